@@ -1,0 +1,92 @@
+// console.cpp — output_it and its sinks.
+#include "command/console.h"
+
+#include <cstring>
+
+#include "command/parameters.h"
+#include "foundation/complain.h"
+#include "scripting/lua.h"
+#include "shell/command_window.h"
+#include "shell/startup.h"
+
+FILE* fp_record = nullptr;
+FILE* fp_command_echo = nullptr;
+
+char comment[800];
+char output_buffer[800];
+char oi_comment[400];
+
+void output_it(const char* text) {
+    const size_t length = strlen(text);
+    if (length >= static_cast<size_t>(output_it_limit)) {
+        complain("!output length (%d) is too long!!", static_cast<int>(length));
+        return;
+    }
+    if (fp_record) fputs(text, fp_record);
+    if (par_silent || super_silent) return;
+    if (fp_command_echo) fputs(text, fp_command_echo);
+    if (fp_log) fputs(text, fp_log);
+    if (shouldCaptureOutput) {
+        captureOutput(text);
+    } else if (doing_graphics) {
+        graphical_output_it(text);
+    } else {
+        fwrite(text, 1, length, stdout);
+        fflush(stdout);
+    }
+}
+
+void output_it(std::string text) {
+    if (text.size() < 398) {
+        output_it(text.c_str());
+        return;
+    }
+    const size_t half = text.size() / 2;
+    output_it(text.substr(0, half));
+    output_it(text.substr(half));
+}
+
+void output_it_if_verbose(const char* text) {
+    if (par_verbose) output_it(text);
+}
+
+// The wrappers take formats from the program's own code; the formatting is bounded by the buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+void output_it(const char* format, const char* text) {
+    snprintf(oi_comment, sizeof oi_comment, format, text);
+    output_it(oi_comment);
+}
+
+void output_it(const char* format, char character) {
+    snprintf(oi_comment, sizeof oi_comment, format, character);
+    output_it(oi_comment);
+}
+
+void output_it(const char* format, double real) {
+    snprintf(oi_comment, sizeof oi_comment, format, real);
+    output_it(oi_comment);
+}
+
+void output_it(const char* format, int integer) {
+    snprintf(oi_comment, sizeof oi_comment, format, integer);
+    output_it(oi_comment);
+}
+#pragma GCC diagnostic pop
+
+void output_it(const char*, const double v[3]) {
+    snprintf(oi_comment, sizeof oi_comment, "%f %f %f", v[0], v[1], v[2]);
+    output_it(oi_comment);
+}
+
+void output_long_text(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = (end == std::string::npos) ? text.size() : end + 1;
+        for (size_t piece = start; piece < end; piece += 398)
+            output_it(text.substr(piece, std::min<size_t>(398, end - piece)).c_str());
+        start = end;
+    }
+}

@@ -1,0 +1,99 @@
+// keywords.cpp — keyword matching by abbreviation.
+#include "command/keywords.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/command_window.h"
+#include "shell/startup.h"
+
+unsigned char checkForBadAbbreviations = 0;
+unsigned char quoted_word_flag = 0;
+
+namespace {
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// the length of word when it is a leading part of keyword, else 0
+size_t prefix_length(const char* word, const char* keyword, bool ignore_case) {
+    if (!word || !keyword) return 0;
+    const size_t l = strlen(word);
+    const size_t k = strlen(keyword);
+    if (l == 0 || l > k) return 0;
+    for (size_t i = 0; i < l; i++) {
+        if (ignore_case ? lower(word[i]) != lower(keyword[i]) : word[i] != keyword[i]) return 0;
+    }
+    return l;
+}
+}
+
+int scom(const char* word, const char* keyword) {
+    const size_t l = prefix_length(word, keyword, false);
+    if (l == 0) return 0;
+    if (checkForBadAbbreviations == 1) {
+        const size_t k = strlen(keyword);
+        if (l < 4 && l != k) scomPanic(word, static_cast<unsigned>(l), keyword, static_cast<unsigned>(k));
+    }
+    return 1;
+}
+
+int scomStrict(const char* word, const char* keyword) {
+    checkForBadAbbreviations = 1;
+    const size_t l = prefix_length(word, keyword, false);
+    if (l != 0) {
+        const size_t k = strlen(keyword);
+        if (l < 4 && l != k) scomPanic(word, static_cast<unsigned>(l), keyword, static_cast<unsigned>(k));
+    }
+    checkForBadAbbreviations = 0;
+    return l != 0;
+}
+
+int scom_igcase(const char* word, const char* keyword) { return prefix_length(word, keyword, true) != 0; }
+
+int scom_igcase(const char* word, const char* keyword, int min_length) {
+    const size_t l = prefix_length(word, keyword, true);
+    return l != 0 && l >= static_cast<size_t>(min_length < 0 ? 0 : min_length);
+}
+
+void scomPanic(const char* word, unsigned word_length, const char* keyword, unsigned keyword_length) {
+    if (elapsed_T() < 10.0) return;
+    if (checkForBadAbbreviations == 0) return;
+    char report[600];
+    snprintf(report, sizeof report, "\n\n\nlength of `%.250s' (%u) is < 4, should match length of `%.250s' (%u)\n\n",
+             word, word_length, keyword, keyword_length);
+    graphical_output_it(report);
+}
+
+int b_word(const char* line, int c) {
+    quoted_word_flag = 0;
+    while (line[c] == ' ') c++;
+    if (line[c] == '"') {
+        quoted_word_flag = 1;
+        return c + 1;
+    }
+    return c;
+}
+
+int e_word(const char* line, int c) {
+    for (;; c++) {
+        const char ch = line[c];
+        if (ch == 0 || ch == '\n') return c;
+        if (quoted_word_flag ? ch == '"' : ch == ' ') return c;
+    }
+}
+
+int scop(const char* source, char* destination, int first, int last) {
+    if (first > last) {
+        destination[0] = 0;
+        return 0;
+    }
+    const int n = last - first + 1;
+    memcpy(destination, source + first, static_cast<size_t>(n));
+    destination[n] = 0;
+    return n;
+}
+
+int my_atoi(const char* text) {
+    if (const char* x = strchr(text, 'x')) return static_cast<int>(strtol(x + 1, nullptr, 16));
+    return atoi(text);
+}

@@ -1,0 +1,123 @@
+// complain.cpp — complaints, their repeat filter and the fatal exits.
+#include "foundation/complain.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+#include "command/console.h"
+#include "command/decoder.h"
+#include "command/parameters.h"
+#include "scripting/speech.h"
+#include "shell/startup.h"
+
+int until_complaints = 0;
+char panickExitFilename[260] = "Nodarium-panick-exit.txt";
+
+namespace {
+// leading characters of earlier complaints: the only memory of the previous one
+char repeat_store[9] = {0};
+}
+
+void complain(const char* text) {
+    par_panic = 1;
+    if (par_die_upon_complaint && text[0] == '!') fatal_complaint_exit(text);
+    if (exhibit_mode) return;
+    until_complaints++;
+
+    const size_t length = strlen(text);
+    bool repeat = true;
+    size_t n = 0;
+    if (length >= 2) {
+        n = (length < 10 ? length : 10) - 1;
+        repeat = memcmp(text, repeat_store, n) == 0;
+    }
+    const bool error = text[0] == '!';
+    if (par_debug_mode == 64387) fprintf(stderr, "Error: %s\n", text);
+    if (!repeat || error) {
+        output_it(" *** ");
+        output_it(error ? text + 1 : text);
+        output_it("\n");
+    }
+    if (length >= 2) memcpy(repeat_store, text, n);
+}
+
+// Formats come from the program's own code; the formatting is bounded by the buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+void complain(const char* format, const char* text) {
+    snprintf(oi_comment, sizeof oi_comment, format, text);
+    complain(oi_comment);
+}
+
+void complain(const char* format, double real) {
+    snprintf(oi_comment, sizeof oi_comment, format, real);
+    complain(oi_comment);
+}
+
+void complain(const char* format, int integer) {
+    snprintf(oi_comment, sizeof oi_comment, format, integer);
+    complain(oi_comment);
+}
+
+void complain(const char* format, int first, int second) {
+    snprintf(oi_comment, sizeof oi_comment, format, first, second);
+    complain(oi_comment);
+}
+#pragma GCC diagnostic pop
+
+void bad_complain(const char* message, int line, const char* file) {
+    snprintf(comment, sizeof comment, "%s\n         Line %d in file %s", message, line, file);
+    complain(comment);
+}
+
+void panic_exit(const char* reason) {
+    par_silent = 0;
+    output_it("    ****** Panic exit!  (reason: ");
+    output_it(reason);
+    output_it(") ******\n\n\n");
+    fflush(nullptr);
+    _exit(fatal_exit_status);
+}
+
+void fatal_complaint_exit(const char* text) {
+    par_silent = 0;
+    // keep our own copy: the note, the speech line and the console all reuse shared buffers
+    char message[400];
+    snprintf(message, sizeof message, "%s", text[0] ? text + 1 : text);
+
+    fprintf(stderr, "\n\n *** Fatal error: %s\n     I'm outa here!!\n\n", message);
+    fflush(stderr);
+    snprintf(output_buffer, sizeof output_buffer, "\n\n *** Fatal error: %s\n     I'm outa here!!\n\n", message);
+    output_it(output_buffer);
+
+    if (FILE* note = fopen(panickExitFilename, "w")) {
+        char date[102];
+        get_the_date(date, false);
+        fprintf(note, "Nodarium exited with fatal error:\n%s\n", message);
+        fprintf(note, "at %s\n", date);
+        fclose(note);
+    }
+
+    // the message is only words to speak: `say` joins its arguments and runs nothing else
+    char speech[820];
+    snprintf(speech, sizeof speech, "say -bg");
+    decode_line(speech);
+    snprintf(speech, sizeof speech, "say %s", message);
+    speak_words(speech + 4);
+
+    usleep(3000000);
+    fflush(nullptr);
+    _exit(fatal_exit_status);
+}
+
+void get_the_date(char* buffer, bool utc) {
+    time_t now = time(nullptr);
+    struct tm parts;
+    if (utc) gmtime_r(&now, &parts);
+    else localtime_r(&now, &parts);
+    if (strftime(buffer, 102, "%a %e %b %Y %T %Z", &parts) == 0) buffer[0] = 0;
+}

@@ -1,0 +1,4 @@
+// main.cpp — the Nodarium program.
+#include "shell/startup.h"
+
+int main(int argc, char** argv) { return initND(argc, argv); }

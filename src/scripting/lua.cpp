@@ -1,0 +1,31 @@
+// lua.cpp — the embedded scripting language.
+#include "scripting/lua.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/complain.h"
+
+bool shouldCaptureOutput = false;
+
+namespace {
+// one capture: the lines closed so far and the line still being written
+struct Capture {
+    std::vector<std::string> lines;
+    std::string pending;
+};
+std::vector<Capture> captures;
+}
+
+void captureOutput(const char* text) {
+    if (captures.empty()) {
+        complain("!capturer is empty!!");
+        return;
+    }
+    Capture& capture = captures.back();
+    capture.pending += text;
+    if (!capture.pending.empty() && capture.pending.back() == '\n') {
+        capture.lines.push_back(capture.pending);
+        capture.pending.clear();
+    }
+}

@@ -1,0 +1,1 @@
+# the program introduces itself and ends in order
