@@ -247,11 +247,12 @@ int allocate_cluster() {
 }
 
 void fix_next_prev_numbering_in_component(int c) {
-    // graph mode has no neighbour links to rebuild
-    if (!prev_bead || !next_bead || c < 0 || c >= number_of_components) return;
+    // graph mode has no neighbour links to rebuild; writers renumber a record before they count it,
+    // so any record may be asked for, but never a bead range outside the arrays
+    if (!prev_bead || !next_bead || c < 0 || c >= max_number_components + 2) return;
     const int first = links[c].first;
     const int last = links[c].last;
-    if (last < first) return;
+    if (last < first || first < 0 || last >= max_number_beads + 5) return;
     for (int b = first; b <= last; b++) {
         prev_bead[b] = b - 1;
         next_bead[b] = b + 1;
