@@ -1,9 +1,11 @@
 // keywords.cpp — keyword matching by abbreviation.
 #include "command/keywords.h"
 
-#include <cstdio>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "shell/command_window.h"
 #include "shell/startup.h"
@@ -58,10 +60,13 @@ int scom_igcase(const char* word, const char* keyword, int min_length) {
 void scomPanic(const char* word, unsigned word_length, const char* keyword, unsigned keyword_length) {
     if (elapsed_T() < 10.0) return;
     if (checkForBadAbbreviations == 0) return;
-    char report[600];
-    snprintf(report, sizeof report, "\n\n\nlength of `%.250s' (%u) is < 4, should match length of `%.250s' (%u)\n\n",
-             word, word_length, keyword, keyword_length);
-    graphical_output_it(report);
+    // built as a string so that words of any length are reported whole
+    std::string report = "\n\n\nlength of `";
+    report += word ? word : "";
+    report += "' (" + std::to_string(word_length) + ") is < 4, should match length of `";
+    report += keyword ? keyword : "";
+    report += "' (" + std::to_string(keyword_length) + ")\n\n";
+    graphical_output_it(report.c_str());
 }
 
 int b_word(const char* line, int c) {
@@ -87,13 +92,19 @@ int scop(const char* source, char* destination, int first, int last) {
         destination[0] = 0;
         return 0;
     }
-    const int n = last - first + 1;
-    memcpy(destination, source + first, static_cast<size_t>(n));
+    // never read past the end of the source, whatever columns the caller asks for
+    const size_t n = strnlen(source + first, static_cast<size_t>(last - first) + 1);
+    memcpy(destination, source + first, n);
     destination[n] = 0;
-    return n;
+    return static_cast<int>(n);
 }
 
 int my_atoi(const char* text) {
-    if (const char* x = strchr(text, 'x')) return static_cast<int>(strtol(x + 1, nullptr, 16));
-    return atoi(text);
+    // hexadecimal keeps its 32 bits (packed colours such as xffffffff); decimal saturates instead of overflowing
+    if (const char* x = strchr(text, 'x'))
+        return static_cast<int>(static_cast<uint32_t>(strtoul(x + 1, nullptr, 16)));
+    const long value = strtol(text, nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }

@@ -21,7 +21,7 @@ void scomPanic(const char* word, unsigned word_length, const char* keyword, unsi
 int b_word(const char* line, int c);
 // the column just after the word that starts at c
 int e_word(const char* line, int c);
-// copies line[first..last] into destination; returns the number of characters copied
+// copies source[first..last] (never past its end) into destination; returns the number of characters copied
 int scop(const char* source, char* destination, int first, int last);
 // integer value of a text; hexadecimal after an "x"
 int my_atoi(const char* text);

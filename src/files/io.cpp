@@ -1,10 +1,14 @@
-// io.cpp — the knot files and their shared printing helpers.
+// io.cpp — knot files and the usage printer.
 #include "files/io.h"
 
 #include <cstring>
 #include <string>
 
 #include "command/console.h"
+
+int rational_knot_value[2] = {0, 0};
+int reset_par_iteration_value = 0;
+int rmasses_set_to_1 = 1;
 
 void usage(const char* text) {
     const char* blanks = " \n\r\t\f\v";
