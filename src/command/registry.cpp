@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -137,10 +138,13 @@ void commandDispatch::showHelp(const char* name) {
 
 void commandDispatch::listCallbacks(char words[][260], int*, double*, unsigned char*, int npar) {
     const bool all = npar >= 1 && strcmp(words[1], "all") == 0;
-    for (const auto& [name, entry] : callbacks) {
-        if (!all && entry.kount == 0) continue;
-        output_long_text(name + " " + std::to_string(entry.kount) + " " + entry.names + "\n");
-    }
+    // listed by name, so that the listing reads the same in every run
+    std::vector<const Callback*> listed;
+    for (const auto& [name, entry] : callbacks)
+        if (all || entry.kount != 0) listed.push_back(&entry);
+    std::sort(listed.begin(), listed.end(), [](const Callback* a, const Callback* b) { return a->name < b->name; });
+    for (const Callback* entry : listed)
+        output_long_text(entry->name + " " + std::to_string(entry->kount) + " " + entry->names + "\n");
     output_long_text(std::to_string(registrationCount) + " commands (" + std::to_string(callbacks.size()) +
                      " with aliases)\n");
     if (unknownCommands.empty()) return;
