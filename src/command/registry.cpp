@@ -17,6 +17,7 @@
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/utility_commands.h"
+#include "model/arrays.h"
 #include "panels/toolkit.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
@@ -168,6 +169,7 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
+    DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_control();
     DISPATCH_initND();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "command/console.h"
 #include "command/decoder.h"
@@ -14,6 +15,7 @@
 #include "command/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
+#include "model/arrays.h"
 #include "scripting/speech.h"
 #include "shell/version.h"
 
@@ -27,6 +29,7 @@ Timer globalTimer;
 int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
+char hostname[22] = "";
 
 double elapsed_T() { return globalTimer.T(); }
 
@@ -88,6 +91,16 @@ void open_log_file() {
     fprintf(fp_log, "%s Output: %s\n\n", "Nodarium", date);
 }
 
+// the host name cut at its first '.'; $HOSTNAME wins when it is set
+void read_hostname() {
+    char name[20] = "";
+    if (gethostname(name, sizeof name) != 0) name[0] = 0;
+    name[19] = 0;
+    if (char* dot = strchr(name, '.')) *dot = 0;
+    const char* variable = getenv("HOSTNAME");
+    snprintf(hostname, sizeof hostname, "%s", variable ? variable : name);
+}
+
 void gflush(char[][260], int*, double*, unsigned char*, int) {}
 
 void pzoo(char[][260], int*, double*, unsigned char*, int) {}
@@ -96,13 +109,17 @@ void pzoo(char[][260], int*, double*, unsigned char*, int) {}
 int initND(int argc, char** argv) {
     globalTimer.restart();
     commandDispatch::addDispatches();
+    read_hostname();
     initialize_parameters();
     read_options(argc, argv);
     // The windows are not built yet: a run that asks for them reads standard input instead.
     if (doing_graphics) doing_graphics = 0;
     set_program_prompt("Nodarium> ", 1);
+    allocate_beads(20000, 1);
+    allocate_components(1022, 1);
 
     find_Nodarium_home();
+    find_nodarium_path();
     main_looping = 1;
     print_banner();
     if (use_log_file) open_log_file();

@@ -26,6 +26,8 @@ extern int main_looping;
 extern int echo_command_line_flag;
 // set by "-Dnop": Ctrl-D on a terminal does not end the reading
 extern int control_D_is_nop;
+// the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
+extern char hostname[22];
 
 // seconds since start-up on the program clock
 double elapsed_T();
