@@ -242,8 +242,8 @@ void remove_temporary_files(const char* prefix) {
 
     // Match names in the prefix's folder ourselves: no character of the prefix means anything.
     const char* slash = strrchr(prefix, '/');
-    std::string folder = slash ? std::string(prefix, slash - prefix) : std::string(".");
-    if (folder.empty()) folder = "/";
+    std::string folder(".");
+    if (slash) folder.assign(prefix, slash == prefix ? 1 : static_cast<size_t>(slash - prefix));
     const char* start = slash ? slash + 1 : prefix;
     const size_t start_length = strlen(start);
     if (start_length == 0) return;  // a bare folder would mean every file in it
@@ -253,7 +253,9 @@ void remove_temporary_files(const char* prefix) {
     while (const dirent* entry = readdir(dir)) {
         if (strncmp(entry->d_name, start, start_length) != 0) continue;
         if (!strcmp(entry->d_name, ".") || !strcmp(entry->d_name, "..")) continue;
-        std::string path = folder + '/' + entry->d_name;
+        std::string path = folder;
+        path += '/';
+        path += entry->d_name;
         struct stat info;
         if (lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) unlink(path.c_str());
     }
