@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "command/console.h"
 #include "command/keywords.h"
 #include "command/parameters.h"
 #include "foundation/complain.h"
+#include "foundation/random.h"
+#include "model/arrays.h"
 #include "shell/startup.h"
 
 namespace {
@@ -126,10 +129,134 @@ unsigned char decode_parameter(char* word, int& i, double& r) {
             i = round_to_int(value);
             return (std::isfinite(value) && value == std::floor(value)) ? PAR_INT : PAR_REAL;
         }
+        case 'c': return decode_constant(word + 2, i, r);
+        case 'r':
+            switch (word[2]) {
+            case 'b':
+                i = rand_integer(0, number_of_beads);
+                r = i;
+                return PAR_INT;
+            case 'c':
+                i = rand_integer(0, number_of_components);
+                r = i;
+                return PAR_INT;
+            case 'i':
+                decode_random_integer(word + 3, i);
+                r = i;
+                return PAR_INT;
+            case 'r':
+                if (!decode_random_real(word + 3, r)) return PAR_BAD;
+                i = round_to_int(r);
+                return PAR_REAL;
+            case 'l':
+                decode_random_log_real(word + 3, r);
+                i = round_to_int(r);
+                return PAR_REAL;
+            default: break;
+            }
+            break;
         default: break;
         }
     }
     return PAR_WORD;
+}
+
+unsigned char decode_constant(const char* text, int& i, double& r) {
+    if (strcmp(text, "nb") == 0) i = number_of_beads;
+    else if (strcmp(text, "nc") == 0) i = number_of_components;
+    else if (strcmp(text, "nbm1") == 0) i = number_of_beads - 1;
+    else if (strcmp(text, "ncm1") == 0) i = number_of_components - 1;
+    else {
+        complain("!Unknown constant `%s'.", text);
+        i = 0;
+    }
+    r = i;
+    return PAR_INT;
+}
+
+bool decode_random_integer(const char* text, int& i) {
+    int low = 0, high = 0;
+    bool read = true;
+    if (text[0] == '+' && text[1] == '-') {
+        int n = 0;
+        read = sscanf(text + 2, "%d", &n) == 1;
+        low = -n;
+        high = n;
+    } else if (text[0] == '[') {
+        read = sscanf(text, "[%d/%d]", &low, &high) == 2;
+    } else {
+        read = sscanf(text, "%d", &high) == 1;
+    }
+    // an unreadable bound stays 0, so "\ri" alone draws 0
+    if (low > high) std::swap(low, high);
+    // both ends included; the top is held below the int limit so that high + 1 stays an int
+    if (high == 2147483647) high--;
+    i = rand_integer(low, high + 1);
+    if (par_debug_mode) {
+        snprintf(oi_comment, sizeof oi_comment, "random integer in range [%d, %d] is %d\n", low, high, i);
+        output_it(oi_comment);
+    }
+    return read;
+}
+
+bool decode_random_real(const char* text, double& r) {
+    double a = 0.0, b = 0.0;
+    bool gaussian = false, signed_range = false;
+    int wanted = 2, got = 0;
+    if (text[0] == '+' && text[1] == '-') {
+        wanted = 1;
+        got = sscanf(text + 2, "%lf", &b);
+        a = -b;
+    } else if (text[0] == '[') {
+        got = sscanf(text, "[%lf/%lf]", &a, &b);
+    } else if (text[0] == 'm') {
+        gaussian = true;
+        got = sscanf(text, "m%lfs%lf", &a, &b);
+    } else if (text[0] == '{') {
+        signed_range = true;
+        got = sscanf(text, "{%lf/%lf}", &a, &b);
+    } else {
+        wanted = 1;
+        got = sscanf(text, "%lf", &b);
+    }
+    if (got != wanted) {
+        complain("!badly formed random number specification");
+        return false;
+    }
+    if (gaussian) {
+        r = r_gaussian(a, b);
+        if (par_debug_mode) {
+            snprintf(oi_comment, sizeof oi_comment, "random gaussian with mean = %f, sigma = %f is %f\n", a, b, r);
+            output_it(oi_comment);
+        }
+        return true;
+    }
+    bool negate = false;
+    if (signed_range) negate = rand_uniform() < 0.5;
+    r = rand_real(a, b);
+    if (negate) r = -r;
+    if (par_debug_mode) {
+        snprintf(oi_comment, sizeof oi_comment, "random real in range [%f, %f] is %f\n", a, b, r);
+        output_it(oi_comment);
+    }
+    return true;
+}
+
+void decode_random_log_real(const char* text, double& r) {
+    if (text[0] != '[') {
+        complain("!error setting parameter");
+        return;
+    }
+    double a = 0.0, b = 0.0;
+    if (sscanf(text, "[%lf/%lf]", &a, &b) == 2 && a > 0.0 && b > 0.0) {
+        r = std::exp(rand_real(std::log(a), std::log(b)));
+        if (par_debug_mode) {
+            snprintf(oi_comment, sizeof oi_comment, "random real in range [%f, %f] is %f\n", a, b, r);
+            output_it(oi_comment);
+        }
+        return;
+    }
+    complain("!values must be positive");
 }
 
 void decode_rate_real(const char* text, double& r) {

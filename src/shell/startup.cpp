@@ -15,6 +15,7 @@
 #include "command/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
+#include "foundation/random.h"
 #include "model/arrays.h"
 #include "scripting/speech.h"
 #include "shell/version.h"
@@ -112,6 +113,7 @@ int initND(int argc, char** argv) {
     read_hostname();
     initialize_parameters();
     read_options(argc, argv);
+    set_sRand_seed_to_clocktime(par_debug_mode);
     // The windows are not built yet: a run that asks for them reads standard input instead.
     if (doing_graphics) doing_graphics = 0;
     set_program_prompt("Nodarium> ", 1);
