@@ -10,6 +10,7 @@ int super_silent = 0;
 int exhibit_mode = 0;
 FILE* fp_log = nullptr;
 Timer globalTimer;
+char hostname[22] = "";
 
 double elapsed_T() { return globalTimer.T(); }
 

@@ -15,6 +15,8 @@ extern int exhibit_mode;
 extern FILE* fp_log;
 // the program clock, started at the beginning of start-up
 extern Timer globalTimer;
+// the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
+extern char hostname[22];
 
 // seconds since start-up on the program clock
 double elapsed_T();

@@ -1,0 +1,20 @@
+// io.cpp — knot files and the usage printer.
+#include "files/io.h"
+
+#include <cstring>
+#include <string>
+
+#include "command/console.h"
+
+int rational_knot_value[2] = {0, 0};
+int reset_par_iteration_value = 0;
+int rmasses_set_to_1 = 1;
+
+void usage(const char* text) {
+    const char* blanks = " \n\r\t\f\v";
+    const char* begin = text + strspn(text, blanks);
+    const char* end = begin + strlen(begin);
+    while (end > begin && strchr(blanks, end[-1])) end--;
+    // a usage text may be longer than one output_it call takes
+    output_long_text(std::string(begin, end) + "\n");
+}

@@ -1,0 +1,13 @@
+// io.h — reading and writing knot files in the native and the other formats, and the usage printer
+// the command handlers share. Only the values a loaded file hands to the next reset stand so far.
+#pragma once
+
+// numerator and denominator of the rational knot the loaded knot was built from (0, 0 when none)
+extern int rational_knot_value[2];
+// iteration count read from a file; the next reset copies it into par_iteration and zeroes it
+extern int reset_par_iteration_value;
+// 1: the next reset sets every reciprocal mass to 1; a file's mass section clears it for one reset
+extern int rmasses_set_to_1;
+
+// prints the text with the white space at both ends removed, then a newline, through output_it
+void usage(const char* text);

@@ -1,0 +1,263 @@
+// files.cpp — file search along the folder lists, file helpers and scratch files.
+#include "foundation/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "command/console.h"
+#include "command/parameters.h"
+#include "foundation/complain.h"
+#include "shell/startup.h"
+
+PathEntry* first_path_entry = nullptr;
+PathEntry* first_write_path_entry = nullptr;
+PathEntry* first_exec_path_entry = nullptr;
+char* temporary_path = nullptr;
+char* nodarium_home = nullptr;
+
+int open_file_complain_when_file_not_found = 1;
+int write_found_file_into_comment = 0;
+int open_file_also_look_in_Nodarium_home = 0;
+const char* scratch_directory = nullptr;
+
+namespace {
+
+constexpr size_t path_buffer_size = 1022;
+// the candidate being tried; kept for the run so the found path can be copied out afterwards
+char* path_buffer = nullptr;
+// two-digit counter of scratch names
+int scratch_counter = 0;
+
+const char probe_name[] = "NDxwrwye.tmp";
+
+// the one-call switches go back to their defaults however open_file leaves
+struct SwitchRestorer {
+    ~SwitchRestorer() {
+        open_file_complain_when_file_not_found = 1;
+        write_found_file_into_comment = 0;
+        open_file_also_look_in_Nodarium_home = 0;
+    }
+};
+
+enum class Attempt { opened, absent, refused };
+
+// Formats a candidate into the path buffer; false when it does not fit (never open a cut path).
+bool make_candidate(const char* first, char separator, const char* second) {
+    int n = second ? snprintf(path_buffer, path_buffer_size, "%s%c%s", first, separator, second)
+                   : snprintf(path_buffer, path_buffer_size, "%s", first);
+    return n >= 0 && static_cast<size_t>(n) < path_buffer_size;
+}
+
+// Opens the candidate in the path buffer. A write or append never touches an existing file while
+// noclobber is set, whichever route the candidate came by.
+Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
+    if (writing && par_noclobber) {
+        if (FILE* existing = fopen(path_buffer, "r")) {
+            fclose(existing);
+            output_it("file `%s' already exists, ignoring save...\n", path_buffer);
+            return Attempt::refused;
+        }
+    }
+    *stream = fopen(path_buffer, mode);
+    return *stream ? Attempt::opened : Attempt::absent;
+}
+
+// Walks one list (or tries an absolute name once); the candidate that opened is in the path buffer.
+Attempt search_list(const PathEntry* list, const char* name, const char* mode, bool writing, FILE** stream) {
+    const bool absolute = name[0] == '/';
+    for (const PathEntry* entry = list; entry || absolute; entry = entry ? entry->next : nullptr) {
+        bool fits = (absolute || entry->folder == ".") ? make_candidate(name, 0, nullptr)
+                                                       : make_candidate(entry->folder.c_str(), '/', name);
+        if (fits) {
+            if (par_debug_mode)
+                output_it(writing ? "trying to save to `%s'...\n" : "looking for `%s'\n", path_buffer);
+            if (par_debug_mode >= 1000) printf("try `%s'\n", path_buffer);
+            Attempt attempt = try_candidate(mode, writing, stream);
+            if (attempt == Attempt::refused) return attempt;
+            if (par_debug_mode >= 1000) printf(attempt == Attempt::opened ? "found `%s'\n" : "not found `%s'\n", path_buffer);
+            if (attempt == Attempt::opened) return attempt;
+        }
+        if (absolute) break;
+    }
+    return Attempt::absent;
+}
+
+Attempt find_and_open(const char* name, const char* caller_mode, FILE** stream) {
+    if (!path_buffer) path_buffer = new char[path_buffer_size];
+
+    char mode[4];
+    snprintf(mode, sizeof mode, "%s", caller_mode);
+    const PathEntry* list = nullptr;
+    switch (mode[0]) {
+        case 'r': list = first_path_entry; break;
+        case 'w': case 'a': list = first_write_path_entry; break;
+        case 'x': list = first_exec_path_entry; mode[0] = 'r'; break;
+        default: return Attempt::absent;  // no list serves any other mode
+    }
+    const bool writing = mode[0] == 'w' || mode[0] == 'a';
+
+    // The temporary location serves execute mode too, opened for reading like the lists.
+    if (temporary_path && make_candidate(temporary_path, '/', name)) {
+        Attempt attempt = try_candidate(mode, writing, stream);
+        if (par_debug_mode) fprintf(stderr, "opened from temporary location `%s'\n", path_buffer);
+        if (attempt != Attempt::absent) return attempt;
+    }
+
+    Attempt attempt = search_list(list, name, mode, writing, stream);
+    if (attempt != Attempt::absent) return attempt;
+
+    if (open_file_also_look_in_Nodarium_home && nodarium_home && make_candidate(nodarium_home, '/', name))
+        return try_candidate(mode, writing, stream);
+    return Attempt::absent;
+}
+
+}  // namespace
+
+void push_path_entry(PathEntry*& head, const char* folder) {
+    head = new PathEntry{folder, head};
+}
+
+int open_file(const char* name, const char* mode, FILE** stream) {
+    SwitchRestorer restore;
+    *stream = nullptr;
+    Attempt attempt = (name && mode) ? find_and_open(name, mode, stream) : Attempt::absent;
+    if (attempt == Attempt::opened) {
+        if (write_found_file_into_comment) snprintf(comment, sizeof comment, "%s", path_buffer);
+        return 1;
+    }
+    *stream = nullptr;
+    if (attempt == Attempt::absent && open_file_complain_when_file_not_found)
+        complain("!can't open file `%s'", name ? name : "");
+    return 0;
+}
+
+int open_file_silently(const char* name, const char* mode, FILE** stream) {
+    open_file_complain_when_file_not_found = 0;
+    return open_file(name, mode, stream);
+}
+
+int fileExists(const char* name) {
+    FILE* stream;
+    if (!open_file_silently(name, "r", &stream)) return 0;
+    fclose(stream);
+    return 1;
+}
+
+std::string getFullPathname(const char* name, bool& found) {
+    FILE* stream;
+    write_found_file_into_comment = 1;
+    found = open_file(name, "r", &stream) != 0;
+    if (!found) return "";
+    std::string path = comment;
+    fclose(stream);
+    return path;
+}
+
+int close_file(FILE* stream) {
+    if (fclose(stream) != 0) {
+        complain("!Error closing file");
+        return 0;
+    }
+    return 1;
+}
+
+void copy_file_to_output(const char* folder, const char* name, FILE* stream) {
+    std::string path = folder ? std::string(folder) + '/' + name : std::string(name);
+    FILE* in = fopen(path.c_str(), "r");
+    if (!in) {
+        complain("!can't find file %s", name);
+        return;
+    }
+    char piece[200];
+    while (fgets(piece, sizeof piece, in)) {
+        if (stream == stdout) output_it(piece);
+        else fputs(piece, stream);
+    }
+    fclose(in);
+}
+
+int find_scratch_directory() {
+    if (par_debug_mode) output_it("Trying to find scratch directory ... ");
+
+    // The probe never follows a link and never truncates: /tmp is shared with other users.
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    char tmp_probe[64];
+    snprintf(tmp_probe, sizeof tmp_probe, "/tmp/%s", probe_name);
+    int result = 1;
+    int probe = open(tmp_probe, flags, 0600);
+    if (probe >= 0) {
+        scratch_directory = "/tmp";
+        if (par_debug_mode) output_it("using /tmp.\n");
+    } else if ((probe = open(probe_name, flags, 0600)) >= 0) {
+        scratch_directory = ".";
+        result = 0;
+        if (par_debug_mode) output_it("using current directory.\n");
+    }
+    if (probe < 0) return 1;
+
+    close(probe);
+    if (par_debug_mode) {
+        output_it("Found scratch directory >");
+        output_it(scratch_directory);
+        output_it("<\n");
+        snprintf(output_buffer, sizeof output_buffer, "Removing temporary file `%s%c%s'.\n", scratch_directory, '/',
+                 probe_name);
+        output_it(output_buffer);
+    }
+    char probe_path[64];
+    snprintf(probe_path, sizeof probe_path, "%s%c%s", scratch_directory, '/', probe_name);
+    remove(probe_path);
+    return result;
+}
+
+void unique_file_name(char* buffer, size_t size) {
+    if (!scratch_directory) {
+        complain("!Warning: no scratch directory found!");
+        snprintf(buffer, size, "NDxyz.tmp");
+        return;
+    }
+    snprintf(buffer, size, "%s/ND%d%s%02d", scratch_directory, static_cast<int>(getpid()), hostname, scratch_counter);
+    scratch_counter = (scratch_counter + 1) % 100;
+    if (par_debug_mode) {
+        output_it("Using temp file `");
+        output_it(buffer);
+        output_it("'.\n");
+    }
+}
+
+void remove_temporary_files(const char* prefix) {
+    if (!prefix) {
+        complain("!remove_temporary_files() passed a null pointer.");
+        return;
+    }
+    if (par_debug_mode >= 101) {
+        complain("!Not removing temporary file `%s'.", prefix);
+        return;
+    }
+    if (par_debug_mode) printf("Attemping to execute command >/bin/rm %s*<\n", prefix);
+
+    // Match names in the prefix's folder ourselves: no character of the prefix means anything.
+    const char* slash = strrchr(prefix, '/');
+    std::string folder(".");
+    if (slash) folder.assign(prefix, slash == prefix ? 1 : static_cast<size_t>(slash - prefix));
+    const char* start = slash ? slash + 1 : prefix;
+    const size_t start_length = strlen(start);
+    if (start_length == 0) return;  // a bare folder would mean every file in it
+
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (strncmp(entry->d_name, start, start_length) != 0) continue;
+        if (!strcmp(entry->d_name, ".") || !strcmp(entry->d_name, "..")) continue;
+        std::string path = folder;
+        path += '/';
+        path += entry->d_name;
+        struct stat info;
+        if (lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) unlink(path.c_str());
+    }
+    closedir(dir);
+}

@@ -1,0 +1,60 @@
+// files.h — opening files by name along the read, write and execute folder lists, small file
+// helpers, and the scratch folder with its unique scratch names.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// one folder of a search list; the entry "." stands for the working folder
+struct PathEntry {
+    std::string folder;         // the folder, as given
+    PathEntry* next = nullptr;  // the folder tried after this one
+};
+
+// the read list: first entry tried first
+extern PathEntry* first_path_entry;
+// the write list (modes "w" and "a")
+extern PathEntry* first_write_path_entry;
+// the execute list (mode "x")
+extern PathEntry* first_exec_path_entry;
+// a folder tried before every list, or null
+extern char* temporary_path;
+// the home folder that was found at start-up, or null before that
+extern char* nodarium_home;
+
+// when 0, the next open_file that finds nothing does not complain (one call only)
+extern int open_file_complain_when_file_not_found;
+// when 1, the next open_file that succeeds copies the opened path into `comment` (one call only)
+extern int write_found_file_into_comment;
+// when 1, the next open_file that finds nothing along its list also tries the home folder (one call)
+extern int open_file_also_look_in_Nodarium_home;
+// the scratch folder, "/tmp" or ".", or null when none was found
+extern const char* scratch_directory;
+
+// puts a copy of folder in front of a list (lists only grow; nothing removes entries)
+void push_path_entry(PathEntry*& head, const char* folder);
+
+// opens name along the list chosen by the first letter of mode ('r' read, 'w'/'a' write, 'x' execute,
+// opened for reading); returns 1 with *stream open, or 0; restores the three one-call switches
+int open_file(const char* name, const char* mode, FILE** stream);
+// open_file without the not-found complaint
+int open_file_silently(const char* name, const char* mode, FILE** stream);
+// 1 when open_file would find name for reading (silently; the stream is closed again)
+int fileExists(const char* name);
+// the path under which open_file finds name for reading; found false and "" when it is not found
+std::string getFullPathname(const char* name, bool& found);
+// closes stream; 1, or 0 after "!Error closing file"
+int close_file(FILE* stream);
+// copies the text file folder/name (or name when folder is null) to stream, or to the console
+// when stream is stdout; no search list
+void copy_file_to_output(const char* folder, const char* name, FILE* stream);
+
+// chooses scratch_directory by a probe file: 1 for "/tmp", 0 for ".", 1 when neither works
+int find_scratch_directory();
+// writes a fresh scratch name (a prefix: callers append extensions) into buffer of size bytes
+void unique_file_name(char* buffer, size_t size);
+template <size_t N>
+void unique_file_name(char (&buffer)[N]) { unique_file_name(buffer, N); }
+// removes every file whose path begins with prefix (the prefix is a plain path, never a pattern)
+void remove_temporary_files(const char* prefix);

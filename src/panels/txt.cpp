@@ -1,0 +1,5 @@
+// txt.cpp — the txt objects.
+#include "panels/txt.h"
+
+// No txt objects exist yet, so there is nothing ephemeral to delete.
+void txtDeleteEphemeral() {}

@@ -1,0 +1,317 @@
+// File search along the folder lists, the one-call switches, noclobber, the small file helpers,
+// and the scratch files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "command/console.h"
+#include "command/parameters.h"
+#include "foundation/files.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+std::string first_line(FILE* f) {
+    char line[200] = "";
+    if (!fgets(line, sizeof line, f)) return "";
+    return line;
+}
+
+// A fresh folder as the working folder, with sub-folders the lists can point at.
+class FilesTest : public testing::Test {
+protected:
+    fs::path root;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/nd-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        for (const char* sub : {"a", "b", "exec", "home", "temp"}) fs::create_directory(root / sub);
+        fs::current_path(root);
+    }
+    void TearDown() override {
+        fs::current_path("/");
+        fs::remove_all(root);
+    }
+    std::string in(const char* sub) const { return (root / sub).string(); }
+};
+
+TEST_F(FilesTest, ReadListIsSearchedInOrderAndTheFoundPathGoesIntoComment) {
+    push_path_entry(first_path_entry, in("b").c_str());
+    push_path_entry(first_path_entry, ".");
+    write_file(root / "b" / "only-in-b", "from b\n");
+    write_file(root / "b" / "both", "from b\n");
+    write_file(root / "both", "from the working folder\n");
+
+    FILE* f = nullptr;
+    write_found_file_into_comment = 1;
+    ASSERT_EQ(open_file("only-in-b", "r", &f), 1);
+    EXPECT_EQ(first_line(f), "from b\n");
+    fclose(f);
+    EXPECT_EQ(std::string(comment), in("b") + "/only-in-b");
+
+    snprintf(comment, sizeof comment, "untouched");
+    ASSERT_EQ(open_file("both", "r", &f), 1);  // "." comes first; the switch was for one call only
+    EXPECT_EQ(first_line(f), "from the working folder\n");
+    fclose(f);
+    EXPECT_STREQ(comment, "untouched");
+}
+
+TEST_F(FilesTest, SwitchesApplyToOneCallWhicheverWayItEnds) {
+    push_path_entry(first_path_entry, ".");
+    write_file(root / "present", "x");
+    for (const char* name : {"present", "absent"}) {
+        open_file_complain_when_file_not_found = 0;
+        write_found_file_into_comment = 1;
+        open_file_also_look_in_Nodarium_home = 1;
+        FILE* f = nullptr;
+        if (open_file(name, "r", &f)) fclose(f);
+        EXPECT_EQ(open_file_complain_when_file_not_found, 1) << name;
+        EXPECT_EQ(write_found_file_into_comment, 0) << name;
+        EXPECT_EQ(open_file_also_look_in_Nodarium_home, 0) << name;
+    }
+}
+
+TEST_F(FilesTest, SilentOpenPrintsNothingAndTheNextOpenComplainsAgain) {
+    push_path_entry(first_path_entry, ".");
+    FILE* f = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file_silently("missing", "r", &f), 0);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file("missing", "r", &f), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** can't open file `missing'\n");
+}
+
+TEST_F(FilesTest, AbsoluteNameIsTriedOnceUnchangedWhateverTheList) {
+    const std::string absolute = in("a") + "/abs";
+    write_file(absolute, "absolute\n");
+    push_path_entry(first_path_entry, in("b").c_str());
+    push_path_entry(first_path_entry, ".");
+    par_debug_mode = 1;
+    FILE* f = nullptr;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(open_file(absolute.c_str(), "r", &f), 1);
+    fclose(f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "looking for `" + absolute + "'\n");
+
+    // a missing absolute name is not retried under the list's folders
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file("/no/such/file", "r", &f), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "looking for `/no/such/file'\n *** can't open file `/no/such/file'\n");
+    par_debug_mode = 0;
+
+    // an empty write list still tries it
+    ASSERT_EQ(open_file((in("a") + "/written").c_str(), "w", &f), 1);
+    fclose(f);
+    EXPECT_TRUE(fs::exists(root / "a" / "written"));
+}
+
+TEST_F(FilesTest, EachModeUsesItsOwnListAndExecuteOpensForReading) {
+    push_path_entry(first_path_entry, in("a").c_str());
+    push_path_entry(first_write_path_entry, in("b").c_str());
+    push_path_entry(first_exec_path_entry, in("exec").c_str());
+    write_file(root / "exec" / "tool", "#!/bin/sh\n");
+
+    FILE* f = nullptr;
+    ASSERT_EQ(open_file("tool", "x", &f), 1);
+    EXPECT_EQ(first_line(f), "#!/bin/sh\n");
+    fclose(f);
+    EXPECT_EQ(open_file_silently("tool", "r", &f), 0);  // not on the read list
+
+    ASSERT_EQ(open_file("out.txt", "w", &f), 1);
+    fputs("one\n", f);
+    fclose(f);
+    ASSERT_EQ(open_file("out.txt", "a", &f), 1);
+    fputs("two\n", f);
+    fclose(f);
+    EXPECT_EQ(read_all(root / "b" / "out.txt"), "one\ntwo\n");
+
+    EXPECT_EQ(open_file_silently("out.txt", "q", &f), 0);  // no list serves another mode
+}
+
+TEST_F(FilesTest, TemporaryLocationComesFirstAndHomeOnlyWhenAsked) {
+    push_path_entry(first_path_entry, ".");
+    write_file(root / "doc", "working folder\n");
+    write_file(root / "temp" / "doc", "temporary\n");
+    write_file(root / "home" / "homefile", "home\n");
+    std::string temp = in("temp"), home = in("home");
+
+    FILE* f = nullptr;
+    temporary_path = temp.data();
+    ASSERT_EQ(open_file("doc", "r", &f), 1);
+    EXPECT_EQ(first_line(f), "temporary\n");
+    fclose(f);
+    temporary_path = nullptr;
+
+    nodarium_home = home.data();
+    EXPECT_EQ(open_file_silently("homefile", "r", &f), 0);
+    open_file_also_look_in_Nodarium_home = 1;
+    ASSERT_EQ(open_file("homefile", "r", &f), 1);
+    EXPECT_EQ(first_line(f), "home\n");
+    fclose(f);
+    nodarium_home = nullptr;
+}
+
+TEST_F(FilesTest, NoclobberRefusesExistingFilesOnEveryRouteAndAllowsNewOnes) {
+    push_path_entry(first_write_path_entry, ".");
+    write_file(root / "kept", "original\n");
+    write_file(root / "temp" / "kept-too", "original\n");
+    par_noclobber = 1;
+
+    FILE* f = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file("kept", "w", &f), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "file `kept' already exists, ignoring save...\n");
+    EXPECT_EQ(read_all(root / "kept"), "original\n");
+
+    std::string temp = in("temp");
+    temporary_path = temp.data();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file("kept-too", "a", &f), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "file `" + temp + "/kept-too' already exists, ignoring save...\n");
+    EXPECT_EQ(read_all(root / "temp" / "kept-too"), "original\n");
+    temporary_path = nullptr;
+
+    ASSERT_EQ(open_file("new-file", "w", &f), 1);
+    fclose(f);
+    EXPECT_TRUE(fs::exists(root / "new-file"));
+}
+
+TEST_F(FilesTest, ExistenceAndFullPathnameFollowTheReadList) {
+    push_path_entry(first_path_entry, in("a").c_str());
+    write_file(root / "a" / "here", "x");
+    EXPECT_EQ(fileExists("here"), 1);
+    EXPECT_EQ(fileExists("nowhere"), 0);
+
+    bool found = false;
+    EXPECT_EQ(getFullPathname("here", found), in("a") + "/here");
+    EXPECT_TRUE(found);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(getFullPathname("nowhere", found), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** can't open file `nowhere'\n");
+    EXPECT_FALSE(found);
+}
+
+TEST_F(FilesTest, CloseFileReportsAFailedClose) {
+    FILE* full = fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    testing::internal::CaptureStdout();  // flushes every stream: write only after it
+    fputs("this cannot be flushed", full);
+    EXPECT_EQ(close_file(full), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** Error closing file\n");
+
+    FILE* fine = fopen("fine", "w");
+    EXPECT_EQ(close_file(fine), 1);
+}
+
+TEST_F(FilesTest, CopyFileToOutputCopiesLongLinesWholeToStreamAndConsole) {
+    const std::string text = std::string(450, 'x') + "\nshort\n";
+    write_file(root / "a" / "text", text);
+
+    FILE* out = tmpfile();
+    copy_file_to_output(in("a").c_str(), "text", out);
+    rewind(out);
+    std::string copied;
+    for (int c; (c = fgetc(out)) != EOF;) copied += static_cast<char>(c);
+    fclose(out);
+    EXPECT_EQ(copied, text);
+
+    testing::internal::CaptureStdout();
+    fs::current_path(root / "a");
+    copy_file_to_output(nullptr, "text", stdout);  // pieces fit output_it's limit
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), text);
+
+    testing::internal::CaptureStdout();
+    copy_file_to_output(in("a").c_str(), "missing", stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** can't find file missing\n");
+}
+
+TEST(ScratchFiles, ProbeChoosesTmpAndLeavesNothingBehind) {
+    EXPECT_EQ(find_scratch_directory(), 1);
+    ASSERT_NE(scratch_directory, nullptr);
+    EXPECT_STREQ(scratch_directory, "/tmp");
+    // another process may probe at the same moment: allow it a moment to finish
+    bool left_behind = true;
+    for (int i = 0; i < 20 && left_behind; i++) {
+        left_behind = fs::exists(fs::symlink_status("/tmp/NDxwrwye.tmp"));
+        if (left_behind) usleep(10000);
+    }
+    EXPECT_FALSE(left_behind);
+}
+
+TEST(ScratchFiles, NamesCountFrom00To99ThenWrap) {
+    snprintf(hostname, sizeof hostname, "host");
+    scratch_directory = "/tmp";
+    const std::string stem = "/tmp/ND" + std::to_string(getpid()) + "host";
+    char name[260];
+    for (int i = 0; i <= 100; i++) {
+        unique_file_name(name);
+        char expected[8];
+        snprintf(expected, sizeof expected, "%02d", i % 100);
+        ASSERT_EQ(std::string(name), stem + expected) << i;
+    }
+}
+
+TEST(ScratchFiles, WithoutAScratchFolderTheNameIsFixedAndAWarningGiven) {
+    scratch_directory = nullptr;
+    char name[260];
+    testing::internal::CaptureStdout();
+    unique_file_name(name);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** Warning: no scratch directory found!\n");
+    EXPECT_STREQ(name, "NDxyz.tmp");
+}
+
+TEST_F(FilesTest, RemovalTakesThePrefixAsAPlainPath) {
+    for (const char* name : {"we*1", "we*1.nds", "weX", "other"}) write_file(root / "a" / name, "x");
+    fs::create_directory(root / "a" / "we*dir");
+    remove_temporary_files((in("a") + "/we*").c_str());
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(root / "a")) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"weX", "other", "we*dir"}));
+
+    remove_temporary_files((in("a") + "/").c_str());  // a bare folder names no files
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "a"), {}), 3);
+}
+
+TEST_F(FilesTest, RemovalRefusesNullAndKeepsFilesInDeepDebug) {
+    write_file(root / "ND1", "x");
+    testing::internal::CaptureStdout();
+    remove_temporary_files(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** remove_temporary_files() passed a null pointer.\n");
+
+    par_debug_mode = 101;
+    testing::internal::CaptureStdout();
+    remove_temporary_files("ND1");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** Not removing temporary file `ND1'.\n");
+    EXPECT_TRUE(fs::exists(root / "ND1"));
+
+    par_debug_mode = 1;
+    testing::internal::CaptureStdout();
+    remove_temporary_files("ND1");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Attemping to execute command >/bin/rm ND1*<\n");
+    EXPECT_FALSE(fs::exists(root / "ND1"));
+}
+
+}  // namespace
