@@ -2,12 +2,14 @@
 #include "foundation/strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 
 #include "command/console.h"
+#include "foundation/random.h"
 
 const std::unordered_map<std::string, std::string> irregularPlurals = {{"alias", "aliases"}};
 
@@ -152,6 +154,51 @@ void sort_lexicographically(std::vector<std::string>& list) { std::sort(list.beg
 std::vector<std::string> sort_lexicographically1(std::vector<std::string> list) {
     sort_lexicographically(list);
     return list;
+}
+
+namespace {
+
+// the leading decimal number of a word, 0 when there is none; read in the C locale whatever the
+// program's locale
+double leading_real(const std::string& word) {
+    const char* p = word.c_str();
+    const char* last = p + word.size();
+    while (p < last && isspace(static_cast<unsigned char>(*p))) p++;
+    if (p < last && *p == '+') p++;
+    double value = 0;
+    if (std::from_chars(p, last, value, std::chars_format::general).ec != std::errc()) return 0;
+    return value;
+}
+
+}  // namespace
+
+std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter) {
+    const std::vector<std::string> things = explode(delimiter, items, true);
+    if (things.empty()) return "bad data t";
+    if (weights.empty()) {
+        weights = "1";
+        for (size_t k = 1; k < things.size(); k++) weights += delimiter + "1";
+    }
+    const std::vector<std::string> words = explode(delimiter, weights, true);
+    if (words.empty()) return "bad data p";
+    std::vector<double> w;
+    double sum = 0;
+    for (const std::string& word : words) {
+        const double value = leading_real(word);
+        // the negated test also refuses a weight that is not a number at all
+        if (!(value > 0)) return "non positive value";
+        w.push_back(value);
+        sum += value;
+    }
+    if (w.size() != things.size())
+        return "size mismatch " + std::to_string(w.size()) + " != " + std::to_string(things.size());
+    double r = rand_real(0, sum);
+    for (size_t k = 0; k < w.size(); k++) {
+        if (w[k] > r) return things[k];
+        r -= w[k];
+    }
+    // rounding can leave r just above the last weight
+    return things.back();
 }
 
 void output(const std::string& text) {

@@ -55,6 +55,11 @@ void sort_lexicographically(std::vector<std::string>& list);
 // the sorted copy of the list
 std::vector<std::string> sort_lexicographically1(std::vector<std::string> list);
 
+// one of the delimited items, chosen at random with probability proportional to its delimited weight
+// (equal weights when weights is empty); on bad input one of the texts "bad data t", "bad data p",
+// "non positive value" or "size mismatch <weights> != <items>" instead
+std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter);
+
 // console printers, every line through output_it
 // the text line by line, with "\n" between the lines (not after the last)
 void output(const std::string& text);

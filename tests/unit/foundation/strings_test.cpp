@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "foundation/random.h"
 #include "foundation/strings.h"
 
 namespace {
@@ -236,6 +238,42 @@ TEST(Strings, SortingIsBytewise) {
     EXPECT_EQ(words[0], "b");  // the copy form leaves its argument alone
     sort_lexicographically(words);
     EXPECT_EQ(words, sorted);
+}
+
+TEST(Strings, WeightedChoiceRefusesBadData) {
+    struct Case {
+        const char* items;
+        const char* weights;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"", "1", "bad data t"},
+        {",,", "1", "bad data t"},
+        {"a", ",", "bad data p"},
+        {"a", "0,1", "non positive value"},  // checked before the counts are compared
+        {"a,b", "1,-1", "non positive value"},
+        {"a,b", "1,x", "non positive value"},
+        {"a,b", "1,2,3", "size mismatch 3 != 2"},
+        {"a,b,c", "1,2", "size mismatch 2 != 3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(thingWithProbabilities(c.items, c.weights, ","), c.result) << c.items;
+}
+
+TEST(Strings, WeightedChoiceFollowsTheWeights) {
+    sRandSimple(12345);
+    const int draws = 8000;
+    std::map<std::string, int> equal, weighted;
+    for (int i = 0; i < draws; i++) {
+        equal[thingWithProbabilities("a,b", "", ",")]++;
+        weighted[thingWithProbabilities("x; y; z", "3; 1; 0.5e-0", "; ")]++;
+    }
+    EXPECT_EQ(equal.size(), 2u);
+    EXPECT_NEAR(equal["a"], draws / 2, draws / 20);
+    EXPECT_EQ(weighted.size(), 3u);
+    EXPECT_NEAR(weighted["x"], draws * 3 / 4.5, draws / 20);
+    EXPECT_NEAR(weighted["y"], draws * 1 / 4.5, draws / 20);
+    EXPECT_NEAR(weighted["z"], draws * 0.5 / 4.5, draws / 20);
+    EXPECT_EQ(thingWithProbabilities("only", "", ","), "only");
 }
 
 TEST(Strings, Printers) {
