@@ -176,8 +176,12 @@ std::string thingWithProbabilities(const std::string& items, std::string weights
     const std::vector<std::string> things = explode(delimiter, items, true);
     if (things.empty()) return "bad data t";
     if (weights.empty()) {
-        weights = "1";
-        for (size_t k = 1; k < things.size(); k++) weights += delimiter + "1";
+        std::string equal;
+        for (size_t k = 0; k < things.size(); k++) {
+            if (k > 0) equal += delimiter;
+            equal += '1';
+        }
+        weights.swap(equal);
     }
     const std::vector<std::string> words = explode(delimiter, weights, true);
     if (words.empty()) return "bad data p";
@@ -190,8 +194,13 @@ std::string thingWithProbabilities(const std::string& items, std::string weights
         w.push_back(value);
         sum += value;
     }
-    if (w.size() != things.size())
-        return "size mismatch " + std::to_string(w.size()) + " != " + std::to_string(things.size());
+    if (w.size() != things.size()) {
+        std::string mismatch = "size mismatch ";
+        mismatch += std::to_string(w.size());
+        mismatch += " != ";
+        mismatch += std::to_string(things.size());
+        return mismatch;
+    }
     double r = rand_real(0, sum);
     for (size_t k = 0; k < w.size(); k++) {
         if (w[k] > r) return things[k];

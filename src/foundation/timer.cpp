@@ -85,7 +85,7 @@ struct tm timePoint(const std::string& text) {
     const std::vector<std::string> words = explode(" ", fields, true);
 
     // year, month, day, hour, minute, second; a seventh word is ignored
-    int values[6];
+    int values[6] = {};
     const size_t n = words.size();
     bool well_formed = n < 8;
     for (size_t k = 0; well_formed && k < n && k < 6; k++) well_formed = read_integer(words[k], values[k]);
