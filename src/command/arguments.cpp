@@ -14,6 +14,7 @@
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "model/arrays.h"
+#include "shell/events.h"
 #include "shell/startup.h"
 
 namespace {
@@ -130,6 +131,7 @@ unsigned char decode_parameter(char* word, int& i, double& r) {
             return (std::isfinite(value) && value == std::floor(value)) ? PAR_INT : PAR_REAL;
         }
         case 'c': return decode_constant(word + 2, i, r);
+        case 'E': timer_command("write", word, nullptr, 1); return PAR_WORD;
         case 'r':
             switch (word[2]) {
             case 'b':

@@ -16,6 +16,7 @@
 #include "command/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
+#include "foundation/strings.h"
 #include "foundation/utility_commands.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
@@ -31,28 +32,10 @@ int commandDispatch::returnCode = 1;
 int commandDispatch::registrationCount = 0;
 bool commandDispatch::helpLoaded = false;
 
-namespace {
-// the pieces between the delimiters, empty ones kept
-std::vector<std::string> split_keeping_empty(const std::string& text, const std::string& delimiter) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at; (at = text.find(delimiter, start)) != std::string::npos; start = at + delimiter.size())
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-std::string trim_white(const std::string& text) {
-    const char* white = " \n\r\t\f\v";
-    const size_t first = text.find_first_not_of(white);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(white) - first + 1);
-}
-}  // namespace
 
 void commandDispatch::addCallback(const char* names, CommandHandler handler) {
     registrationCount++;
-    for (const std::string& piece : split_keeping_empty(names, ","))
+    for (const std::string& piece : explode(",", names, false))
         callbacks[piece] = Callback{piece, handler, names, 0};
 }
 
@@ -95,7 +78,7 @@ void commandDispatch::loadHelp() {
     }
     std::ostringstream whole;
     whole << in.rdbuf();
-    for (const std::string& piece : split_keeping_empty(whole.str(), "---\n")) {
+    for (const std::string& piece : explode("---\n", whole.str(), false)) {
         const size_t newline = piece.find('\n');
         std::string key, body;
         if (newline == std::string::npos) {
@@ -103,7 +86,7 @@ void commandDispatch::loadHelp() {
             body = piece.empty() ? "" : piece.substr(0, piece.size() - 1);
         } else {
             key = piece.substr(0, newline);
-            body = trim_white(piece.substr(newline + 1)) + "\n";
+            body = lrtrim(piece.substr(newline + 1), " \n\r\t\f\v") + "\n";
         }
         if (!key.empty()) helpInfo[key] = body;
     }
@@ -116,21 +99,15 @@ void commandDispatch::showHelp(const char* name) {
     }
     const auto entry = callbacks.find(std::string_view(name));
     if (entry == callbacks.end()) return;
-    const std::vector<std::string> names = split_keeping_empty(entry->second.names, ",");
+    const std::vector<std::string> names = explode(",", entry->second.names, false);
     const auto help = helpInfo.find(std::string_view(names[0]));
     if (help != helpInfo.end()) {
-        // line by line, a line end between pieces, so a long entry never meets output_it's limit
-        const std::vector<std::string> lines = split_keeping_empty(help->second, "\n");
-        for (size_t k = 0; k < lines.size(); k++) {
-            if (k > 0) output_it("\n");
-            output_it(lines[k]);
-        }
+        output(help->second);
     } else {
         output_it("would show help for `%s'\n", name);
     }
     if (names.size() > 1) {
-        const size_t others = names.size() - 1;
-        std::string line = std::to_string(others) + (others == 1 ? " alternate name" : " alternate names") + ": ";
+        std::string line = plural(static_cast<int>(names.size()) - 1, "alternate name") + ": ";
         for (const std::string& other : names)
             if (other != name) line += other + " ";
         output_long_text(line + "\n");

@@ -16,8 +16,8 @@
 0.000000 0.000000 
 > panic -message \rl[1/100] \rr{1/2} \rrm0s0
 \d+\.\d{6} -?1\.\d{6} 0\.000000  (re)
-> panic -message \t0 \pverbose \ppar0 \q
-0.000000 1 0 \q 
+> panic -message \t0 \pverbose \ppar0 \q \E
+0\.000000 1 0 \\q [0-9.]+ seconds  (re)
 > par0 = \rr[2/1]
 > param par0
 par0 = [12]\.\d{6} (re)
