@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "command/console.h"
 #include "command/keywords.h"
 #include "foundation/complain.h"
+#include "foundation/strings.h"
 #include "model/arrays.h"
 
 namespace {
@@ -156,17 +158,12 @@ std::vector<int> componentsFromArray(const char* text, bool& ok, int high, int l
         return selected;
     }
     // pieces between commas, empty ones included, read in order up to the first error
-    for (const char* piece = text;;) {
-        const char* comma = strchr(piece, ',');
-        const size_t n = comma ? static_cast<size_t>(comma - piece) : strlen(piece);
-        if (!read_piece(piece, n, high, low, selected)) {
+    for (const std::string& piece : explode(",", text, false))
+        if (!read_piece(piece.data(), piece.size(), high, low, selected)) {
             ok = false;
             selected.clear();
             return selected;
         }
-        if (!comma) break;
-        piece = comma + 1;
-    }
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     return selected;
