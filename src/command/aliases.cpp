@@ -72,7 +72,11 @@ void Tictionary::list(const std::string& prefix) const {
 std::string substitute_alias_arguments(const std::string& text, char words[][260], int npar) {
     std::string result = text;
     // highest first, so that "$10" is replaced whole before "$1" could take its front
-    for (int k = npar; k >= 1; k--) findAndReplaceAll(result, "$" + std::to_string(k - 1), words[k]);
+    for (int k = npar; k >= 1; k--) {
+        char placeholder[16];
+        snprintf(placeholder, sizeof placeholder, "$%d", k - 1);
+        findAndReplaceAll(result, placeholder, words[k]);
+    }
     return result;
 }
 
