@@ -37,7 +37,10 @@ Filament::Filament(const std::vector<Nodarium::Point>& points, bool closeIt) {
 
 void Filament::initFilament() {
     id = idCounter++;
-    name = "F" + std::to_string(id);
+    // formatted, not "F" + text: g++ 12 warns of a false overlap in the string forms at -O2
+    char text[16];
+    snprintf(text, sizeof text, "F%d", id);
+    name.assign(text);
     closed = 0;
     hidden = false;
     edges.clear();

@@ -15,7 +15,11 @@ void Vertex::initializeVertex(double x, double y, double z) {
     index = keptIndex;
 }
 
-std::string Vertex::info() const { return "#" + std::to_string(index) + " " + std::to_string(markValue); }
+std::string Vertex::info() const {
+    char text[32];
+    snprintf(text, sizeof text, "#%d %d", index, markValue);
+    return text;
+}
 
 void Vertex::mark(int m) {
     markValue = m;
