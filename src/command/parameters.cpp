@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "command/arguments.h"
 #include "command/console.h"
+#include "command/registry.h"
 #include "command/keywords.h"
 #include "foundation/complain.h"
 #include "shell/command_window.h"
@@ -741,11 +743,12 @@ void initialize_parameters() {
 }
 
 void set_parameter_from_start_option(const char* name, const char* value) {
-    // Until the argument typing of the decoder is at hand the value is read as a plain number.
-    double real = 0.0;
-    if (value != nullptr) std::from_chars(value, value + strlen(value), real);
-    real_dummy = real;
-    long_dummy = std::isfinite(real) && std::fabs(real) < 2147483647.0 ? static_cast<int>(std::lround(real)) : 0;
+    // typed like a command argument: fractions, on/off words and escape words are values too
+    char word[260];
+    snprintf(word, sizeof word, "%s", value ? value : "");
+    long_dummy = 0;
+    real_dummy = 0.0;
+    decode_parameter(word, long_dummy, real_dummy);
     set_parameter(name, long_dummy, real_dummy);
     if (par_verbose) {
         snprintf(comment, sizeof comment, "\nSetting %s to %s\n", name ? name : "", value ? value : "");
@@ -769,5 +772,6 @@ void init_command(char[][260], int*, double*, unsigned char*, int) {
 }
 
 void DISPATCH_parameters() {
-    // filled in with the command registry: "param,parameters,par" and "init,initialize"
+    commandDispatch::addCallback("param,parameters,par", param_command);
+    commandDispatch::addCallback("init,initialize", init_command);
 }

@@ -19,11 +19,13 @@ char panickExitFilename[260] = "Nodarium-panick-exit.txt";
 namespace {
 // leading characters of earlier complaints: the only memory of the previous one
 char repeat_store[9] = {0};
+// set while the fatal path runs: a complaint raised on its way (its speech line) must not restart it
+bool fatal_exit_running = false;
 }
 
 void complain(const char* text) {
     par_panic = 1;
-    if (par_die_upon_complaint && text[0] == '!') fatal_complaint_exit(text);
+    if (par_die_upon_complaint && text[0] == '!' && !fatal_exit_running) fatal_complaint_exit(text);
     if (exhibit_mode) return;
     until_complaints++;
 
@@ -84,6 +86,7 @@ void panic_exit(const char* reason) {
 }
 
 void fatal_complaint_exit(const char* text) {
+    fatal_exit_running = true;
     par_silent = 0;
     // keep our own copy: the note, the speech line and the console all reuse shared buffers
     char message[400];

@@ -8,6 +8,7 @@
 #include "command/console.h"
 #include "command/keywords.h"
 #include "command/parameters.h"
+#include "command/registry.h"
 #include "construct/graph.h"
 #include "dynamics/forces.h"
 #include "dynamics/relax.h"
@@ -311,7 +312,14 @@ bool is_open_end(int b) {
     return !record.closed && (b == record.first || b == record.last);
 }
 
+namespace {
+void new_command(char[][260], int*, double*, unsigned char*, int) { reset_stuff_for_new_knot(); }
+
+void zero_command(char[][260], int*, double*, unsigned char*, int) { zero_vel_acc_vectors(); }
+}  // namespace
+
 void DISPATCH_beads_comps() {
-    // Registered here once the command registry stands: "allocate,alloc,all,allo" with the handler
-    // allocate_beads_or_components, "new" with reset_stuff_for_new_knot, "zero" with zero_vel_acc_vectors.
+    commandDispatch::addCallback("allocate,alloc,all,allo", allocate_beads_or_components);
+    commandDispatch::addCallback("new", new_command);
+    commandDispatch::addCallback("zero", zero_command);
 }

@@ -7,6 +7,7 @@
 #include "foundation/complain.h"
 
 bool shouldCaptureOutput = false;
+bool sendLineToLuaVM = false;
 
 namespace {
 // one capture: the lines closed so far and the line still being written
@@ -29,3 +30,6 @@ void captureOutput(const char* text) {
         capture.pending.clear();
     }
 }
+
+// No interpreter exists until the scripting language is wired in.
+void luaRunLine(const char*) {}

@@ -6,3 +6,9 @@ extern bool shouldCaptureOutput;
 
 // appends a text to the innermost active capture; complains when none is active
 void captureOutput(const char* text);
+
+// set while the scripting console mode is on: the decoder hands every line to luaRunLine
+extern bool sendLineToLuaVM;
+
+// runs one console line in the current interpreter; does nothing while there is none
+void luaRunLine(const char* text);

@@ -1,5 +1,26 @@
 // speech.cpp — spoken messages.
 #include "scripting/speech.h"
 
+#include <cstring>
+#include <string>
+
+#include "command/registry.h"
+
 // Speech is off until the speech program is wired in; nothing is spoken.
 void speak_words(const char*) {}
+
+void say(char words[][260], int*, double*, unsigned char*, int npar) {
+    if (npar >= 1 && (!strcmp(words[1], "-bg") || !strcmp(words[1], "-on") || !strcmp(words[1], "-off") ||
+                      !strcmp(words[1], "-voice")))
+        return;  // the options only matter once speech is wired in
+    std::string text;
+    for (int k = 1; k <= npar; k++) {
+        if (k > 1) text += ' ';
+        text += words[k];
+    }
+    for (char& c : text)
+        if (c == '_' || c == '`') c = ' ';
+    speak_words(text.c_str());
+}
+
+void DISPATCH_play() { commandDispatch::addCallback("say", say); }

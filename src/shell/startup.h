@@ -1,4 +1,5 @@
 // startup.h — start-up and shut-down of the program, and the flags that say how it runs.
+// initND brings every module into its start-up state, reads the options and runs the input.
 #pragma once
 
 #include <cstdio>
@@ -7,14 +8,24 @@
 
 // non-zero when the program runs with its GLUT windows (0 with "-nographics" or "-stdin")
 extern int doing_graphics;
+// set by "-stdin": read command lines from standard input instead of entering the main loop
+extern int read_from_stdin;
 // set by "-supersilent": silences the console like par_silent and survives every reset
 extern int super_silent;
 // set by "-exhibit": the program runs as an unattended exhibit; complaints are swallowed
 extern int exhibit_mode;
+// set by "-log": console output is copied to "NDput.log"
+extern int use_log_file;
 // the log file "NDput.log" opened by "-log", closed at exit
 extern FILE* fp_log;
 // the program clock, started at the beginning of start-up
 extern Timer globalTimer;
+// 1 from start-up until the way out; readers of input, repeats and loops stop when it is 0
+extern int main_looping;
+// set by "-echo": the decoder prints every line back; held at 0 while the resource scripts run
+extern int echo_command_line_flag;
+// set by "-Dnop": Ctrl-D on a terminal does not end the reading
+extern int control_D_is_nop;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 extern char hostname[22];
 
@@ -25,3 +36,12 @@ unsigned elapsed_Tms();
 
 // starts the program and runs it to its end; returns the exit status
 int initND(int argc, char** argv);
+// the orderly shut-down: closes the log file and ends the process with status 0
+[[noreturn]] void ExitNodarium(int);
+
+// handler of `exit`, `quit`, `stop`: stops the current input; with "force" ends the program
+void exit_quit_stop(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// handler of `panic`, `panick`: "-file NAME", "-message WORDS", or WORDS and the fatal exit
+void panic(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// registers "exit,quit,stop", "panic,panick", "gflush" and "pzoo"
+void DISPATCH_initND();

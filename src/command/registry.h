@@ -1,0 +1,71 @@
+// registry.h — the command registry: every command is a named handler, looked up by its exact word;
+// `execute` runs one decoded command with its redirection, and the registry keeps counts and help texts.
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// the signature of every command handler: words[0] the command word, words[1..npar] the arguments,
+// with ints, reals and types of argument k at index k - 1; valid only during the call
+using CommandHandler = void (*)(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+
+class commandDispatch {
+public:
+    // one registry entry
+    struct Callback {
+        std::string name;        // the single name of this entry
+        CommandHandler handler;  // the function to call
+        std::string names;       // the whole comma-separated list given at registration; first is primary
+        int kount = 0;           // calls through this name since start-up or the last `cdclear`
+    };
+    // lets the maps be searched with a plain text, without building a string per command
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    // the registry, by exact (case-sensitive) name
+    static NameMap<Callback> callbacks;
+    // command words that named no command, with the labels of the buttons last pressed; at most 102
+    static NameMap<std::set<std::string>> unknownCommands;
+    // help texts by primary name, read from the help file at the first "?"
+    static NameMap<std::string> helpInfo;
+    // result of the command being run: 1 go on, 0 stop the current input
+    static int returnCode;
+    // number of addCallback calls so far
+    static int registrationCount;
+    // the help file has been read (or its reading tried)
+    static bool helpLoaded;
+
+    // registers the handler under each comma-separated name (an existing name gets the new entry)
+    static void addCallback(const char* names, CommandHandler handler);
+    // runs the handler registered for the name ("name ?" shows its help); false when there is none
+    static bool executeCallback(const char* name, char words[][260], int* ints, double* reals,
+                                unsigned char* types, int npar);
+    // reads doc/Help.txt of the home folder into helpInfo
+    static void loadHelp();
+    // prints the help of a registered name and its other names
+    static void showHelp(const char* name);
+    // handler of `cdinfo`: the used (or, with "all", every) entries and the unknown words
+    static void listCallbacks(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+    // handler of `cdclear`: zero every count and forget the unknown words
+    static void clearKounts(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+    // registers every command of the program; called once at start-up
+    static void addDispatches();
+};
+
+// runs one decoded command: alias, redirection by ">" / ">>", the handler; returns its returnCode
+int execute(char* line, char words[][260], int* ints, double* reals, unsigned char* types, short* begins,
+            int npar);
+// remembers an unknown command word with the label of the last pressed panel button
+void recordUnknown(const char* word);
+
+// registers "cheapo", "luxo", "zangle", "NDpid", "wand" and "joy"
+void DISPATCH_commands();
+// registers "while,do"
+void DISPATCH_control();

@@ -1,0 +1,13 @@
+// utility_commands.cpp — the shell-like and utility commands.
+#include "foundation/utility_commands.h"
+
+#include "command/registry.h"
+#include "foundation/random.h"
+
+void noop(char[][260], int*, double*, unsigned char*, int) {}
+
+// The other commands of this module join the list as they are built, in their registration order.
+void DISPATCH_util() {
+    commandDispatch::addCallback("noop,nop", noop);
+    commandDispatch::addCallback("seed", seed_command);
+}

@@ -1,0 +1,4 @@
+// toolkit.cpp — the control-panel widget toolkit.
+#include "panels/toolkit.h"
+
+std::string lastButtonProcessed;

@@ -1,0 +1,13 @@
+// events.cpp — timer functions, named timers and the `timer` stopwatch.
+#include "shell/events.h"
+
+#include <cstring>
+
+#include "foundation/timer.h"
+#include "shell/startup.h"
+
+// Until the `timer` command exists its stopwatch is never restarted: it runs from the program's start.
+void timer_command(const char* option, char* word, const char*, int count) {
+    if (!option || strcmp(option, "write") != 0 || count == 0 || !word) return;
+    get_time_period(word, 260, elapsed_T());
+}

@@ -1,0 +1,19 @@
+// tangle_calc.cpp — the tangle calculator and rational tangles.
+#include "tangles/tangle_calc.h"
+
+#include <cstdio>
+
+#include "command/decoder.h"
+
+void zangle(const char* text) {
+    int numerator = 0, denominator = 0;
+    if (sscanf(text, "(%d/%d)", &numerator, &denominator) != 2) {
+        // nothing read: both stay 0
+    }
+    // No rational zoo can be loaded yet, so no fraction names a knot.
+    const char* name = "";
+    fprintf(stderr, "%s -> %d %d, %s\n", text, numerator, denominator, name);
+    char line[300];
+    snprintf(line, sizeof line, "load %s\n", name);
+    decode_line(line);
+}

@@ -1,0 +1,6 @@
+// tangle_calc.h — the tangle calculator and rational tangles: knots built from tangle fractions.
+// `zangle` loads the knot of a rational tangle from the current rational zoo.
+#pragma once
+
+// reads "(%d/%d)" from the text, reports the zoo's knot for that fraction on standard error and loads it
+void zangle(const char* text);
