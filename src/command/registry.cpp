@@ -14,6 +14,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
@@ -151,6 +152,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_control();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_internal_knots();
     DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();

@@ -5,11 +5,25 @@
 #include <string>
 
 #include "command/console.h"
+#include "command/parameters.h"
+#include "model/arrays.h"
 #include "model/dictionary.h"
 
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
+char* knot_name = nullptr;
+
+void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
+
+void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
+
+// The component colours by hue come with the drawing; until then only the increment is chosen.
+void autocolour_it() {
+    if (number_of_components < 1) return;
+    par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
+    par_dirty = 1;
+}
 
 void usage(const char* text) {
     const char* blanks = " \n\r\t\f\v";
