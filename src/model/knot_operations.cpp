@@ -65,6 +65,17 @@ void Knot::reIndex() {
     for (Filament& f : filaments) {
         f.reIndex(&counter);
         f.position = position++;
+        // The filament numbers only the edge starts (and an open chain's last end); the other copies of each
+        // vertex, the edge ends and the vertex list, get the same number, or adjacency tests and the
+        // tangle-holder beads would read stale ones.
+        const size_t E = f.edges.size();
+        if (E == 0) continue;
+        for (size_t i = 1; i < E; i++) f.edges[i - 1].end.index = f.edges[i].start.index;
+        if (f.closed) f.edges.back().end.index = f.edges.front().start.index;
+        if (f.vertices.size() == E + (f.closed ? 0 : 1)) {
+            for (size_t i = 0; i < E; i++) f.vertices[i].index = f.edges[i].start.index;
+            if (!f.closed) f.vertices.back().index = f.edges.back().end.index;
+        }
     }
 }
 
