@@ -14,10 +14,13 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "construct/transform.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
 #include "foundation/utility_commands.h"
+#include "invariants/data_recording.h"
+#include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
 #include "render/frame.h"
@@ -148,7 +151,10 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_construct_transform();
     DISPATCH_control();
+    DISPATCH_data();
+    DISPATCH_geometry();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_parameters();

@@ -3,6 +3,7 @@
 
 #include "command/registry.h"
 #include "foundation/random.h"
+#include "invariants/extents.h"
 
 void noop(char[][260], int*, double*, unsigned char*, int) {}
 
@@ -10,4 +11,5 @@ void noop(char[][260], int*, double*, unsigned char*, int) {}
 void DISPATCH_util() {
     commandDispatch::addCallback("noop,nop", noop);
     commandDispatch::addCallback("seed", seed_command);
+    commandDispatch::addCallback("rmsd,rmsdistance", rmsdistance);
 }

@@ -1,6 +1,8 @@
 // geometry.cpp — geometric measures of the knot.
 #include "invariants/geometry.h"
 
+#include "command/registry.h"
+#include "invariants/extents.h"
 #include "model/arrays.h"
 
 void find_component_extent(double max[3], double min[3], int c) {
@@ -13,4 +15,9 @@ void find_component_extent(double max[3], double min[3], int c) {
             if (location[b][k] > max[k]) max[k] = location[b][k];
             if (location[b][k] < min[k]) min[k] = location[b][k];
         }
+}
+
+void DISPATCH_geometry() {
+    commandDispatch::addCallback("cofm", cofm);
+    commandDispatch::addCallback("rog", radius_of_gyration);
 }

@@ -5,3 +5,6 @@
 // the componentwise largest (max) and smallest (min) coordinates over the beads of component c
 // (its first to last bead); does nothing when c is no component or holds no beads
 void find_component_extent(double max[3], double min[3], int c);
+
+// registers the measuring commands of the geometry (`cofm`, `rog`)
+void DISPATCH_geometry();

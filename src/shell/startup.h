@@ -28,6 +28,8 @@ extern int echo_command_line_flag;
 extern int control_D_is_nop;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 extern char hostname[22];
+// the user name from $USER, read at start-up; null when it is not set
+extern const char* user;
 
 // seconds since start-up on the program clock
 double elapsed_T();
