@@ -14,6 +14,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
@@ -149,10 +150,12 @@ void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_control();
+    DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_scripts();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
