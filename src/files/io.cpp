@@ -7,6 +7,7 @@
 #include "command/console.h"
 #include "command/parameters.h"
 #include "model/arrays.h"
+#include "model/dictionary.h"
 #include "render/component_colours.h"
 
 int rational_knot_value[2] = {0, 0};
@@ -27,4 +28,9 @@ void autocolour_it() {
     par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
     set_component_colours(0);
     par_dirty = 1;
+}
+
+// The editing options come with the knot files; listing is what a user needs first.
+void meta(char[][260], int*, double*, unsigned char*, int npar) {
+    if (npar == 0) metasClassic.list("", false);
 }

@@ -14,6 +14,7 @@
 #include "command/registry.h"
 #include "files/io.h"
 #include "foundation/colours.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "model/arrays.h"
@@ -26,6 +27,9 @@ int multi_cylinder_radius = 0;
 namespace {
 // set once `mcyl` has given every record the fat radius
 bool mcyl_initialised = false;
+
+// the parameter reset draws with the global radius again
+void reset_component_radii() { multi_cylinder_radius = 0; }
 
 bool is(const char* word, const char* keyword) { return strcmp(word, keyword) == 0; }
 
@@ -325,6 +329,7 @@ void set_variable_cylinder_radius(const char* word1, const char* word2, double r
 }
 
 void DISPATCH_component_colours() {
+    CommonUtilities::addResetCallback(reset_component_radii, "component radii");
     commandDispatch::addCallback("colour,color", set_multi_component_colours);
     commandDispatch::addCallback("mcyl", set_multi_cylinder_radius);
 }

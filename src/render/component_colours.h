@@ -29,5 +29,5 @@ void set_multi_cylinder_radius(const char* word, int int1, int int2, int npar, d
 // npar 2 component n (or every one when word2 is "all"); m is not used
 void set_variable_cylinder_radius(const char* word1, const char* word2, double radius, int n, int m, int npar);
 
-// registers "colour,color" and "mcyl"
+// registers "colour,color" and "mcyl", and the reset that switches per-component radii off
 void DISPATCH_component_colours();

@@ -13,6 +13,7 @@
 #include "command/parameters.h"
 #include "command/registry.h"
 #include "foundation/colours.h"
+#include "foundation/common_utilities.h"
 #include "foundation/random.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"
@@ -215,6 +216,8 @@ TEST_F(ComponentColours, McylGivesRadiiToRanges) {
         EXPECT_EQ(multi_cylinder_radius, c.multi) << c.line;
     }
     EXPECT_DOUBLE_EQ(links[1000].cyl_rad, 0.9) << "the first use gave every record the fat radius";
+    CommonUtilities::reset();
+    EXPECT_EQ(multi_cylinder_radius, 0) << "the reset switches per-component radii off";
 }
 
 }  // namespace
