@@ -21,6 +21,7 @@
 #include "foundation/utility_commands.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
+#include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
 #include "shell/startup.h"
@@ -149,13 +150,16 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_component_colours();
     DISPATCH_control();
     DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();
     DISPATCH_scripts();
+    DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);

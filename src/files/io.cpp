@@ -8,9 +8,13 @@
 
 #include "command/console.h"
 #include "command/decoder.h"
+#include "command/parameters.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "model/arrays.h"
+#include "model/dictionary.h"
+#include "render/component_colours.h"
 
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
@@ -66,4 +70,16 @@ void executeFileWithParameters(char words[][260], int*, double*, unsigned char*,
         decode_line_nomemo(text.data());
     }
     leave_script();
+}
+
+void autocolour_it() {
+    if (number_of_components <= 0) return;
+    par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
+    set_component_colours(0);
+    par_dirty = 1;
+}
+
+// The editing options come with the knot files; listing is what a user needs first.
+void meta(char[][260], int*, double*, unsigned char*, int npar) {
+    if (npar == 0) metasClassic.list("", false);
 }

@@ -16,3 +16,8 @@ void usage(const char* text);
 // name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;
 // stops at a line that is exactly "exit"
 void executeFileWithParameters(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
+// recolours them and marks the display dirty; nothing without components
+void autocolour_it();
+// the command `meta`: the current knot's metadata; only the plain listing stands so far
+void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
