@@ -14,6 +14,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/scripts.h"
 #include "construct/transform.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -23,6 +24,7 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
+#include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
 #include "shell/startup.h"
@@ -151,14 +153,19 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_component_colours();
     DISPATCH_construct_transform();
     DISPATCH_control();
     DISPATCH_data();
     DISPATCH_geometry();
+    DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_scripts();
+    DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
