@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "command/console.h"
 #include "command/parameters.h"
+#include "foundation/vectors.h"
 #include "model/arrays.h"
 
 int number_frozen = 0;
+int running_simulation = 0;
 
 int which_component(int b) {
     for (int c = 0; c < number_of_components; c++)
@@ -27,4 +30,34 @@ void set_rmasses_by_bead(int from, int to, double value) {
     }
     if (!mass) return;
     for (int b = from; b <= to; b++) mass[b] = value;
+}
+
+// The cylinder distances come with the segment-distance routines; until then no pair is measured,
+// so no pair is found too close.
+int check_if_safe() { return 1; }
+
+double shortest_distance() { return 1e18; }
+
+int check_if_componentsSeparated() {
+    const int n = number_of_components;
+    if (n <= 1) return 1;
+    struct Sphere {
+        double centre[3] = {0.0, 0.0, 0.0};
+        double radius = 0.0;
+    };
+    std::vector<Sphere> spheres(static_cast<size_t>(n));
+    for (int c = 0; c < n; c++) {
+        const int first = links[c].first, last = links[c].last;
+        if (last < first) continue;
+        Sphere& s = spheres[static_cast<size_t>(c)];
+        for (int b = first; b <= last; b++)
+            for (int k = 0; k < 3; k++) s.centre[k] += location[b][k];
+        for (double& x : s.centre) x /= last - first + 1;
+        for (int b = first; b <= last; b++) s.radius = std::max(s.radius, distanceBetween(location[b], s.centre));
+    }
+    for (size_t i = 0; i < spheres.size(); i++)
+        for (size_t j = i + 1; j < spheres.size(); j++)
+            if (distanceBetween(spheres[i].centre, spheres[j].centre) <= spheres[i].radius + spheres[j].radius)
+                return 0;
+    return 1;
 }

@@ -1,6 +1,9 @@
 // geometry.cpp — geometric measures of the knot.
 #include "invariants/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/arrays.h"
 
 void find_component_extent(double max[3], double min[3], int c) {
@@ -13,4 +16,34 @@ void find_component_extent(double max[3], double min[3], int c) {
             if (location[b][k] > max[k]) max[k] = location[b][k];
             if (location[b][k] < min[k]) min[k] = location[b][k];
         }
+}
+
+// The pair measures come with the segment-distance routines; until then no pair is measured.
+double knot_thickness() { return 1e18; }
+
+double knot_thickness_alt() { return number_of_components > 1 ? 1e18 : knot_thickness(); }
+
+double gauss_xing_number() { return 0.0; }
+
+double knot_diameter() {
+    if (number_of_beads <= 0) return 0.0;
+    double m[3] = {0.0, 0.0, 0.0};
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) m[k] += location[b][k];
+    for (double& x : m) x /= number_of_beads;
+    double far = 0.0;
+    for (int b = 0; b < number_of_beads; b++) {
+        const double dx = location[b][0] - m[0], dy = location[b][1] - m[1], dz = location[b][2] - m[2];
+        far = std::max(far, dx * dx + dy * dy + dz * dz);
+    }
+    return 2.0 * std::sqrt(far);
+}
+
+double knot_bounding_sphere_radius() {
+    double far = 0.0;
+    for (int b = 0; b < number_of_beads; b++) {
+        const double* p = location[b];
+        far = std::max(far, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    }
+    return std::sqrt(far);
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// the program's build number
+constexpr int NDbuild_number = 5145;
+
 // the console prompt, "Nodarium> " after start-up
 extern std::string program_prompt;
 
