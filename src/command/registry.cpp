@@ -151,8 +151,10 @@ void commandDispatch::addDispatches() {
     DISPATCH_control();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);

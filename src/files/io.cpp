@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command/console.h"
+#include "model/dictionary.h"
 
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
@@ -17,4 +18,9 @@ void usage(const char* text) {
     while (end > begin && strchr(blanks, end[-1])) end--;
     // a usage text may be longer than one output_it call takes
     output_long_text(std::string(begin, end) + "\n");
+}
+
+// The editing options come with the knot files; listing is what a user needs first.
+void meta(char[][260], int*, double*, unsigned char*, int npar) {
+    if (npar == 0) metasClassic.list("", false);
 }
