@@ -3,31 +3,26 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // one set of frame actions; a text that is exactly "-" means none
 struct FrameSet {
-    char* abort;                  // name of the abort file looked for after every frame ("abort-frame")
-    char* command;                // line run for each frame, an integer format of the frame number
-    char* begin;                  // line run once before the first frame
-    char* end;                    // line run once after the last frame
-    unsigned char verbose = 0;    // report each frame
-    int percent_count = 0;        // '%' characters of the command, counted at the start of each run
-
-    // the default set
-    FrameSet();
-    FrameSet(const FrameSet& other);
-    FrameSet& operator=(const FrameSet& other);
-    ~FrameSet();
+    std::string abort = "abort-frame";  // name of the abort file looked for after every frame
+    std::string command = "-";          // line run for each frame, an integer format of the frame number
+    std::string begin = "-";            // line run once before the first frame
+    std::string end = "-";              // line run once after the last frame
+    unsigned char verbose = 0;          // report each frame
+    int percent_count = 0;              // '%' characters of the command, counted at the start of each run
 
     // prints the verbose flag and the four texts
     void print() const;
     // counts the percents of the command and runs the begin line
     void doBegin();
-    // runs the command for the frame; `this` may be gone when it returns (the line may pop or reset sets)
+    // runs the command for the frame; the set may be gone when it returns (the line may pop or reset sets)
     void doCommand(int frame);
     // 1 when the abort file exists (after saying so): the run stops
     int doAbort();
-    // runs the end line
+    // runs the end line; the set may be gone when it returns
     void doEnd();
 };
 

@@ -11,6 +11,7 @@
 
 #include "command/aliases.h"
 #include "command/console.h"
+#include "command/frames.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
@@ -22,6 +23,7 @@
 #include "panels/toolkit.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
+#include "shell/function_keys.h"
 #include "shell/startup.h"
 #include "tangles/tangle_calc.h"
 
@@ -149,6 +151,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_control();
+    DISPATCH_frame();
+    DISPATCH_function_keys();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_meta();

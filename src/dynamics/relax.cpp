@@ -7,7 +7,9 @@
 
 #include "command/console.h"
 #include "command/parameters.h"
+#include "foundation/distances.h"
 #include "foundation/vectors.h"
+#include "model/iterators.h"
 #include "model/arrays.h"
 
 int number_frozen = 0;
@@ -32,11 +34,32 @@ void set_rmasses_by_bead(int from, int to, double value) {
     for (int b = from; b <= to; b++) mass[b] = value;
 }
 
-// The cylinder distances come with the segment-distance routines; until then no pair is measured,
-// so no pair is found too close.
-int check_if_safe() { return 1; }
+namespace {
+// the bead a cylinder that starts at b runs to
+int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
+}  // namespace
 
-double shortest_distance() { return 1e18; }
+int check_if_safe() {
+    bool safe = true;
+    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
+        if (!safe) return;
+        double a[3], b[3];
+        if (distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2], location[cylinder_end(b2, c2)],
+                             a, b) < par_close)
+            safe = false;
+    });
+    return safe ? 1 : 0;
+}
+
+double shortest_distance() {
+    double shortest = 1e18;
+    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
+        double a[3], b[3];
+        shortest = std::min(shortest, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                                       location[cylinder_end(b2, c2)], a, b));
+    });
+    return shortest;
+}
 
 int check_if_componentsSeparated() {
     const int n = number_of_components;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/distances.h"
 #include "model/arrays.h"
+#include "model/iterators.h"
 
 void find_component_extent(double max[3], double min[3], int c) {
     if (c < 0 || c >= number_of_components) return;
@@ -18,11 +20,32 @@ void find_component_extent(double max[3], double min[3], int c) {
         }
 }
 
-// The pair measures come with the segment-distance routines; until then no pair is measured.
-double knot_thickness() { return 1e18; }
+namespace {
+// the bead a cylinder that starts at b runs to
+int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
 
-double knot_thickness_alt() { return number_of_components > 1 ? 1e18 : knot_thickness(); }
+template <class Loop>
+double least_pair_distance(Loop loop) {
+    double least = 1e18;
+    loop([&](int b1, int c1, int b2, int c2) {
+        double a[3], b[3];
+        least = std::min(least, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                                 location[cylinder_end(b2, c2)], a, b));
+    });
+    return least;
+}
+}  // namespace
 
+double knot_thickness() {
+    return least_pair_distance([](auto f) { cylinders::each_non_adjacent_pair(f); });
+}
+
+double knot_thickness_alt() {
+    if (number_of_components <= 1) return knot_thickness();
+    return least_pair_distance([](auto f) { cylinders::each_pair_alt(f); });
+}
+
+// The Gauss-integral estimate comes with the crossing measures; until then no pair contributes.
 double gauss_xing_number() { return 0.0; }
 
 double knot_diameter() {
