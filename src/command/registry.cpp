@@ -21,6 +21,7 @@
 #include "foundation/utility_commands.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
+#include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
 #include "shell/function_keys.h"
@@ -150,6 +151,7 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_component_colours();
     DISPATCH_control();
     DISPATCH_frame();
     DISPATCH_function_keys();
