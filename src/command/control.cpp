@@ -171,8 +171,11 @@ void report_until_settings() {
                    {"execute trialsout", until_execute_trialsout}};
     std::string text;
     for (const auto& action : actions) {
-        text += std::string(action.label) + " ";
-        text += action.line ? "`" + std::string(action.line) + "'  " : std::string("not set  ");
+        text.append(action.label).append(" ");
+        if (action.line)
+            text.append("`").append(action.line).append("'  ");
+        else
+            text.append("not set  ");
     }
     output_long_text(text + "\n");
 }

@@ -59,7 +59,7 @@ TEST(FrameFormatter, WideFieldsAreCutAtTheBuffer) {
     memset(out, 'Z', sizeof out);
     const int length = format_frame_command(out, 16, "a%0400d", 5);
     EXPECT_EQ(length, 15);
-    EXPECT_EQ(std::string(out), "a" + std::string(14, '0'));
+    EXPECT_STREQ(out, "a00000000000000");
     EXPECT_EQ(out[16], 'Z');  // nothing written past the size given
 
     // a width too large for any int still only fills the buffer
