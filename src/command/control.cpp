@@ -305,7 +305,7 @@ void if_condition(unsigned char type1, unsigned char type3, const char (*w)[260]
 
 int if_condition_aux(const char* word, double& value) {
     if (scom(word, "NDbuild")) {
-        value = NDbuild_number;
+        value = nodarium_build_number;
         return 1;
     }
     if (strcmp(word, "T") == 0) {

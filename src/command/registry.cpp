@@ -15,6 +15,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
@@ -155,11 +156,13 @@ void commandDispatch::addDispatches() {
     DISPATCH_control();
     DISPATCH_frame();
     DISPATCH_function_keys();
+    DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_scripts();
     DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// the program's build number
-constexpr int NDbuild_number = 5145;
+// the program's build number; the home folder's versions file is named for it
+constexpr int nodarium_build_number = 5145;
 
 // the console prompt, "Nodarium> " after start-up
 extern std::string program_prompt;

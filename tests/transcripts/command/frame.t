@@ -5,6 +5,16 @@ abort: abort-frame
 begin: << none >>
 command: << none >>
 end: << none >>
+> frame c "echo f%03d"
+> frame 1 to 3
+f001
+f002
+f003
+> frame 10 to 1 step -3
+f010
+f007
+f004
+f001
 > frame c "f%03d"
 > frame 1 to 3
  *** unknown command: `f001'
@@ -108,15 +118,20 @@ end: << none >>
  *** wrong use of this function
 > frame 1 to 3 step 0
  *** step size can't be zero
-> frame c "f%d"
-> joy > abort-frame
-no joy found
+> frame c "echo f%d"
+> echo stop > abort-frame
+stop
 > frame 1 to 3
- *** unknown command: `f1'
+f1
+
+
+aborting...
+> frame 2
+f2
 
 
 aborting...
 > frame abort -
 > frame 1 to 2
- *** unknown command: `f1'
- *** unknown command: `f2'
+f1
+f2

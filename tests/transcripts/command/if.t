@@ -1,4 +1,8 @@
 # `if`: named conditions, file tests and comparisons, each running one of two lines; its errors
+> if nbeads > 100 then "echo big" else "echo small"
+small
+> if nbeads < 100 then "echo big" else "echo small"
+big
 > if nbeads > 100 then big else small
  *** unknown command: `small'
 > if nbeads < 100 then big else small

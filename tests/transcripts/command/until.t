@@ -15,6 +15,13 @@ no joy found
 no joy found
 no joy found
 Until operation `joy' aborted after 5 trials (0.0 seconds), condition not achieved.
+> until Nbeads 7 "echo x"
+x
+x
+x
+x
+x
+Until operation `echo x' aborted after 5 trials (0.0 seconds), condition not achieved.
 > until execute trialsout "trials out"
 > until once 1
 Do at least once: yes
