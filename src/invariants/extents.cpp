@@ -95,14 +95,6 @@ double knotRadius() {
     return radius;
 }
 
-double knot_bounding_sphere_radius() {
-    double largest = 0;
-    for (int b = 0; b < number_of_beads; b++) largest = std::fmax(largest, magnitude_SQ(location[b]));
-    return std::sqrt(largest);
-}
-
-double knot_diameter() { return 2 * knotRadius(); }
-
 void find_component_extent(double max[3], double min[3], double* radius, int c) {
     if (!valid_component(c)) return;
     find_component_extent(max, min, c);

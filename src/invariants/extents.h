@@ -15,10 +15,6 @@ void find_link_extent_in_r_cylindrical(double* rmax, double* rmin);
 void find_link_extent2(double max[3], double min[3], double centre[3], double* radius);
 // the radius of find_link_extent2
 double knotRadius();
-// largest distance of a bead from the origin; 0 without beads
-double knot_bounding_sphere_radius();
-// twice the largest distance of a bead from the centre of all beads; 0 without beads
-double knot_diameter();
 // bounding box of component c and in radius the largest distance of its beads from its centre;
 // nothing is written for an invalid c
 void find_component_extent(double max[3], double min[3], double* radius, int c);
