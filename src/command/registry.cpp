@@ -11,18 +11,25 @@
 
 #include "command/aliases.h"
 #include "command/console.h"
+#include "command/frames.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/scripts.h"
+#include "construct/transform.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
 #include "foundation/utility_commands.h"
+#include "invariants/data_recording.h"
+#include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
+#include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
+#include "shell/function_keys.h"
 #include "shell/startup.h"
 #include "tangles/tangle_calc.h"
 
@@ -149,13 +156,21 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_component_colours();
+    DISPATCH_construct_transform();
     DISPATCH_control();
+    DISPATCH_data();
+    DISPATCH_frame();
+    DISPATCH_function_keys();
+    DISPATCH_geometry();
+    DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_internal_knots();
     DISPATCH_meta();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_scripts();
     DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);

@@ -1,5 +1,13 @@
-// internal_files.cpp — the in-memory text files.
+// internal_files.cpp — in-memory text files.
 #include "files/internal_files.h"
 
-// No in-memory file can be made yet, so there is nothing to remove.
+#include "foundation/complain.h"
+
+// No command writes an in-memory text file yet, so every name is unknown.
+int executeInt(const char* name) {
+    complain("!can't find internal file `%s'", name);
+    return 0;
+}
+
+// Nothing can have been written yet, so there is nothing to remove.
 void initInternalFiles() {}

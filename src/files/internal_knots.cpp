@@ -81,7 +81,8 @@ bool loadInternally(const char* name, bool merge, bool complain_if_absent, bool 
         if (par_verbose >= 2) output_long_text(merged.info() + "\n" + snapshot.info() + "\n");
         merged.copyToClassic();
     }
-    autocolour_it();
+    // the knot put aside while the arrays grew is the same knot coming back, colours and all
+    if (strcmp(name, ".alloc") != 0) autocolour_it();
     return true;
 }
 

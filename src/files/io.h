@@ -16,10 +16,16 @@ extern char* knot_name;
 void add_meta_name_value(const char* name, const char* value);
 // the same with the number as "%f" text
 void add_meta_name_value(const char* name, double value);
-// when there are components: hue increment 180 for one, else 360 / count; recolours and sets par_dirty
-void autocolour_it();
 
 // prints the text with the white space at both ends removed, then a newline, through output_it
 void usage(const char* text);
+
+// the `read` command with further words: runs the script words[1] found along the read path, each
+// name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;
+// stops at a line that is exactly "exit"
+void executeFileWithParameters(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
+// recolours them and marks the display dirty; nothing without components
+void autocolour_it();
 // the command `meta`: the current knot's metadata; only the plain listing stands so far
 void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);

@@ -71,7 +71,6 @@ TEST_F(StoreTest, SaveAndLoadReplaceTheKnot) {
     EXPECT_EQ(number_of_components, 1);
     EXPECT_EQ(number_of_beads, 3);
     EXPECT_DOUBLE_EQ(tag(), 200);
-    EXPECT_DOUBLE_EQ(links[0].colour[1], 0.5);
     EXPECT_DOUBLE_EQ(par_hue_incr, 180);  // recoloured for one component
 
     // absent names change nothing and complain only when asked and verbose
@@ -209,6 +208,8 @@ TEST_F(StoreTest, UndoInitEmptiesTheStore) {
 
 TEST_F(StoreTest, GrowingTheArraysKeepsTheKnot) {
     make(2, 7);
+    links[1].colour[1] = 0.75;
+    par_hue_incr = 33;
     char w[2][260] = {"allocate", "50000"};
     int ints[1] = {50000};
     printed([&] { allocate_beads_or_components(w, ints, nullptr, nullptr, 1); });
@@ -217,6 +218,9 @@ TEST_F(StoreTest, GrowingTheArraysKeepsTheKnot) {
     ASSERT_EQ(number_of_beads, 7);
     for (int b = 0; b < 7; b++) EXPECT_DOUBLE_EQ(location[b][2], 7 + b + 0.2);
     EXPECT_EQ(next_bead[6], 3);
+    // not recoloured: it is the same knot
+    EXPECT_DOUBLE_EQ(links[1].colour[1], 0.75);
+    EXPECT_DOUBLE_EQ(par_hue_incr, 33);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(Filament, NewFilamentsAreEmptyOpenAndNamedForTheirIds) {
     Filament f;
     Filament g;
     EXPECT_EQ(g.id, f.id + 1);
-    EXPECT_EQ(f.name, "F" + std::to_string(f.id));
+    EXPECT_EQ(f.name, std::string("F").append(std::to_string(f.id)));
     EXPECT_EQ(f.closed, 0);
     EXPECT_EQ(f.numEdges(), 0);
     EXPECT_EQ(f.numVertices(), 0);
@@ -36,7 +36,7 @@ TEST(Filament, NewFilamentsAreEmptyOpenAndNamedForTheirIds) {
     f.position = 4;
     f.initFilament();
     EXPECT_GT(f.id, g.id);
-    EXPECT_EQ(f.name, "F" + std::to_string(f.id));
+    EXPECT_EQ(f.name, std::string("F").append(std::to_string(f.id)));
     EXPECT_EQ(f.position, 4);
 }
 
