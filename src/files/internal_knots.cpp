@@ -69,8 +69,14 @@ bool loadInternally(const char* name, bool merge, bool complain_if_absent, bool 
         if (complain_if_absent && par_verbose) complain("!`%s' not found (M)", name);
         return false;
     }
-    // "redo" may be the very snapshot asked for: work on a copy, as saving it replaces the entry
-    const InternalKnot snapshot = found->second;
+    // "redo" may be the very snapshot asked for: saving the redo point would replace it, so take a copy
+    InternalKnot kept;
+    const InternalKnot* chosen = &found->second;
+    if (saveRedo && strcmp(name, "redo") == 0) {
+        kept = found->second;
+        chosen = &kept;
+    }
+    const InternalKnot& snapshot = *chosen;
     if (saveRedo) saveInternally("redo", true);
     if (!merge || number_of_components < 1) {
         if (snapshot.copyToClassic()) par_hue_incr = snapshot.hueIncr;

@@ -91,6 +91,7 @@ void Knot::copyFromClassic() {
 }
 
 void Knot::copyComponent(int c) {
+    if (c < 0 || c >= number_of_components) return;
     const FilamentC& r = links[c];
     Filament f;
     for (int b = r.first; b <= r.last; b++) {

@@ -34,7 +34,7 @@ public:
 
     // appends one filament per component, then takes the knot name and (when there are any) the metadata
     void copyFromClassic();
-    // appends one filament built from component c
+    // appends one filament built from component c (nothing for a number that is not a component)
     void copyComponent(int c);
     // replaces the arrays' knot by this one, growing the arrays to fit; false, after a complaint and
     // with the arrays unchanged, when they cannot grow
