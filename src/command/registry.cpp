@@ -14,9 +14,12 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "construct/construct.h"
+#include "construct/homeomorphisms.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "files/io.h"
 #include "foundation/utility_commands.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
@@ -148,9 +151,13 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_construct();
     DISPATCH_control();
+    DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_io();
+    DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
     DISPATCH_util();

@@ -11,3 +11,9 @@ extern int rmasses_set_to_1;
 
 // prints the text with the white space at both ends removed, then a newline, through output_it
 void usage(const char* text);
+// spreads the hues evenly over the components (hue increment 180 for one, else 360 / count),
+// recolours them and marks the display dirty; nothing without components
+void autocolour_it();
+
+// registers the knot-file commands (`name`, `nload`, ...)
+void DISPATCH_io();
