@@ -7,6 +7,12 @@
 //   # comment                     ignored
 //   home: tests/fixtures/x        home folder relative to SOURCE_ROOT (default resources/)
 //   args: -duc                    extra start options
+//   alone:                        the program is copied into a fresh folder (FOLDER/bin/nodarium) and run
+//                                 from there, so that no build tree lies beside it: only NODARIUM_HOME
+//                                 and the installed places (/usr/local/share/nodarium, /usr/share/nodarium)
+//                                 can give it a home
+//   beside: tests/fixtures/x      as alone:, with that folder copied to FOLDER/share/nodarium, the home
+//                                 found beside an installed program
 //   banner:                       the lines up to the first input are compared with the banner
 //   > command line                one input line; the lines under it are its expected output
 //   text (re)                     a whole-line regular expression
@@ -44,6 +50,8 @@ struct Step {
 struct Transcript {
     std::string home = "resources";
     std::vector<std::string> args;
+    bool alone = false;
+    std::string beside;
     bool check_banner = false;
     std::vector<std::string> banner;
     std::vector<Step> steps;
@@ -99,6 +107,11 @@ Transcript read_transcript(const std::string& path) {
             if (line.empty() || line[0] == '#') break;
             if (line.rfind("home:", 0) == 0) t.home = split_words(line.substr(5)).at(0);
             else if (line.rfind("args:", 0) == 0) t.args = split_words(line.substr(5));
+            else if (line == "alone:") t.alone = true;
+            else if (line.rfind("beside:", 0) == 0) {
+                t.alone = true;
+                t.beside = split_words(line.substr(7)).at(0);
+            }
             else if (line == "banner:") { t.check_banner = true; where = Banner; }
             else {
                 std::cerr << path << ":" << number << ": unexpected line before the first input: " << line << "\n";
@@ -189,7 +202,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: transcript_runner PROGRAM FILE.t SOURCE_ROOT\n";
         return 2;
     }
-    const fs::path program = fs::absolute(argv[1]);
+    fs::path program = fs::absolute(argv[1]);
     const std::string file = argv[2];
     const fs::path root = fs::absolute(argv[3]);
     Transcript t = read_transcript(file);
@@ -200,6 +213,17 @@ int main(int argc, char** argv) {
     {
         std::ofstream input(input_path);
         for (const Step& s : t.steps) input << s.input << "\n";
+    }
+    fs::path alone;
+    if (t.alone) {
+        alone = make_temp_dir("nodarium-alone-");
+        fs::create_directories(alone / "bin");
+        fs::copy_file(program, alone / "bin" / "nodarium");
+        program = alone / "bin" / "nodarium";
+        if (!t.beside.empty()) {
+            fs::create_directories(alone / "share");
+            fs::copy(root / t.beside, alone / "share" / "nodarium", fs::copy_options::recursive);
+        }
     }
     const fs::path out_path = home / ".transcript-stdout";
     const fs::path err_path = home / ".transcript-stderr";
@@ -236,6 +260,7 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     fs::remove_all(work, ignored);
     fs::remove_all(home, ignored);
+    if (!alone.empty()) fs::remove_all(alone, ignored);
 
     // Cut the output at the prompts: chunk 0 is the banner, chunk k the output of input line k.
     std::vector<std::string> chunks;

@@ -14,6 +14,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
 #include "foundation/complain.h"
@@ -23,6 +24,7 @@
 #include "foundation/utility_commands.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
+#include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
 #include "shell/startup.h"
@@ -151,15 +153,20 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
+    DISPATCH_component_colours();
     DISPATCH_construct();
     DISPATCH_control();
+    DISPATCH_home();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();
     DISPATCH_io();
+    DISPATCH_meta();
     DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_scripts();
+    DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);

@@ -1,14 +1,21 @@
 // io.cpp — knot files and the usage printer.
 #include "files/io.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "command/console.h"
+#include "command/decoder.h"
 #include "command/parameters.h"
 #include "command/registry.h"
+#include "command/scripts.h"
+#include "foundation/files.h"
+#include "foundation/strings.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/dictionary.h"
 #include "render/component_colours.h"
 
 int rational_knot_value[2] = {0, 0};
@@ -24,11 +31,59 @@ void usage(const char* text) {
     output_long_text(std::string(begin, end) + "\n");
 }
 
+void executeFileWithParameters(char words[][260], int*, double*, unsigned char*, int npar) {
+    // copied first: the script's lines rewrite the decoded-line record
+    const std::string name(words[1]);
+    std::vector<std::string> values;
+    for (int k = 2; k <= npar; k++) values.emplace_back(words[k]);
+
+    FILE* f = nullptr;
+    if (!open_file(name.c_str(), "r", &f)) return;
+    std::vector<std::string> lines, names;
+    std::string line;
+    for (int c; (c = fgetc(f)) != EOF;) {
+        line += static_cast<char>(c);
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    fclose(f);
+
+    const std::string marker = "% PARAM ";
+    for (const std::string& l : lines)
+        if (l.compare(0, marker.size(), marker) == 0)
+            for (const std::string& word : explode(" ", lrtrim(l.substr(marker.size()), " \t\r\n"), true))
+                names.push_back(word);
+
+    if (!enter_script(name.c_str())) return;
+    for (std::string l : lines) {
+        if (l.compare(0, marker.size(), marker) == 0) continue;
+        std::string bare = l;
+        while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
+        if (bare == "exit") break;
+        for (size_t k = 0; k < names.size() && k < values.size(); k++) {
+            for (size_t at = l.find(names[k]); at != std::string::npos; at = l.find(names[k], at + values[k].size()))
+                l.replace(at, names[k].size(), values[k]);
+        }
+        std::vector<char> text(l.begin(), l.end());
+        text.push_back(0);
+        decode_line_nomemo(text.data());
+    }
+    leave_script();
+}
+
 void autocolour_it() {
     if (number_of_components <= 0) return;
     par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
     set_component_colours(0);
     par_dirty = 1;
+}
+
+// The editing options come with the knot files; listing is what a user needs first.
+void meta(char[][260], int*, double*, unsigned char*, int npar) {
+    if (npar == 0) metasClassic.list("", false);
 }
 
 namespace {

@@ -11,9 +11,16 @@ extern int rmasses_set_to_1;
 
 // prints the text with the white space at both ends removed, then a newline, through output_it
 void usage(const char* text);
-// spreads the hues evenly over the components (hue increment 180 for one, else 360 / count),
+
+// the `read` command with further words: runs the script words[1] found along the read path, each
+// name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;
+// stops at a line that is exactly "exit"
+void executeFileWithParameters(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
 // recolours them and marks the display dirty; nothing without components
 void autocolour_it();
+// the command `meta`: the current knot's metadata; only the plain listing stands so far
+void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 
 // registers the knot-file commands (`name`, `nload`, ...)
 void DISPATCH_io();

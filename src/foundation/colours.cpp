@@ -1,21 +1,33 @@
-// colours.cpp — colour specifications and conversions.
+// colours.cpp — colour specifications, the named-colour database and the conversions.
 #include "foundation/colours.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "command/console.h"
+#include "command/decoder.h"
+#include "command/home.h"
 #include "command/parameters.h"
 #include "foundation/complain.h"
+#include "foundation/random.h"
+#include "foundation/strings.h"
+#include "foundation/vectors.h"
 
 double saturation_reduction_value = 1.0;
 
-namespace {
-bool coloursLoadTried = false;
+std::unordered_map<std::string, NamedColour> colourByKey;
+std::vector<std::string> colourNameList;
+std::unordered_map<uint32_t, std::vector<std::string>> colourNamesByValue;
 bool coloursLoaded = false;
+bool coloursLoadTried = false;
 
+namespace {
 // the leading decimal number of a text (digits only), as the decimal form reads it
 unsigned long leading_decimal(const char* s) {
     unsigned long v = 0;
@@ -23,27 +35,248 @@ unsigned long leading_decimal(const char* s) {
     return v;
 }
 
-int byte_of(double fraction) { return static_cast<int>(std::lround(255.0 * fraction)); }
+int byte_of(double fraction) { return round_to_long(255.0 * fraction); }
+
+// one component word of a decimal database line: a sign, digits, anything after them ignored;
+// false when no number begins the word or it does not fit an int
+bool component_of(const std::string& word, int& value) {
+    const char* start = word.c_str();
+    size_t k = (start[0] == '+' || start[0] == '-') ? 1 : 0;
+    if (!isdigit(static_cast<unsigned char>(start[k]))) return false;
+    errno = 0;
+    const long v = strtol(start, nullptr, 10);
+    if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// the chart and other callers build command lines from names; these bytes would change such a line
+bool unsafe_in_command_line(const std::string& name) {
+    return name.empty() || name[0] == '<' || name[0] == '#' || name.find_first_of("\";%") != std::string::npos;
+}
+
+std::string key_of(const std::vector<std::string>& words, size_t first) {
+    std::string key;
+    for (size_t k = first; k < words.size(); k++) key += lowerCase(words[k]);
+    return key;
+}
+
+std::string resource_file(const std::string& name) {
+    return std::string(nodarium_resource_directory ? nodarium_resource_directory : "") + "/" + name;
+}
+
+void dump_colour_values() {
+    for (const auto& [packed, names] : colourNamesByValue) {
+        printf("%x\n", packed);
+        for (const std::string& name : names) printf("%s ", name.c_str());
+        printf("\n");
+    }
+    printf("size is %zu\n", colourNamesByValue.size());
+}
+
+// the entry under a display name of colourNameList (always present: the list is built from the map)
+const NamedColour& entry_of(const std::string& display) { return colourByKey[lowerCase(display)]; }
 }  // namespace
+
+bool readColoursDatabase(std::string path) {
+    if (!hasEnding(path, ".txt")) path += ".txt";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        complain("couldn't open file `%s'", path.c_str());
+        return false;
+    }
+    colourByKey.clear();
+    colourNameList.clear();
+    colourNamesByValue.clear();
+
+    bool ok = true;
+    int line_number = 0;
+    for (std::string line; std::getline(in, line);) {
+        line_number++;
+        const std::vector<std::string> words = explode(" ", line, true);
+        if (words.size() < 2) continue;
+        if (words[0][0] == '%') continue;
+        const bool hex = words[0][0] == '#';
+        if (!hex && words.size() < 4) {
+            ok = false;
+            break;
+        }
+        const size_t first = hex ? 1 : 3;
+        const std::string key = key_of(words, first);
+        std::string display;
+        for (size_t k = first; k < words.size(); k++) display += words[k];
+        if (unsafe_in_command_line(display)) {
+            snprintf(comment, sizeof comment, "colour `%.300s' skipped (line %d): its name holds a character "
+                     "that command lines treat specially", display.c_str(), line_number);
+            complain(comment);
+            continue;
+        }
+        if (colourByKey.count(key)) {
+            snprintf(comment, sizeof comment, "colour `%.300s' already seen (line %d)", display.c_str(),
+                     line_number);
+            complain(comment);
+            ok = false;
+            break;
+        }
+        int r = 0, g = 0, b = 0;
+        if (hex) {
+            char spec[32];
+            snprintf(spec, sizeof spec, "%s", words[0].c_str());
+            // the parser has complained about a bad one; such an entry is left out
+            if (words[0].size() >= sizeof spec || !get_colour_by_name(spec, &r, &g, &b)) continue;
+        } else if (!component_of(words[0], r) || !component_of(words[1], g) || !component_of(words[2], b)) {
+            ok = false;
+            break;
+        }
+        NamedColour entry(r, g, b);
+        entry.name = display;
+        colourByKey[key] = entry;
+        const uint32_t packed = 0xFF000000u | static_cast<uint32_t>(b & 255) << 16 |
+                                static_cast<uint32_t>(g & 255) << 8 | static_cast<uint32_t>(r & 255);
+        auto found = colourNamesByValue.find(packed);
+        if (found == colourNamesByValue.end()) {
+            found = colourNamesByValue.emplace(packed, std::vector<std::string>{}).first;
+            colourNameList.push_back(display);
+        }
+        found->second.push_back(display);
+    }
+    if (par_verbose >= 4) dump_colour_values();
+    return ok;
+}
 
 bool ensureColoursDatabase() {
     if (coloursLoadTried) return coloursLoaded;
     coloursLoadTried = true;
-    // The database reader comes with the named-colour service; until then no file is read.
-    complain("!colours database is missing or corrupted");
-    return false;
+    if (!readColoursDatabase(resource_file("colours.txt"))) {
+        complain("!colours database is missing or corrupted");
+        return false;
+    }
+    coloursLoaded = true;
+    return true;
+}
+
+void setColoursDatabase(const char*, const char* name) {
+    if (!coloursLoaded) ensureColoursDatabase();
+    if (readColoursDatabase(resource_file(name ? name : ""))) coloursLoaded = true;
+}
+
+bool getNamedColour(char* name, int* r, int* g, int* b) {
+    if (strcmp(name, "random") == 0) {
+        // nothing to pick from an empty database: the lookup fails
+        if (colourNameList.empty()) return false;
+        const int k = rand_integer(0, static_cast<int>(colourNameList.size()));
+        snprintf(name, colour_name_room, "%s", colourNameList[static_cast<size_t>(k)].c_str());
+        if (par_verbose >= 2) output_it("%s\n", name);
+    }
+    const auto found = colourByKey.find(key_of(explode(" ", name, true), 0));
+    if (found == colourByKey.end()) return false;
+    *r = found->second.r;
+    *g = found->second.g;
+    *b = found->second.b;
+    return true;
 }
 
 bool get_named_colour(char* name, int* r, int* g, int* b) {
-    (void)name;
-    (void)r;
-    (void)g;
-    (void)b;
-    return ensureColoursDatabase();
+    if (!ensureColoursDatabase()) return false;
+    int R = 0, G = 0, B = 0;
+    if (getNamedColour(name, &R, &G, &B)) {
+        if (r) *r = R;
+        if (g) *g = G;
+        if (b) *b = B;
+        if (par_verbose >= 2) {
+            snprintf(output_buffer, sizeof output_buffer,
+                     "colour `%.300s' can also be specified as `rgbi:%d/%d/%d',\n`#%02x%02x%02x' or "
+                     "`rgb:%.2f/%.2f/%.2f'\n",
+                     name, R, G, B, R, G, B, R / 255.0, G / 255.0, B / 255.0);
+            output_it(output_buffer);
+        }
+        return true;
+    }
+    complain("!colour `%s' not found", name);
+    return false;
+}
+
+std::string randomlyChosenColourName(const std::string& text, int n) {
+    if (!coloursLoaded) ensureColoursDatabase();
+    if (par_verbose >= 3) printf("`%s', %d\n", text.c_str(), n);
+    if (colourNameList.empty()) return "";
+    return colourNameList[static_cast<size_t>(rand_integer(0, static_cast<int>(colourNameList.size())))];
+}
+
+std::string getBestMatchingColourName(double r, double g, double b) {
+    if (!ensureColoursDatabase()) return "unknown";
+    double best = 1e9;
+    std::string result = "none";
+    const double wanted[3] = {r, g, b};
+    for (const auto& [key, entry] : colourByKey) {
+        const double here[3] = {entry.r / 255.0, entry.g / 255.0, entry.b / 255.0};
+        const double d = diff_distance_SQ(here, wanted);
+        if (d < best) {
+            best = d;
+            result = entry.name;
+        }
+    }
+    return result;
+}
+
+void listColours() {
+    ensureColoursDatabase();
+    for (const std::string& name : colourNameList) {
+        const NamedColour& entry = entry_of(name);
+        snprintf(comment, sizeof comment, "%d %d %d %.300s\n", entry.r, entry.g, entry.b, name.c_str());
+        output_it(comment);
+    }
+}
+
+namespace {
+// runs a line the program composes itself; the decoder may write into the text
+void run_line(const std::string& line) {
+    std::vector<char> text(line.begin(), line.end());
+    text.push_back(0);
+    decode_line_nomemo(text.data());
+}
+}  // namespace
+
+void showColours() {
+    ensureColoursDatabase();
+    run_line("delete all");
+    run_line("new = false");
+    run_line("select init");
+    run_line("alias ~clickOnColour nop");
+    const bool chatty = par_debug_mode || par_verbose >= 4;
+    int i = 0;
+    // copied: the lines run below may replace the database
+    const std::vector<std::string> names = colourNameList;
+    for (const std::string& N : names) {
+        const NamedColour entry = entry_of(N);
+        const int R = entry.r, G = entry.g, B = entry.b;
+        if (chatty) printf("%s ", N.c_str());
+        run_line("block colour " + N);
+        char position[120];
+        snprintf(position, sizeof position, "%f %f %f", R / 255.0 * 20 - 10, G / 255.0 * 20 - 10,
+                 B / 255.0 * 20 - 10);
+        run_line("block create " + N + " at " + position + " size  .4 .4 .4 \n");
+        run_line("unknot 3 .1");
+        run_line(std::string("translate ") + position + " last");
+        const std::string label = N + " " + std::to_string(R) + " " + std::to_string(G) + " " + std::to_string(B);
+        output_long_text(label + "\n");
+        const std::string action = "select action " + std::to_string(i) + " \"" + label + "\" \"~clickOnColour " +
+                                   std::to_string(R) + " " + std::to_string(G) + " " + std::to_string(B) + " " + N +
+                                   "\"";
+        output_long_text(action + "\n");
+        run_line(action);
+        i++;
+    }
+    if (chatty) printf("\n");
+    run_line("select on");
+    run_line("sradius = 0.1");
+    run_line("txt on");
+    run_line("mode s");
 }
 
 int hex_to_int(char c) {
     if (c >= '0' && c <= '9') return c - '0';
+    if (c == 'r') return rand_integer(0, 16);
     return std::tolower(static_cast<unsigned char>(c)) - 87;
 }
 
@@ -114,9 +347,9 @@ int get_colour_by_name(char* spec, int* r, int* g, int* b, int* a, double* dr, d
             snprintf(comment, sizeof comment, "h = %f, s = %f, v = %f\n", d1, d2, d3);
             hsv_to_rgb(d1, d2, d3, &fr, &fg, &fb);
         } else if (strncmp(s, "rgbi:", 5) == 0) {
-            long ri = std::lround(d1), gi = std::lround(d2), bi = std::lround(d3);
+            const int ri = round_to_long(d1), gi = round_to_long(d2), bi = round_to_long(d3);
             fr = ri / 255.0, fg = gi / 255.0, fb = bi / 255.0;
-            snprintf(comment, sizeof comment, "R = %ld, G = %ld, B = %ld\n", ri, gi, bi);
+            snprintf(comment, sizeof comment, "R = %d, G = %d, B = %d\n", ri, gi, bi);
         } else {
             complain("!invalid colour spec `%s', use one of: rgb:  hsv:  rgbi:  rgba:", s);
             return 0;
@@ -179,4 +412,29 @@ int get_colour_by_name(char* spec, int* r, int* g, int* b, double* dr, double* d
 
 int get_colour_by_name(char* spec, int* r, int* g, int* b) {
     return get_colour_by_name(spec, r, g, b, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void rgb_to_hsv(double r, double g, double b, double* h, double* s, double* v) {
+    const double max = std::fmax(r, std::fmax(g, b));
+    const double min = std::fmin(r, std::fmin(g, b));
+    const double delta = max - min;
+    double hue = 0;
+    if (max != min) {
+        if (r == max)
+            hue = std::fmod(60 * (g - b) / delta + 360, 360);
+        else if (g == max)
+            hue = std::fmod(60 * (b - r) / delta + 120, 360);
+        else
+            hue = std::fmod(60 * (r - g) / delta + 240, 360);
+    }
+    *h = hue;
+    *s = max == 0 ? 0 : delta / max;
+    *v = max;
+}
+
+void get_colours(int packed, double* r, double* g, double* b) {
+    const unsigned p = static_cast<unsigned>(packed);
+    *r = (p & 255) * 0.00392156862745098;
+    *g = ((p >> 8) & 255) * 0.00392156862745098;
+    *b = ((p >> 16) & 255) * 0.00392156862745098;
 }

@@ -12,10 +12,12 @@
 #include "command/home.h"
 #include "command/keywords.h"
 #include "command/parameters.h"
+#include "command/preferences.h"
 #include "command/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/random.h"
+#include "foundation/text_helpers.h"
 #include "model/arrays.h"
 #include "scripting/speech.h"
 #include "shell/version.h"
@@ -31,6 +33,8 @@ int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 char hostname[22] = "";
+char* user_home = nullptr;
+bool prohibit_save_to_cwd = false;
 
 double elapsed_T() { return globalTimer.T(); }
 
@@ -102,6 +106,16 @@ void read_hostname() {
     snprintf(hostname, sizeof hostname, "%s", variable ? variable : name);
 }
 
+// $HOME, and whether the working folder is one the user's files must not be written into
+void read_user_situation() {
+    const char* home = getenv("HOME");
+    allocate_string(&user_home, home && home[0] ? home : nullptr);
+    char folder[1100];
+    if (!getcwd(folder, sizeof folder)) return;
+    for (const char* forbidden : {"/", "/Applications", "/Applications/Utilities", "/Applications/Nodarium"})
+        if (strcmp(folder, forbidden) == 0) prohibit_save_to_cwd = true;
+}
+
 void gflush(char[][260], int*, double*, unsigned char*, int) {}
 
 void pzoo(char[][260], int*, double*, unsigned char*, int) {}
@@ -120,11 +134,21 @@ int initND(int argc, char** argv) {
     allocate_beads(20000, 1);
     allocate_components(1022, 1);
 
+    read_user_situation();
     find_Nodarium_home();
-    find_nodarium_path();
     main_looping = 1;
     print_banner();
     if (use_log_file) open_log_file();
+    read_user_preferences();
+    {
+        // the resource scripts run unseen: no drawing and no echo of their lines
+        const int drawing = par_drawing, echoing = echo_command_line_flag;
+        par_drawing = 0;
+        echo_command_line_flag = 0;
+        read_resource_file();
+        par_drawing = drawing;
+        echo_command_line_flag = echoing;
+    }
 
     parse_input_lines();
     main_looping = 0;
@@ -143,6 +167,15 @@ void ExitNodarium(int) {
     }
     fflush(nullptr);
     exit(0);
+}
+
+void abandon_start_up() {
+    if (fp_log) {
+        fclose(fp_log);
+        fp_log = nullptr;
+    }
+    fflush(nullptr);
+    exit(1);
 }
 
 void exit_quit_stop(char words[][260], int*, double*, unsigned char*, int npar) {

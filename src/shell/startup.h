@@ -26,6 +26,11 @@ extern int main_looping;
 extern int echo_command_line_flag;
 // set by "-Dnop": Ctrl-D on a terminal does not end the reading
 extern int control_D_is_nop;
+// the value of $HOME read at start-up, or null when it is unset
+extern char* user_home;
+// set at start-up when the working folder is "/" (or an applications folder): the user's folder of
+// the search lists is then the Desktop folder
+extern bool prohibit_save_to_cwd;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 extern char hostname[22];
 
@@ -38,6 +43,10 @@ unsigned elapsed_Tms();
 int initND(int argc, char** argv);
 // the orderly shut-down: closes the log file and ends the process with status 0
 [[noreturn]] void ExitNodarium(int);
+
+// ends a start-up that cannot go on (no home folder, versions that do not fit) with status 1;
+// closes the log file and writes no preferences
+[[noreturn]] void abandon_start_up();
 
 // handler of `exit`, `quit`, `stop`: stops the current input; with "force" ends the program
 void exit_quit_stop(char words[][260], int* ints, double* reals, unsigned char* types, int npar);

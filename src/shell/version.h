@@ -4,6 +4,9 @@
 
 #include <string>
 
+// the program's build number; the home folder's versions file is named for it
+constexpr int nodarium_build_number = 5145;
+
 // the console prompt, "Nodarium> " after start-up
 extern std::string program_prompt;
 

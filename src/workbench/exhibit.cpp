@@ -1,0 +1,4 @@
+// exhibit.cpp — the exhibit mode.
+#include "workbench/exhibit.h"
+
+int exhibit_auto_start = 0;
