@@ -1,6 +1,7 @@
 // names.cpp — knot, component and knot-table names.
 #include "invariants/names.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,21 +28,23 @@ namespace {
 // the decoder's typing decides what may serve as a component name: a number or an on/off word
 // would be read as a value where a component name is expected
 bool types_as_word(const char* text) {
-    char word[260];
-    snprintf(word, sizeof word, "%s", text);
+    char word[260] = {};
+    memcpy(word, text, std::min(strlen(text), sizeof word - 1));
     int i = 0;
     double r = 0;
     return decode_parameter(word, i, r) == PAR_WORD;
 }
 
 void refuse_not_alphabetic(const char* text) {
-    char message[320];
-    snprintf(message, sizeof message, "!name `%s' is not alphabetic, please choose another name", text);
+    char message[400];
+    snprintf(message, sizeof message, "!name `%.260s' is not alphabetic, please choose another name", text);
     complain(message);
 }
 
 void set_component_name(int c, const char* text) {
-    snprintf(links[c].name, sizeof links[c].name, "%s", text);
+    const size_t length = std::min(strlen(text), sizeof links[c].name - 1);
+    memcpy(links[c].name, text, length);
+    links[c].name[length] = '\0';
 }
 
 void show_names() {
@@ -126,7 +129,7 @@ void name_components_from_prefix(const char* prefix) {
         complain("!prefix `%s' must hold exactly one integer conversion such as %%d", prefix);
         return;
     }
-    char generated[300];
+    char generated[260];
     char message[360];
     for (int c = 0; c < number_of_components; c++) {
         format_with_one_integer(generated, sizeof generated, format.c_str(), c);
