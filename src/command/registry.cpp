@@ -11,6 +11,7 @@
 
 #include "command/aliases.h"
 #include "command/console.h"
+#include "command/frames.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
@@ -27,6 +28,7 @@
 #include "render/component_colours.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
+#include "shell/function_keys.h"
 #include "shell/startup.h"
 #include "tangles/tangle_calc.h"
 
@@ -156,6 +158,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_component_colours();
     DISPATCH_construct();
     DISPATCH_control();
+    DISPATCH_frame();
+    DISPATCH_function_keys();
     DISPATCH_home();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();

@@ -14,6 +14,8 @@
 #include "foundation/complain.h"
 #include "model/arrays.h"
 
+int spooling_enabled = 0;
+
 namespace {
 
 int clamp_to_int(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }

@@ -3,6 +3,9 @@
 // registration of the construction commands.
 #pragma once
 
+// set by the `spool` command; 1 when spooling is enabled
+extern int spooling_enabled;
+
 // 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when
 // replace is set), growing them when needed and keeping the knot; 0 after a complaint
 int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);

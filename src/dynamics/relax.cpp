@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "command/console.h"
 #include "command/parameters.h"
+#include "foundation/distances.h"
+#include "foundation/vectors.h"
+#include "model/iterators.h"
 #include "model/arrays.h"
 
 int number_frozen = 0;
+int running_simulation = 0;
 
 int which_component(int b) {
     for (int c = 0; c < number_of_components; c++)
@@ -27,4 +32,55 @@ void set_rmasses_by_bead(int from, int to, double value) {
     }
     if (!mass) return;
     for (int b = from; b <= to; b++) mass[b] = value;
+}
+
+namespace {
+// the bead a cylinder that starts at b runs to
+int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
+}  // namespace
+
+int check_if_safe() {
+    bool safe = true;
+    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
+        if (!safe) return;
+        double a[3], b[3];
+        if (distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2], location[cylinder_end(b2, c2)],
+                             a, b) < par_close)
+            safe = false;
+    });
+    return safe ? 1 : 0;
+}
+
+double shortest_distance() {
+    double shortest = 1e18;
+    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
+        double a[3], b[3];
+        shortest = std::min(shortest, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                                       location[cylinder_end(b2, c2)], a, b));
+    });
+    return shortest;
+}
+
+int check_if_componentsSeparated() {
+    const int n = number_of_components;
+    if (n <= 1) return 1;
+    struct Sphere {
+        double centre[3] = {0.0, 0.0, 0.0};
+        double radius = 0.0;
+    };
+    std::vector<Sphere> spheres(static_cast<size_t>(n));
+    for (int c = 0; c < n; c++) {
+        const int first = links[c].first, last = links[c].last;
+        if (last < first) continue;
+        Sphere& s = spheres[static_cast<size_t>(c)];
+        for (int b = first; b <= last; b++)
+            for (int k = 0; k < 3; k++) s.centre[k] += location[b][k];
+        for (double& x : s.centre) x /= last - first + 1;
+        for (int b = first; b <= last; b++) s.radius = std::max(s.radius, distanceBetween(location[b], s.centre));
+    }
+    for (size_t i = 0; i < spheres.size(); i++)
+        for (size_t j = i + 1; j < spheres.size(); j++)
+            if (distanceBetween(spheres[i].centre, spheres[j].centre) <= spheres[i].radius + spheres[j].radius)
+                return 0;
+    return 1;
 }

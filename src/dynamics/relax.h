@@ -1,5 +1,5 @@
 // relax.h — the relaxation of the knot: its step loop, safety tests and per-bead masses.
-// Only the services the knot model needs stand so far.
+// Only the services the knot model and the control commands need stand so far.
 #pragma once
 
 // beads held in place by the relaxation (stuck beads); a new knot has none
@@ -9,3 +9,13 @@ extern int number_frozen;
 int which_component(int b);
 // sets the reciprocal mass of beads from..to (clamped to 0..number_of_beads, either order) to value
 void set_rmasses_by_bead(int from, int to, double value);
+// non-zero while the relaxation runs
+extern int running_simulation;
+
+// 1 when no cylinder comes closer than par_close to another, or when there are no components, else 0
+int check_if_safe();
+// 1 when the components' bounding spheres (centre the mean bead, radius the farthest bead) are
+// pairwise disjoint or there is at most one component, else 0
+int check_if_componentsSeparated();
+// the smallest distance between two non-adjacent cylinders of the whole knot
+double shortest_distance();

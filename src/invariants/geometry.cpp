@@ -1,7 +1,12 @@
 // geometry.cpp — geometric measures of the knot.
 #include "invariants/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/distances.h"
 #include "model/arrays.h"
+#include "model/iterators.h"
 
 void find_component_extent(double max[3], double min[3], int c) {
     if (c < 0 || c >= number_of_components) return;
@@ -13,4 +18,55 @@ void find_component_extent(double max[3], double min[3], int c) {
             if (location[b][k] > max[k]) max[k] = location[b][k];
             if (location[b][k] < min[k]) min[k] = location[b][k];
         }
+}
+
+namespace {
+// the bead a cylinder that starts at b runs to
+int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
+
+template <class Loop>
+double least_pair_distance(Loop loop) {
+    double least = 1e18;
+    loop([&](int b1, int c1, int b2, int c2) {
+        double a[3], b[3];
+        least = std::min(least, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                                 location[cylinder_end(b2, c2)], a, b));
+    });
+    return least;
+}
+}  // namespace
+
+double knot_thickness() {
+    return least_pair_distance([](auto f) { cylinders::each_non_adjacent_pair(f); });
+}
+
+double knot_thickness_alt() {
+    if (number_of_components <= 1) return knot_thickness();
+    return least_pair_distance([](auto f) { cylinders::each_pair_alt(f); });
+}
+
+// The Gauss-integral estimate comes with the crossing measures; until then no pair contributes.
+double gauss_xing_number() { return 0.0; }
+
+double knot_diameter() {
+    if (number_of_beads <= 0) return 0.0;
+    double m[3] = {0.0, 0.0, 0.0};
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) m[k] += location[b][k];
+    for (double& x : m) x /= number_of_beads;
+    double far = 0.0;
+    for (int b = 0; b < number_of_beads; b++) {
+        const double dx = location[b][0] - m[0], dy = location[b][1] - m[1], dz = location[b][2] - m[2];
+        far = std::max(far, dx * dx + dy * dy + dz * dz);
+    }
+    return 2.0 * std::sqrt(far);
+}
+
+double knot_bounding_sphere_radius() {
+    double far = 0.0;
+    for (int b = 0; b < number_of_beads; b++) {
+        const double* p = location[b];
+        far = std::max(far, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    }
+    return std::sqrt(far);
 }

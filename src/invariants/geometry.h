@@ -1,7 +1,17 @@
 // geometry.h — geometric measures of the knot: extents, lengths, thickness and their commands.
-// Only the extents the rest of the program already reads stand so far.
+// Only the extents and the measures the control commands read stand so far.
 #pragma once
 
 // the componentwise largest (max) and smallest (min) coordinates over the beads of component c
 // (its first to last bead); does nothing when c is no component or holds no beads
 void find_component_extent(double max[3], double min[3], int c);
+// the minimum distance over all pairs of non-adjacent cylinders, 1e18 when there is none
+double knot_thickness();
+// the same over all cylinder pairs of a link of more than one component; for one, knot_thickness
+double knot_thickness_alt();
+// twice the largest bead distance from the centroid of all beads, 0 without beads
+double knot_diameter();
+// the largest distance of a bead from the origin, 0 without beads
+double knot_bounding_sphere_radius();
+// the average crossing number estimate from the Gauss-integral sum over non-adjacent edge pairs
+double gauss_xing_number();

@@ -6,6 +6,9 @@
 #include "foundation/timer.h"
 #include "shell/startup.h"
 
+double if_cond_T0 = 0.0;
+double Tmax = 0.0;
+
 // Until the `timer` command exists its stopwatch is never restarted: it runs from the program's start.
 void timer_command(const char* option, char* word, const char*, int count) {
     if (!option || strcmp(option, "write") != 0 || count == 0 || !word) return;

@@ -1,0 +1,6 @@
+// stereo.cpp — stereo and anaglyph drawing.
+#include "scene/stereo.h"
+
+int anaglyph_drawing = 0;
+int drawing_in_stereo = 0;
+int drawing_in_sstereo = 0;

@@ -1,0 +1,10 @@
+// stereo.h — stereo and anaglyph drawing of the view window.
+// Only the flags the control commands read stand so far.
+#pragma once
+
+// non-zero while anaglyph (red-blue) drawing is on
+extern int anaglyph_drawing;
+// non-zero while stereo drawing is on
+extern int drawing_in_stereo;
+// side-by-side stereo; read as one byte, on when exactly 1
+extern int drawing_in_sstereo;

@@ -1,0 +1,4 @@
+// midi.cpp — the MIDI synthesiser.
+#include "scripting/midi.h"
+
+int composed = 0;
