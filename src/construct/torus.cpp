@@ -1,6 +1,7 @@
 // torus.cpp — torus knots and links.
 #include "construct/torus.h"
 
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "command/keywords.h"
 #include "command/parameters.h"
 #include "construct/construct.h"
+#include "construct/transform.h"
 #include "files/metadata.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
@@ -27,19 +29,6 @@ double (*torus_sine)(double) = static_cast<double (*)(double)>(std::sin);
 namespace {
 
 constexpr double two_over_pi = 0.6366197723675814;
-
-// turns component c about the z axis by the angle, locations and velocities alike
-void turn_component_about_z(int c, double degrees) {
-    const double a = degrees * M_PI / 180;
-    const double cs = std::cos(a), sn = std::sin(a);
-    for (int b = links[c].first; b <= links[c].last; b++) {
-        for (double* v : {location[b], velocity[b]}) {
-            const double x = v[0], y = v[1];
-            v[0] = x * cs - y * sn;
-            v[1] = x * sn + y * cs;
-        }
-    }
-}
 
 // q for a p: from |p| to 3 |p| (a negative p draws from the range of its size)
 int draw_q_for(int p) {
@@ -180,7 +169,7 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
     for (long long k = 0; k < g; k++) add_new_component(static_cast<int>(per_component), 1);
     // every block of the parameter traces the same curve: the later ones are turned into place
     for (long long k = 1; k < g; k++)
-        turn_component_about_z(first_component + static_cast<int>(k), k * 360.0 / aq);
+        rotate_comp_about_axis(first_component + static_cast<int>(k), 'z', k * 360.0 / aq);
     resetMetas();
 }
 
