@@ -9,9 +9,6 @@ extern int reset_par_iteration_value;
 // 1: the next reset sets every reciprocal mass to 1; a file's mass section clears it for one reset
 extern int rmasses_set_to_1;
 
-// the current knot's name (heap text), null when it has none
-extern char* knot_name;
-
 // adds or replaces one pair of the current knot's metadata (metasClassic)
 void add_meta_name_value(const char* name, const char* value);
 // the same with the number as "%f" text
@@ -29,3 +26,6 @@ void executeFileWithParameters(char words[][260], int* ints, double* reals, unsi
 void autocolour_it();
 // the command `meta`: the current knot's metadata; only the plain listing stands so far
 void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+
+// registers the knot-file commands (`name`, `nload`, ...)
+void DISPATCH_io();

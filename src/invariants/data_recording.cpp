@@ -15,6 +15,7 @@
 #include "command/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 #include "shell/startup.h"
 
@@ -265,8 +266,7 @@ bool put_field(char letter, bool header) {
             if (header) put("Length"); else data_write(slot_l);
             return true;
         case 'n':
-            // the knot's name joins when knots carry names
-            put(header ? "name" : "?");
+            put(header ? "name" : (knot_name ? knot_name : "?"));
             return true;
         case 'q':
             if (header) put("EQ Measure"); else data_write(slot_q);

@@ -12,6 +12,7 @@
 #include "command/parameters.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "invariants/names.h"
 #include "files/native_bknot.h"
 #include "model/arrays.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "command/parameters.h"
-#include "files/io.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "model/knot.h"
