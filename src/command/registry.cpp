@@ -28,6 +28,7 @@
 #include "invariants/data_recording.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/components.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
 #include "render/frame.h"
@@ -164,6 +165,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_construct();
     DISPATCH_control();
     DISPATCH_data();
+    DISPATCH_edgeOPS();
     DISPATCH_frame();
     DISPATCH_function_keys();
     DISPATCH_geometry();

@@ -3,5 +3,10 @@
 
 #include "command/parameters.h"
 
+int number_of_tangle_holders = 0;
+
 // The table itself comes with the tangle tools; emptying it already redraws.
-void tangleHoldersInit() { par_dirty = 1; }
+void tangleHoldersInit() {
+    number_of_tangle_holders = 0;
+    par_dirty = 1;
+}

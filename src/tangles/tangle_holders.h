@@ -15,5 +15,8 @@ struct XingPoint {
 
 }  // namespace Nodarium
 
+// the count of marked tangle holders; 0 at start, after `delete all` and after reset
+extern int number_of_tangle_holders;
+
 // empties the tangle-holder table and marks the view dirty
 void tangleHoldersInit();
