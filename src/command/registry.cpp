@@ -12,6 +12,7 @@
 #include "command/aliases.h"
 #include "command/console.h"
 #include "command/frames.h"
+#include "command/history.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
@@ -168,6 +169,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_function_keys();
     DISPATCH_geometry();
     DISPATCH_home();
+    DISPATCH_example();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();

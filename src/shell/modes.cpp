@@ -3,3 +3,7 @@
 
 char* idle_function_command = nullptr;
 int fps_count = 0;
+int nodarium_mode = 0;
+
+// There are no mode callbacks to install yet.
+void set_nodarium_mode(int mode) { nodarium_mode = mode; }

@@ -1,8 +1,13 @@
 // modes.h — the program modes and the idle loop: what the main loop runs between events.
-// Only the state the control commands and the function keys read stands so far.
+// Only the state the control commands and the function keys read, and the mode switch, stand so far.
 #pragma once
 
 // the idle command line run at every idle turn in program mode 0, or null when none is set
 extern char* idle_function_command;
 // frame counter of the frames-per-second display
 extern int fps_count;
+// the program mode; 0 is the normal mode
+extern int nodarium_mode;
+
+// switches the program mode; the view window's callbacks for it follow once the window exists
+void set_nodarium_mode(int mode);
