@@ -58,10 +58,10 @@ History not enabled.
 > torus 2 7
 Constructing torus knot (2, 7)
 > history delete l
-> history d last
 > history get 1
 > name
 torus knot (2, 3)
+> history d last
 > history de last
 > history delete last
  *** null history pointer!
