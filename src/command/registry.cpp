@@ -15,6 +15,7 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/reset.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -155,7 +156,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_component_colours();
     DISPATCH_control();
     DISPATCH_frame();
-    DISPATCH_function_keys();
+    DISPATCH_goodies();
     DISPATCH_home();
     DISPATCH_initND();
     DISPATCH_initND();

@@ -4,6 +4,7 @@
 #include "files/internal_knots.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -117,4 +118,9 @@ void initInternalKnots() {
     store.clear();
     undo_counter = 0;
     allowSaveForUndo = false;
+}
+
+// Only emptying the store stands so far; listing and stepping back come with the undo history.
+void undo(const char* word, int, int) {
+    if (word && strcmp(word, "init") == 0) initInternalKnots();
 }

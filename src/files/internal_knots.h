@@ -23,3 +23,6 @@ bool loadInternally(const char* name, bool merge, bool complain, bool saveRedo);
 int saveForUndo();
 // empties the store and the undo state
 void initInternalKnots();
+// the undo command's worker: "list" lists the stored knots, "init" empties the store, anything else
+// steps back one snapshot (further when repeated within a second)
+void undo(const char* word, int n, int npar);

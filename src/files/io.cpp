@@ -16,6 +16,7 @@
 #include "model/dictionary.h"
 #include "render/component_colours.h"
 
+char* knot_name = nullptr;
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;

@@ -21,3 +21,5 @@ void executeFileWithParameters(char words[][260], int* ints, double* reals, unsi
 void autocolour_it();
 // the command `meta`: the current knot's metadata; only the plain listing stands so far
 void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+// the current knot's name, on the heap, or null
+extern char* knot_name;

@@ -1,0 +1,5 @@
+// zoos.cpp — zoos.
+#include "files/zoos.h"
+
+// No zoo can be made yet, so the table is always empty.
+void zooInit() {}

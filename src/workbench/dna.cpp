@@ -1,0 +1,6 @@
+// dna.cpp — the DNA loop workbench.
+#include "workbench/dna.h"
+
+int dna_loop_flag = 0;
+int dna_loop_type = 0;
+int dna_drawmode = 1;
