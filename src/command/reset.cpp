@@ -17,6 +17,9 @@
 #include "command/registry.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
+#include "construct/homeomorphisms.h"
+#include "construct/torus.h"
+#include "construct/transform.h"
 #include "dynamics/relax.h"
 #include "export/mesh_writers.h"
 #include "export/movie.h"
@@ -34,9 +37,9 @@
 #include "interact/trackball.h"
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
+#include "invariants/names.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
-#include "model/components.h"
 #include "panels/control_panel.h"
 #include "panels/txt.h"
 #include "render/component_colours.h"
@@ -45,6 +48,7 @@
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
+#include "render/view_rotation.h"
 #include "scene/accumulation.h"
 #include "scene/four_d.h"
 #include "scene/plot.h"
@@ -377,12 +381,6 @@ void show_current_matrix_command(char[][260], int*, double*, unsigned char*, int
 void GL_info_command(char words[][260], int*, double*, unsigned char*, int npar) {
     GL_info(npar, npar >= 1 ? words[1] : nullptr);
 }
-
-void undo_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
-    char word[260];
-    snprintf(word, sizeof word, "%s", npar >= 1 ? words[1] : "");
-    undo(word, npar >= 1 ? ints[0] : 0, npar);
-}
 }  // namespace
 
 void nonPropPerm(char[][260], int*, double* reals, unsigned char*, int npar) {
@@ -399,7 +397,6 @@ void DISPATCH_goodies() {
     commandDispatch::addCallback("glmatrix", show_current_matrix_command);
     commandDispatch::addCallback("GLinfo", GL_info_command);
     commandDispatch::addCallback("chkmouse", chkmouse);
-    commandDispatch::addCallback("undo", undo_command);
     commandDispatch::addCallback("NONPROP", nonPropPerm);
     commandDispatch::addCallback("func,function", func_command);
 }

@@ -1,5 +1,5 @@
 // reset.h — `reset`, which returns every module to its start-up settings without restarting, and the
-// small goodies commands registered beside it (glmatrix, GLinfo, chkmouse, undo, NONPROP, func).
+// small goodies commands registered beside it (glmatrix, GLinfo, chkmouse, NONPROP, func).
 #pragma once
 
 // set for the rest of the run by "reset keepview": later resets leave viewport, camera and perspective
@@ -24,5 +24,5 @@ void check_mouse_buttons_perform_action();
 void chkmouse(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `NONPROP x y z`: sets permanent_nonprop_scale for the next reset
 void nonPropPerm(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-// registers "reset", "glmatrix", "GLinfo", "chkmouse", "undo", "NONPROP" and "func,function"
+// registers "reset", "glmatrix", "GLinfo", "chkmouse", "NONPROP" and "func,function"
 void DISPATCH_goodies();

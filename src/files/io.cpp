@@ -9,17 +9,22 @@
 #include "command/console.h"
 #include "command/decoder.h"
 #include "command/parameters.h"
+#include "command/registry.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "render/component_colours.h"
 
-char* knot_name = nullptr;
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
+
+void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
+
+void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
 
 void usage(const char* text) {
     const char* blanks = " \n\r\t\f\v";
@@ -83,4 +88,15 @@ void autocolour_it() {
 // The editing options come with the knot files; listing is what a user needs first.
 void meta(char[][260], int*, double*, unsigned char*, int npar) {
     if (npar == 0) metasClassic.list("", false);
+}
+
+namespace {
+void nload(char words[][260], int* ints, double*, unsigned char*, int npar) {
+    load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);
+}
+}  // namespace
+
+void DISPATCH_io() {
+    commandDispatch::addCallback("name", name);
+    commandDispatch::addCallback("nload", nload);
 }

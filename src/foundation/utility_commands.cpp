@@ -4,6 +4,7 @@
 #include "command/control.h"
 #include "command/registry.h"
 #include "foundation/random.h"
+#include "invariants/extents.h"
 
 void noop(char[][260], int*, double*, unsigned char*, int) {}
 
@@ -13,4 +14,5 @@ void DISPATCH_util() {
     commandDispatch::addCallback("noop,nop", noop);
     commandDispatch::addCallback("if", if_condition);
     commandDispatch::addCallback("seed", seed_command);
+    commandDispatch::addCallback("rmsd,rmsdistance", rmsdistance);
 }

@@ -1,21 +1,11 @@
 // view.cpp — the view.
 #include "render/view.h"
 
-#include <cstring>
-
 #include "command/parameters.h"
 
-double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 double nonp_scale_x = 1.0, nonp_scale_y = 1.0, nonp_scale_z = 1.0;
-double angle_units = 1.0;
 bool flying = false;
 int flying_method = 1;
-
-// Only the identity stands so far; turning about an axis comes with the `rotate` command.
-void rotate(const char* axis, double, int) {
-    if (!axis || strcmp(axis, "identity") != 0) return;
-    for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
-}
 
 void set_non_proportional_scaling(double x, double y, double z, int) {
     nonp_scale_x = x;

@@ -1,21 +1,14 @@
-// view.h — the view of the knot: its rotation, scaling, perspective, camera and camera flight.
+// view.h — the view of the knot: its scaling, perspective, camera and camera flight.
 // Only what reset sets stands so far.
 #pragma once
 
-// the knot's view rotation, 4x4 in OpenGL column order
-extern double rotL[16];
 // the view's non-proportional scale factors
 extern double nonp_scale_x, nonp_scale_y, nonp_scale_z;
-// the factor applied to angles given to the view commands; 1.0 degrees
-extern double angle_units;
 // camera flight on
 extern bool flying;
 // the way the camera flies; 1 the default
 extern int flying_method;
 
-// turns rotL about a knot axis "x", "y", "z" or a screen axis "i", "j", "k" by the angle in angle
-// units; "identity" makes it the identity
-void rotate(const char* axis, double angle, int n);
 // sets the non-proportional scale factors and marks the display dirty
 void set_non_proportional_scaling(double x, double y, double z, int npar);
 // the perspective projection: field of view in degrees, near and far distances

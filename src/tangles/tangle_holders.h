@@ -1,6 +1,19 @@
-// tangle_holders.h — tangle holders: boxes marking the tangles of a knot, and the holder on display.
-// Only the counts and the record reset clears stand so far.
+// tangle_holders.h — tangle holders: groups of four beads around a crossing that mark a tangle, and the
+// crossing points from which they are chosen. Only the emptying of the table stands so far.
 #pragma once
+
+#include "model/point.h"
+
+namespace Nodarium {
+
+// one crossing of the z projection: where it lies (z is 0), its angle in radians, its sign
+struct XingPoint {
+    Point location;
+    double angle = 0;
+    int sign = 0;
+};
+
+}  // namespace Nodarium
 
 // one tangle holder; its fields come with the holder commands
 struct TangleHolder {};
@@ -11,3 +24,6 @@ extern int number_of_tangle_holders;
 extern int tangle_padding;
 // the holder shown in the view window, on the heap, or null
 extern TangleHolder* tangleHolderForDisplay;
+
+// empties the tangle-holder table and marks the view dirty
+void tangleHoldersInit();

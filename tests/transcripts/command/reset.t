@@ -44,6 +44,12 @@ verbose = 0
 verbose = 1
 > param dirty
 dirty = false
+> unknot 5 1
+> reset
+> param nbeads
+nbeads = 5
+> param ncomps
+ncomps = 1
 > reset all
 > param nbeads
 nbeads = 0

@@ -12,11 +12,13 @@
 #include "command/parameters.h"
 #include "command/registry.h"
 #include "command/reset.h"
+#include "construct/transform.h"
 #include "files/internal_knots.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/view.h"
+#include "render/view_rotation.h"
 #include "shell/function_keys.h"
 #include "shell/startup.h"
 
