@@ -2,3 +2,4 @@
 #include "scene/accumulation.h"
 
 int use_accumulation_buffer = 0;
+bool hw_accumulation_buffer_present = false;

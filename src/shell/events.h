@@ -11,3 +11,5 @@ extern double Tmax;
 // the `timer` command's actions; "write" with a count other than 0 overwrites word (a 260-byte row)
 // with the time since the stopwatch was last started, as a duration text
 void timer_command(const char* option, char* word, const char* text, int count);
+// true while timer functions wait to run; longest becomes the largest time still to wait (0 when none)
+bool tfuncs_pending(double& longest);

@@ -1,0 +1,11 @@
+// dna.h — the DNA loop workbench: loops built, read, drawn and searched.
+// Only its display mode and the preference line written at exit stand so far.
+#pragma once
+
+#include <cstdio>
+
+// the DNA workbench's display mode; 1 by default
+extern int dna_drawmode;
+
+// writes "dna draw %d\n" with the display mode when it differs from 1
+void dna_write_preferences(FILE* stream);
