@@ -276,9 +276,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> home_problems;
     for (const auto& [name, mode] : t.modes) {
         struct stat info;
-        if (stat((home / name).c_str(), &info) != 0) home_problems.push_back(name + ": missing");
-        else if ((info.st_mode & 07777) != mode)
-            home_problems.push_back(name + ": mode " + std::to_string(info.st_mode & 07777) + " (decimal)");
+        if (stat((home / name).c_str(), &info) != 0) {
+            home_problems.push_back(name + ": missing");
+        } else if ((info.st_mode & 07777) != mode) {
+            char octal[16];
+            snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+            home_problems.push_back(name + ": mode " + octal);
+        }
     }
     std::vector<std::vector<std::string>> home_files;
     for (const auto& file : t.files) home_files.push_back(lines_of(read_file(home / file.first)));
