@@ -9,6 +9,11 @@ extern int reset_par_iteration_value;
 // 1: the next reset sets every reciprocal mass to 1; a file's mass section clears it for one reset
 extern int rmasses_set_to_1;
 
+// adds or replaces one pair of the current knot's metadata (metasClassic)
+void add_meta_name_value(const char* name, const char* value);
+// the same with the number as "%f" text
+void add_meta_name_value(const char* name, double value);
+
 // prints the text with the white space at both ends removed, then a newline, through output_it
 void usage(const char* text);
 
