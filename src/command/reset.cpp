@@ -31,7 +31,7 @@
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
 #include "foundation/matrices.h"
-#include "interact/editing.h"
+#include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "interact/sketching.h"
 #include "interact/trackball.h"

@@ -1,6 +1,5 @@
-// editing.cpp — direct manipulation.
+// editing.cpp — the editing mode.
 #include "interact/editing.h"
 
-int acquired_bead = -1;
-int manipulating = 0;
-int magnet_on = 0;
+int edit_show_stuff = 15;
+int edit_auto_set_to_BnS = 1;

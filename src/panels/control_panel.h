@@ -14,3 +14,7 @@ void reset_sliders();
 // the control panel's command: "on" opens the panel
 void control_panel_command(const char* w1, const char* w2, const char* w3, const char* w4, int a, int b, int c,
                            double x, int npar);
+// the layout of the control panel's tabs; a settings memo of another layout does not fit
+constexpr int control_panel_tab_layout = 7;
+// 1 when a control-panel settings memo was found in the preferences folder at start-up
+extern int panel_remember_settings;

@@ -27,3 +27,26 @@ GLInfoReport read_gl_info() { return GLInfoReport{}; }
 void read_gl_matrices(double projection[16], double modelview[16]) {
     for (int k = 0; k < 16; k++) projection[k] = modelview[k] = (k % 5 == 0) ? 1.0 : 0.0;
 }
+
+namespace {
+// the screen-size overrides, 0 while unset
+int screen_width_override = 0;
+int screen_height_override = 0;
+}  // namespace
+
+// Without the windows there is no screen to ask, so only an override gives a size.
+int Nodarium_screenWidth(int n) {
+    if (n) {
+        screen_width_override = n;
+        return 0;
+    }
+    return screen_width_override;
+}
+
+int Nodarium_screenHeight(int n) {
+    if (n) {
+        screen_height_override = n;
+        return 0;
+    }
+    return screen_height_override;
+}

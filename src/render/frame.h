@@ -45,3 +45,7 @@ struct GLInfoReport {
 GLInfoReport read_gl_info();
 // the current GL projection and model-view matrices, column order
 void read_gl_matrices(double projection[16], double modelview[16]);
+// with n non-zero stores n as the screen width (height) override and returns 0; with n 0 returns the
+// override, or the screen's own size while none is set (0 without graphics)
+int Nodarium_screenWidth(int n);
+int Nodarium_screenHeight(int n);

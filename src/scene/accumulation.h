@@ -1,5 +1,5 @@
 // accumulation.h — the accumulation buffer: trails and averaged frames of the view window.
-// Only the flag the control commands read stands so far.
+// Only the flags the control commands and `require` read stand so far.
 #pragma once
 
 // non-zero while the accumulation buffer is in use

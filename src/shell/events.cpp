@@ -19,3 +19,8 @@ void timer_command(const char* option, char* word, const char*, int count) {
 void resetTimers() {}
 
 void reset_tfuncs(int, bool) {}
+// No timer function can be queued before the main loop exists.
+bool tfuncs_pending(double& longest) {
+    longest = 0.0;
+    return false;
+}

@@ -17,3 +17,5 @@ void resetTimers();
 // marks as ignored every queued timer function with a priority below limit (sticky ones kept before
 // their deadline); reports the count when verbose and flag is set
 void reset_tfuncs(int limit, bool flag);
+// true while timer functions wait to run; longest becomes the largest time still to wait (0 when none)
+bool tfuncs_pending(double& longest);

@@ -20,3 +20,6 @@ void set_cursor(int, int) {}
 void select_view_window() {}
 
 void reset_view_window_callbacks() {}
+
+// No window is created before the windowed shell exists, so every record stays "not created".
+WindowInfo window_info[number_of_window_records];
