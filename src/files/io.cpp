@@ -19,6 +19,7 @@
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
+char* last_file_loaded = nullptr;
 
 void usage(const char* text) {
     const char* blanks = " \n\r\t\f\v";
