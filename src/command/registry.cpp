@@ -16,10 +16,16 @@
 #include "command/memo.h"
 #include "command/parameters.h"
 #include "command/scripts.h"
+#include "construct/transform.h"
+#include "construct/construct.h"
+#include "construct/homeomorphisms.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "files/io.h"
 #include "foundation/utility_commands.h"
+#include "invariants/data_recording.h"
+#include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
@@ -153,13 +159,20 @@ void commandDispatch::addDispatches() {
     DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_component_colours();
+    DISPATCH_construct_transform();
+    DISPATCH_construct();
     DISPATCH_control();
+    DISPATCH_data();
     DISPATCH_frame();
     DISPATCH_function_keys();
+    DISPATCH_geometry();
     DISPATCH_home();
+    DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_io();
     DISPATCH_meta();
+    DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
     DISPATCH_scripts();

@@ -1,4 +1,131 @@
-// construct.cpp — the constructions.
+// construct.cpp — the construction frame and the construction command table.
 #include "construct/construct.h"
 
+#include <climits>
+
+#include "command/parameters.h"
+#include "command/registry.h"
+#include "construct/lissajous.h"
+#include "construct/simple_constructions.h"
+#include "construct/torus.h"
+#include "files/internal_knots.h"
+#include "files/io.h"
+#include "foundation/common_utilities.h"
+#include "foundation/complain.h"
+#include "model/arrays.h"
+
 int spooling_enabled = 0;
+
+namespace {
+
+int clamp_to_int(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
+
+// growing puts the knot aside; it is brought back here whatever the outcome
+void restore_after_growth() {
+    if (restore_the_thing) loadInternally(".alloc", false, true, false);
+    restore_the_thing = 0;
+}
+
+void reset_torus_profile() { set_torus_cos_sin_function(0); }
+
+}  // namespace
+
+int check_new_beads_comps_okay(int nbeads, int ncomps, int replace) {
+    if (nbeads < 0) {
+        complain("!too few new beads");
+        return 0;
+    }
+    if (ncomps < 0) {
+        complain("!too few new components");
+        return 0;
+    }
+    restore_the_thing = 0;
+
+    const long long beads_needed = (replace ? 0LL : number_of_beads) + nbeads;
+    if (beads_needed > max_number_beads) {
+        if (beads_needed >= 2LL * max_number_beads) {
+            complain("!too many beads (%d) to make construction", clamp_to_int(beads_needed));
+            return 0;
+        }
+        allocate_beads(static_cast<int>(beads_needed + 1022), 1);
+        restore_after_growth();
+        if (beads_needed > max_number_beads) return 0;  // the growth failed and said so
+    }
+
+    const long long comps_needed = (replace ? 0LL : number_of_components) + ncomps;
+    if (comps_needed < max_number_components) return 1;
+    if (comps_needed >= 2LL * max_number_components) {
+        complain("!too many components (%d) to make construction", clamp_to_int(comps_needed));
+        return 0;
+    }
+    allocate_components(static_cast<int>(comps_needed + 102), 1);
+    restore_after_growth();
+    return comps_needed < max_number_components ? 1 : 0;
+}
+
+void add_new_component(int nbeads, int closed) {
+    const int c = number_of_components;
+    FilamentC& record = links[c];
+    record.first = number_of_beads;
+    number_of_beads += nbeads;
+    record.last = number_of_beads - 1;
+    record.closed = closed;
+    record.name[0] = '\0';
+    number_of_components++;
+    fix_next_prev_numbering_in_component(c);
+    par_location_dirty = 1;
+    par_dirty = 1;
+    if (par_autocolour_upon_loading) autocolour_it();
+    reset_stuff_for_new_knot();
+}
+
+void reset_construction_parameters() {
+    line_step[0] = 0;
+    line_step[1] = 0;
+    line_step[2] = 1;
+    for (int k = 0; k < 3; k++) line_start[k] = line_end[k] = 0;
+    line_trim = 0;
+    line_smallest = 15;
+    line_largest = 15;
+}
+
+void construction_not_built_yet(char words[][260], int*, double*, unsigned char*, int) {
+    complain("!%s is not built yet", words[0]);
+}
+
+void DISPATCH_construct() {
+    CommonUtilities::addResetCallback(reset_construction_parameters, "construction parameters");
+    CommonUtilities::addResetCallback(reset_torus_profile, "torus profile");
+
+    commandDispatch::addCallback("arc", construction_not_built_yet);
+    commandDispatch::addCallback("random,rand", construction_not_built_yet);
+    commandDispatch::addCallback("spool", construction_not_built_yet);
+    commandDispatch::addCallback("swap", construction_not_built_yet);
+    commandDispatch::addCallback("line", line_command);
+    commandDispatch::addCallback("cut", construction_not_built_yet);
+    commandDispatch::addCallback("tsp", tsp_command);
+    commandDispatch::addCallback("torus,toru", torus_command);
+    commandDispatch::addCallback("braid", construction_not_built_yet);
+    commandDispatch::addCallback("trform", construction_not_built_yet);
+    commandDispatch::addCallback("hopf", hopf_command);
+    commandDispatch::addCallback("hedgehog", construction_not_built_yet);
+    commandDispatch::addCallback("helix", construction_not_built_yet);
+    commandDispatch::addCallback("nbeads,nbead", construction_not_built_yet);
+    commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
+    commandDispatch::addCallback("join", construction_not_built_yet);
+    commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
+    commandDispatch::addCallback("lissa,lissajous", lissajous_command);
+    commandDispatch::addCallback("unknot", unknot_command);
+    commandDispatch::addCallback("chain", construction_not_built_yet);
+    commandDispatch::addCallback("deform", construction_not_built_yet);
+    commandDispatch::addCallback("shift", construction_not_built_yet);
+    commandDispatch::addCallback("reap", construction_not_built_yet);
+    commandDispatch::addCallback("revbeads,revb", construction_not_built_yet);
+    commandDispatch::addCallback("pot", construction_not_built_yet);
+}
+
+void DISPATCH_old_construct() {
+    commandDispatch::addCallback("cable", construction_not_built_yet);
+    commandDispatch::addCallback("companion", construction_not_built_yet);
+    commandDispatch::addCallback("double", construction_not_built_yet);
+}

@@ -1,6 +1,22 @@
-// construct.h — the constructions: new knots and components built from parameters.
-// Only the spooling flag the control commands read stands so far.
+// construct.h — the construction frame: the capacity check that grows the arrays before a
+// construction writes beads, the component appender, the reset of the line settings and the
+// registration of the construction commands.
 #pragma once
 
 // set by the `spool` command; 1 when spooling is enabled
 extern int spooling_enabled;
+
+// 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when
+// replace is set), growing them when needed and keeping the knot; 0 after a complaint
+int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);
+// turns the n beads already written from number_of_beads on into a new last component
+void add_new_component(int nbeads, int closed);
+// restores the line settings: step (0, 0, 1), start and end (0, 0, 0), trim 0, 15 to 15 beads
+void reset_construction_parameters();
+// the handler of the construction commands that are not built yet: "!%s is not built yet"
+void construction_not_built_yet(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+
+// registers the construction commands
+void DISPATCH_construct();
+// registers `cable`, `companion` and `double`
+void DISPATCH_old_construct();

@@ -9,9 +9,11 @@
 #include "command/console.h"
 #include "command/decoder.h"
 #include "command/parameters.h"
+#include "command/registry.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "render/component_colours.h"
@@ -83,4 +85,15 @@ void autocolour_it() {
 // The editing options come with the knot files; listing is what a user needs first.
 void meta(char[][260], int*, double*, unsigned char*, int npar) {
     if (npar == 0) metasClassic.list("", false);
+}
+
+namespace {
+void nload(char words[][260], int* ints, double*, unsigned char*, int npar) {
+    load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);
+}
+}  // namespace
+
+void DISPATCH_io() {
+    commandDispatch::addCallback("name", name);
+    commandDispatch::addCallback("nload", nload);
 }

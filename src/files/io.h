@@ -23,3 +23,6 @@ void executeFileWithParameters(char words[][260], int* ints, double* reals, unsi
 void autocolour_it();
 // the command `meta`: the current knot's metadata; only the plain listing stands so far
 void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+
+// registers the knot-file commands (`name`, `nload`, ...)
+void DISPATCH_io();

@@ -23,8 +23,8 @@
 #include "foundation/strings.h"
 #include "foundation/timer.h"
 #include "foundation/vectors.h"
+#include "invariants/extents.h"
 #include "invariants/geometry.h"
-#include "invariants/rmsd.h"
 #include "model/arrays.h"
 #include "shell/startup.h"
 
@@ -67,21 +67,12 @@ struct tm now_as_tm(bool utc) {
     return parts;
 }
 
-// INTERIM until the owners land: the busy wait, the knot's box and the opener
+// INTERIM until the owners land: the busy wait and the opener
 void graphicsNap(double seconds) {
     if (!doing_graphics) return;
     const double start = elapsed_T();
     while (elapsed_T() - start < seconds) {
     }
-}
-void find_link_extent(double max[3], double min[3]) {
-    if (number_of_beads <= 0) return;
-    for (int k = 0; k < 3; k++) max[k] = min[k] = location[0][k];
-    for (int b = 1; b < number_of_beads; b++)
-        for (int k = 0; k < 3; k++) {
-            max[k] = std::fmax(max[k], location[b][k]);
-            min[k] = std::fmin(min[k], location[b][k]);
-        }
 }
 void open_with_opener(const char*) {}
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "command/registry.h"
 #include "foundation/distances.h"
+#include "invariants/extents.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 
@@ -69,4 +71,9 @@ double knot_bounding_sphere_radius() {
         far = std::max(far, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
     }
     return std::sqrt(far);
+}
+
+void DISPATCH_geometry() {
+    commandDispatch::addCallback("cofm", cofm);
+    commandDispatch::addCallback("rog", radius_of_gyration);
 }

@@ -15,3 +15,6 @@ double knot_diameter();
 double knot_bounding_sphere_radius();
 // the average crossing number estimate from the Gauss-integral sum over non-adjacent edge pairs
 double gauss_xing_number();
+
+// registers the measuring commands of the geometry (`cofm`, `rog`)
+void DISPATCH_geometry();

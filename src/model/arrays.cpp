@@ -15,6 +15,7 @@
 #include "files/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "invariants/names.h"
 #include "invariants/proximity_map.h"
 #include "panels/control_panel.h"
 #include "panels/txt.h"
@@ -298,6 +299,34 @@ void reset_stuff_for_new_knot() {
     super_silent = was_silent;
 
     updateBBFeatureSets();
+}
+
+void delete_knot_component(int index, const char* word, int nargs) {
+    if (nargs < 1) {
+        complain("needs an argument");
+        return;
+    }
+    if (!scom(word, "all")) {
+        (void)index;
+        complain("!deleting single components is not built yet");
+        return;
+    }
+    saveForUndo();
+    // the name reset does nothing without components, so it runs while they still exist
+    name_the_knot("reset", "", 1);
+    for (int c = 0; c < number_of_components; c++) {
+        links[c].flags = 0;
+        links[c].name[0] = '\0';
+    }
+    number_of_beads = 0;
+    number_of_components = 0;
+    number_identity_clusters = 0;
+    reset_stuff_for_new_knot();
+}
+
+void copy_location_to_spare_bead_buffer() {
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) spare_bead_buffer[b][k] = location[b][k];
 }
 
 bool all_components_closed() {

@@ -33,6 +33,7 @@ int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 char hostname[22] = "";
+const char* user = nullptr;
 char* user_home = nullptr;
 bool prohibit_save_to_cwd = false;
 
@@ -125,6 +126,7 @@ int initND(int argc, char** argv) {
     globalTimer.restart();
     commandDispatch::addDispatches();
     read_hostname();
+    user = getenv("USER");
     initialize_parameters();
     read_options(argc, argv);
     set_sRand_seed_to_clocktime(par_debug_mode);

@@ -33,6 +33,8 @@ extern char* user_home;
 extern bool prohibit_save_to_cwd;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 extern char hostname[22];
+// the user name from $USER, read at start-up; null when it is not set
+extern const char* user;
 
 // seconds since start-up on the program clock
 double elapsed_T();

@@ -1,0 +1,15 @@
+// homeomorphisms.cpp — the shape-transformation commands; none is built yet.
+#include "construct/homeomorphisms.h"
+
+#include "command/registry.h"
+#include "construct/construct.h"
+
+void DISPATCH_homeomorphisms() {
+    commandDispatch::addCallback("align", construction_not_built_yet);
+    commandDispatch::addCallback("fitto", construction_not_built_yet);
+    commandDispatch::addCallback("skew", construction_not_built_yet);
+    commandDispatch::addCallback("swirl", construction_not_built_yet);
+    commandDispatch::addCallback("stretch", construction_not_built_yet);
+    commandDispatch::addCallback("scale", construction_not_built_yet);
+    commandDispatch::addCallback("reflect,refl", construction_not_built_yet);
+}

@@ -1,0 +1,9 @@
+// postscript.cpp — the knot as PostScript.
+#include "export/postscript.h"
+
+#include "foundation/complain.h"
+
+void output_knot_as_PostScript(const char* name, const char*, const char*, double, int) {
+    // refuse plainly rather than pretend a file was written
+    complain("!can't write `%s': PostScript output is not built yet", name);
+}

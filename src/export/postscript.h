@@ -1,0 +1,7 @@
+// postscript.h — the knot drawn as a PostScript picture.
+// Only the entry point stands so far; it refuses until the writer is built.
+#pragma once
+
+// writes the current knot as PostScript under the name (scale 0.0 picks the default scale);
+// complains and writes nothing while the writer is not built
+void output_knot_as_PostScript(const char* name, const char* a, const char* b, double scale, int flag);

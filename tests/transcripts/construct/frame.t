@@ -1,0 +1,104 @@
+# the construction frame: replacing and appending, growth of the arrays past their capacity, the refusal of twice the capacity, and the commands not built yet
+> allocate
+current maximum number of beads is 20000
+> new = false
+> torus 2 3 15000
+Constructing torus knot (2, 3)
+> torus 2 3 25000
+ *** too many beads (40000) to make construction
+> param nbeads
+nbeads = 15000
+> torus 2 3 10000
+freeing bead memory
+
+got memory for 26022 beads: 2.91 megabytes (2914464 bytes)
+Constructing torus knot (2, 3)
+> allocate
+current maximum number of beads is 26022
+> param nbeads
+nbeads = 25000
+> param ncomps
+ncomps = 2
+> name
+torus knot (2, 3)
+> new = true
+> torus 2 3 52044
+ *** too many beads (52044) to make construction
+> param nbeads
+nbeads = 25000
+> torus 2 3 52043
+freeing bead memory
+
+got memory for 53065 beads: 5.94 megabytes (5943280 bytes)
+Constructing torus knot (2, 3)
+> allocate
+current maximum number of beads is 53065
+> param nbeads
+nbeads = 52043
+> unknot
+> param nbeads
+nbeads = 80
+> arc
+ *** arc is not built yet
+> random
+ *** random is not built yet
+> rand
+ *** rand is not built yet
+> swap
+ *** swap is not built yet
+> cut
+ *** cut is not built yet
+> braid
+ *** braid is not built yet
+> trform
+ *** trform is not built yet
+> hedgehog
+ *** hedgehog is not built yet
+> helix
+ *** helix is not built yet
+> nbeads
+ *** nbeads is not built yet
+> nbead
+ *** nbead is not built yet
+> nlorenz
+ *** nlorenz is not built yet
+> nlor
+ *** nlor is not built yet
+> join
+ *** join is not built yet
+> chain
+ *** chain is not built yet
+> deform
+ *** deform is not built yet
+> shift
+ *** shift is not built yet
+> reap
+ *** reap is not built yet
+> revbeads
+ *** revbeads is not built yet
+> revb
+ *** revb is not built yet
+> pot
+ *** pot is not built yet
+> cable
+ *** cable is not built yet
+> companion
+ *** companion is not built yet
+> double
+ *** double is not built yet
+> align
+ *** align is not built yet
+> fitto
+ *** fitto is not built yet
+> skew
+ *** skew is not built yet
+> swirl
+ *** swirl is not built yet
+> stretch
+ *** stretch is not built yet
+> scale
+ *** scale is not built yet
+> reflect
+ *** reflect is not built yet
+> refl
+ *** refl is not built yet
