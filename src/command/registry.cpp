@@ -19,6 +19,7 @@
 #include "construct/transform.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
+#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
@@ -170,6 +171,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();
+    DISPATCH_internal_knots();
     DISPATCH_io();
     DISPATCH_meta();
     DISPATCH_old_construct();

@@ -8,3 +8,6 @@ int executeInt(const char* name) {
     complain("!can't find internal file `%s'", name);
     return 0;
 }
+
+// Nothing can have been written yet, so there is nothing to remove.
+void initInternalFiles() {}

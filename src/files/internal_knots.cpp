@@ -1,16 +1,21 @@
-// internal_knots.cpp — the in-memory knot store.
-// Until the object model stands, a snapshot holds exactly what the store must keep of the arrays:
-// bead positions and, per component, its bead range, closed flag and colour.
+// internal_knots.cpp — the in-memory knot store and the undo steps through it.
 #include "files/internal_knots.h"
 
-#include <array>
+#include <cstdio>
+#include <cstring>
 #include <map>
-#include <vector>
 
+#include "command/console.h"
 #include "command/parameters.h"
+#include "command/registry.h"
+#include "files/internal_files.h"
+#include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/timer.h"
 #include "model/arrays.h"
+#include "model/knot.h"
 #include "shell/startup.h"
+#include "tangles/tangle_holders.h"
 
 bool internalEnabled = true;
 bool allowSaveForUndo = false;
@@ -18,71 +23,41 @@ int restore_the_thing = 0;
 
 namespace {
 
-struct SnapshotComponent {
-    int closed;
-    double colour[3];
-    int beads;
-};
-
-struct Snapshot {
-    std::vector<std::array<double, 3>> beads;
-    std::vector<SnapshotComponent> components;
-    double savedAt = 0;
-    double hueIncr = 0;
-    bool isUndo = false;
-};
-
 // ordered by name, byte-wise
-std::map<std::string, Snapshot> store;
+std::map<std::string, InternalKnot> store;
 // the number the next undo snapshot gets; only grows
 int undo_counter = 0;
+// how far the current run of quick undo steps has gone back
+int look_back = 0;
+// program time of the last undo step
+double last_undo_time = 0.0;
 
-// Appends the snapshot's components after the first_component components of the arrays.
-bool write_into_arrays(const Snapshot& s, int first_component, int first_bead) {
-    const long long beads = first_bead + static_cast<long long>(s.beads.size());
-    const long long comps = first_component + static_cast<long long>(s.components.size());
-    if (beads > max_number_beads || comps > max_number_components) return false;
-    number_of_components = first_component;
-    number_of_beads = first_bead;
-    size_t next = 0;
-    for (const SnapshotComponent& sc : s.components) {
-        FilamentC& record = links[number_of_components];
-        record.closed = sc.closed;
-        for (int k = 0; k < 3; k++) record.colour[k] = sc.colour[k];
-        record.first = number_of_beads;
-        for (int i = 0; i < sc.beads; i++, next++) {
-            for (int k = 0; k < 3; k++) location[number_of_beads][k] = s.beads[next][k];
-            number_of_beads++;
-        }
-        record.last = number_of_beads - 1;
-        fix_next_prev_numbering_in_component(number_of_components);
-        number_of_components++;
-    }
-    par_nbeads = number_of_beads;
-    par_ncomps = number_of_components;
-    par_dirty = 1;
-    return true;
+// an undo step closer than this to the previous one goes one snapshot further back
+constexpr double quick_undo_seconds = 1.0;
+
+// the `undo` command: its first word, or the empty word
+void undo_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
+    undo(npar >= 1 ? words[1] : "", ints[0], npar);
 }
 
 }  // namespace
 
 bool saveInternally(const std::string& name, bool isUndo) {
     if (number_of_components < 1) {
-        store.erase(name);
+        auto found = store.find(name);
+        if (found != store.end()) {
+            if (par_verbose >= 2)
+                output_long_text("removing " + name + " (" + found->second.filamentConfiguration() + ")\n");
+            store.erase(found);
+        }
         return true;
     }
-    Snapshot s;
-    for (int c = 0; c < number_of_components; c++) {
-        const FilamentC& record = links[c];
-        s.components.push_back({record.closed, {record.colour[0], record.colour[1], record.colour[2]},
-                                record.last - record.first + 1});
-        for (int b = record.first; b <= record.last; b++)
-            s.beads.push_back({location[b][0], location[b][1], location[b][2]});
-    }
-    s.savedAt = elapsed_T();
-    s.hueIncr = par_hue_incr;
-    s.isUndo = isUndo;
-    store[name] = std::move(s);
+    InternalKnot snapshot;
+    snapshot.copyFromClassic();
+    snapshot.isUndo = isUndo;
+    snapshot.savedAt = elapsed_T();
+    snapshot.hueIncr = par_hue_incr;
+    store.insert_or_assign(name, std::move(snapshot));
     return true;
 }
 
@@ -94,14 +69,26 @@ bool loadInternally(const char* name, bool merge, bool complain_if_absent, bool 
         if (complain_if_absent && par_verbose) complain("!`%s' not found (M)", name);
         return false;
     }
+    // "redo" may be the very snapshot asked for: saving the redo point would replace it, so take a copy
+    InternalKnot kept;
+    const InternalKnot* chosen = &found->second;
+    if (saveRedo && strcmp(name, "redo") == 0) {
+        kept = found->second;
+        chosen = &kept;
+    }
+    const InternalKnot& snapshot = *chosen;
     if (saveRedo) saveInternally("redo", true);
-    const Snapshot& s = found->second;
-    const bool replace = !merge || number_of_components < 1;
-    // a knot that does not fit leaves the current one as it was
-    if (!write_into_arrays(s, replace ? 0 : number_of_components, replace ? 0 : number_of_beads))
-        complain("!no room for `%s' in the knot arrays", name);
-    else if (replace)
-        par_hue_incr = s.hueIncr;
+    if (!merge || number_of_components < 1) {
+        if (snapshot.copyToClassic()) par_hue_incr = snapshot.hueIncr;
+    } else {
+        Knot merged;
+        merged.copyFromClassic();
+        merged.unionWith(snapshot);
+        if (par_verbose >= 2) output_long_text(merged.info() + "\n" + snapshot.info() + "\n");
+        merged.copyToClassic();
+    }
+    // the knot put aside while the arrays grew is the same knot coming back, colours and all
+    if (strcmp(name, ".alloc") != 0) autocolour_it();
     return true;
 }
 
@@ -113,8 +100,45 @@ int saveForUndo() {
     return 1;
 }
 
+void undo(const char* word, int, int) {
+    if (strcmp(word, "list") == 0) {
+        listInternalKnots();
+        return;
+    }
+    if (strcmp(word, "init") == 0) {
+        initInternalKnots();
+        return;
+    }
+    const double t = elapsed_T();
+    look_back = t - last_undo_time < quick_undo_seconds ? look_back + 1 : 0;
+    last_undo_time = t;
+    const int n = undo_counter - 1 - look_back;
+    if (n < 0) return;
+    if (par_verbose >= 2) {
+        snprintf(output_buffer, sizeof output_buffer, "T = %f, look back = %d, value = %d\n", elapsed_T(), look_back,
+                 n);
+        output_it(output_buffer);
+    }
+    loadInternally(("undo" + std::to_string(n)).c_str(), false, false, true);
+    tangleHoldersInit();
+}
+
+void listInternalKnots() {
+    const double now = elapsed_T();
+    for (const auto& [name, snapshot] : store) {
+        char age[64];
+        get_time_period(age, now - snapshot.savedAt);
+        output_long_text(name + ": " + snapshot.filamentConfiguration() + " " + age + "\n");
+    }
+}
+
 void initInternalKnots() {
     store.clear();
     undo_counter = 0;
+    look_back = 0;
+    last_undo_time = 0.0;
     allowSaveForUndo = false;
+    initInternalFiles();
 }
+
+void DISPATCH_internal_knots() { commandDispatch::addCallback("undo", undo_command); }

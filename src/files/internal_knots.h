@@ -16,10 +16,19 @@ extern int restore_the_thing;
 bool saveInternally(const std::string& name, bool isUndo);
 // the same, not an undo snapshot
 bool saveInternally(const char* name);
-// makes the snapshot name the current knot (or adds it with merge); false when there is none, with
-// "!`%s' not found (M)" when asked to complain and verbose
+// makes the snapshot name the current knot (or, with merge onto a knot, adds its filaments), then
+// recolours; saveRedo first keeps the knot being replaced as "redo"; false when there is no such
+// snapshot, with "!`%s' not found (M)" when asked to complain and verbose
 bool loadInternally(const char* name, bool merge, bool complain, bool saveRedo);
 // when armed and there is a knot: disarms and saves it as "undo" and the next counter; 1 when it did
 int saveForUndo();
-// empties the store and the undo state
+// the `undo` command's engine: "list" lists, "init" empties, any other word steps back one snapshot,
+// one further for each step within a second of the previous one
+void undo(const char* word, int value, int npar);
+// prints every snapshot in name order: its name, filament configuration and age
+void listInternalKnots();
+// empties the store, the undo state and the in-memory text files
 void initInternalKnots();
+
+// registers `undo`
+void DISPATCH_internal_knots();

@@ -23,6 +23,10 @@ int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
 char* last_file_loaded = nullptr;
 
+void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
+
+void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
+
 void usage(const char* text) {
     const char* blanks = " \n\r\t\f\v";
     const char* begin = text + strspn(text, blanks);

@@ -11,6 +11,11 @@ extern int rmasses_set_to_1;
 // the name of the last knot file loaded (heap text), null before any load
 extern char* last_file_loaded;
 
+// adds or replaces one pair of the current knot's metadata (metasClassic)
+void add_meta_name_value(const char* name, const char* value);
+// the same with the number as "%f" text
+void add_meta_name_value(const char* name, double value);
+
 // prints the text with the white space at both ends removed, then a newline, through output_it
 void usage(const char* text);
 

@@ -1,0 +1,16 @@
+// native_bknot.h — the native knot file read into and written from any builder object (BKnot), without
+// touching the current knot. Only the entry points stand so far.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "model/builders.h"
+
+// receives every message of the builder reader; does nothing until a user installs a printer
+extern void (*nativeIO_complaint)(const std::string& text);
+
+// reads a whole native file into knot; false after a message through nativeIO_complaint
+bool loadBKnotFromFile(FILE* stream, BKnot* knot);
+// writes knot as a native file in the given coordinate form
+bool saveBKnotToFile(FILE* stream, BKnot* knot, NDCompFormat format);
