@@ -15,6 +15,8 @@
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/reset.h"
+#include "command/preferences.h"
 #include "command/scripts.h"
 #include "construct/transform.h"
 #include "construct/construct.h"
@@ -157,6 +159,8 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
+    DISPATCH_admin();
+    DISPATCH_admin();
     DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_component_colours();
@@ -165,8 +169,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_control();
     DISPATCH_data();
     DISPATCH_frame();
-    DISPATCH_function_keys();
     DISPATCH_geometry();
+    DISPATCH_goodies();
     DISPATCH_home();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();

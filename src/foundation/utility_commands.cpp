@@ -16,6 +16,7 @@
 #include "command/decoder.h"
 #include "command/parameters.h"
 #include "command/registry.h"
+#include "command/reset.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -26,6 +27,7 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "platform/opener.h"
 #include "shell/startup.h"
 
 std::vector<std::string> directory_stack;
@@ -66,15 +68,6 @@ struct tm now_as_tm(bool utc) {
     else localtime_r(&now, &parts);
     return parts;
 }
-
-// INTERIM until the owners land: the busy wait and the opener
-void graphicsNap(double seconds) {
-    if (!doing_graphics) return;
-    const double start = elapsed_T();
-    while (elapsed_T() - start < seconds) {
-    }
-}
-void open_with_opener(const char*) {}
 
 }  // namespace
 
@@ -129,7 +122,8 @@ void nap_command(char[][260], int*, double* reals, unsigned char* types, int npa
 
 void date_command(char words[][260], int*, double*, unsigned char*, int npar) {
     if (npar == 1 && strcmp(words[1], "-info") == 0) {
-        open_with_opener("https://man7.org/linux/man-pages/man3/strftime.3.html");
+        // straight to the opener as one argument; it starts nothing in secure mode
+        open_address("https://man7.org/linux/man-pages/man3/strftime.3.html");
         return;
     }
     const bool utc = npar >= 1 && strcmp(words[1], "-u") == 0;

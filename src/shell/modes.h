@@ -6,3 +6,13 @@
 extern char* idle_function_command;
 // frame counter of the frames-per-second display
 extern int fps_count;
+// redraw the control panel from the idle loop
+extern bool drawControlPanel_idle;
+// the VJ mode of live performance is on
+extern bool vj_mode;
+
+// installs the idle callback; null removes it
+void idleFunc(void (*function)());
+// with graphics sets (or, for an empty word, clears) the idle command line and reinstalls the
+// callbacks of program mode 0
+void set_idle_function(const char* word, int npar);

@@ -138,6 +138,31 @@ TEST(Date, FormatsAndTheUtcZone) {
     EXPECT_EQ(run(date_command, {wide.c_str()}), " *** the date does not fit in 101 characters\n");
 }
 
+TEST(Date, InfoHandsTheReferencePageToTheOpenerAloneAndNothingInSecureMode) {
+    const fs::path root = fs::temp_directory_path() / ("nd-date-info-" + std::to_string(getpid()));
+    fs::create_directories(root);
+    const fs::path log = root / "opener.log";
+    const fs::path fake = root / "fake-opener";
+    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + log.string() + "'\n";
+    fs::permissions(fake, fs::perms::owner_all);
+    setenv("NODARIUM_OPENER", fake.c_str(), 1);
+
+    EXPECT_EQ(run(date_command, {"-info"}), "");
+    std::ifstream in(log);
+    std::string count, address;
+    std::getline(in, count);
+    std::getline(in, address);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+
+    fs::remove(log);
+    run_securely = 1;
+    EXPECT_NE(run(date_command, {"-info"}).find(" *** "), std::string::npos);
+    EXPECT_FALSE(fs::exists(log));
+    run_securely = 0;
+    fs::remove_all(root);
+}
+
 TEST(Tempfile, RemovesOnlyThisRunsRegularScratchFiles) {
     scratch_directory = "/tmp";
     snprintf(hostname, sizeof hostname, "utiltest");
