@@ -16,6 +16,18 @@
 
 int number_frozen = 0;
 int running_simulation = 0;
+bool save_rmasses = false;
+int rmasses_on = 0;
+int rmasses_jitter = 0;
+
+// The force type, the collision constraint, the self-avoidance flags and the bead limit join with the
+// forces; the named parameters among the defaults are set here.
+void initialize_dynamics() {
+    par_electric_force_power = 5;
+    par_charge = 15;
+    par_time_increment = 15;
+    par_hooke = 1;
+}
 
 int which_component(int b) {
     for (int c = 0; c < number_of_components; c++)
@@ -87,7 +99,6 @@ int check_if_componentsSeparated() {
     return 1;
 }
 
-int rmasses_on = 0;
 
 int check_test_location(const double trial[3], int b, int nb, int c) {
     double a[3], q[3];

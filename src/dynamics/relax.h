@@ -11,8 +11,6 @@ int which_component(int b);
 void set_rmasses_by_bead(int from, int to, double value);
 // non-zero while the relaxation runs
 extern int running_simulation;
-// non-zero while per-bead reciprocal masses are in use; reset sets 0
-extern int rmasses_on;
 
 // 1 when no cylinder comes closer than par_close to another, or when there are no components, else 0
 int check_if_safe();
@@ -33,3 +31,13 @@ int move_bead_to_base(int b, int c);
 int delete_bead(int b, bool skipSlide);
 // delete_bead(b, false)
 int delete_bead(int b);
+// the reciprocal masses are saved with the knot
+extern bool save_rmasses;
+// non-zero while per-bead reciprocal masses are in use
+extern int rmasses_on;
+// non-zero while the masses jitter
+extern int rmasses_jitter;
+
+// the relaxation defaults (self-avoidance on, electric power 5, charge 15, time increment 15, hooke 1,
+// force type 2, collision constraint "f", bead limit 3000)
+void initialize_dynamics();

@@ -21,6 +21,7 @@
 #include "panels/txt.h"
 #include "scene/four_d.h"
 #include "shell/startup.h"
+#include "tangles/tangle_holders.h"
 
 int number_of_beads = 0;
 int number_of_components = 0;
