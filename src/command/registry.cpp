@@ -28,6 +28,8 @@
 #include "invariants/data_recording.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/filament_harness.h"
+#include "model/pots.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
 #include "render/frame.h"
@@ -164,6 +166,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_construct();
     DISPATCH_control();
     DISPATCH_data();
+    DISPATCH_FilamentOps();
     DISPATCH_frame();
     DISPATCH_function_keys();
     DISPATCH_geometry();
@@ -177,6 +180,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_pots();
     DISPATCH_scripts();
     DISPATCH_Testing();
     DISPATCH_util();

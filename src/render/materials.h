@@ -8,3 +8,6 @@ using HueColourFunction = unsigned (*)(double h, double s, double v, double* r, 
 
 // the current hue-to-colour function; hsv_to_rgb at start (the colour-scheme commands choose others)
 extern HueColourFunction pfun_RGB_Colour;
+
+// makes the material of slot n current; nothing without graphics
+void bind_material(int n);
