@@ -19,6 +19,8 @@
 //   [exit N]                      the expected exit status (default 0)
 //   [eof]                         the lines under it are what is printed after the end of input
 //   [stderr]                      the lines under it must appear, in order, on standard error
+//   [mode PATH 0700]              after the run, PATH (relative to HOME) exists with these permission bits
+//   [file PATH]                   after the run, the lines under it are the whole of PATH (relative to HOME)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,6 +35,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -59,6 +62,8 @@ struct Transcript {
     std::vector<std::string> eof;
     std::vector<std::string> stderr_lines;
     int exit_status = 0;
+    std::vector<std::pair<std::string, unsigned>> modes;                 // [mode PATH OCTAL]
+    std::vector<std::pair<std::string, std::vector<std::string>>> files; // [file PATH] and its lines
 };
 
 std::vector<std::string> split_words(const std::string& s) {
@@ -75,7 +80,7 @@ Transcript read_transcript(const std::string& path) {
         exit(2);
     }
     Transcript t;
-    enum { Header, Banner, StepLines, Eof, Stderr } where = Header;
+    enum { Header, Banner, StepLines, Eof, Stderr, File } where = Header;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -102,6 +107,15 @@ Transcript read_transcript(const std::string& path) {
             where = Stderr;
             continue;
         }
+        if (std::regex_match(line, m, std::regex(R"(\[mode (\S+) ([0-7]+)\])"))) {
+            t.modes.push_back({m[1], static_cast<unsigned>(std::stoul(m[2], nullptr, 8))});
+            continue;
+        }
+        if (std::regex_match(line, m, std::regex(R"(\[file (\S+)\])"))) {
+            t.files.push_back({m[1], {}});
+            where = File;
+            continue;
+        }
         switch (where) {
         case Header:
             if (line.empty() || line[0] == '#') break;
@@ -122,6 +136,7 @@ Transcript read_transcript(const std::string& path) {
         case StepLines: t.steps.back().expected.push_back(line); break;
         case Eof: t.eof.push_back(line); break;
         case Stderr: t.stderr_lines.push_back(line); break;
+        case File: t.files.back().second.push_back(line); break;
         }
     }
     return t;
@@ -257,6 +272,20 @@ int main(int argc, char** argv) {
 
     const std::string output = read_file(out_path);
     const std::string errors = read_file(err_path);
+    // the files the program left in HOME, read before the folder goes
+    std::vector<std::string> home_problems;
+    for (const auto& [name, mode] : t.modes) {
+        struct stat info;
+        if (stat((home / name).c_str(), &info) != 0) {
+            home_problems.push_back(name + ": missing");
+        } else if ((info.st_mode & 07777) != mode) {
+            char octal[16];
+            snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+            home_problems.push_back(name + ": mode " + octal);
+        }
+    }
+    std::vector<std::vector<std::string>> home_files;
+    for (const auto& file : t.files) home_files.push_back(lines_of(read_file(home / file.first)));
     std::error_code ignored;
     fs::remove_all(work, ignored);
     fs::remove_all(home, ignored);
@@ -302,6 +331,16 @@ int main(int argc, char** argv) {
             if (k < t.stderr_lines.size() && line_matches(t.stderr_lines[k], line)) k++;
         if (k < t.stderr_lines.size()) {
             show_difference("standard error (in order)", t.stderr_lines, actual);
+            ok = false;
+        }
+    }
+    for (const std::string& problem : home_problems) {
+        std::cout << "in HOME, " << problem << "\n";
+        ok = false;
+    }
+    for (size_t i = 0; i < t.files.size(); i++) {
+        if (!chunk_matches(t.files[i].second, home_files[i])) {
+            show_difference("the file " + t.files[i].first, t.files[i].second, home_files[i]);
             ok = false;
         }
     }

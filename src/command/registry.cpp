@@ -12,9 +12,12 @@
 #include "command/aliases.h"
 #include "command/console.h"
 #include "command/frames.h"
+#include "command/history.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
+#include "command/reset.h"
+#include "command/preferences.h"
 #include "command/scripts.h"
 #include "construct/transform.h"
 #include "construct/construct.h"
@@ -159,6 +162,8 @@ void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, in
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
+    DISPATCH_admin();
+    DISPATCH_admin();
     DISPATCH_beads_comps();
     DISPATCH_commands();
     DISPATCH_component_colours();
@@ -168,9 +173,10 @@ void commandDispatch::addDispatches() {
     DISPATCH_data();
     DISPATCH_FilamentOps();
     DISPATCH_frame();
-    DISPATCH_function_keys();
     DISPATCH_geometry();
+    DISPATCH_goodies();
     DISPATCH_home();
+    DISPATCH_example();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();

@@ -127,3 +127,8 @@ void DISPATCH_old_construct() {
     commandDispatch::addCallback("companion", construction_not_built_yet);
     commandDispatch::addCallback("double", construction_not_built_yet);
 }
+
+// The braid parser and the `mangle` command are not built yet, so their options keep nothing to reset.
+void reset_braid() {}
+
+void modify_init() {}

@@ -13,6 +13,10 @@ int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);
 void add_new_component(int nbeads, int closed);
 // restores the line settings: step (0, 0, 1), start and end (0, 0, 0), trim 0, 15 to 15 beads
 void reset_construction_parameters();
+// braid options back to their defaults: generator style 'l', open
+void reset_braid();
+// switches off the inside-sphere and outside-sphere constraints of the `mangle` command
+void modify_init();
 // the handler of the construction commands that are not built yet: "!%s is not built yet"
 void construction_not_built_yet(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 

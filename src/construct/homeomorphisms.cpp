@@ -4,6 +4,8 @@
 #include "command/registry.h"
 #include "construct/construct.h"
 
+double swirl_axis[3] = {0.0, 1.0, 0.0};
+
 void DISPATCH_homeomorphisms() {
     commandDispatch::addCallback("align", construction_not_built_yet);
     commandDispatch::addCallback("fitto", construction_not_built_yet);

@@ -12,7 +12,6 @@
 #include "command/parameters.h"
 #include "command/registry.h"
 #include "files/internal_knots.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
@@ -90,10 +89,6 @@ void set_angle_units(const char* text, double angle) {
     report_angle_units();
 }
 
-void reset_transform() {
-    angle_units = 1.0;
-    set_sense_of_rotation("reset", " ", 1);
-}
 }  // namespace
 
 void centre_link(const char* how, double* max_out, double* min_out) {
@@ -410,5 +405,4 @@ void DISPATCH_construct_transform() {
     commandDispatch::addCallback("about", about_command);
     commandDispatch::addCallback("translate,trans,tran", translate_command);
     commandDispatch::addCallback("rotsense", rotsense_command);
-    CommonUtilities::addResetCallback(reset_transform, "transform");
 }

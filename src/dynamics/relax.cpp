@@ -14,6 +14,18 @@
 
 int number_frozen = 0;
 int running_simulation = 0;
+bool save_rmasses = false;
+int rmasses_on = 0;
+int rmasses_jitter = 0;
+
+// The force type, the collision constraint, the self-avoidance flags and the bead limit join with the
+// forces; the named parameters among the defaults are set here.
+void initialize_dynamics() {
+    par_electric_force_power = 5;
+    par_charge = 15;
+    par_time_increment = 15;
+    par_hooke = 1;
+}
 
 int which_component(int b) {
     for (int c = 0; c < number_of_components; c++)

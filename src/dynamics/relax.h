@@ -19,3 +19,13 @@ int check_if_safe();
 int check_if_componentsSeparated();
 // the smallest distance between two non-adjacent cylinders of the whole knot
 double shortest_distance();
+// the reciprocal masses are saved with the knot
+extern bool save_rmasses;
+// non-zero while per-bead reciprocal masses are in use
+extern int rmasses_on;
+// non-zero while the masses jitter
+extern int rmasses_jitter;
+
+// the relaxation defaults (self-avoidance on, electric power 5, charge 15, time increment 15, hooke 1,
+// force type 2, collision constraint "f", bead limit 3000)
+void initialize_dynamics();

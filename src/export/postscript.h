@@ -5,3 +5,5 @@
 // writes the current knot as PostScript under the name (scale 0.0 picks the default scale);
 // complains and writes nothing while the writer is not built
 void output_knot_as_PostScript(const char* name, const char* a, const char* b, double scale, int flag);
+// sets the PostScript defaults (through "psop" command lines once that command exists)
+void init_PostScript_options();

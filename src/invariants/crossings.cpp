@@ -6,3 +6,12 @@
 int number_of_xings() { return 0; }
 
 bool knotted() { return false; }
+
+int xing_projection = 4;
+int xing_projection2 = 2;
+bool show_dt = true;
+bool show_lktwwr = false;
+bool alphabetic_dt = false;
+
+// The crossing finder keeps no arrays yet.
+void compute_xings_allocate(int) {}

@@ -7,3 +7,5 @@ extern int map_window_opened;
 
 // recomputes the map; reset_counter also sets its refresh counter back to 0
 void map_refresh(bool reset_counter = false);
+// clears the proximity map's selected pair of edges
+void map_init_pair();

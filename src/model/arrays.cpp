@@ -21,6 +21,7 @@
 #include "panels/txt.h"
 #include "scene/four_d.h"
 #include "shell/startup.h"
+#include "tangles/tangle_holders.h"
 
 int number_of_beads = 0;
 int number_of_components = 0;
@@ -320,6 +321,7 @@ void delete_knot_component(int index, const char* word, int nargs) {
     }
     number_of_beads = 0;
     number_of_components = 0;
+    number_of_tangle_holders = 0;
     number_identity_clusters = 0;
     reset_stuff_for_new_knot();
 }

@@ -1,5 +1,21 @@
 // control_panel.cpp — the control panel's definitions.
 #include "panels/control_panel.h"
 
+int panel_remember_settings = 0;
+
 // The control panel is not built yet, so there are no sets to rebind.
 void updateBBFeatureSets() {}
+
+int current_control_panel = 0;
+int current_control_subpanel = 0;
+
+// Without the panel there are no sliders to refresh and no panel to open.
+void reset_sliders() {}
+
+void control_panel_command(const char*, const char*, const char*, const char*, int, int, int, double, int) {}
+
+// No panel hooks exist yet to run on a change of panel.
+void set_control_panel_subpanel(int panel, int subpanel) {
+    current_control_panel = panel;
+    current_control_subpanel = subpanel;
+}

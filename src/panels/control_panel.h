@@ -4,3 +4,19 @@
 
 // rebinds the per-component control sets to the first components by name; nothing before the panel exists
 void updateBBFeatureSets();
+
+// the control panel shown (its mask) and its subpanel (its index)
+extern int current_control_panel;
+extern int current_control_subpanel;
+
+// if the control panel is open, every slider re-reads its variable and the panel is redisplayed
+void reset_sliders();
+// the control panel's command: "on" opens the panel
+void control_panel_command(const char* w1, const char* w2, const char* w3, const char* w4, int a, int b, int c,
+                           double x, int npar);
+// the layout of the control panel's tabs; a settings memo of another layout does not fit
+constexpr int control_panel_tab_layout = 7;
+// 1 when a control-panel settings memo was found in the preferences folder at start-up
+extern int panel_remember_settings;
+// shows that panel and subpanel; until the panel is built it only records them
+void set_control_panel_subpanel(int panel, int subpanel);

@@ -3,3 +3,5 @@
 
 // No txt objects exist yet, so there is nothing ephemeral to delete.
 void txtDeleteEphemeral() {}
+
+void txt_init() {}

@@ -4,3 +4,5 @@
 
 // deletes every txt object marked ephemeral (called when a new knot is set up)
 void txtDeleteEphemeral();
+// frees every txt object and resets the txt defaults
+void txt_init();

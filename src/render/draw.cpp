@@ -1,7 +1,42 @@
 // draw.cpp — the knot drawing.
 #include "render/draw.h"
 
+#include <cmath>
+#include <vector>
+
+#include "command/parameters.h"
+
 int knot_drawing_mode = 1;
+int per_component_ncur_nseg = 0;
+bool cbc_mode_enabled = false;
+bool drawing_head_of_knot = false;
+int draw_symmetry_N = 0;
+bool show_silhouette_edges = false;
+double radius_cylinder_last_draw_smooth = 0.0;
+double radius_cylinder_last_draw_cylinders = 0.0;
+double minimum_deltaT = -1.0;
+
+namespace {
+// cosines and sines of the facet angles around a cylinder
+std::vector<double> cyl_cos, cyl_sin;
+}  // namespace
+
+// The emission slots join with the drawing; nothing is drawn until then, whatever the name.
+void set_drawing_functions(const char*) {}
+
+void initialize_cos_sin_cyl() {
+    const int n = par_nseg > 0 ? par_nseg : 1;
+    cyl_cos.assign(n + 1, 0.0);
+    cyl_sin.assign(n + 1, 0.0);
+    for (int k = 0; k <= n; k++) {
+        const double angle = 2.0 * M_PI * k / n;
+        cyl_cos[k] = cos(angle);
+        cyl_sin[k] = sin(angle);
+    }
+}
+
+// The polygon tessellator is not built yet: it keeps no options.
+void resetTess() {}
 
 // the window drawing is not built yet, so there is nothing to emit into
 void draw_cylinder(double*, double*, double) {}

@@ -4,6 +4,28 @@
 
 // drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
 extern int knot_drawing_mode;
+// while set, the drawing takes each component's own ncur and nseg from its record; 0 at start
+extern int per_component_ncur_nseg;
+// the custom beads-and-cylinders mode of the `cbc` command
+extern bool cbc_mode_enabled;
+// the head of the knot (its first bead) is marked
+extern bool drawing_head_of_knot;
+// order of the symmetric copies drawn around the knot; 0 none
+extern int draw_symmetry_N;
+// silhouette edges are drawn around the tube
+extern bool show_silhouette_edges;
+// the radii last drawn by the smooth-tube and the cylinder styles
+extern double radius_cylinder_last_draw_smooth;
+extern double radius_cylinder_last_draw_cylinders;
+// the shortest time between two drawn frames in seconds; -1 no limit
+extern double minimum_deltaT;
+
+// fills the polygon-emission slots by name: "normal" the GL defaults, "nothing" draws nothing
+void set_drawing_functions(const char* name);
+// fills the cylinder cosine and sine tables from par_nseg
+void initialize_cos_sin_cyl();
+// filled-polygon options: offset (0, 0, -22), default winding rule, black, no last-component colouring
+void resetTess();
 
 // a straight cylinder of the radius from a to b; nothing when the points coincide or without graphics
 void draw_cylinder(double* a, double* b, double radius);

@@ -2,6 +2,7 @@
 #include "render/view_rotation.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/complain.h"
 
@@ -17,4 +18,12 @@ bool turnsToDegrees(const char* text, double* degrees) {
     }
     *degrees = a * 360.0 / b;
     return true;
+}
+
+double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// Only the identity stands so far; turning about an axis comes with the `rotate` command.
+void rotate(const char* axis, double, int) {
+    if (!axis || strcmp(axis, "identity") != 0) return;
+    for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
 }

@@ -2,3 +2,6 @@
 #include "scene/accumulation.h"
 
 int use_accumulation_buffer = 0;
+bool hw_accumulation_buffer_present = false;
+
+void accbuffer_reset() { use_accumulation_buffer = 0; }

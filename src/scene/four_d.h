@@ -4,3 +4,17 @@
 
 // non-zero once the spin plane has been placed for the current knot
 extern int spin_plane_positioned;
+// the time-increment factor of the 4-D spin; 1.0 after reset
+extern double tinc_mul_4d;
+// non-zero while a 4-D movie plays
+extern int movie_4d_active;
+
+// the 4-D drawing mode ("s" the default)
+void set_drawing_mode_4d(const char* mode, const char* word, int npar);
+// rotation plane n spans axes a and b
+void set_4dknots_axes(int n, int a, int b, int npar);
+// the 4-D to 3-D projection: "persp" perspective
+void set_4d_3d_projection_mode(int mode, const char* word, int npar);
+// the 4-D display options: "axes" with the four axis labels
+void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
+                            int npar);

@@ -4,3 +4,6 @@
 int anaglyph_drawing = 0;
 int drawing_in_stereo = 0;
 int drawing_in_sstereo = 0;
+
+// There is no stereo camera without the view window.
+void reset_stereo_camera(int, int) {}

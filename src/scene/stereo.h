@@ -8,3 +8,6 @@ extern int anaglyph_drawing;
 extern int drawing_in_stereo;
 // side-by-side stereo; read as one byte, on when exactly 1
 extern int drawing_in_sstereo;
+
+// recomputes the stereo camera from the window size
+void reset_stereo_camera(int width, int height);

@@ -14,3 +14,13 @@ void timer_command(const char* option, char* word, const char*, int count) {
     if (!option || strcmp(option, "write") != 0 || count == 0 || !word) return;
     get_time_period(word, 260, elapsed_T());
 }
+
+// Named timers and timer functions come with the `timer` and `tfunc` commands; none exists yet.
+void resetTimers() {}
+
+void reset_tfuncs(int, bool) {}
+// No timer function can be queued before the main loop exists.
+bool tfuncs_pending(double& longest) {
+    longest = 0.0;
+    return false;
+}

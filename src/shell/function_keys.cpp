@@ -10,7 +10,6 @@
 #include "command/console.h"
 #include "command/decoder.h"
 #include "command/keywords.h"
-#include "command/registry.h"
 #include "foundation/complain.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
@@ -173,5 +172,3 @@ void set_function_key(int first, int second, int third, char words[][260], int n
 void func_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
     set_function_key(ints[0], ints[1], ints[2], words, npar);
 }
-
-void DISPATCH_function_keys() { commandDispatch::addCallback("func,function", func_command); }

@@ -25,7 +25,5 @@ void init_function_keys();
 void print_function_defs(int bank_offset, int key, int mode);
 // the body of `func`: first, second, third the integer values of the first three argument words
 void set_function_key(int first, int second, int third, char words[][260], int npar);
-// handler of `func`, `function`
+// handler of `func`, `function` (registered with the goodies)
 void func_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-// registers "func,function"
-void DISPATCH_function_keys();

@@ -32,6 +32,7 @@ Timer globalTimer;
 int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
+int run_securely = 0;
 char hostname[22] = "";
 const char* user = nullptr;
 char* user_home = nullptr;
@@ -58,6 +59,7 @@ void read_flag_option(const char* word) {
     if (scom(word, "-debug")) par_debug_mode = 1;
     if (scom(word, "-stdin")) read_from_stdin = 1;
     if (scom(word, "-log")) use_log_file = 1;
+    if (scom(word, "-securely")) run_securely = 1;
 }
 
 void read_options(int argc, char** argv) {
@@ -167,6 +169,7 @@ void ExitNodarium(int) {
         fp_log = nullptr;
         fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
     }
+    write_gui_pref_file();
     fflush(nullptr);
     exit(0);
 }

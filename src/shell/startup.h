@@ -31,6 +31,8 @@ extern char* user_home;
 // set at start-up when the working folder is "/" (or an applications folder): the user's folder of
 // the search lists is then the Desktop folder
 extern bool prohibit_save_to_cwd;
+// set by "-securely" and while a knot file's embedded command line runs: no outside program is started
+extern int run_securely;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 extern char hostname[22];
 // the user name from $USER, read at start-up; null when it is not set
@@ -43,7 +45,7 @@ unsigned elapsed_Tms();
 
 // starts the program and runs it to its end; returns the exit status
 int initND(int argc, char** argv);
-// the orderly shut-down: closes the log file and ends the process with status 0
+// the orderly shut-down: closes the log file, writes the GUI preferences and ends with status 0
 [[noreturn]] void ExitNodarium(int);
 
 // ends a start-up that cannot go on (no home folder, versions that do not fit) with status 1;

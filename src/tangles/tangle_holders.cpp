@@ -3,5 +3,9 @@
 
 #include "command/parameters.h"
 
+int number_of_tangle_holders = 0;
+int tangle_padding = 0;
+TangleHolder* tangleHolderForDisplay = nullptr;
+
 // The table itself comes with the tangle tools; emptying it already redraws.
 void tangleHoldersInit() { par_dirty = 1; }

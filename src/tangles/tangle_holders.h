@@ -15,5 +15,15 @@ struct XingPoint {
 
 }  // namespace Nodarium
 
+// one tangle holder; its fields come with the holder commands
+struct TangleHolder {};
+
+// the number of marked tangle holders
+extern int number_of_tangle_holders;
+// the padding around a tangle holder
+extern int tangle_padding;
+// the holder shown in the view window, on the heap, or null
+extern TangleHolder* tangleHolderForDisplay;
+
 // empties the tangle-holder table and marks the view dirty
 void tangleHoldersInit();

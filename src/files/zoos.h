@@ -1,0 +1,11 @@
+// zoos.h — zoos: named collections of knots shown side by side.
+// Only the reset of the zoo table and the display preferences stand so far.
+#pragma once
+
+// empties the table of named zoos and clears the current zoo
+void zooInit();
+
+// each cell shows its knot's label
+extern bool zoo_show_labels;
+// each cell is shown as soon as it is drawn, not the whole grid at the end
+extern bool progressive_zoo;

@@ -1,0 +1,6 @@
+// manipulation.cpp — direct manipulation.
+#include "interact/manipulation.h"
+
+int acquired_bead = -1;
+int manipulating = 0;
+int magnet_on = 0;

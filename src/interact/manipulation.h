@@ -1,0 +1,10 @@
+// manipulation.h — direct manipulation of the knot with the mouse: picking, dragging and the bead magnet.
+// Only the state reset returns to its start stands so far.
+#pragma once
+
+// the bead held by the mouse, -1 when none
+extern int acquired_bead;
+// non-zero while a direct manipulation is in progress
+extern int manipulating;
+// non-zero while the bead magnet is on
+extern int magnet_on;

@@ -1,0 +1,22 @@
+// view.h — the view of the knot: its scaling, perspective, camera and camera flight.
+// Only what reset sets stands so far.
+#pragma once
+
+// the view's non-proportional scale factors
+extern double nonp_scale_x, nonp_scale_y, nonp_scale_z;
+// camera flight on
+extern bool flying;
+// the way the camera flies; 1 the default
+extern int flying_method;
+
+// sets the non-proportional scale factors and marks the display dirty
+void set_non_proportional_scaling(double x, double y, double z, int npar);
+// the perspective projection: field of view in degrees, near and far distances
+void set_perspective(int on, double fovy, double near_distance, double far_distance, int npar,
+                     const char* a, const char* b, const char* c);
+// the camera; all zeros puts it on the z axis at the viewing distance
+void set_lookat(double a, double b, double c, double d, double e, double f, double g, int npar);
+// stops blinking
+void blink();
+// the orientation-arrow defaults; their picture is made again when next drawn
+void init_orientation_arrows();

@@ -1,0 +1,23 @@
+// specials.h — the `show` specials and the overlays of the view window: backdrop, clip plane, utility
+// sphere, view-window texts and the 3dop display options. Only what reset sets stands so far.
+#pragma once
+
+// offset of the bead and component labels
+extern double label_offset[3];
+// the view-window text strings are blanked
+extern bool vwt_string_blank;
+// colours with alpha switch blending on
+extern bool trigger_alpha_on_colour;
+// non-zero while the clip plane is on
+extern int clip_plane_on;
+
+// the special mode of `show`; two empty words and 0 change nothing
+void set_special_mode(const char* word, const char* word2, int npar);
+// backdrop corner colours, line width 1.0, no line smoothing
+void reset_specials();
+// resets the 3dop display options (a grey scheme when anaglyph is non-zero)
+void init_3d_display_options(int anaglyph);
+// clears the 20 view-window text slots
+void init_view_window_texts();
+// the utility sphere defaults (centre at the origin, radius 6.0)
+void utility_sphere_init();

@@ -1,0 +1,5 @@
+// procomp.cpp — biofeedback channels.
+#include "scripting/procomp.h"
+
+// Biofeedback mapping cannot be switched on yet.
+void reset_procomp() {}

@@ -1,0 +1,6 @@
+// procomp.h — biofeedback channels mapped to the program's parameters.
+// Only the reset of the query flag stands so far.
+#pragma once
+
+// clears the biofeedback query flag when biofeedback mapping is on
+void reset_procomp();

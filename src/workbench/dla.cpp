@@ -1,0 +1,5 @@
+// dla.cpp — diffusion-limited aggregation.
+#include "workbench/dla.h"
+
+// Nothing can grow yet, so there is nothing to free.
+void dla_init(bool) {}

@@ -1,0 +1,6 @@
+// dla.h — diffusion-limited aggregation grown around the knot.
+// Only its reset stands so far.
+#pragma once
+
+// frees the DLA segments and walkers; verbose reports it
+void dla_init(bool verbose);

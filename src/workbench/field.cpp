@@ -1,0 +1,5 @@
+// field.cpp — field lines.
+#include "workbench/field.h"
+
+// The field lines are not built yet.
+void field_init() {}

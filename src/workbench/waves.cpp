@@ -1,0 +1,5 @@
+// waves.cpp — wavefronts.
+#include "workbench/waves.h"
+
+// The wavefronts are not built yet.
+void reset_wavefronts() {}
