@@ -32,6 +32,8 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "model/components.h"
+#include "model/filament_harness.h"
+#include "model/pots.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
 #include "render/frame.h"
@@ -171,6 +173,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_control();
     DISPATCH_data();
     DISPATCH_edgeOPS();
+    DISPATCH_FilamentOps();
     DISPATCH_frame();
     DISPATCH_geometry();
     DISPATCH_goodies();
@@ -185,6 +188,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_pots();
     DISPATCH_scripts();
     DISPATCH_Testing();
     DISPATCH_util();

@@ -171,7 +171,6 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("helix", construction_not_built_yet);
     commandDispatch::addCallback("nbeads,nbead", construction_not_built_yet);
     commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
-    commandDispatch::addCallback("join", construction_not_built_yet);
     commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
     commandDispatch::addCallback("lissa,lissajous", lissajous_command);
     commandDispatch::addCallback("unknot", unknot_command);
@@ -180,7 +179,6 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("shift", construction_not_built_yet);
     commandDispatch::addCallback("reap", construction_not_built_yet);
     commandDispatch::addCallback("revbeads,revb", construction_not_built_yet);
-    commandDispatch::addCallback("pot", construction_not_built_yet);
 }
 
 void DISPATCH_old_construct() {

@@ -39,3 +39,8 @@ void initialize_cos_sin_cyl() {
 
 // The polygon tessellator is not built yet: it keeps no options.
 void resetTess() {}
+
+// the window drawing is not built yet, so there is nothing to emit into
+void draw_cylinder(double*, double*, double) {}
+
+void draw_bead(double*, double) {}

@@ -30,3 +30,8 @@ void set_drawing_functions(const char* name);
 void initialize_cos_sin_cyl();
 // filled-polygon options: offset (0, 0, -22), default winding rule, black, no last-component colouring
 void resetTess();
+
+// a straight cylinder of the radius from a to b; nothing when the points coincide or without graphics
+void draw_cylinder(double* a, double* b, double radius);
+// a sphere of the radius at the point; nothing without graphics
+void draw_bead(double* p, double radius);
