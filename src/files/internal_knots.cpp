@@ -29,8 +29,10 @@ std::map<std::string, InternalKnot> store;
 int undo_counter = 0;
 // how far the current run of quick undo steps has gone back
 int look_back = 0;
-// program time of the last undo step
-double last_undo_time = 0.0;
+// program time of the last undo step; far in the past until the first, so that the first undo of a run
+// (even one within a second of start-up) brings back the newest snapshot
+constexpr double no_undo_yet = -1e300;
+double last_undo_time = no_undo_yet;
 
 // an undo step closer than this to the previous one goes one snapshot further back
 constexpr double quick_undo_seconds = 1.0;
@@ -136,7 +138,7 @@ void initInternalKnots() {
     store.clear();
     undo_counter = 0;
     look_back = 0;
-    last_undo_time = 0.0;
+    last_undo_time = no_undo_yet;
     allowSaveForUndo = false;
     initInternalFiles();
 }

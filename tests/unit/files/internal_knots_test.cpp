@@ -191,6 +191,15 @@ TEST_F(StoreTest, UndoStepsBackFasterWhenRepeatedQuickly) {
     EXPECT_DOUBLE_EQ(tag(), 0);  // undo0 was the last reached
 }
 
+TEST_F(StoreTest, FirstUndoRightAfterStartBringsBackTheNewest) {
+    globalTimer.restart();  // within the first second of the run
+    make(1, 0);
+    user_changes_knot(1, 100);
+    user_changes_knot(1, 200);
+    undo("", 0, 0);
+    EXPECT_DOUBLE_EQ(tag(), 100);
+}
+
 TEST_F(StoreTest, UndoInitEmptiesTheStore) {
     make(1, 0);
     user_changes_knot(1, 100);
