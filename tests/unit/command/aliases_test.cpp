@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "command/aliases.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(void (*what)()) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 struct SubstitutionCase {
     const char* what;

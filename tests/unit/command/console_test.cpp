@@ -7,14 +7,9 @@
 #include "command/console.h"
 #include "command/parameters.h"
 #include "shell/startup.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(void (*what)()) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 std::string file_text(FILE* f) {
     rewind(f);

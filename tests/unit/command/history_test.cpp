@@ -14,15 +14,9 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "shell/startup.h"
+#include "support/printed.h"
 
 namespace {
-
-template <typename F>
-std::string printed(F f) {
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
 
 std::vector<int> serials() {
     std::vector<int> out;

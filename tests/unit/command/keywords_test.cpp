@@ -8,14 +8,9 @@
 
 #include "command/keywords.h"
 #include "shell/startup.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 // puts the program clock this many seconds after start-up
 void run_for(int seconds) { globalTimer.start = Timer::clock::now() - std::chrono::seconds(seconds); }

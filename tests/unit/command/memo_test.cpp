@@ -6,6 +6,7 @@
 
 #include "command/memo.h"
 #include "command/registry.h"
+#include "support/printed.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ std::vector<std::string> ran;
 
 // a command that notes its first argument
 void probe(char words[][260], int*, double*, unsigned char*, int) { ran.emplace_back(words[1]); }
-
-std::string printed(void (*what)()) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 void typed(const std::vector<const char*>& lines) {
     for (const char* line : lines) memorizeLine(line);

@@ -10,15 +10,9 @@
 #include "command/console.h"
 #include "command/parameters.h"
 #include "shell/command_window.h"
+#include "support/printed.h"
 
 namespace {
-
-template <typename F>
-std::string printed(F what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 const ParameterRow* row_named(const char* keyword) {
     for (const ParameterRow& row : parameter_table)

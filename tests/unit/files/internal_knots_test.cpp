@@ -11,16 +11,9 @@
 #include "files/internal_knots.h"
 #include "model/arrays.h"
 #include "shell/startup.h"
+#include "support/printed.h"
 
 namespace {
-
-// Runs f and returns what it printed.
-template <typename F>
-std::string printed(F f) {
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
 
 // The start-up arena; make(n) puts a knot of n closed components of 3 + c beads each in it.
 class StoreTest : public testing::Test {

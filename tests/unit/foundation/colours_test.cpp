@@ -13,6 +13,7 @@
 #include "foundation/colours.h"
 #include "foundation/random.h"
 #include "foundation/strings.h"
+#include "support/printed.h"
 
 namespace {
 
@@ -157,12 +158,6 @@ TEST(ColourSpec, RgbToHsvTestsRedFirst) {
 }
 
 // --- the database
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 // writes a database file in the test's scratch folder and returns its path
 std::string database_file(const std::string& name, const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "command/parameters.h"
 #include "foundation/common_utilities.h"
+#include "support/printed.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ void reset_b() { calls_b++; }
 void reset_late() { calls_late++; }
 // a reset that registers another module, as a module's reset may do when it reuses its set-up
 void reset_registering() { CommonUtilities::addResetCallback(reset_late, "late"); }
-
-std::string printed(void (*what)()) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 TEST(ResetRegistry, CallsEachRegisteredFunctionOnce) {
     CommonUtilities::reset();  // nothing registered: nothing happens

@@ -12,14 +12,9 @@
 #include "foundation/matrices.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 void expect_matrix(const double* got, const double* want, int size, const std::string& what, double tol = 1e-12) {
     for (int i = 0; i < size; i++) EXPECT_NEAR(got[i], want[i], tol) << what << " at index " << i;

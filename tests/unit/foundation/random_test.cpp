@@ -13,14 +13,9 @@
 #include "command/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 TEST(Random, MinimalStandardSequenceFromStateOne) {
     sRandSimple2(1);

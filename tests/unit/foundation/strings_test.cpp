@@ -13,16 +13,11 @@
 
 #include "foundation/random.h"
 #include "foundation/strings.h"
+#include "support/printed.h"
 
 namespace {
 
 using Words = std::vector<std::string>;
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 struct SplitCase {
     const char* what;

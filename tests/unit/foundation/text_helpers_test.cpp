@@ -10,14 +10,9 @@
 
 #include "foundation/text_helpers.h"
 #include "render/draw.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 struct BooleanCase {
     const char* what;

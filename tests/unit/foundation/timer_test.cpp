@@ -8,14 +8,9 @@
 #include <thread>
 
 #include "foundation/timer.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 TEST(Timer, ReadingsGrowAndRestartBringsThemBack) {
     Timer timer;

@@ -9,14 +9,9 @@
 #include <string>
 
 #include "foundation/vectors.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 void expect_vector(const double* got, double x, double y, double z, const char* what, double tol = 1e-12) {
     EXPECT_NEAR(got[0], x, tol) << what;

@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "model/dictionary.h"
+#include "support/printed.h"
 
 namespace {
-
-std::string printed(const std::function<void()>& what) {
-    testing::internal::CaptureStdout();
-    what();
-    return testing::internal::GetCapturedStdout();
-}
 
 std::vector<std::string> names(const Dictionary& d) {
     std::vector<std::string> out;
