@@ -30,6 +30,9 @@
 #include "invariants/data_recording.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/clusters.h"
+#include "model/refine.h"
+#include "model/split.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
 #include "render/frame.h"
@@ -162,6 +165,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();
+    DISPATCH_clusters();
     DISPATCH_commands();
     DISPATCH_component_colours();
     DISPATCH_construct_transform();
@@ -181,7 +185,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_refine();
     DISPATCH_scripts();
+    DISPATCH_split();
     DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);

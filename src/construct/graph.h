@@ -10,3 +10,7 @@ extern int graph_representation;
 extern uint16_t* adjacent;
 // list representation: 10 slots of 16 bits per bead slot, or null
 extern uint16_t (*adjacent_list)[10];
+
+// while graph mode is on (or the neighbour links are missing): complains that what cannot run
+// without them and returns true; otherwise returns false
+bool refused_in_graph_mode(const char* what);
