@@ -192,12 +192,16 @@ void www(const char* first, const char* second, int npar) {
         }
         std::string shown = first;
         for (size_t at; (at = shown.find("%27")) != std::string::npos;) shown.replace(at, 3, "'");
-        output_long_text("\n\nStarting your default web browser and going to `" + shown +
-                         "'  ...\nThis might take a few moments ...\n\t");
+        std::string notice = "\n\nStarting your default web browser and going to `";
+        notice += shown;
+        notice += "'  ...\nThis might take a few moments ...\n\t";
+        output_long_text(notice);
         // An address that names its scheme already must not get a second one.
         const bool has_scheme = strncmp(first, "file:", 5) == 0 || strncmp(first, "http://", 7) == 0 ||
                                 strncmp(first, "https://", 8) == 0;
-        open_address((has_scheme ? std::string() : std::string("http://")).append(first).c_str());
+        std::string address = has_scheme ? "" : "http://";
+        address += first;
+        open_address(address.c_str());
         return;
     }
     if (npar == 2) {

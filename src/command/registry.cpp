@@ -12,6 +12,7 @@
 #include "command/aliases.h"
 #include "command/console.h"
 #include "command/frames.h"
+#include "command/history.h"
 #include "command/home.h"
 #include "command/memo.h"
 #include "command/parameters.h"
@@ -33,6 +34,9 @@
 #include "model/clusters.h"
 #include "model/refine.h"
 #include "model/split.h"
+#include "model/components.h"
+#include "model/filament_harness.h"
+#include "model/pots.h"
 #include "panels/toolkit.h"
 #include "render/component_colours.h"
 #include "render/frame.h"
@@ -172,10 +176,13 @@ void commandDispatch::addDispatches() {
     DISPATCH_construct();
     DISPATCH_control();
     DISPATCH_data();
+    DISPATCH_edgeOPS();
+    DISPATCH_FilamentOps();
     DISPATCH_frame();
     DISPATCH_geometry();
     DISPATCH_goodies();
     DISPATCH_home();
+    DISPATCH_example();
     DISPATCH_homeomorphisms();
     DISPATCH_initND();
     DISPATCH_initND();
@@ -185,6 +192,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_old_construct();
     DISPATCH_parameters();
     DISPATCH_play();
+    DISPATCH_pots();
     DISPATCH_refine();
     DISPATCH_scripts();
     DISPATCH_split();

@@ -13,6 +13,9 @@
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "model/arrays.h"
+#include "model/knot.h"
+#include "command/console.h"
+#include "command/keywords.h"
 
 int spooling_enabled = 0;
 
@@ -79,6 +82,62 @@ void add_new_component(int nbeads, int closed) {
     reset_stuff_for_new_knot();
 }
 
+void reap_open_components() {
+    if (number_of_components == 0) {
+        output_it("nothing to reap\n");
+        return;
+    }
+    saveForUndo();
+    Knot work;
+    work.copyFromClassic();
+    work.reIndex();
+    for (Filament& f : work.filaments) f.mark = f.closed ? 0 : 1;
+    if (!work.deleteMarkedFilaments(1)) return;
+    work.copyToClassic();
+    autocolour_it();
+    par_dirty = 1;
+}
+
+void duplicate_component_aux(int c) {
+    if (number_of_components == 0) {
+        complain("!duplicate: nothing to duplicate");
+        return;
+    }
+    if (c < 0 || c >= number_of_components) {
+        complain("!duplicate: illegal value (%d) for parameter", c);
+        return;
+    }
+    const int n = links[c].last - links[c].first + 1;
+    if (!check_new_beads_comps_okay(n, 1, 0)) return;
+    const int d = number_of_components;
+    const int from = links[c].first;
+    links[d] = links[c];
+    links[d].first = number_of_beads;
+    links[d].last = number_of_beads + n - 1;
+    const double offset[3] = {par_dup_offset_x, par_dup_offset_y, par_dup_offset_z};
+    for (int i = 0; i < n; i++)
+        for (int k = 0; k < 3; k++) location[number_of_beads + i][k] = location[from + i][k] + offset[k];
+    number_of_beads += n;
+    number_of_components++;
+    fix_next_prev_numbering_in_component(d);
+    par_nbeads = number_of_beads;
+    par_ncomps = number_of_components;
+    par_dirty = 1;
+}
+
+void duplicate_component(const char* word, int c, int) {
+    if (scom(word, "all")) {
+        const int existing = number_of_components;
+        if (existing == 0) duplicate_component_aux(0);
+        for (int k = 0; k < existing; k++) duplicate_component_aux(k);
+    } else if (scom(word, "last")) {
+        duplicate_component_aux(number_of_components - 1);
+    } else {
+        duplicate_component_aux(c);
+    }
+    if (par_autocolour_upon_loading) autocolour_it();
+}
+
 void reset_construction_parameters() {
     line_step[0] = 0;
     line_step[1] = 0;
@@ -112,7 +171,6 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("helix", construction_not_built_yet);
     commandDispatch::addCallback("nbeads,nbead", construction_not_built_yet);
     commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
-    commandDispatch::addCallback("join", construction_not_built_yet);
     commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
     commandDispatch::addCallback("lissa,lissajous", lissajous_command);
     commandDispatch::addCallback("unknot", unknot_command);
@@ -121,7 +179,6 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("shift", construction_not_built_yet);
     commandDispatch::addCallback("reap", construction_not_built_yet);
     commandDispatch::addCallback("revbeads,revb", construction_not_built_yet);
-    commandDispatch::addCallback("pot", construction_not_built_yet);
 }
 
 void DISPATCH_old_construct() {

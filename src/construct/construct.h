@@ -11,6 +11,14 @@ extern int spooling_enabled;
 int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);
 // turns the n beads already written from number_of_beads on into a new last component
 void add_new_component(int nbeads, int closed);
+// deletes every open component (after an undo snapshot); "nothing to reap\n" without components
+void reap_open_components();
+// appends a copy of component c (its whole record, its beads moved by the duplication offsets
+// dofx, dofy, dofz) as the new last component; complains about no components or a bad c
+void duplicate_component_aux(int c);
+// duplicates every component for a prefix of "all", the last for "last", else component c; then
+// recolours when automatic colouring is on; count is not used
+void duplicate_component(const char* word, int c, int count);
 // restores the line settings: step (0, 0, 1), start and end (0, 0, 0), trim 0, 15 to 15 beads
 void reset_construction_parameters();
 // braid options back to their defaults: generator style 'l', open

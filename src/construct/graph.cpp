@@ -9,7 +9,7 @@ int graph_representation = 1;
 uint16_t* adjacent = nullptr;
 uint16_t (*adjacent_list)[10] = nullptr;
 
-bool refused_in_graph_mode(const char* what) {
+bool refuse_in_graph_mode(const char* what) {
     // the link arrays are made only outside graph mode, so they can be missing just after it too
     if (!par_graph_mode && prev_bead && next_bead) return false;
     complain("!%s is not available in graph mode", what);

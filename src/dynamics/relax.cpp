@@ -9,6 +9,7 @@
 
 #include "command/console.h"
 #include "command/parameters.h"
+#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/distances.h"
 #include "foundation/vectors.h"
@@ -147,3 +148,79 @@ void all_cylinder_pairs(const char* word, int number, int nargs, double size) {
 void all_cylinder_pairs(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
     all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
 }
+
+int check_test_location(const double trial[3], int b, int nb, int c) {
+    double a[3], q[3];
+    for (int k = 0; k < number_of_components; k++) {
+        const FilamentC& r = links[k];
+        const int end = r.closed ? r.last : r.last - 1;
+        for (int i = r.first; i <= end; i++) {
+            const int j = cylinder_end(i, k);
+            // the new segment shares its ends with the cylinders of b and nb
+            if (k == c && (i == b || i == nb || j == b || j == nb)) continue;
+            if (par_close > fast_distance_between(trial, location[nb], location[i], location[j], a, q)) return 0;
+        }
+    }
+    return 1;
+}
+
+int move_bead_to_base(int b, int c) {
+    const int nb = next_bead[b], pb = prev_bead[b];
+    double p0[3], m[3], step[3];
+    for (int k = 0; k < 3; k++) {
+        p0[k] = location[b][k];
+        m[k] = 0.5 * (location[nb][k] + location[pb][k]);
+    }
+    const double L = distanceBetween(m, p0);
+    auto put_back = [&] {
+        for (int k = 0; k < 3; k++) location[b][k] = p0[k];
+        return 0;
+    };
+    if (L > 0 && par_max_mag_dr > 0) {
+        for (int k = 0; k < 3; k++) step[k] = (m[k] - p0[k]) * par_max_mag_dr / L;
+        for (int s = 1; s * par_max_mag_dr <= L + par_max_mag_dr; s++) {
+            par_location_dirty = 1;
+            par_dirty = 1;
+            for (int k = 0; k < 3; k++) location[b][k] += step[k];
+            if (!check_test_location(location[b], b, nb, c) || !check_test_location(location[b], b, pb, c))
+                return put_back();
+        }
+    }
+    if (check_test_location(m, b, nb, c) && check_test_location(m, b, pb, c)) return 1;
+    return put_back();
+}
+
+int delete_bead(int b, bool skipSlide) {
+    if (b < 0 || b >= number_of_beads) return 0;
+    if (par_graph_mode || !prev_bead || !next_bead) {
+        complain("!beads cannot be deleted in graph mode");
+        return 0;
+    }
+    saveForUndo();
+    const int c = which_component(b);
+    if (par_debug_mode) fprintf(stderr, "Trying to delete bead #%d.\n", b);
+    FilamentC& r = links[c];
+    if (r.last - r.first < par_dbmin) return 0;
+    const bool open_end = !r.closed && (b == r.first || b == r.last);
+    if (!skipSlide && !open_end && !move_bead_to_base(b, c)) return 0;
+
+    for (int i = b; i < number_of_beads - 1; i++)
+        for (int k = 0; k < 3; k++) location[i][k] = location[i + 1][k];
+    if (rmasses_on)
+        for (int i = b; i < number_of_beads - 1; i++) {
+            mass[i] = mass[i + 1];
+            for (int k = 0; k < 3; k++) velocity[i][k] = velocity[i + 1][k];
+        }
+    r.last--;
+    for (int k = c + 1; k < number_of_components; k++) {
+        links[k].first--;
+        links[k].last--;
+    }
+    number_of_beads--;
+    fix_next_prev_numbering();
+    par_location_dirty = 1;
+    par_dirty = 1;
+    return 1;
+}
+
+int delete_bead(int b) { return delete_bead(b, false); }

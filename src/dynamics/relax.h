@@ -19,6 +19,18 @@ int check_if_safe();
 int check_if_componentsSeparated();
 // the smallest distance between two non-adjacent cylinders of the whole knot
 double shortest_distance();
+// 1 when the segment from trial to bead nb keeps at least par_close from every cylinder of other
+// components and from those of b's component c that touch neither b nor nb, else 0
+int check_test_location(const double trial[3], int b, int nb, int c);
+// slides bead b of component c towards its neighbours' midpoint in steps of par_max_mag_dr, testing
+// each step; 1 when the slide and the straight replacement cylinder are safe, else 0 with b put back
+int move_bead_to_base(int b, int c);
+// deletes bead b after an undo snapshot; refused (0) for a bead out of range, in graph mode (with a
+// complaint), when its component would drop below par_dbmin beads, or when the slide out of the way
+// is blocked (unless skipSlide; end beads of an open component never slide); 1 when deleted
+int delete_bead(int b, bool skipSlide);
+// delete_bead(b, false)
+int delete_bead(int b);
 // the reciprocal masses are saved with the knot
 extern bool save_rmasses;
 // non-zero while per-bead reciprocal masses are in use

@@ -21,6 +21,7 @@
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
+char* last_file_loaded = nullptr;
 
 void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
 

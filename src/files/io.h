@@ -8,6 +8,8 @@ extern int rational_knot_value[2];
 extern int reset_par_iteration_value;
 // 1: the next reset sets every reciprocal mass to 1; a file's mass section clears it for one reset
 extern int rmasses_set_to_1;
+// the name of the last knot file loaded (heap text), null before any load
+extern char* last_file_loaded;
 
 // adds or replaces one pair of the current knot's metadata (metasClassic)
 void add_meta_name_value(const char* name, const char* value);

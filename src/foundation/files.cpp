@@ -257,7 +257,7 @@ void remove_temporary_files(const char* prefix) {
         path += '/';
         path += entry->d_name;
         struct stat info;
-        if (lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) unlink(path.c_str());
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());  // never a link, folder or device
     }
     closedir(dir);
 }

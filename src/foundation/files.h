@@ -56,5 +56,5 @@ int find_scratch_directory();
 void unique_file_name(char* buffer, size_t size);
 template <size_t N>
 void unique_file_name(char (&buffer)[N]) { unique_file_name(buffer, N); }
-// removes every file whose path begins with prefix (the prefix is a plain path, never a pattern)
+// removes every regular file whose path begins with prefix (the prefix is a plain path, never a pattern)
 void remove_temporary_files(const char* prefix);

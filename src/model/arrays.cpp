@@ -302,30 +302,6 @@ void reset_stuff_for_new_knot() {
     updateBBFeatureSets();
 }
 
-void delete_knot_component(int index, const char* word, int nargs) {
-    if (nargs < 1) {
-        complain("needs an argument");
-        return;
-    }
-    if (!scom(word, "all")) {
-        (void)index;
-        complain("!deleting single components is not built yet");
-        return;
-    }
-    saveForUndo();
-    // the name reset does nothing without components, so it runs while they still exist
-    name_the_knot("reset", "", 1);
-    for (int c = 0; c < number_of_components; c++) {
-        links[c].flags = 0;
-        links[c].name[0] = '\0';
-    }
-    number_of_beads = 0;
-    number_of_components = 0;
-    number_of_tangle_holders = 0;
-    number_identity_clusters = 0;
-    reset_stuff_for_new_knot();
-}
-
 void copy_location_to_spare_bead_buffer() {
     for (int b = 0; b < number_of_beads; b++)
         for (int k = 0; k < 3; k++) spare_bead_buffer[b][k] = location[b][k];
@@ -341,16 +317,4 @@ bool is_open_end(int b) {
     if (number_of_components < 1) return false;
     const FilamentC& record = links[which_component(b)];
     return !record.closed && (b == record.first || b == record.last);
-}
-
-namespace {
-void new_command(char[][260], int*, double*, unsigned char*, int) { reset_stuff_for_new_knot(); }
-
-void zero_command(char[][260], int*, double*, unsigned char*, int) { zero_vel_acc_vectors(); }
-}  // namespace
-
-void DISPATCH_beads_comps() {
-    commandDispatch::addCallback("allocate,alloc,all,allo", allocate_beads_or_components);
-    commandDispatch::addCallback("new", new_command);
-    commandDispatch::addCallback("zero", zero_command);
 }

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// the component operations (delete_knot_component and the rest) that writers of the arrays call
+#include "model/components.h"
+
 // one component of the knot; records live in `links`, indexed by component number
 struct FilamentC {
     int32_t first;           // its first bead
@@ -82,16 +85,9 @@ void fix_next_prev_numbering_in_component(int c);
 void reset_stuff_for_new_knot();
 // zeroes velocity and acceleration of every bead in use (also the `zero` command)
 void zero_vel_acc_vectors();
-// with a prefix of "all" (and nargs >= 1): undo snapshot, then every component, its flags and name,
-// the bead count and the identity clusters go, the knot's names are reset; one component by index is
-// not built yet; nargs below 1 gives the notice "needs an argument"
-void delete_knot_component(int index, const char* word, int nargs);
 // copies the positions of every bead in use into spare_bead_buffer
 void copy_location_to_spare_bead_buffer();
 // true when every component is closed, and when there are none
 bool all_components_closed();
 // true when bead b is the first or last bead of an open component
 bool is_open_end(int b);
-
-// registers the bead and component commands (`allocate` and its aliases, `new`, `zero`, ...)
-void DISPATCH_beads_comps();

@@ -97,7 +97,7 @@ int glue_beads_aux(const char* word, int b1, int b2, int nargs) {
         if (par_verbose) complain("!invalid arguments (2): %d %d", b1, b2);
         return 0;
     }
-    if (refused_in_graph_mode("glue")) return 0;
+    if (refuse_in_graph_mode("glue")) return 0;
     if ((b1 == next_bead[b2] || b1 == prev_bead[b2]) && !ends_of_one_open_component(b1, b2))
         return refuse("!beads can't be adjacent");
 
@@ -122,7 +122,7 @@ int glue_beads_aux(const char* word, int b1, int b2, int nargs) {
 
 void glue_auto(const char* text) {
     const double threshold = strtod(text, nullptr);
-    if (refused_in_graph_mode("glue auto")) return;
+    if (refuse_in_graph_mode("glue auto")) return;
     saveForUndo();
     const int was_verbose = par_verbose;
     par_verbose = 0;

@@ -166,7 +166,7 @@ void refine_link(int k, int nargs) {
         complain("!not enough space to make refinement");
         return;
     }
-    if (refused_in_graph_mode("refine")) return;
+    if (refuse_in_graph_mode("refine")) return;
     saveForUndo();
     for (int c = 0; c < number_of_components; c++) refine_component(c, k);
     for (int b = 0; b < number_of_beads; b++) copy_vector(location[b], spare_bead_buffer[b]);

@@ -125,7 +125,7 @@ bool split_cylinder(int b, int bn, int k, int start) {
 }
 
 void monotonize() {
-    if (refused_in_graph_mode("monotonize")) return;
+    if (refuse_in_graph_mode("monotonize")) return;
     int* table = prev_bead;  // new number -> old number; the links are rebuilt at the end
     int index = 0;
     int acquired_new = -1;
@@ -227,7 +227,7 @@ void split_knot(const char* word, int first_int, int second_int, int nargs, doub
         return;
     }
     if (number_of_beads < 1 || number_of_beads > par_maxsplit) return;
-    if (refused_in_graph_mode("split")) return;
+    if (refuse_in_graph_mode("split")) return;
 
     zero_marks();
     bool stop = false;
@@ -289,7 +289,7 @@ void collapse_edges() {
 }
 
 void collapse_edges(double angle, int nargs) {
-    if (refused_in_graph_mode("collapse")) return;
+    if (refuse_in_graph_mode("collapse")) return;
     zero_marks();
     int32_t* marks = bead_marks();
     const double threshold = nargs < 2 ? 179.9 : angle;

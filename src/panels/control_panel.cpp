@@ -13,3 +13,9 @@ int current_control_subpanel = 0;
 void reset_sliders() {}
 
 void control_panel_command(const char*, const char*, const char*, const char*, int, int, int, double, int) {}
+
+// No panel hooks exist yet to run on a change of panel.
+void set_control_panel_subpanel(int panel, int subpanel) {
+    current_control_panel = panel;
+    current_control_subpanel = subpanel;
+}

@@ -18,3 +18,5 @@ void control_panel_command(const char* w1, const char* w2, const char* w3, const
 constexpr int control_panel_tab_layout = 7;
 // 1 when a control-panel settings memo was found in the preferences folder at start-up
 extern int panel_remember_settings;
+// shows that panel and subpanel; until the panel is built it only records them
+void set_control_panel_subpanel(int panel, int subpanel);

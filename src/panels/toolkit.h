@@ -4,5 +4,10 @@
 
 #include <string>
 
+// one widget of the control panel; only its active flag stands so far
+struct PanelObject {
+    int active = 1;  // 1 the widget responds, 0 it is shown inactive
+};
+
 // label of the control-panel button pressed most recently; empty until the first press
 extern std::string lastButtonProcessed;

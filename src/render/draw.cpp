@@ -8,6 +8,8 @@
 
 int knot_drawing_mode = 1;
 int per_component_ncur_nseg = 0;
+int max_par_ncur = 60;
+int max_par_nseg = 40;
 bool cbc_mode_enabled = false;
 bool drawing_head_of_knot = false;
 int draw_symmetry_N = 0;
@@ -37,3 +39,8 @@ void initialize_cos_sin_cyl() {
 
 // The polygon tessellator is not built yet: it keeps no options.
 void resetTess() {}
+
+// the window drawing is not built yet, so there is nothing to emit into
+void draw_cylinder(double*, double*, double) {}
+
+void draw_bead(double*, double) {}

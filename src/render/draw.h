@@ -4,6 +4,10 @@
 
 // drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
 extern int knot_drawing_mode;
+// the largest curve steps per bead allowed; 60 at start
+extern int max_par_ncur;
+// the largest facets around a tube allowed; 40 at start
+extern int max_par_nseg;
 // while set, the drawing takes each component's own ncur and nseg from its record; 0 at start
 extern int per_component_ncur_nseg;
 // the custom beads-and-cylinders mode of the `cbc` command
@@ -26,3 +30,8 @@ void set_drawing_functions(const char* name);
 void initialize_cos_sin_cyl();
 // filled-polygon options: offset (0, 0, -22), default winding rule, black, no last-component colouring
 void resetTess();
+
+// a straight cylinder of the radius from a to b; nothing when the points coincide or without graphics
+void draw_cylinder(double* a, double* b, double radius);
+// a sphere of the radius at the point; nothing without graphics
+void draw_bead(double* p, double radius);

@@ -26,3 +26,6 @@ void set_blending_function(const char*, const char*, int) {}
 void set_back_face(int, int) {}
 
 void set_depth_buffer_test(int, int) {}
+
+// the material display lists come with the window drawing, which is not built yet
+void bind_material(int) {}

@@ -33,3 +33,6 @@ void set_blending_function(const char* source, const char* destination, int npar
 void set_back_face(int on, int redisplay);
 // the depth test on (1) or off (0)
 void set_depth_buffer_test(int on, int redisplay);
+
+// makes the material of slot n current; nothing without graphics
+void bind_material(int n);

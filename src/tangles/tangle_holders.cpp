@@ -8,4 +8,7 @@ int tangle_padding = 0;
 TangleHolder* tangleHolderForDisplay = nullptr;
 
 // The table itself comes with the tangle tools; emptying it already redraws.
-void tangleHoldersInit() { par_dirty = 1; }
+void tangleHoldersInit() {
+    number_of_tangle_holders = 0;
+    par_dirty = 1;
+}

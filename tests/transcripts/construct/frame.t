@@ -79,7 +79,6 @@ nbeads = 80
 > revb
  *** revb is not built yet
 > pot
- *** pot is not built yet
 > cable
  *** cable is not built yet
 > companion

@@ -1,9 +1,11 @@
 # `split` through its forms: every cylinder, too-short pieces left whole, one cylinder, by length,
-# the object-model form, and the refusals
+# the object-model form, the refusals, and collapsing a straight run with `delete collapse`
 > unknot 4 1
 > split
 > param nbeads
 nbeads = 8
+> bead 1
+0.500000 0.500000 0.000000
 > unknot 4 0.1414
 > split
 > param nbeads
@@ -40,3 +42,10 @@ nbeads = 36
 > rsplit
 > param nbeads
 nbeads = 36
+> line 0 0 0 6 0 0
+> delete collapse 180
+no edges collapsed
+> delete collapse
+collapsing edges by removing 6 beads
+> param nbeads
+nbeads = 9

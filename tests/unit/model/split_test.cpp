@@ -164,6 +164,8 @@ TEST_F(Split, MonotonizeEmptiesAKnotWhoseLinksDoNotAddUp) {
     monotonize();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("montonize(): index (2) != number_of_beads (4)"), std::string::npos) << out;
+    EXPECT_EQ(number_of_components, 0);  // emptied by "delete all"
+    EXPECT_EQ(number_of_beads, 0);
 }
 
 TEST_F(Split, CollapseRemovesEvenInteriorBeadsOfStraightRuns) {
