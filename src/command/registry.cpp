@@ -31,6 +31,9 @@
 #include "invariants/data_recording.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/clusters.h"
+#include "model/refine.h"
+#include "model/split.h"
 #include "model/components.h"
 #include "model/filament_harness.h"
 #include "model/pots.h"
@@ -166,6 +169,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();
+    DISPATCH_clusters();
     DISPATCH_commands();
     DISPATCH_component_colours();
     DISPATCH_construct_transform();
@@ -189,7 +193,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_parameters();
     DISPATCH_play();
     DISPATCH_pots();
+    DISPATCH_refine();
     DISPATCH_scripts();
+    DISPATCH_split();
     DISPATCH_Testing();
     DISPATCH_util();
     addCallback("cdinfo", listCallbacks);

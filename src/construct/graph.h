@@ -11,6 +11,7 @@ extern uint16_t* adjacent;
 // list representation: 10 slots of 16 bits per bead slot, or null
 extern uint16_t (*adjacent_list)[10];
 
-// true, after the complaint "!<what> is not available in graph mode", while graph mode is on: for the
-// operations that need the neighbour links, which graph mode leaves empty
+// true, after the complaint "!<what> is not available in graph mode", while graph mode is on (or the
+// neighbour links are missing): for the operations that need the neighbour links, which graph mode
+// leaves empty
 bool refuse_in_graph_mode(const char* what);

@@ -2,7 +2,9 @@
 #include "dynamics/relax.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "command/console.h"
@@ -99,6 +101,53 @@ int check_if_componentsSeparated() {
     return 1;
 }
 
+namespace {
+// the histogram form of `pairs`
+void cylinder_distance_histogram(int bins, int nargs, double size) {
+    if (nargs < 2) bins = 10;
+    if (bins < 3) bins = 2;
+    if (bins > 10000) {
+        complain("!Too many bins.");
+        return;
+    }
+    if (nargs < 3) size = par_close;
+    if (size <= 0) {
+        complain("!Bad value of %f for bin size.", size);
+        return;
+    }
+    char line[120];
+    snprintf(line, sizeof line, "Using %d + 1 bins of size %f.\n", bins, size);
+    output_it(line);
+    std::vector<int> counts(static_cast<size_t>(bins) + 1, 0);
+    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
+        double a[3], b[3];
+        const double d = distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                          location[cylinder_end(b2, c2)], a, b);
+        const double bin = std::trunc(d / size);
+        counts[bin < bins ? static_cast<size_t>(bin) : static_cast<size_t>(bins)]++;
+    });
+    for (int count : counts) output_it("%d ", count);
+    output_it("\n");
+}
+}  // namespace
+
+void all_cylinder_pairs(const char* word, int number, int nargs, double size) {
+    if (strcmp(word, "list") == 0) {
+        for_all_pairs_of_non_adjacent_cylinders(print_cylinder_pairs);
+    } else if (strcmp(word, "nonadj") == 0) {
+        print_cylinder_pairs_only_next_to = number;
+        output_it("Cylinder %d is non-adjacent to:\n", number);
+        for_all_pairs_of_non_adjacent_cylinders(print_cylinder_pairs_nt);
+    } else if (strcmp(word, "dhist") == 0) {
+        cylinder_distance_histogram(number, nargs, size);
+    } else {
+        complain("!Unknown option (choose from: list nonadj dhist");
+    }
+}
+
+void all_cylinder_pairs(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+    all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
+}
 
 int check_test_location(const double trial[3], int b, int nb, int c) {
     double a[3], q[3];

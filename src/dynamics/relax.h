@@ -41,3 +41,9 @@ extern int rmasses_jitter;
 // the relaxation defaults (self-avoidance on, electric power 5, charge 15, time increment 15, hooke 1,
 // force type 2, collision constraint "f", bead limit 3000)
 void initialize_dynamics();
+
+// the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
+// of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
+void all_cylinder_pairs(const char* word, int number, int nargs, double size);
+// the `pairs` command handler
+void all_cylinder_pairs(char words[][260], int* ints, double* reals, unsigned char* types, int npar);

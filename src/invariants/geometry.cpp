@@ -6,6 +6,7 @@
 
 #include "command/registry.h"
 #include "foundation/distances.h"
+#include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
@@ -49,6 +50,19 @@ double knot_thickness_alt() {
 
 // The Gauss-integral estimate comes with the crossing measures; until then no pair contributes.
 double gauss_xing_number() { return 0.0; }
+
+double angle_at_bead(int b) {
+    double to_prev[3], to_next[3];
+    sub_vector(to_prev, location[prev_bead[b]], location[b]);
+    sub_vector(to_next, location[next_bead[b]], location[b]);
+    const double lengths = magnitude(to_prev) * magnitude(to_next);
+    // a bead on top of a neighbour bends nothing: report it as straight rather than as no number
+    if (lengths <= 0) return 180.0;
+    const double c = dot(to_prev, to_next) / lengths;
+    if (c <= -1) return 180.0;
+    if (c >= 1) return 0.0;
+    return acos(c) * 180.0 / M_PI;
+}
 
 double knot_diameter() {
     if (number_of_beads <= 0) return 0.0;

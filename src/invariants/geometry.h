@@ -16,5 +16,9 @@ double knot_bounding_sphere_radius();
 // the average crossing number estimate from the Gauss-integral sum over non-adjacent edge pairs
 double gauss_xing_number();
 
+// the angle in degrees at bead b between the directions to its two neighbours: 180 on a straight run,
+// and also when a neighbour coincides with b
+double angle_at_bead(int b);
+
 // registers the measuring commands of the geometry (`cofm`, `rog`)
 void DISPATCH_geometry();

@@ -28,6 +28,7 @@
 #include "model/arrays.h"
 #include "model/component_selection.h"
 #include "model/knot.h"
+#include "model/split.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "tangles/tangle_holders.h"
@@ -268,7 +269,7 @@ void keep_delete_active_components(int keep) {
     }
 }
 
-void delete_component(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void delete_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
     const char* word = word_of(words, npar, 1);
     if (par_debug_mode)
         fprintf(stderr, "which = %d, which2 = %d, what = %s\n", int_of(ints, npar, 1), int_of(ints, npar, 2), word);
@@ -298,8 +299,7 @@ void delete_component(char words[][260], int* ints, double*, unsigned char* type
     } else if (scom(word, "random")) {
         if (number_of_components > 0) delete_knot_component(rand_integer(0, number_of_components), "", 1);
     } else if (scom(word, "collapse")) {
-        // the collapsing of nearly straight beads comes with the splitting module
-        complain("!delete collapse is not built yet");
+        collapse_edges(npar >= 2 ? reals[1] : 0.0, npar);
     } else {
         delete_knot_component(int_of(ints, npar, 1), word, npar);
     }
