@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "command/console.h"
@@ -173,8 +174,16 @@ void allocate_beads(int n, int flag) {
     par_dirty = 1;
     number_of_components = 0;
     number_of_beads = 0;
+    const int old_capacity = max_number_beads;
     max_number_beads = n;
-    if (cluster) allocate_cluster();
+    if (cluster) {
+        // The knot comes back in place from ".alloc", but the store keeps no cluster marks: carry them over
+        // so that glued beads stay glued and agree with number_identity_clusters.
+        signed char* old_marks = cluster;
+        cluster = nullptr;
+        if (allocate_cluster()) memcpy(cluster, old_marks, static_cast<size_t>(old_capacity));
+        free(old_marks);
+    }
 
     if (++bead_growths > 1) {
         const long long bytes = static_cast<long long>(n) * bytes_per_bead;

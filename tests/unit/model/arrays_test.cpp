@@ -158,12 +158,13 @@ TEST_F(ArraysTest, FailedComponentGrowthKeepsTheOldRecords) {
     expect_knot_intact();
 }
 
-TEST_F(ArraysTest, GrowthRecreatesTheClusterArrayZeroedAtTheNewCapacity) {
+TEST_F(ArraysTest, GrowthRecreatesTheClusterArrayAtTheNewCapacityKeepingItsMarks) {
     ASSERT_EQ(allocate_cluster(), 1);
     cluster[5] = 3;
     allocate_beads(30000, 1);
     ASSERT_NE(cluster, nullptr);
-    EXPECT_EQ(cluster[5], 0);
+    EXPECT_EQ(cluster[5], 3);
+    EXPECT_EQ(cluster[25000], 0);
     cluster[29999] = 1;  // in range now (the sanitizer would catch a short block)
 }
 

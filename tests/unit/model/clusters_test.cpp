@@ -100,3 +100,19 @@ TEST_F(Clusters, InitializeForgetsTheClustersAndTheNextGluingStartsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Clusters, GrowingTheArraysKeepsTheGluedBeadsGlued) {
+    make_knot({chain(30)});
+    ASSERT_EQ(glue(5, 12), 1);
+    run("allocate 5000");
+    ASSERT_EQ(number_of_beads, 30);
+    EXPECT_EQ(cluster[5], 1);
+    EXPECT_EQ(cluster[12], 1);
+    EXPECT_EQ(cluster[13], -1);
+    EXPECT_EQ(cluster[2000], 0);
+    EXPECT_EQ(number_identity_clusters, 1);
+}
+
+}  // namespace
