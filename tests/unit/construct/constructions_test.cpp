@@ -17,25 +17,11 @@
 #include "construct/torus.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "support/knot_fixture.h"
 
 namespace {
 
-using Handler = void (*)(char[][260], int*, double*, unsigned char*, int);
-
-// runs a handler on a typed line, typing the arguments as the decoder does; returns what it printed
-std::string run(Handler handler, const std::vector<std::string>& words) {
-    char w[54][260] = {};
-    int ints[54] = {};
-    double reals[54] = {};
-    unsigned char types[54] = {};
-    for (size_t k = 0; k < words.size(); k++) {
-        snprintf(w[k], sizeof w[k], "%s", words[k].c_str());
-        if (k > 0) types[k - 1] = decode_parameter(w[k], ints[k - 1], reals[k - 1]);
-    }
-    testing::internal::CaptureStdout();
-    handler(w, ints, reals, types, static_cast<int>(words.size()) - 1);
-    return testing::internal::GetCapturedStdout();
-}
+using namespace knot_fixture;
 
 void expect_at(int b, double x, double y, double z) {
     EXPECT_NEAR(location[b][0], x, 1e-9) << "bead " << b;

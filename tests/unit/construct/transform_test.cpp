@@ -11,39 +11,11 @@
 #include "construct/transform.h"
 #include "model/arrays.h"
 #include "render/draw.h"
+#include "support/knot_fixture.h"
+
+using namespace knot_fixture;
 
 namespace {
-
-using Beads = std::vector<std::vector<double>>;
-struct Part {
-    Beads beads;
-    bool closed = true;
-};
-
-void make_knot(const std::vector<Part>& parts) {
-    testing::internal::CaptureStdout();
-    allocate_beads(200, 1);
-    allocate_components(20, 1);
-    testing::internal::GetCapturedStdout();
-    number_of_beads = number_of_components = 0;
-    for (const Part& part : parts) {
-        FilamentC& l = links[number_of_components++];
-        l.first = number_of_beads;
-        for (const auto& p : part.beads) {
-            for (int k = 0; k < 3; k++) location[number_of_beads][k] = p[k];
-            number_of_beads++;
-        }
-        l.last = number_of_beads - 1;
-        l.closed = part.closed;
-    }
-    fix_next_prev_numbering();
-}
-
-Beads beads() {
-    Beads all;
-    for (int b = 0; b < number_of_beads; b++) all.push_back({location[b][0], location[b][1], location[b][2]});
-    return all;
-}
 
 std::string run(const char* line) {
     char text[300];

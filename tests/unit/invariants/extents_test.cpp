@@ -9,40 +9,11 @@
 #include "command/registry.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
+#include "support/knot_fixture.h"
+
+using namespace knot_fixture;
 
 namespace {
-
-struct Part {
-    std::vector<std::vector<double>> beads;
-    bool closed = true;
-};
-
-void make_knot(const std::vector<Part>& parts) {
-    testing::internal::CaptureStdout();
-    allocate_beads(200, 1);
-    allocate_components(20, 1);
-    testing::internal::GetCapturedStdout();
-    number_of_beads = number_of_components = 0;
-    for (const Part& part : parts) {
-        FilamentC& l = links[number_of_components++];
-        l.first = number_of_beads;
-        for (const auto& p : part.beads) {
-            for (int k = 0; k < 3; k++) location[number_of_beads][k] = p[k];
-            number_of_beads++;
-        }
-        l.last = number_of_beads - 1;
-        l.closed = part.closed;
-    }
-    fix_next_prev_numbering();
-}
-
-std::string run(const char* line) {
-    char text[300];
-    snprintf(text, sizeof text, "%s", line);
-    testing::internal::CaptureStdout();
-    decode_line(text);
-    return testing::internal::GetCapturedStdout();
-}
 
 class Extents : public testing::Test {
 protected:

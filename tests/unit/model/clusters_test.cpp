@@ -4,9 +4,9 @@
 
 #include "command/parameters.h"
 #include "model/clusters.h"
-#include "model_fixture.h"
+#include "support/knot_fixture.h"
 
-using namespace model_fixture;
+using namespace knot_fixture;
 
 namespace {
 

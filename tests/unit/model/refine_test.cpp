@@ -8,9 +8,9 @@
 #include "files/internal_knots.h"
 #include "shell/startup.h"
 #include "model/refine.h"
-#include "model_fixture.h"
+#include "support/knot_fixture.h"
 
-using namespace model_fixture;
+using namespace knot_fixture;
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "interact/manipulation.h"
 #include "model/clusters.h"
 #include "model/split.h"
-#include "model_fixture.h"
+#include "support/knot_fixture.h"
 
-using namespace model_fixture;
+using namespace knot_fixture;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// A small arena and knot builder shared by the splitting, refinement and gluing tests.
+// knot_fixture.h — a small arena and knot builder for tests, and runners of command lines and handlers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "command/arguments.h"
 #include "command/decoder.h"
 #include "command/registry.h"
 #include "model/arrays.h"
 
-namespace model_fixture {
+namespace knot_fixture {
 
 using Beads = std::vector<std::vector<double>>;
 struct Part {
@@ -87,4 +88,21 @@ inline std::string run(const char* line) {
     return testing::internal::GetCapturedStdout();
 }
 
-}  // namespace model_fixture
+using Handler = void (*)(char[][260], int*, double*, unsigned char*, int);
+
+// runs a handler on a typed line, typing the arguments as the decoder does; returns what it printed
+inline std::string run(Handler handler, const std::vector<std::string>& words) {
+    char w[54][260] = {};
+    int ints[54] = {};
+    double reals[54] = {};
+    unsigned char types[54] = {};
+    for (size_t k = 0; k < words.size() && k < 54; k++) {
+        snprintf(w[k], sizeof w[k], "%s", words[k].c_str());
+        if (k > 0) types[k - 1] = decode_parameter(w[k], ints[k - 1], reals[k - 1]);
+    }
+    testing::internal::CaptureStdout();
+    handler(w, ints, reals, types, static_cast<int>(words.size()) - 1);
+    return testing::internal::GetCapturedStdout();
+}
+
+}  // namespace knot_fixture
