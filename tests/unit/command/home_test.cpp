@@ -16,6 +16,7 @@
 #include "command/preferences.h"
 #include "foundation/files.h"
 #include "shell/startup.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,15 +27,6 @@ std::vector<std::string> folders(const PathEntry* entry) {
     for (; entry; entry = entry->next) list.push_back(entry->folder);
     return list;
 }
-
-std::vector<std::string> lines_of(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void write_file(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 // a fresh folder as the working folder and as HOME
 class HomeTest : public testing::Test {

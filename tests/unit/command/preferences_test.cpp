@@ -24,21 +24,13 @@
 #include "scene/accumulation.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
+#include "support/files.h"
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/dna.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> lines_of(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void write_file(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 // a fresh folder as the working folder and as HOME
 class PreferencesTest : public testing::Test {

@@ -17,17 +17,11 @@
 #include "command/parameters.h"
 #include "foundation/files.h"
 #include "shell/startup.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 std::string first_line(FILE* f) {
     char line[200] = "";

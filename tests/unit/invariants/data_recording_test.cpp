@@ -15,6 +15,7 @@
 #include "foundation/files.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +27,6 @@ std::string run(const char* line) {
     testing::internal::CaptureStdout();
     decode_line(text);
     return testing::internal::GetCapturedStdout();
-}
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A fresh working folder on the write list.
