@@ -13,6 +13,7 @@
 #include "foundation/complain.h"
 #include "model/arrays.h"
 #include "scripting/lua.h"
+#include "shell/startup.h"
 #include "support/printed.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST(Decoder, LineEndsAreTrimmed) {
         fix_end_of_line(text);
         EXPECT_STREQ(text, c.fixed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Decoder, RepeatCountAndCommand) {
+    initialize_parameters();
+    main_looping = 1;
+    doing_graphics = 1;
+    par_verbose = 2;
+    const std::string refused = printed([] { execute_input_line_repeatedly("#20000000 par0+=1"); });
+    EXPECT_NE(refused.find("Repeat count too large (20000000), ignoring."), std::string::npos) << refused;
+    EXPECT_EQ(par_par0, 0.0);
+    doing_graphics = 0;
+    const std::string run = printed([] { execute_input_line_repeatedly("# 3 par0+=1; par0*=2"); });
+    EXPECT_EQ(run, "Repeating 3 times: >par0+=1; par0*=2<\n");
+    EXPECT_EQ(par_par0, 14.0);  // (x + 1) * 2 three times over, from 0
+    EXPECT_EQ(repeating_command_line, 1);
 }
 
 }  // namespace
