@@ -109,7 +109,7 @@ int format_frame_command(char* out, size_t size, const char* format, int frame) 
 
         if (length + 1 >= size) continue;  // full: the rest is only checked
         const size_t room = size - length;
-        // The spec holds exactly one integer conversion, built above from checked pieces.
+        // The piece holds exactly one integer conversion, built above from checked pieces.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
         const int written = conversion == 'd' || conversion == 'i'

@@ -54,7 +54,8 @@ std::string executable_folder() {
 PathEntry*& list_of_mode(const char* mode, bool& known) {
     static PathEntry* none = nullptr;
     known = true;
-    switch (mode ? mode[0] : 0) {
+    // the mode is one letter: "rw" or "read" name no list
+    switch (mode && mode[0] && !mode[1] ? mode[0] : 0) {
     case 'r': return first_path_entry;
     case 'w': return first_write_path_entry;
     case 'x': return first_exec_path_entry;

@@ -450,11 +450,14 @@ void hide_unhide_component(char words[][260], int* ints, double*, unsigned char*
         list_hidden();
         return;
     }
-    if (strcmp(word, "nbeads") == 0 && nargs == 2) {
+    // the counts after "nbeads" must be integers; anything else falls to the usage complaint
+    const bool counts_follow = strcmp(word, "nbeads") == 0 && (nargs == 2 || nargs == 3) && types[k] == PAR_INT &&
+                               (nargs == 2 || types[k + 1] == PAR_INT);
+    if (counts_follow && nargs == 2) {
         hide_by_bead_count(hide, ints[k], ints[k], false);
         return;
     }
-    if (strcmp(word, "nbeads") == 0 && nargs == 3) {
+    if (counts_follow && nargs == 3) {
         hide_by_bead_count(hide, ints[k], ints[k + 1], true);
         return;
     }

@@ -37,3 +37,11 @@ nsegments = 9
 > luxo
 > param nsegments
 nsegments = 40
+> back = red
+> param background
+background = 0xff0000ff
+> b = 0.5
+> param bgtrans
+bgtrans = 0.500000
+> param background
+background = 0xff000000

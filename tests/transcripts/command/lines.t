@@ -47,6 +47,9 @@ no joy found
 bad input line: joy éé x
 > joy 567890é x
 no joy found
+> joy 56789é x
+ *** Input line contains non-ascii characters.
+bad input line: joy 56789é x
 > %é comment
 > < missing.nds
  *** can't open file `missing.nds'
@@ -54,5 +57,17 @@ no joy found
  *** can't open file `missing file.nds'
 >  <missing.nds
  *** unknown command: `<missing.nds'
+> <missing.nds; joy
+ *** can't open file `missing.nds;'
+> joy;<missing.nds
+no joy found
+ *** can't open file `missing.nds'
+> joy; <missing.nds
+no joy found
+ *** unknown command: `<missing.nds'
+> joy;#2 joy
+no joy found
+no joy found
+no joy found
 > while
  *** not implemented yet!

@@ -52,6 +52,8 @@ bad array spec!
  *** bad value (9) for component number
 > hide 1 2
  *** incorrect usage of command
+> hide nbeads few
+ *** incorrect usage of command
 > unhide nbeads 3
 unhiding components with 3 beads
 > hide nbeads 4 2

@@ -1,10 +1,14 @@
 // Tests of argument typing: numbers, fractions, on/off words, the \p escape and checkParTypes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "command/arguments.h"
 #include "command/parameters.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -89,6 +93,24 @@ TEST(ArgumentTyping, ParameterEscapeReadsTheCurrentValue) {
     EXPECT_EQ(decode_parameter(part, i, r), PAR_REAL);
     EXPECT_DOUBLE_EQ(r, 2.25);
     EXPECT_EQ(i, 2);
+}
+
+TEST(ArgumentTyping, RateWordsMeasureFromThePreviousRateWord) {
+    initialize_parameters();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    char first[260] = "\\t1";
+    int i = 0;
+    double r = 0.0;
+    EXPECT_EQ(decode_parameter(first, i, r), PAR_REAL);
+    EXPECT_GE(r, 0.03);  // the first one measures from the start of the program
+    const double start = elapsed_T();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    par_par0 = 100.0;
+    char scaled[260] = "\\T2";
+    decode_parameter(scaled, i, r);
+    EXPECT_GE(r, 0.03 * 2 * 100);
+    EXPECT_LE(r, (elapsed_T() - start + 0.001) * 2 * 100);  // not the time since the start
+    EXPECT_EQ(i, static_cast<int>(std::lround(r)));
 }
 
 TEST(ArgumentTyping, CheckParTypesTestsARunOfArguments) {

@@ -54,10 +54,14 @@ TEST_F(HomeTest, PiecesGoInFrontInTheirOwnOrderAndEmptyOnesAreSkipped) {
     EXPECT_EQ(folders(first_path_entry), (std::vector<std::string>{"a", "b", "old"}));
     add_to_nodarium_path("w1", "w");
     add_to_nodarium_path("nowhere", "q");  // no list has that letter
+    add_to_nodarium_path("nowhere", "rw");  // the mode is one letter, not a word beginning with one
+    add_to_nodarium_path("nowhere", "write");
     EXPECT_EQ(folders(first_write_path_entry), (std::vector<std::string>{"w1"}));
+    EXPECT_EQ(folders(first_path_entry), (std::vector<std::string>{"a", "b", "old"}));
     EXPECT_EQ(first_exec_path_entry, nullptr);
     EXPECT_EQ(in_current_directory_path("b", "r"), 1);
     EXPECT_EQ(in_current_directory_path("b", "w"), 0);
+    EXPECT_EQ(in_current_directory_path("b", "read"), 0);
     EXPECT_EQ(in_current_directory_path("b/", "r"), 0);  // the exact text only
     add_to_nodarium_path_if_exists((root / "missing").c_str(), "x");
     add_to_nodarium_path_if_exists(root.c_str(), "x");

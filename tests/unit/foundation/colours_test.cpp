@@ -113,7 +113,7 @@ TEST(ColourSpec, RandomDigitsAreMultiplesOfSeventeen) {
         int r, g, b;
         ASSERT_EQ(get_colour_by_name(spec, &r, &g, &b), 1);
         EXPECT_EQ(r % 17 + g % 17 + b % 17, 0);
-        EXPECT_STREQ(spec, "#rrr") << "the specification is not rewritten";
+        EXPECT_STREQ(spec, "#rrr") << "the colour text is not rewritten";
         differ = differ || r != g || g != b;
     }
     EXPECT_TRUE(differ) << "each r is drawn anew";
