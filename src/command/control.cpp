@@ -21,6 +21,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
 #include "invariants/crossings.h"
+#include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "lattice/bfacf.h"
 #include "lattice/sequence.h"
@@ -62,18 +63,6 @@ void run_line(const char* line) {
 void free_text(char*& text) {
     free(text);
     text = nullptr;
-}
-
-// the componentwise largest (max) and smallest (min) bead coordinates of the whole knot, or zeros
-void knot_extent(double max[3], double min[3]) {
-    for (int k = 0; k < 3; k++) max[k] = min[k] = 0.0;
-    if (number_of_beads <= 0) return;
-    for (int k = 0; k < 3; k++) max[k] = min[k] = location[0][k];
-    for (int b = 1; b < number_of_beads; b++)
-        for (int k = 0; k < 3; k++) {
-            if (location[b][k] > max[k]) max[k] = location[b][k];
-            if (location[b][k] < min[k]) min[k] = location[b][k];
-        }
 }
 
 // two components whose bounding boxes agree within 1e-5 in every coordinate
@@ -323,7 +312,7 @@ int if_condition_aux(const char* word, double& value) {
         }
     if (strlen(word) == 4 && (word[0] == 'x' || word[0] == 'y' || word[0] == 'z') && word[1] == 'm') {
         double max[3], min[3];
-        knot_extent(max, min);
+        find_link_extent(max, min);
         const int axis = word[0] - 'x';
         value = word[3] == 'x' ? max[axis] : min[axis];
         return 1;

@@ -208,14 +208,14 @@ void read(char words[][260], int* ints, double* reals, unsigned char* types, int
     commandDispatch::returnCode = 1;
 }
 
-void echo_command(char words[][260], int*, double*, unsigned char*, int npar) { echo(words, npar); }
+void echo(char words[][260], int*, double*, unsigned char*, int npar) { echo(words, npar); }
 
-void record_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void record_info(char words[][260], int*, double*, unsigned char*, int npar) {
     record_info(words[1], words[2], npar);
 }
 
 void DISPATCH_scripts() {
     commandDispatch::addCallback("read", read);
-    commandDispatch::addCallback("echo", echo_command);
-    commandDispatch::addCallback("record", record_command);
+    commandDispatch::addCallback("echo", static_cast<CommandHandler>(echo));
+    commandDispatch::addCallback("record", static_cast<CommandHandler>(record_info));
 }

@@ -41,8 +41,8 @@ void record_info(const char* name);
 // handler of `read`: NAME; NAME "silent"; or NAME and words for the script's "% PARAM " names
 void read(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `echo`
-void echo_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void echo(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `record`
-void record_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void record_info(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 // registers "read", "echo" and "record"
 void DISPATCH_scripts();

@@ -18,6 +18,7 @@
 #include "command/keywords.h"
 
 int spooling_enabled = 0;
+Knot work_knot;
 
 namespace {
 

@@ -3,6 +3,10 @@
 // registration of the construction commands.
 #pragma once
 
+class Knot;
+
+// the scratch knot of component reaping and cutting; lives for the whole run
+extern Knot work_knot;
 // set by the `spool` command; 1 when spooling is enabled
 extern int spooling_enabled;
 

@@ -344,9 +344,9 @@ void line_command(char words[][260], int* ints, double* reals, unsigned char* ty
             }
             line_smallest = low;
             line_largest = high;
-            char message[80];
-            snprintf(message, sizeof message, "beads from %d to %d\n", low, high);
-            output_it(message);
+            // straight to standard output, not through the console: it is not recorded or captured
+            printf("beads from %d to %d\n", low, high);
+            fflush(stdout);
             k += used;
         } else if (scom(word, "trim")) {
             if (!numbers_follow(1)) {

@@ -1,4 +1,5 @@
-# a command word followed by "?" shows its help from the home folder; the registry counts its commands
+# a command word followed by "?" shows its help from the home folder; the registry counts its commands;
+# with verbose 3 every command reports its time
 > joy ?
 loading help...
 joy
@@ -25,3 +26,10 @@ no joy found
 cdinfo 2 cdinfo
 joy 1 joy
 \d+ commands \(\d+ with aliases\) (re)
+> verbose = 3
+> joy
+no joy found
+T = \d+\.\d\d (re)
+> verbose = 1
+> joy
+no joy found

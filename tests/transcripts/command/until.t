@@ -89,3 +89,9 @@ until time is unlimited
  *** diameter (0.000000) must be positive
 > until frobnicate joy
  *** Unknown condition `frobnicate' (choose from: safe, unsafe, thickerthan <value>, energy <value>, xing <value>, Ncomps N, Nbeads N, degenerate)
+> until timelimit 0.001
+Time limit set to 0.00 seconds.
+> until execute timeout "echo timed out"
+> until Nbeads 7 nop
+Until operation `nop' aborted after 0\.0 seconds \(\d+ trials\), condition not achieved\. (re)
+timed out

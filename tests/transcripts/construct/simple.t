@@ -100,3 +100,8 @@ nbeads = 4
 > hopf
 > param ncomps
 ncomps = 4
+> record out "line beads 3"
+file `out.txt' opened for recording information
+beads from 3 to 3
+recorded information in file `out.txt'
+> <out.txt
