@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 
 #include "command/console.h"
@@ -40,7 +41,8 @@ void complain(const char* text) {
     if (par_debug_mode == 64387) fprintf(stderr, "Error: %s\n", text);
     if (!repeat || error) {
         output_it(" *** ");
-        output_it(error ? text + 1 : text);
+        // the string form splits a long complaint (bad_complain can build 800 bytes) instead of refusing it
+        output_it(std::string(error ? text + 1 : text));
         output_it("\n");
     }
     if (length >= 2) memcpy(repeat_store, text, n);
@@ -95,7 +97,8 @@ void fatal_complaint_exit(const char* text) {
     fprintf(stderr, "\n\n *** Fatal error: %s\n     I'm outa here!!\n\n", message);
     fflush(stderr);
     snprintf(output_buffer, sizeof output_buffer, "\n\n *** Fatal error: %s\n     I'm outa here!!\n\n", message);
-    output_it(output_buffer);
+    // the framing can carry a long message past output_it's limit: the string form prints it whole
+    output_it(std::string(output_buffer));
 
     if (FILE* note = fopen(panickExitFilename, "w")) {
         char date[102];

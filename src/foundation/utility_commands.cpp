@@ -27,7 +27,6 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
-#include "platform/opener.h"
 #include "shell/startup.h"
 
 std::vector<std::string> directory_stack;
@@ -122,8 +121,9 @@ void nap_command(char[][260], int*, double* reals, unsigned char* types, int npa
 
 void date_command(char words[][260], int*, double*, unsigned char*, int npar) {
     if (npar == 1 && strcmp(words[1], "-info") == 0) {
-        // straight to the opener as one argument; it starts nothing in secure mode
-        open_address("https://man7.org/linux/man-pages/man3/strftime.3.html");
+        // `www` shows its notice and hands the address to the opener as one argument
+        char line[] = "www https://man7.org/linux/man-pages/man3/strftime.3.html";
+        decode_line_nomemo(line);
         return;
     }
     const bool utc = npar >= 1 && strcmp(words[1], "-u") == 0;

@@ -7,5 +7,6 @@ const char* opener_program();
 // runs the opener on the address and waits for it; 0 when it ran and succeeded, else -1 after a
 // complaint; in secure mode it starts nothing and complains
 int open_address(const char* address);
-// the same for a local file; a name that begins with '-' is passed as "./-…" so it cannot be an option
+// the same for a local file; a name that begins with '-' is passed as "./-…" so it cannot be an option.
+// xdg-open has no "open in the text editor" option: the file's own default application shows it.
 int open_local_file(const char* file);

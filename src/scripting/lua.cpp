@@ -20,6 +20,8 @@ std::vector<Capture> captures;
 
 void captureOutput(const char* text) {
     if (captures.empty()) {
+        // nothing can capture: stop routing output here first, or the complaint would come back to us
+        shouldCaptureOutput = false;
         complain("!capturer is empty!!");
         return;
     }

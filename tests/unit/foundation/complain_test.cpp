@@ -85,6 +85,16 @@ TEST(Complain, FormattingForms) {
               " *** broken\n         Line 12 in file knot.nds\n");
 }
 
+TEST(Complain, LongComplaintsArePrintedWhole) {
+    // past output_it's 399-byte limit: shown in full, not swapped for a length complaint
+    const std::string notice(600, 'n');
+    EXPECT_EQ(complained(notice.c_str()), " *** " + notice + "\n");
+    const std::string file(700, 'f');
+    testing::internal::CaptureStdout();
+    bad_complain("!unreadable", 3, file.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** unreadable\n         Line 3 in file " + file + "\n");
+}
+
 TEST(Complain, DebugModeCopiesEveryComplaintToStandardError) {
     par_debug_mode = 64387;
     testing::internal::CaptureStderr();
@@ -145,6 +155,31 @@ TEST(Complain, PanicExitText) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(out, "    ****** Panic exit!  (reason: too many bad input lines) ******\n\n\n");
+    EXPECT_EQ(WEXITSTATUS(status), fatal_exit_status & 0xff);
+}
+
+TEST(Complain, FatalExitShowsALongMessageOnTheConsole) {
+    // a message near the 400-byte buffer plus the fatal framing passes output_it's limit
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    const std::string message(380, 'm');
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(pipefd[1], 1);
+        snprintf(panickExitFilename, sizeof panickExitFilename, "/nonexistent-folder/note.txt");
+        par_die_upon_complaint = 1;
+        complain(("!" + message).c_str());
+    }
+    close(pipefd[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = read(pipefd[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // (what follows it depends on whether `say` is registered here)
+    const std::string shown = "\n\n *** Fatal error: " + message + "\n     I'm outa here!!\n\n";
+    EXPECT_EQ(out.substr(0, shown.size()), shown);
     EXPECT_EQ(WEXITSTATUS(status), fatal_exit_status & 0xff);
 }
 

@@ -138,7 +138,8 @@ TEST(Date, FormatsAndTheUtcZone) {
     EXPECT_EQ(run(date_command, {wide.c_str()}), " *** the date does not fit in 101 characters\n");
 }
 
-TEST(Date, InfoHandsTheReferencePageToTheOpenerAloneAndNothingInSecureMode) {
+TEST(Date, InfoOpensTheReferencePageThroughWwwAndNothingInSecureMode) {
+    commandDispatch::addDispatches();
     const fs::path root = fs::temp_directory_path() / ("nd-date-info-" + std::to_string(getpid()));
     fs::create_directories(root);
     const fs::path log = root / "opener.log";
@@ -147,7 +148,8 @@ TEST(Date, InfoHandsTheReferencePageToTheOpenerAloneAndNothingInSecureMode) {
     fs::permissions(fake, fs::perms::owner_all);
     setenv("NODARIUM_OPENER", fake.c_str(), 1);
 
-    EXPECT_EQ(run(date_command, {"-info"}), "");
+    const std::string notice = run(date_command, {"-info"});
+    EXPECT_EQ(notice.rfind("\n\nStarting your default web browser and going to `https://", 0), 0u) << notice;
     std::ifstream in(log);
     std::string count, address;
     std::getline(in, count);

@@ -1,0 +1,17 @@
+// Output capture: with no capture to take it, output goes back to the console after one complaint.
+#include <gtest/gtest.h>
+
+#include "command/console.h"
+#include "scripting/lua.h"
+#include "support/printed.h"
+
+namespace {
+
+TEST(Capture, WithoutACaptureTheTextIsRefusedOnceAndCapturingStops) {
+    shouldCaptureOutput = true;
+    EXPECT_EQ(printed([] { output_it("lost\n"); }), " *** capturer is empty!!\n");
+    EXPECT_FALSE(shouldCaptureOutput);
+    EXPECT_EQ(printed([] { output_it("shown\n"); }), "shown\n");
+}
+
+}  // namespace
