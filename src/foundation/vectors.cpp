@@ -397,7 +397,12 @@ void perp_with_threshold(double out[3], const double in[3], double factor) {
 void triad_with_threshold(double u[3], double v[3], const double w[3], double factor) {
     perp_with_threshold(u, w, factor);
     const double length_sq = magnitude_SQ(u);
-    if (length_sq != 0.0) mult_vector(u, u, 1.0 / std::sqrt(length_sq));
+    if (length_sq != 0.0) {
+        const double length = std::sqrt(length_sq);
+        u[0] /= length;
+        u[1] /= length;
+        u[2] /= length;
+    }
     cross(v, w, u);
 }
 

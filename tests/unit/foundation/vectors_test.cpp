@@ -123,6 +123,7 @@ const TriadCase triad_cases[] = {
     {"near z, wqed: 1 < 20 takes zHat", {0.1, 0, 1}, true, zHat},
     {"nearer z: 1 > 0.0001 takes xHat", {0.01, 0, 1}, false, xHat},
     {"nearer z, wqed: 1 > 0.2 takes xHat", {0.01, 0, 1}, true, xHat},
+    {"off the axes, divided by its length", {0.1, 0.2, 0}, false, zHat},
 };
 
 TEST(Vectors, FrameBuildersChooseTheirAuxiliaryAxisByThreshold) {
@@ -137,8 +138,9 @@ TEST(Vectors, FrameBuildersChooseTheirAuxiliaryAxisByThreshold) {
         }
         cross(expected, c.w, c.aux);
         expect_vector(p, expected[0], expected[1], expected[2], c.what);
+        // u is divided by its length, not scaled by the reciprocal, so it matches normalize_vector exactly
         normalize_vector(expected, expected);
-        expect_vector(u, expected[0], expected[1], expected[2], c.what);
+        EXPECT_TRUE(equal_vector(u, expected)) << c.what;
         cross(wv, c.w, u);
         expect_vector(v, wv[0], wv[1], wv[2], c.what);
     }
