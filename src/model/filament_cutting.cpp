@@ -166,11 +166,11 @@ void Filament::remakeToAverageLength(double length) {
     double pos = 0;
     double elen = edges[e].length();
     bool atEnd = false;
-    while (!atEnd) {
+    // the walk steps on after every point, the last included, so at verbosity 2 the end is reported
+    while (!atEnd && points.size() < static_cast<size_t>(n) + 1) {
         Nodarium::Point p;
         towards(p, edges[e].start.location, edges[e].end.location, pos);
         points.push_back(p);
-        if (points.size() == static_cast<size_t>(n) + 1) break;
         pos += step;
         while (pos >= elen) {
             pos -= elen;

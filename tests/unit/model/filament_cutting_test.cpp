@@ -245,6 +245,19 @@ TEST(FilamentCutting, RemakeToAverageLength) {
     EXPECT_EQ(edge_ids(f), ids);
 }
 
+// The walk steps on after the last point too, so it always runs off the chain's end: at verbosity 2
+// that is reported before the sanity line, and the points taken are still all n + 1.
+TEST(FilamentCutting, RemakeReportsRunningOffTheEndAtVerbosityTwo) {
+    par_verbose = 2;
+    Filament f = straight_chain(10);
+    EXPECT_EQ(output_of([&] { f.remakeToAverageLength(2); }),
+              "hit the end!\nfilament 0 passes sanity check\n");
+    EXPECT_EQ(f.numEdges(), 5);
+    par_verbose = 1;
+    EXPECT_EQ(output_of([&] { f.remakeToAverageLength(1); }), "");
+    EXPECT_EQ(f.numEdges(), 10);
+}
+
 TEST(FilamentCutting, RemakeKeepsAClosedFilamentClosed) {
     Filament f = square(1);
     f.remakeToAverageLength(0.5);
