@@ -303,6 +303,11 @@ void rotate_about(const char* axisword, const char* angletext, double angle, int
     const char line = axis ? axisword[1] : 0;
     const int about = line == 'b' ? 3 : line == 'c' ? 2 : line == 'f' ? 1 : 0;
     if (npar == 2) {
+        // with nothing to turn the axis is never read: only the redraw is asked for
+        if (number_of_components < 1) {
+            par_dirty = 1;
+            return;
+        }
         if (axis_index(axis) < 0) {
             complain("!unknown axis of rotation");
             return;

@@ -158,16 +158,26 @@ std::vector<std::string> sort_lexicographically1(std::vector<std::string> list) 
 
 namespace {
 
-// the leading decimal number of a word, 0 when there is none; read in the C locale whatever the
-// program's locale
+// the leading number of a word as atof reads it (decimal, or hexadecimal after "0x"), 0 when there is
+// none; read in the C locale whatever the program's locale
 double leading_real(const std::string& word) {
     const char* p = word.c_str();
     const char* last = p + word.size();
     while (p < last && isspace(static_cast<unsigned char>(*p))) p++;
-    if (p < last && *p == '+') p++;
+    bool negative = false;
+    if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // from_chars would take a second sign that atof refuses
+    if (p < last && (*p == '+' || *p == '-')) return 0;
+    std::chars_format format = std::chars_format::general;
+    auto hex_digit = [&](const char* q) { return q < last && isxdigit(static_cast<unsigned char>(*q)); };
+    if (last - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+        (hex_digit(p + 2) || (p[2] == '.' && hex_digit(p + 3)))) {
+        p += 2;
+        format = std::chars_format::hex;
+    }
     double value = 0;
-    if (std::from_chars(p, last, value, std::chars_format::general).ec != std::errc()) return 0;
-    return value;
+    if (std::from_chars(p, last, value, format).ec != std::errc()) return 0;
+    return negative ? -value : value;
 }
 
 }  // namespace

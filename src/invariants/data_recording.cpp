@@ -513,11 +513,11 @@ void data_format(const char* format, int nwords) {
         output_enabled = false;
         const bool ok = data_record(true, data_format_text.c_str());
         output_enabled = ok;
-        if (!ok) {
+        if (!ok) {  // its complaint has been printed; a refused format is not reported
             data_format_text.clear();
             have_format = false;
+            return;
         }
-        return;
     }
     if (have_format) {
         const std::string text = "current data format is `" + data_format_text + "'\n";

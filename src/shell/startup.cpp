@@ -137,6 +137,10 @@ int initND(int argc, char** argv) {
     set_program_prompt("Nodarium> ", 1);
     allocate_beads(20000, 1);
     allocate_components(1022, 1);
+    {
+        char line[] = "colour init";  // the decoder writes into its line
+        decode_line_nomemo(line);
+    }
 
     read_user_situation();
     find_Nodarium_home();

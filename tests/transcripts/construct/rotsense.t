@@ -23,5 +23,6 @@ angle units are 360.000000 degrees / 1.000000 turns / 24.000000 hours / 6.283185
 angle units are 90.000000 degrees / 0.250000 turns / 6.000000 hours / 1.570796 radians
 > about z
  *** needs more arguments
+> unknot 4 1
 > about q 90
  *** unknown axis of rotation

@@ -6,6 +6,7 @@ no data file currently opened
 > data
  *** no data format set!
 > data format /#\t/N\t/l
+current data format is `/#\t/N\t/l'
 > data format
 current data format is `/#\t/N\t/l'
 > data open f.txt

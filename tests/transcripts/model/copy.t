@@ -1,4 +1,5 @@
-# the copy command's work knot: unknown options, filling, the report, pairs of edges, writing back
+# the copy command's work knot: unknown options, filling, the report, pairs of edges, writing back,
+# and stepping, measuring and trimming the medial axis by hand with the tracer's progress on
 > copy
 unknown option `'
 > copy q
@@ -42,3 +43,27 @@ nbeads = 6
 > HVA = 0
 > ijoin
 > ij x y
+> unknot 6 2
+> copy f
+axis init
+> copy /
+numVertices = 1, numEdges = 0
+> copy /
+numVertices = 2, numEdges = 1
+> copy /
+turning angle is 83.5 degrees
+numVertices = 3, numEdges = 2
+> copy ,
+turning angle is 58.5 degrees
+numVertices = 4, numEdges = 3
+> copy ?x
+
+
+0.309604
+0.173205
+0.103008
+0.228873
+> copy B
+*** filament medial axis is insane with error code 3!
+> copy .
+axis init

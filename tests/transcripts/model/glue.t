@@ -1,5 +1,6 @@
 # identity clusters: showing, automatic gluing of close open ends, listing, the refusals of `glue`,
-# forgetting them, and splitting leaving glued components alone; then the cylinder pairs
+# forgetting them, and splitting leaving glued components alone; then the cylinder pairs; and what a
+# gluing reports while verbose
 > glue show
 Identity clusters not enabled.
 > new = false
@@ -55,3 +56,15 @@ Using 4 + 1 bins of size 0.500000.
  *** Too many bins.
 > pairs
  *** Unknown option (choose from: list nonadj dhist
+> param verbose
+verbose = 1
+> line 0 0 0 1 0 0
+> verbose = 2
+> glue F0 L0
+bead #0 in component #0
+setting bead #1 to -1
+bead #14 in component #0
+setting bead #13 to -1
+> glue init
+freeing clusters...
+> verbose = 1

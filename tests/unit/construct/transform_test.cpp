@@ -189,6 +189,11 @@ TEST_F(Transform, AboutOneComponentAndItsRefusals) {
     EXPECT_EQ(par_dirty, 0);
     EXPECT_EQ(run("about q 90 0"), " *** unknown axis of rotation\n");
     EXPECT_EQ(run("about z"), " *** needs more arguments\n");
+    make_knot({});
+    par_dirty = 0;
+    EXPECT_EQ(run("about q 90"), "");  // no components: nothing turns and no axis is read
+    EXPECT_EQ(par_dirty, 1);
+    make_knot({first});
     par_verbose = 0;
     EXPECT_EQ(run("about z 90 4"), "");  // quiet unless verbose
     par_verbose = 1;

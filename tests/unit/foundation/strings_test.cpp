@@ -248,6 +248,8 @@ TEST(Strings, WeightedChoiceRefusesBadData) {
         {"a", "0,1", "non positive value"},  // checked before the counts are compared
         {"a,b", "1,-1", "non positive value"},
         {"a,b", "1,x", "non positive value"},
+        {"a,b", "1,--1", "non positive value"},
+        {"a,b", "1,-0x1", "non positive value"},
         {"a,b", "1,2,3", "size mismatch 3 != 2"},
         {"a,b,c", "1,2", "size mismatch 2 != 3"},
     };
@@ -269,6 +271,10 @@ TEST(Strings, WeightedChoiceFollowsTheWeights) {
     EXPECT_NEAR(weighted["y"], draws * 1 / 4.5, draws / 20);
     EXPECT_NEAR(weighted["z"], draws * 0.5 / 4.5, draws / 20);
     EXPECT_EQ(thingWithProbabilities("only", "", ","), "only");
+    // weights read as atof reads them: hexadecimal after "0x", the leading number of a word
+    EXPECT_EQ(thingWithProbabilities("only", "0x10", ","), "only");
+    EXPECT_EQ(thingWithProbabilities("only", "0x.8p1", ","), "only");
+    EXPECT_EQ(thingWithProbabilities("only", " 2kg", ","), "only");
 }
 
 TEST(Strings, Printers) {

@@ -50,7 +50,7 @@ protected:
 TEST_F(DataRecording, RecordsLandInTheFileWithTrialNumbersTabsAndFields) {
     EXPECT_EQ(run("data close"), "no data file currently opened\n");
     EXPECT_EQ(run("data open"), "no data file currently opened\n");
-    EXPECT_EQ(run("data format /#\\t/l"), "");
+    EXPECT_EQ(run("data format /#\\t/l"), "current data format is `/#\\t/l'\n");  // a passing format is reported
     EXPECT_EQ(run("data format"), "current data format is `/#\\t/l'\n");
     EXPECT_EQ(run("data open f.txt"), "data will be written to file `f.txt'\n");
     EXPECT_TRUE(recording_data);
@@ -83,7 +83,7 @@ TEST_F(DataRecording, FaultyFormatsAreRefusedAndForgotten) {
     EXPECT_EQ(run("data format a\\q"), " *** unknown escaped character `q'\n");
     // output stays off until a format passes: a one-off header prints nothing
     EXPECT_EQ(run("data header /N"), "");
-    EXPECT_EQ(run("data format /N\\n"), "");
+    EXPECT_EQ(run("data format /N\\n"), "current data format is `/N\\n'\n");
     // the escaped newline, then the end of the record
     number_of_beads = 0;
     EXPECT_EQ(run("data"), " *** no file open for recording!\n0\n\n");
@@ -125,7 +125,7 @@ TEST_F(DataRecording, SlotsOfEveryKind) {
 }
 
 TEST_F(DataRecording, TextBuffersKeepWhatFits) {
-    EXPECT_EQ(run("data format /d/h"), "");
+    EXPECT_EQ(run("data format /d/h"), "current data format is `/d/h'\n");
     std::string piece(100, 'x');
     testing::internal::CaptureStdout();
     for (int k = 0; k < 20; k++) data_record('d', piece.c_str());
