@@ -102,6 +102,8 @@ void Knot::copyComponent(int c) {
     }
     for (int k = 0; k < 3; k++) f.colour[k] = r.colour[k];
     f.closed = r.closed;
+    // its place in the list, so that positions, like the bead-numbered indices, need no renumbering yet
+    f.position = static_cast<int>(filaments.size());
     const int n = static_cast<int>(f.vertices.size());
     const int edges = r.closed ? n : n - 1;
     for (int k = 0; k < edges; k++) f.edges.emplace_back(f.vertices[k], f.vertices[(k + 1) % n]);

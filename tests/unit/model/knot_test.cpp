@@ -58,7 +58,10 @@ TEST_F(KnotArraysTest, RoundTripKeepsPositionsClosedFlagsAndColours) {
         EXPECT_EQ(f.closed, c == 0);
         // straight after the copy the indices are the bead numbers
         for (int i = 0; i < 5; i++) EXPECT_EQ(f.vertices[i].index, 5 * c + i);
+        // and the positions are the component numbers, so the report needs no renumbering first
+        EXPECT_EQ(f.position, c);
     }
+    EXPECT_NE(knot.info().find("(1): 4 edges, open, vertices from 5 to 9\n"), std::string::npos) << knot.info();
     EXPECT_EQ(knot.numBeads(), 10);
     EXPECT_EQ(knot.numEdges(), 9);
 
