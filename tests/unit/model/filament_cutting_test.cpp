@@ -157,6 +157,7 @@ TEST(FilamentCutting, CutReportsSplicingAtVerbosityTwo) {
     set_marks(f, {0, 0, 1, 0, 0, 0});
     std::vector<Filament> pieces;
     const std::string out = output_of([&] { pieces = f.cutAtMarked(1, nullptr); });
+    par_verbose = 1;
     EXPECT_NE(out.find("splicing filaments F"), std::string::npos) << out;
     EXPECT_NE(out.find("filament 0 passes sanity check\n"), std::string::npos) << out;
     EXPECT_EQ(pieces.size(), 1u);
@@ -330,6 +331,7 @@ TEST(FilamentCutting, StellateChattersAtVerbosityThree) {
     par_verbose = 3;
     Filament hexagon = regular_polygon(6);
     const std::string out = output_of([&] { hexagon.stellate(1); });
+    par_verbose = 1;
     EXPECT_EQ(out.rfind("before:\n", 0), 0u) << out;
     EXPECT_NE(out.find(" split into "), std::string::npos);
     EXPECT_NE(out.find("after:\n"), std::string::npos);
