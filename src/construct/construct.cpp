@@ -10,7 +10,6 @@
 #include "construct/torus.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "model/arrays.h"
 #include "model/knot.h"
@@ -29,8 +28,6 @@ void restore_after_growth() {
     if (restore_the_thing) loadInternally(".alloc", false, true, false);
     restore_the_thing = 0;
 }
-
-void reset_torus_profile() { set_torus_cos_sin_function(0); }
 
 }  // namespace
 
@@ -154,9 +151,6 @@ void construction_not_built_yet(char words[][260], int*, double*, unsigned char*
 }
 
 void DISPATCH_construct() {
-    CommonUtilities::addResetCallback(reset_construction_parameters, "construction parameters");
-    CommonUtilities::addResetCallback(reset_torus_profile, "torus profile");
-
     commandDispatch::addCallback("arc", construction_not_built_yet);
     commandDispatch::addCallback("random,rand", construction_not_built_yet);
     commandDispatch::addCallback("spool", construction_not_built_yet);

@@ -17,20 +17,6 @@ using namespace knot_fixture;
 
 namespace {
 
-std::string run(const char* line) {
-    char text[300];
-    snprintf(text, sizeof text, "%s", line);
-    testing::internal::CaptureStdout();
-    decode_line(text);
-    return testing::internal::GetCapturedStdout();
-}
-
-void expect_near(const Beads& got, const Beads& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t b = 0; b < got.size(); b++)
-        for (int k = 0; k < 3; k++) EXPECT_NEAR(got[b][k], want[b][k], 1e-9) << "bead " << b << " axis " << k;
-}
-
 class Transform : public testing::Test {
 protected:
     void SetUp() override { commandDispatch::addDispatches(); }

@@ -16,18 +16,13 @@
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
 #include "support/files.h"
+#include "support/knot_fixture.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+using knot_fixture::run;
 
-std::string run(const char* line) {
-    char text[300];
-    snprintf(text, sizeof text, "%s", line);
-    testing::internal::CaptureStdout();
-    decode_line(text);
-    return testing::internal::GetCapturedStdout();
-}
+namespace {
 
 // A fresh working folder on the write list.
 class DataRecording : public testing::Test {
