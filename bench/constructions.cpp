@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "construct/lissajous.h"
 #include "construct/torus.h"
 #include "model/arrays.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace {
 

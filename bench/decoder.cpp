@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 
 namespace {
 void prepare() {

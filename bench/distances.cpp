@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/distances.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"

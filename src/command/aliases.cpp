@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/strings.h"

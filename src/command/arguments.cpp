@@ -8,14 +8,14 @@
 #include <cstring>
 #include <utility>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "model/arrays.h"
 #include "shell/events.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace {
 // the time of the previous rate word, shared by all rate words of all commands

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "dynamics/energy.h"
 #include "dynamics/relax.h"
@@ -31,7 +31,7 @@
 #include "scripting/midi.h"
 #include "shell/events.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 double until_timelimit = 100000000.0;

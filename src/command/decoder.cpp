@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "command/execution.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "scripting/lua.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 char command[54][260];

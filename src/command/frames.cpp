@@ -7,15 +7,15 @@
 #include <list>
 
 #include "command/arguments.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace {
 // the frame sets; the front is the current one

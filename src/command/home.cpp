@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -24,7 +24,6 @@
 #include "shell/version.h"
 #include "workbench/exhibit.h"
 
-char* nodarium_resource_directory = nullptr;
 int distribution_version = 0;
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-// the home folder's "resource" sub-folder; null until the home folder is found
-extern char* nodarium_resource_directory;
 // the distribution version: the first number of the home's versions file
 extern int distribution_version;
 

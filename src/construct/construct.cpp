@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/lissajous.h"
 #include "construct/simple_constructions.h"
 #include "construct/torus.h"
@@ -13,8 +13,8 @@
 #include "foundation/complain.h"
 #include "model/arrays.h"
 #include "model/knot.h"
-#include "command/console.h"
-#include "command/keywords.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
 
 int spooling_enabled = 0;
 Knot work_knot;

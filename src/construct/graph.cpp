@@ -1,7 +1,7 @@
 // graph.cpp — graph mode.
 #include "construct/graph.h"
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "model/arrays.h"
 

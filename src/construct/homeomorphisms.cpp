@@ -1,7 +1,7 @@
 // homeomorphisms.cpp — the shape-transformation commands; none is built yet.
 #include "construct/homeomorphisms.h"
 
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "construct/construct.h"
 
 double swirl_axis[3] = {0.0, 1.0, 0.0};

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/torus.h"
 #include "foundation/complain.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "files/internal_knots.h"
 #include "files/metadata.h"

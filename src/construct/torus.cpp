@@ -11,9 +11,9 @@
 #include <numeric>
 #include <string>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "files/metadata.h"

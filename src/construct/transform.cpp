@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"

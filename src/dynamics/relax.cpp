@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/distances.h"

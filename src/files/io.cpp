@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
 #include "foundation/strings.h"
@@ -26,15 +26,6 @@ char* last_file_loaded = nullptr;
 void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
 
 void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
-
-void usage(const char* text) {
-    const char* blanks = " \n\r\t\f\v";
-    const char* begin = text + strspn(text, blanks);
-    const char* end = begin + strlen(begin);
-    while (end > begin && strchr(blanks, end[-1])) end--;
-    // a usage text may be longer than one output_it call takes
-    output_long_text(std::string(begin, end) + "\n");
-}
 
 void executeFileWithParameters(char words[][260], int*, double*, unsigned char*, int npar) {
     // copied first: the script's lines rewrite the decoded-line record

@@ -16,8 +16,6 @@ void add_meta_name_value(const char* name, const char* value);
 // the same with the number as "%f" text
 void add_meta_name_value(const char* name, double value);
 
-// prints the text with the white space at both ends removed, then a newline, through output_it
-void usage(const char* text);
 
 // the `read` command with further words: runs the script words[1] found along the read path, each
 // name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;

@@ -52,8 +52,6 @@ std::string randomlyChosenColourName(const std::string& text, int n);
 std::string getBestMatchingColourName(double r, double g, double b);
 // prints "R G B Name" for the first name of each distinct colour
 void listColours();
-// replaces the scene by a clickable chart of the database colours, built from command lines
-void showColours();
 
 // parses one colour specification (decimal 0xBBGGRR, "#" RGB/ARGB/RRGGBB/AARRGGBB, "x" or "0x"
 // in blue-green-red order, "rgb:", "rgba:", "hsv:", "rgbi:", or a name); every output may be null;

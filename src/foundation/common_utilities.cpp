@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 
 std::unordered_set<CommonUtilities::ResetFunction>& CommonUtilities::callbacks() {

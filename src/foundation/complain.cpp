@@ -8,14 +8,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "command/console.h"
-#include "command/decoder.h"
-#include "command/parameters.h"
-#include "scripting/speech.h"
-#include "shell/startup.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 
 int until_complaints = 0;
 char panickExitFilename[260] = "Nodarium-panick-exit.txt";
+void (*complaint_observer)(const char* text) = nullptr;
+void (*fatal_exit_speech)(const char* message) = nullptr;
 
 namespace {
 // leading characters of earlier complaints: the only memory of the previous one
@@ -25,6 +25,7 @@ bool fatal_exit_running = false;
 }
 
 void complain(const char* text) {
+    if (complaint_observer) complaint_observer(text);
     par_panic = 1;
     if (par_die_upon_complaint && text[0] == '!' && !fatal_exit_running) fatal_complaint_exit(text);
     if (exhibit_mode) return;
@@ -108,12 +109,7 @@ void fatal_complaint_exit(const char* text) {
         fclose(note);
     }
 
-    // the message is only words to speak: `say` joins its arguments and runs nothing else
-    char speech[820];
-    snprintf(speech, sizeof speech, "say -bg");
-    decode_line(speech);
-    snprintf(speech, sizeof speech, "say %s", message);
-    speak_words(speech + 4);
+    if (fatal_exit_speech) fatal_exit_speech(message);
 
     usleep(3000000);
     fflush(nullptr);

@@ -7,6 +7,11 @@ extern int until_complaints;
 // name of the note file the fatal path writes (relative: it lands in the working folder)
 extern char panickExitFilename[260];
 
+// sees every complaint before it is reported (tests install one to collect them); null by default
+extern void (*complaint_observer)(const char* text);
+// speaks the fatal path's message; installed by the speech module, null: nothing is said
+extern void (*fatal_exit_speech)(const char* message);
+
 // reports one complaint: sets par_panic, prints " *** text", and in die-upon-complaint mode
 // turns an error into the fatal exit
 void complain(const char* text);

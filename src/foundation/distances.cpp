@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 

@@ -8,16 +8,17 @@
 
 #include <cstring>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 PathEntry* first_path_entry = nullptr;
 PathEntry* first_write_path_entry = nullptr;
 PathEntry* first_exec_path_entry = nullptr;
 char* temporary_path = nullptr;
 char* nodarium_home = nullptr;
+char* nodarium_resource_directory = nullptr;
 
 int open_file_complain_when_file_not_found = 1;
 int write_found_file_into_comment = 0;

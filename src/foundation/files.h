@@ -22,6 +22,8 @@ extern PathEntry* first_exec_path_entry;
 extern char* temporary_path;
 // the home folder that was found at start-up, or null before that
 extern char* nodarium_home;
+// the home folder's "resource" sub-folder; null until the home folder is found
+extern char* nodarium_resource_directory;
 
 // when 0, the next open_file that finds nothing does not complain (one call only)
 extern int open_file_complain_when_file_not_found;

@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "foundation/complain.h"
-#include "model/arrays.h"
 
 // ---- 3x3 matrices
 
@@ -414,19 +413,16 @@ double** eigenvectors = nullptr;
 
 }  // namespace
 
-double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]) {
+double principal_axes(const double (*points)[3], int count, const double centre[3], double ax1[3], double ax2[3]) {
     if (!tensor) tensor = NumRec_matrix(1, 3, 1, 3);
     if (!eigenvalues) eigenvalues = NumRec_vector(1, 3);
     if (!eigenvectors) eigenvectors = NumRec_matrix(1, 3, 1, 3);
     if (!tensor || !eigenvalues || !eigenvectors) return 1.0;  // the allocator has complained
 
-    // a range beyond the beads in use would read past the arrays
-    first = std::max(first, 0);
-    last = std::min(last, number_of_beads - 1);
     double xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0;
-    for (int i = first; i <= last; i++) {
+    for (int i = 0; i < count; i++) {
         double r[3];
-        sub_vector(r, location[i], centre);
+        sub_vector(r, points[i], centre);
         xx += r[0] * r[0], yy += r[1] * r[1], zz += r[2] * r[2];
         xy += r[0] * r[1], xz += r[0] * r[2], yz += r[1] * r[2];
     }
@@ -449,9 +445,4 @@ double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, cons
         ax2[k] = eigenvectors[k + 1][rank[1]];
     }
     return eigenvalues[rank[0]] / eigenvalues[rank[2]];
-}
-
-double align_to_axes_aux(double ax1[3], double ax2[3]) {
-    const double origin[3] = {0, 0, 0};
-    return align_to_axes_aux(ax1, ax2, 0, number_of_beads - 1, origin);
 }

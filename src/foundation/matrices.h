@@ -83,9 +83,7 @@ void free_NumRec_matrix(double** m, int nrl, int nrh, int ncl, int nch);
 bool jacobi(double** a, int n, double d[], double** v, int& nrot);
 // complains the text and returns (it does not end the program)
 void nrerror(const char* text);
-// principal axes of beads first..last (clamped to the beads in use) about centre: ax1 the unit eigenvector of
-// the largest eigenvalue of the inertia tensor, ax2 that of the middle one; returns largest / smallest
-// (infinite for a zero smallest); 1 with the axes unchanged when the diagonalisation fails
-double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]);
-// the same over all beads about the origin
-double align_to_axes_aux(double ax1[3], double ax2[3]);
+// principal axes of count points about centre: ax1 the unit eigenvector of the largest eigenvalue of
+// the inertia tensor, ax2 that of the middle one; returns largest / smallest (infinite for a zero
+// smallest); 1 with the axes unchanged when the diagonalisation fails
+double principal_axes(const double (*points)[3], int count, const double centre[3], double ax1[3], double ax2[3]);

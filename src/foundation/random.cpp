@@ -8,9 +8,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "command/console.h"
-#include "command/parameters.h"
-#include "files/io.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/vectors.h"
 
 int rand_state = 1;

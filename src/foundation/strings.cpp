@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "foundation/random.h"
 
 const std::unordered_map<std::string, std::string> irregularPlurals = {{"alias", "aliases"}};

@@ -6,9 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "render/draw.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
 
 namespace {
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -55,10 +54,6 @@ int set_boolean(int* flag, const char* word, int value, int nwords, const char* 
     const int result = set_boolean(&b, word, value, nwords, label);
     if (result) *flag = b ? 1 : 0;
     return result;
-}
-
-void bns() {
-    if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
 
 void allocate_string(char** owner, const char* text) {

@@ -16,8 +16,6 @@ constexpr size_t heap_text_spare = 101;
 int set_boolean(bool* flag, const char* word, int value, int nwords, const char* label);
 // the same for an int flag, stored as 0 or 1, untouched when the result is 0
 int set_boolean(int* flag, const char* word, int value, int nwords, const char* label);
-// switches the smooth-tube style to cylinders and beads (18); other styles are left alone
-void bns();
 
 // replaces the owner's heap text by a copy of text (the owner is left empty when text is missing)
 void allocate_string(char** owner, const char* text);

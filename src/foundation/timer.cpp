@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "foundation/complain.h"
 #include "foundation/strings.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 
 const double iHat[3] = {1.0, 0.0, 0.0};
 const double jHat[3] = {0.0, 1.0, 0.0};

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 bool recording_data = false;
 bool data_record_averages = false;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
 #include "foundation/complain.h"
 #include "foundation/distances.h"

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "foundation/distances.h"
+#include "foundation/matrices.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
@@ -90,4 +91,17 @@ double knot_bounding_sphere_radius() {
 void DISPATCH_geometry() {
     commandDispatch::addCallback("cofm", cofm);
     commandDispatch::addCallback("rog", radius_of_gyration);
+}
+
+double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]) {
+    // a range beyond the beads in use would read past the arrays
+    first = std::max(first, 0);
+    last = std::min(last, number_of_beads - 1);
+    const int count = std::max(last - first + 1, 0);
+    return principal_axes(count > 0 ? location + first : nullptr, count, centre, ax1, ax2);
+}
+
+double align_to_axes_aux(double ax1[3], double ax2[3]) {
+    const double origin[3] = {0, 0, 0};
+    return align_to_axes_aux(ax1, ax2, 0, number_of_beads - 1, origin);
 }

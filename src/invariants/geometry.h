@@ -22,3 +22,10 @@ double angle_at_bead(int b);
 
 // registers the measuring commands of the geometry (`cofm`, `rog`)
 void DISPATCH_geometry();
+
+// principal axes of beads first..last (clamped to the beads in use) about centre: ax1 the unit eigenvector of
+// the largest eigenvalue of the inertia tensor, ax2 that of the middle one; returns largest / smallest
+// (infinite for a zero smallest); 1 with the axes unchanged when the diagonalisation fails
+double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]);
+// the same over all beads about the origin
+double align_to_axes_aux(double ax1[3], double ax2[3]);

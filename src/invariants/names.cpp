@@ -8,10 +8,10 @@
 #include <string>
 
 #include "command/arguments.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "export/postscript.h"
 #include "foundation/complain.h"
 #include "foundation/text_helpers.h"

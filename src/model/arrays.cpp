@@ -6,10 +6,10 @@
 #include <cstring>
 #include <cstdlib>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/graph.h"
 #include "dynamics/forces.h"
 #include "dynamics/relax.h"
@@ -21,7 +21,7 @@
 #include "panels/control_panel.h"
 #include "panels/txt.h"
 #include "scene/four_d.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "tangles/tangle_holders.h"
 
 int number_of_beads = 0;

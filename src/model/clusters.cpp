@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"

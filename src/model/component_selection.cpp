@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "command/console.h"
-#include "command/keywords.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
 #include "foundation/complain.h"
 #include "foundation/strings.h"
 #include "model/arrays.h"

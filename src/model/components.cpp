@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/console.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"

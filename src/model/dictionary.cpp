@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "command/console.h"
+#include "foundation/console.h"
 
 Dictionary metasClassic;
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/distances.h"
 #include "foundation/vectors.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/distances.h"
 #include "foundation/vectors.h"

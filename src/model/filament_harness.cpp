@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
 #include "foundation/vectors.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "command/console.h"
+#include "foundation/console.h"
 
 int print_cylinder_pairs_only_next_to = -1;
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "invariants/names.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"

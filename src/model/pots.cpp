@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "foundation/vectors.h"
 
 int Vertex::idCounter = 0;

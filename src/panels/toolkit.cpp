@@ -1,4 +1,3 @@
 // toolkit.cpp — the control-panel widget toolkit.
 #include "panels/toolkit.h"
 
-std::string lastButtonProcessed;

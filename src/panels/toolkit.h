@@ -9,5 +9,5 @@ struct PanelObject {
     int active = 1;  // 1 the widget responds, 0 it is shown inactive
 };
 
-// label of the control-panel button pressed most recently; empty until the first press
-extern std::string lastButtonProcessed;
+// (lastButtonProcessed, the label of the button pressed most recently, is kept by the registry,
+// which files unknown command words under it)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/complain.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 extern char** environ;
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/strings.h"
 #include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
@@ -20,7 +21,7 @@
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 int multi_cylinder_radius = 0;
 
@@ -332,4 +333,50 @@ void DISPATCH_component_colours() {
     CommonUtilities::addResetCallback(reset_component_radii, "component radii");
     commandDispatch::addCallback("colour,color", set_multi_component_colours);
     commandDispatch::addCallback("mcyl", set_multi_cylinder_radius);
+}
+
+namespace {
+// runs a line the program composes itself; the decoder may write into the text
+void run_line(const std::string& line) {
+    std::vector<char> text(line.begin(), line.end());
+    text.push_back(0);
+    decode_line_nomemo(text.data());
+}
+}  // namespace
+
+void showColours() {
+    ensureColoursDatabase();
+    run_line("delete all");
+    run_line("new = false");
+    run_line("select init");
+    run_line("alias ~clickOnColour nop");
+    const bool chatty = par_debug_mode || par_verbose >= 4;
+    int i = 0;
+    // copied: the lines run below may replace the database
+    const std::vector<std::string> names = colourNameList;
+    for (const std::string& N : names) {
+        const NamedColour entry = colourByKey[lowerCase(N)];
+        const int R = entry.r, G = entry.g, B = entry.b;
+        if (chatty) printf("%s ", N.c_str());
+        run_line("block colour " + N);
+        char position[120];
+        snprintf(position, sizeof position, "%f %f %f", R / 255.0 * 20 - 10, G / 255.0 * 20 - 10,
+                 B / 255.0 * 20 - 10);
+        run_line("block create " + N + " at " + position + " size  .4 .4 .4 \n");
+        run_line("unknot 3 .1");
+        run_line(std::string("translate ") + position + " last");
+        const std::string label = N + " " + std::to_string(R) + " " + std::to_string(G) + " " + std::to_string(B);
+        output_long_text(label + "\n");
+        const std::string action = "select action " + std::to_string(i) + " \"" + label + "\" \"~clickOnColour " +
+                                   std::to_string(R) + " " + std::to_string(G) + " " + std::to_string(B) + " " + N +
+                                   "\"";
+        output_long_text(action + "\n");
+        run_line(action);
+        i++;
+    }
+    if (chatty) printf("\n");
+    run_line("select on");
+    run_line("sradius = 0.1");
+    run_line("txt on");
+    run_line("mode s");
 }

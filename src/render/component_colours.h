@@ -31,3 +31,5 @@ void set_variable_cylinder_radius(const char* word1, const char* word2, double r
 
 // registers "colour,color" and "mcyl", and the reset that switches per-component radii off
 void DISPATCH_component_colours();
+// replaces the scene by a clickable chart of the database colours, built from command lines
+void showColours();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 
 int knot_drawing_mode = 1;
 int per_component_ncur_nseg = 0;
@@ -44,3 +44,7 @@ void resetTess() {}
 void draw_cylinder(double*, double*, double) {}
 
 void draw_bead(double*, double) {}
+
+void bns() {
+    if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
+}

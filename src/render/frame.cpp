@@ -1,7 +1,7 @@
 // frame.cpp — the frame of the view window.
 #include "render/frame.h"
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 
 int currently_having_a_graphics_panic = 0;
 

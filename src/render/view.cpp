@@ -1,7 +1,7 @@
 // view.cpp — the view.
 #include "render/view.h"
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 
 double nonp_scale_x = 1.0, nonp_scale_y = 1.0, nonp_scale_z = 1.0;
 bool flying = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/complain.h"
+#include "foundation/console.h"
 
 bool shouldCaptureOutput = false;
 bool sendLineToLuaVM = false;
@@ -32,6 +33,17 @@ void captureOutput(const char* text) {
         capture.pending.clear();
     }
 }
+
+namespace {
+// the console offers every visible text here first; only an active capture takes it
+bool capture_console_text(const char* text) {
+    if (!shouldCaptureOutput) return false;
+    captureOutput(text);
+    return true;
+}
+// installed as the program's image is loaded, so no start-up order can let output slip past a capture
+const bool capture_installed = (console_capture = capture_console_text, true);
+}  // namespace
 
 // No interpreter exists until the scripting language is wired in.
 void luaRunLine(const char*) {}

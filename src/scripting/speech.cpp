@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "command/registry.h"
+#include "command/decoder.h"
+#include "foundation/complain.h"
+#include "foundation/registry.h"
 
 // Speech is off until the speech program is wired in; nothing is spoken.
 void speak_words(const char*) {}
@@ -23,4 +25,17 @@ void say(char words[][260], int*, double*, unsigned char*, int npar) {
     speak_words(text.c_str());
 }
 
-void DISPATCH_play() { commandDispatch::addCallback("say", say); }
+namespace {
+// the fatal path's last words: speech goes to the background, then the message is spoken as it
+// stands (it is only words, never decoded as a command line, so a ";" in it runs nothing)
+void speak_fatal_message(const char* message) {
+    char line[] = "say -bg";
+    decode_line(line);
+    speak_words(message);
+}
+}  // namespace
+
+void DISPATCH_play() {
+    commandDispatch::addCallback("say", say);
+    fatal_exit_speech = speak_fatal_message;
+}

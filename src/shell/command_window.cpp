@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-int new_lines_as_tabs = 0;
-
 // The window itself comes with the windowed shell; until it is ready texts go to standard output.
 void graphical_output_it(const char* text) {
     fwrite(text, 1, strlen(text), stdout);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/timer.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 double if_cond_T0 = 0.0;
 double Tmax = 0.0;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/keywords.h"
+#include "foundation/keywords.h"
 #include "foundation/complain.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 FunctionKey fkeys[48];

@@ -7,13 +7,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
 #include "command/home.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
+#include "command/parameter_commands.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/random.h"
@@ -21,26 +22,6 @@
 #include "model/arrays.h"
 #include "scripting/speech.h"
 #include "shell/version.h"
-
-int doing_graphics = 1;
-int read_from_stdin = 0;
-int super_silent = 0;
-int exhibit_mode = 0;
-int use_log_file = 0;
-FILE* fp_log = nullptr;
-Timer globalTimer;
-int main_looping = 0;
-int echo_command_line_flag = 0;
-int control_D_is_nop = 0;
-int run_securely = 0;
-char hostname[22] = "";
-const char* user = nullptr;
-char* user_home = nullptr;
-bool prohibit_save_to_cwd = false;
-
-double elapsed_T() { return globalTimer.T(); }
-
-unsigned elapsed_Tms() { return static_cast<unsigned>(std::lround(globalTimer.Tms())); }
 
 namespace {
 // the message of `panic`, kept between calls

@@ -1,47 +1,8 @@
-// startup.h — start-up and shut-down of the program, and the flags that say how it runs.
+// startup.h — start-up and shut-down of the program.
 // initND brings every module into its start-up state, reads the options and runs the input.
 #pragma once
 
-#include <cstdio>
-
-#include "foundation/timer.h"
-
-// non-zero when the program runs with its GLUT windows (0 with "-nographics" or "-stdin")
-extern int doing_graphics;
-// set by "-stdin": read command lines from standard input instead of entering the main loop
-extern int read_from_stdin;
-// set by "-supersilent": silences the console like par_silent and survives every reset
-extern int super_silent;
-// set by "-exhibit": the program runs as an unattended exhibit; complaints are swallowed
-extern int exhibit_mode;
-// set by "-log": console output is copied to "NDput.log"
-extern int use_log_file;
-// the log file "NDput.log" opened by "-log", closed at exit
-extern FILE* fp_log;
-// the program clock, started at the beginning of start-up
-extern Timer globalTimer;
-// 1 from start-up until the way out; readers of input, repeats and loops stop when it is 0
-extern int main_looping;
-// set by "-echo": the decoder prints every line back; held at 0 while the resource scripts run
-extern int echo_command_line_flag;
-// set by "-Dnop": Ctrl-D on a terminal does not end the reading
-extern int control_D_is_nop;
-// the value of $HOME read at start-up, or null when it is unset
-extern char* user_home;
-// set at start-up when the working folder is "/" (or an applications folder): the user's folder of
-// the search lists is then the Desktop folder
-extern bool prohibit_save_to_cwd;
-// set by "-securely" and while a knot file's embedded command line runs: no outside program is started
-extern int run_securely;
-// the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
-extern char hostname[22];
-// the user name from $USER, read at start-up; null when it is not set
-extern const char* user;
-
-// seconds since start-up on the program clock
-double elapsed_T();
-// milliseconds since start-up, rounded
-unsigned elapsed_Tms();
+#include "foundation/run_flags.h"
 
 // starts the program and runs it to its end; returns the exit status
 int initND(int argc, char** argv);

@@ -1,8 +1,8 @@
 // version.cpp — version, banner and prompt.
 #include "shell/version.h"
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
 
 std::string program_prompt;

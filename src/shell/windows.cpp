@@ -1,8 +1,8 @@
 // windows.cpp — the windows.
 #include "shell/windows.h"
 
-#include "command/parameters.h"
-#include "shell/startup.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 
 int default_par_back = 0;
 int view_window_width = 0, view_window_height = 0;

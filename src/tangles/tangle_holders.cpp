@@ -1,7 +1,7 @@
 // tangle_holders.cpp — the tangle-holder table.
 #include "tangles/tangle_holders.h"
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 
 int number_of_tangle_holders = 0;
 int tangle_padding = 0;

@@ -9,7 +9,7 @@
 
 #include "command/arguments.h"
 #include "command/decoder.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 
 namespace knot_fixture {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "command/arguments.h"
-#include "command/parameters.h"
-#include "shell/startup.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "command/control.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 

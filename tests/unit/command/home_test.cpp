@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "command/home.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "command/preferences.h"
 #include "foundation/files.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;

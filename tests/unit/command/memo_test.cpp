@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command/memo.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "support/printed.h"
 
 namespace {

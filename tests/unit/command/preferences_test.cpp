@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "files/zoos.h"
 #include "foundation/files.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "foundation/files.h"
 #include "foundation/text_helpers.h"
 #include "panels/toolkit.h"

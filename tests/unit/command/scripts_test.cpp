@@ -11,12 +11,12 @@
 #include <regex>
 #include <string>
 
-#include "command/console.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/lissajous.h"
 #include "construct/simple_constructions.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "construct/transform.h"
 #include "model/arrays.h"
 #include "render/draw.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "command/home.h"
-#include "command/parameters.h"
+#include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/colours.h"
 #include "foundation/random.h"
 #include "foundation/strings.h"

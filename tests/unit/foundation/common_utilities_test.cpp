@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/common_utilities.h"
 #include "support/printed.h"
 

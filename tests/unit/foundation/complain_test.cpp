@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/complain.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/distances.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"

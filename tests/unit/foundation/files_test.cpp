@@ -13,10 +13,10 @@
 #include <set>
 #include <string>
 
-#include "command/console.h"
-#include "command/parameters.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/files.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 
 #include "foundation/matrices.h"
 #include "foundation/vectors.h"
+#include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "support/printed.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "support/printed.h"

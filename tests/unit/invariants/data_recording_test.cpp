@@ -11,7 +11,7 @@
 #include <string>
 
 #include "command/decoder.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "foundation/files.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"

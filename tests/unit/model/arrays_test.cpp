@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
 #include "files/io.h"

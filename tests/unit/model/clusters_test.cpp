@@ -2,7 +2,7 @@
 // the marks of members and neighbours, the cluster limit, and fixing members onto one position.
 #include <gtest/gtest.h>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "model/clusters.h"
 #include "support/knot_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "model/filament.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"

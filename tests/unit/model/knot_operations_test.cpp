@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "model/knot.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"

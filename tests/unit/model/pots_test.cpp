@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "model/knot.h"
 #include "model/pots.h"

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "files/internal_knots.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "model/refine.h"
 #include "support/knot_fixture.h"
 

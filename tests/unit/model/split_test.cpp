@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "command/parameters.h"
+#include "foundation/parameters.h"
 #include "files/internal_knots.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "interact/manipulation.h"
 #include "model/clusters.h"
 #include "model/split.h"

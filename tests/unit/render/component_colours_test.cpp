@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "command/home.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/files.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
 #include "foundation/random.h"

@@ -1,7 +1,7 @@
 // Output capture: with no capture to take it, output goes back to the console after one complaint.
 #include <gtest/gtest.h>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "scripting/lua.h"
 #include "support/printed.h"
 

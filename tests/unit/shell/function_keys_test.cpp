@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "shell/function_keys.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 namespace {

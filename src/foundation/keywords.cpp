@@ -1,5 +1,5 @@
 // keywords.cpp — keyword matching by abbreviation.
-#include "command/keywords.h"
+#include "foundation/keywords.h"
 
 #include <climits>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/command_window.h"
-#include "shell/startup.h"
+#include "foundation/console.h"
+#include "foundation/run_flags.h"
 
 unsigned char checkForBadAbbreviations = 0;
 unsigned char quoted_word_flag = 0;
@@ -66,7 +66,7 @@ void scomPanic(const char* word, unsigned word_length, const char* keyword, unsi
     report += "' (" + std::to_string(word_length) + ") is < 4, should match length of `";
     report += keyword ? keyword : "";
     report += "' (" + std::to_string(keyword_length) + ")\n\n";
-    graphical_output_it(report.c_str());
+    write_to_window(report.c_str());
 }
 
 int b_word(const char* line, int c) {

@@ -1,5 +1,5 @@
 // utility_commands.cpp — the shell-like and utility commands.
-#include "foundation/utility_commands.h"
+#include "command/utility_commands.h"
 
 #include <unistd.h>
 
@@ -11,12 +11,12 @@
 #include <ctime>
 
 #include "command/arguments.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/control.h"
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
-#include "command/reset.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "shell/reset.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -27,7 +27,7 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 std::vector<std::string> directory_stack;
 

@@ -1,5 +1,8 @@
-// registry.cpp — the command registry, execute and help.
-#include "command/registry.h"
+// execution.cpp — running a decoded command: its handler, redirection and help; the small commands of
+// the language itself.
+#include "command/execution.h"
+
+#include "foundation/registry.h"
 
 #include <unistd.h>
 
@@ -10,54 +13,16 @@
 #include <vector>
 
 #include "command/aliases.h"
-#include "command/console.h"
-#include "command/frames.h"
-#include "command/history.h"
-#include "command/home.h"
 #include "command/memo.h"
-#include "command/parameters.h"
-#include "command/reset.h"
-#include "command/preferences.h"
-#include "command/scripts.h"
-#include "construct/transform.h"
-#include "construct/construct.h"
-#include "construct/homeomorphisms.h"
-#include "files/internal_knots.h"
+#include "command/home.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/strings.h"
-#include "files/io.h"
-#include "foundation/utility_commands.h"
-#include "invariants/data_recording.h"
-#include "invariants/geometry.h"
-#include "model/arrays.h"
-#include "model/clusters.h"
-#include "model/refine.h"
-#include "model/split.h"
-#include "model/components.h"
-#include "model/filament_harness.h"
-#include "model/pots.h"
-#include "panels/toolkit.h"
-#include "render/component_colours.h"
 #include "render/frame.h"
-#include "scripting/speech.h"
-#include "shell/function_keys.h"
-#include "shell/startup.h"
 #include "tangles/tangle_calc.h"
-
-commandDispatch::NameMap<commandDispatch::Callback> commandDispatch::callbacks;
-commandDispatch::NameMap<std::set<std::string>> commandDispatch::unknownCommands;
-commandDispatch::NameMap<std::string> commandDispatch::helpInfo;
-int commandDispatch::returnCode = 1;
-int commandDispatch::registrationCount = 0;
-bool commandDispatch::helpLoaded = false;
-
-
-void commandDispatch::addCallback(const char* names, CommandHandler handler) {
-    registrationCount++;
-    for (const std::string& piece : explode(",", names, false))
-        callbacks[piece] = Callback{piece, handler, names, 0};
-}
 
 bool commandDispatch::executeCallback(const char* name, char words[][260], int* ints, double* reals,
                                       unsigned char* types, int npar) {
@@ -78,13 +43,6 @@ bool commandDispatch::executeCallback(const char* name, char words[][260], int* 
     entry->second.kount++;
     entry->second.handler(words, ints, reals, types, npar);
     return true;
-}
-
-void recordUnknown(const char* word) {
-    if (word[0] == '~') return;
-    if (commandDispatch::unknownCommands.size() >= 102) return;
-    if (lastButtonProcessed.empty()) return;
-    commandDispatch::unknownCommands[word].insert(lastButtonProcessed);
 }
 
 void commandDispatch::loadHelp() {
@@ -132,74 +90,6 @@ void commandDispatch::showHelp(const char* name) {
             if (other != name) line += other + " ";
         output_long_text(line + "\n");
     }
-}
-
-void commandDispatch::listCallbacks(char words[][260], int*, double*, unsigned char*, int npar) {
-    const bool all = npar >= 1 && strcmp(words[1], "all") == 0;
-    // listed by name, so that the listing reads the same in every run
-    std::vector<const Callback*> listed;
-    for (const auto& [name, entry] : callbacks)
-        if (all || entry.kount != 0) listed.push_back(&entry);
-    std::sort(listed.begin(), listed.end(), [](const Callback* a, const Callback* b) { return a->name < b->name; });
-    for (const Callback* entry : listed)
-        output_long_text(entry->name + " " + std::to_string(entry->kount) + " " + entry->names + "\n");
-    output_long_text(std::to_string(registrationCount) + " commands (" + std::to_string(callbacks.size()) +
-                     " with aliases)\n");
-    if (unknownCommands.empty()) return;
-    output_it("\nunknown commands:\n");
-    for (const auto& [word, labels] : unknownCommands) {
-        std::string line = word + ":";
-        bool first = true;
-        for (const std::string& label : labels) {
-            line += first ? " " : ", ";
-            line += label;
-            first = false;
-        }
-        output_long_text(line + "\n");
-    }
-}
-
-void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, int) {
-    for (auto& [name, entry] : callbacks) entry.kount = 0;
-    unknownCommands.clear();
-}
-
-// The one list of modules, in the program's registration order; modules join it as they are built.
-void commandDispatch::addDispatches() {
-    DISPATCH_admin();
-    DISPATCH_admin();
-    DISPATCH_beads_comps();
-    DISPATCH_clusters();
-    DISPATCH_commands();
-    DISPATCH_component_colours();
-    DISPATCH_construct_transform();
-    DISPATCH_construct();
-    DISPATCH_control();
-    DISPATCH_data();
-    DISPATCH_edgeOPS();
-    DISPATCH_FilamentOps();
-    DISPATCH_frame();
-    DISPATCH_geometry();
-    DISPATCH_goodies();
-    DISPATCH_home();
-    DISPATCH_example();
-    DISPATCH_homeomorphisms();
-    DISPATCH_initND();
-    DISPATCH_initND();
-    DISPATCH_internal_knots();
-    DISPATCH_io();
-    DISPATCH_meta();
-    DISPATCH_old_construct();
-    DISPATCH_parameters();
-    DISPATCH_play();
-    DISPATCH_pots();
-    DISPATCH_refine();
-    DISPATCH_scripts();
-    DISPATCH_split();
-    DISPATCH_Testing();
-    DISPATCH_util();
-    addCallback("cdinfo", listCallbacks);
-    addCallback("cdclear", clearKounts);
 }
 
 int execute(char*, char words[][260], int* ints, double* reals, unsigned char* types, short*, int npar) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "command/console.h"
-#include "command/parameters.h"
-#include "shell/command_window.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "command/parameter_commands.h"
 #include "support/printed.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include "command/aliases.h"
 #include "command/control.h"
 #include "command/decoder.h"
-#include "command/parameters.h"
-#include "command/registry.h"
-#include "command/reset.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "shell/modules.h"
+#include "shell/reset.h"
 #include "construct/transform.h"
 #include "files/internal_knots.h"
 #include "model/arrays.h"
@@ -20,7 +21,7 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "shell/function_keys.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace {
 

@@ -1,16 +1,18 @@
 // console.cpp — output_it and its sinks.
-#include "command/console.h"
+#include "foundation/console.h"
 
 #include <cstring>
 
-#include "command/parameters.h"
 #include "foundation/complain.h"
-#include "scripting/lua.h"
-#include "shell/command_window.h"
-#include "shell/startup.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 
 FILE* fp_record = nullptr;
 FILE* fp_command_echo = nullptr;
+FILE* fp_log = nullptr;
+int new_lines_as_tabs = 0;
+ConsoleCapture console_capture = nullptr;
+ConsoleSink console_window = nullptr;
 
 char comment[800];
 char output_buffer[800];
@@ -26,14 +28,22 @@ void output_it(const char* text) {
     if (par_silent || super_silent) return;
     if (fp_command_echo) fputs(text, fp_command_echo);
     if (fp_log) fputs(text, fp_log);
-    if (shouldCaptureOutput) {
-        captureOutput(text);
-    } else if (doing_graphics) {
-        graphical_output_it(text);
+    if (console_capture && console_capture(text)) return;
+    if (doing_graphics) {
+        write_to_window(text);
     } else {
         fwrite(text, 1, length, stdout);
         fflush(stdout);
     }
+}
+
+void write_to_window(const char* text) {
+    if (console_window) {
+        console_window(text);
+        return;
+    }
+    fputs(text, stdout);
+    fflush(stdout);
 }
 
 void output_it(std::string text) {
@@ -89,4 +99,13 @@ void output_long_text(const std::string& text) {
             output_it(text.substr(piece, std::min<size_t>(398, end - piece)).c_str());
         start = end;
     }
+}
+
+void usage(const char* text) {
+    const char* blanks = " \n\r\t\f\v";
+    const char* begin = text + strspn(text, blanks);
+    const char* end = begin + strlen(begin);
+    while (end > begin && strchr(blanks, end[-1])) end--;
+    // a usage text may be longer than one output_it call takes
+    output_long_text(std::string(begin, end) + "\n");
 }

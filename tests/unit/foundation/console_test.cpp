@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "command/console.h"
-#include "command/parameters.h"
-#include "shell/startup.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "support/printed.h"
 
 namespace {

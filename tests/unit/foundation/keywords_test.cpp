@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "command/keywords.h"
-#include "shell/startup.h"
+#include "foundation/keywords.h"
+#include "foundation/run_flags.h"
 #include "support/printed.h"
 
 namespace {

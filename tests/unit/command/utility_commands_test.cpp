@@ -11,13 +11,13 @@
 #include <regex>
 #include <string>
 
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/decoder.h"
-#include "command/registry.h"
+#include "foundation/registry.h"
 #include "foundation/files.h"
-#include "foundation/utility_commands.h"
+#include "command/utility_commands.h"
 #include "model/arrays.h"
-#include "shell/startup.h"
+#include "foundation/run_flags.h"
 
 namespace fs = std::filesystem;
 

@@ -40,18 +40,6 @@ int check_parameter(const char* name, const char* mode, int flag, double& value)
 int check_parameter(const char* name, int flag, double& value);
 // gives every parameter of the table its default
 void initialize_parameters();
-// the "-par" start option: types the value text and sets the named parameter from it;
-// with par_verbose set says "\nSetting %s to %s\n"
-void set_parameter_from_start_option(const char* name, const char* value);
-
-// handler of `param`, `parameters`, `par`: lists every parameter, or those a name abbreviates,
-// or toggles one ("param shadows toggle")
-void param_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `init`, `initialize`: initialize_parameters, silently
-void init_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-// registers the commands of this module
-void DISPATCH_parameters();
-
 // -- keywords beginning with "4"
 // named parameter "4dw" (real)
 extern double par_4d_w;

@@ -7,9 +7,6 @@ extern bool reset_keeps_view;
 // x, y, z factors every reset applies as the view's non-proportional scaling; set by `NONPROP`
 extern double permanent_nonprop_scale[3];
 
-// the body of `reset`: option is its first argument word (keepview, sliders, all, dclean, clean, each
-// by prefix), empty or null for none
-void reset_parameters_and_stuff(const char* option);
 // handler of `reset`
 void reset_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
 // body of `glmatrix`: with graphics prints the projection, viewing and rotation matrices

@@ -1,5 +1,6 @@
 // registry.h — the command registry: every command is a named handler, looked up by its exact word;
-// `execute` runs one decoded command with its redirection, and the registry keeps counts and help texts.
+// the registry keeps counts and help texts. Running a handler (with redirection and help) is the
+// language's own business (command/execution), and the list of modules is the program's (shell/modules).
 #pragma once
 
 #include <cstddef>
@@ -59,13 +60,8 @@ public:
     static void addDispatches();
 };
 
-// runs one decoded command: alias, redirection by ">" / ">>", the handler; returns its returnCode
-int execute(char* line, char words[][260], int* ints, double* reals, unsigned char* types, short* begins,
-            int npar);
-// remembers an unknown command word with the label of the last pressed panel button
+// files an unknown command word under the label of the last pressed panel button
 void recordUnknown(const char* word);
 
-// registers "cheapo", "luxo", "zangle", "NDpid", "wand" and "joy"
-void DISPATCH_commands();
-// registers "while,do"
-void DISPATCH_control();
+// label of the control-panel button pressed most recently; empty until the first press
+extern std::string lastButtonProcessed;

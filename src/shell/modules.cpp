@@ -1,20 +1,19 @@
-// reset.cpp — the parameter reset and the goodies commands.
-#include "command/reset.h"
+// modules.cpp — the program's composition root: the one list of modules whose commands are registered,
+// and the reset that brings every module back to its start-up settings.
+#include "shell/modules.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdarg>
-#include <string>
 
 #include "command/aliases.h"
-#include "command/console.h"
+#include "foundation/console.h"
 #include "command/control.h"
 #include "command/decoder.h"
 #include "command/frames.h"
-#include "command/keywords.h"
-#include "command/parameters.h"
-#include "command/registry.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
@@ -59,6 +58,7 @@
 #include "shell/events.h"
 #include "shell/function_keys.h"
 #include "shell/help.h"
+#include "shell/reset.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
@@ -70,22 +70,42 @@
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 
-bool reset_keeps_view = false;
-double permanent_nonprop_scale[3] = {1.0, 1.0, 1.0};
+
+// Every module registers its own commands; this is the one place that names them all.
+void DISPATCH_FilamentOps();
+void DISPATCH_Testing();
+void DISPATCH_admin();
+void DISPATCH_beads_comps();
+void DISPATCH_clusters();
+void DISPATCH_commands();
+void DISPATCH_component_colours();
+void DISPATCH_construct();
+void DISPATCH_construct_transform();
+void DISPATCH_control();
+void DISPATCH_data();
+void DISPATCH_edgeOPS();
+void DISPATCH_example();
+void DISPATCH_frame();
+void DISPATCH_geometry();
+void DISPATCH_goodies();
+void DISPATCH_home();
+void DISPATCH_homeomorphisms();
+void DISPATCH_initND();
+void DISPATCH_internal_knots();
+void DISPATCH_io();
+void DISPATCH_meta();
+void DISPATCH_old_construct();
+void DISPATCH_parameters();
+void DISPATCH_play();
+void DISPATCH_pots();
+void DISPATCH_refine();
+void DISPATCH_scripts();
+void DISPATCH_split();
+void DISPATCH_util();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
-
-// formatted console text of several values, bounded
-__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...) {
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    output_it(text);
-}
 
 // the decoder writes into the line it is given
 void run_line(const char* text) {
@@ -94,6 +114,44 @@ void run_line(const char* text) {
     decode_line_nomemo(line);
 }
 }  // namespace
+
+// The one list of modules, in the program's registration order; modules join it as they are built.
+void commandDispatch::addDispatches() {
+    DISPATCH_admin();
+    DISPATCH_admin();
+    DISPATCH_beads_comps();
+    DISPATCH_clusters();
+    DISPATCH_commands();
+    DISPATCH_component_colours();
+    DISPATCH_construct_transform();
+    DISPATCH_construct();
+    DISPATCH_control();
+    DISPATCH_data();
+    DISPATCH_edgeOPS();
+    DISPATCH_FilamentOps();
+    DISPATCH_frame();
+    DISPATCH_geometry();
+    DISPATCH_goodies();
+    DISPATCH_home();
+    DISPATCH_example();
+    DISPATCH_homeomorphisms();
+    DISPATCH_initND();
+    DISPATCH_initND();
+    DISPATCH_internal_knots();
+    DISPATCH_io();
+    DISPATCH_meta();
+    DISPATCH_old_construct();
+    DISPATCH_parameters();
+    DISPATCH_play();
+    DISPATCH_pots();
+    DISPATCH_refine();
+    DISPATCH_scripts();
+    DISPATCH_split();
+    DISPATCH_Testing();
+    DISPATCH_util();
+    addCallback("cdinfo", listCallbacks);
+    addCallback("cdclear", clearKounts);
+}
 
 // The order is load-bearing: the named parameters are re-initialised late, the background and the
 // view are derived from them afterwards, and the user's own alias runs last.
@@ -310,93 +368,4 @@ void reset_parameters_and_stuff(const char* option) {
     par_silent = 1;
     if (aliasTable.exists(".user-reset")) run_line(".user-reset");
     par_silent = 0;
-}
-
-void reset_command(char words[][260], int*, double*, unsigned char*, int npar) {
-    char option[260];
-    snprintf(option, sizeof option, "%s", npar >= 1 ? words[1] : "");
-    reset_parameters_and_stuff(option);
-}
-
-// The matrices live in the GL state of the view window; without graphics there are none to show.
-void show_current_matrix() {
-    if (!doing_graphics) return;
-    select_view_window();
-    double projection[16], modelview[16];
-    read_gl_matrices(projection, modelview);
-    output_it("Projection matrix:\n");
-    mat4x4print(projection);
-    output_it("Viewing matrix:\n");
-    mat4x4print(modelview);
-    output_it("Rotation matrix:\n");
-    mat4x4print(rotL);
-}
-
-void GL_info(int npar, const char* word) {
-    if (!doing_graphics) {
-        output_it("Not running in graphics mode.\n");
-        return;
-    }
-    const GLInfoReport info = read_gl_info();
-    output_long_text(std::string("OpenGL version: ") + info.version + "\n");
-    output_long_text(std::string("Vendor: ") + info.vendor + "\n");
-    output_long_text(std::string("Renderer: ") + info.renderer + "\n");
-    hw_accumulation_buffer_present = info.accumulation_bits[1] >= 8;
-    if (npar < 1 || !word) return;
-    if (scom(word, "ext")) {
-        output_long_text(std::string("Extensions: ") + info.extensions + "\n");
-        return;
-    }
-    print_formatted("Point sizes from %f to %f with granularity %f.\n", info.point_sizes[0], info.point_sizes[1],
-              info.point_granularity);
-    print_formatted("Line widths from %f to %f with granularity %f.\n", info.line_widths[0], info.line_widths[1],
-              info.line_granularity);
-    print_formatted("draw buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n", info.colour_bits[0],
-              info.colour_bits[1], info.colour_bits[2], info.colour_bits[3]);
-    output_it("depth buffer: %d bits,  ", info.depth_bits);
-    output_it("stencil buffer: %d bits\n", info.stencil_bits);
-    print_formatted("accumulation buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n",
-              info.accumulation_bits[0], info.accumulation_bits[1], info.accumulation_bits[2],
-              info.accumulation_bits[3]);
-    output_it("max texture size: %d,  ", info.max_texture_size);
-    output_it("max hardware lights: %d,  ", info.max_lights);
-    output_it("number aux buffers: %d\n", info.aux_buffers);
-    output_it("use the command `GLinfo ext' to see supported extensions\n");
-}
-
-void graphicsNap(double seconds) {
-    if (!doing_graphics) return;
-    const double start = elapsed_T();
-    while (elapsed_T() - start < seconds) {
-    }
-}
-
-void check_mouse_buttons_perform_action() {}
-
-void chkmouse(char[][260], int*, double*, unsigned char*, int) { check_mouse_buttons_perform_action(); }
-
-namespace {
-void show_current_matrix_command(char[][260], int*, double*, unsigned char*, int) { show_current_matrix(); }
-
-void GL_info_command(char words[][260], int*, double*, unsigned char*, int npar) {
-    GL_info(npar, npar >= 1 ? words[1] : nullptr);
-}
-}  // namespace
-
-void nonPropPerm(char[][260], int*, double* reals, unsigned char*, int npar) {
-    if (npar != 3) {
-        output_it("usage: NONPROP x y z\n");
-        return;
-    }
-    for (int k = 0; k < 3; k++) permanent_nonprop_scale[k] = reals[k];
-    print_formatted("PERMANENT non-proportional scaling set to %f, %f, %f\n", reals[0], reals[1], reals[2]);
-}
-
-void DISPATCH_goodies() {
-    commandDispatch::addCallback("reset", reset_command);
-    commandDispatch::addCallback("glmatrix", show_current_matrix_command);
-    commandDispatch::addCallback("GLinfo", GL_info_command);
-    commandDispatch::addCallback("chkmouse", chkmouse);
-    commandDispatch::addCallback("NONPROP", nonPropPerm);
-    commandDispatch::addCallback("func,function", func_command);
 }

@@ -1,5 +1,6 @@
 // console.h — the one output routine every text the user sees goes through, its sinks and the
-// shared scratch buffers in which messages are formatted before they are handed on.
+// shared scratch buffers in which messages are formatted before they are handed on. The visible
+// destinations beyond standard output belong to higher modules, which install them here.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +10,21 @@
 extern FILE* fp_record;
 // echo file of '>' and '>>' redirection, open for the duration of one command
 extern FILE* fp_command_echo;
+// the log file "NDput.log" opened by "-log", closed at exit
+extern FILE* fp_log;
+
+// while 1, a line end in console text advances to the next column stop instead of a new line
+// (the Command Window lays out the `param` listing in columns)
+extern int new_lines_as_tabs;
+
+// a destination of visible console text
+using ConsoleSink = void (*)(const char* text);
+// offered every visible text first; returns true when it took it (a running script's capture)
+using ConsoleCapture = bool (*)(const char* text);
+// the script capture, installed by the scripting module; null when there is none
+extern ConsoleCapture console_capture;
+// the Command Window, installed by the windowed shell; null: standard output
+extern ConsoleSink console_window;
 
 // general scratch text: messages, command lines built before decoding, file names found
 extern char comment[800];
@@ -23,6 +39,8 @@ constexpr int output_it_limit = 399;
 // the one output routine: record file, then (unless silenced) echo file, log file and exactly one
 // visible destination: a script's capture, the Command Window, or standard output
 void output_it(const char* text);
+// writes a text straight to the Command Window (standard output until one is installed)
+void write_to_window(const char* text);
 // the same for a string, cut in halves until every piece fits
 void output_it(std::string text);
 // output_it only when par_verbose is non-zero
@@ -38,3 +56,5 @@ void output_it(const char* format, const double v[3]);
 
 // prints a text of any length: split at line ends, then at 398 characters
 void output_long_text(const std::string& text);
+// prints the text with the white space at both ends removed, then a newline, through output_it
+void usage(const char* text);

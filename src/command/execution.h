@@ -1,0 +1,11 @@
+// execution.h — running one decoded command, and the small commands of the language itself.
+#pragma once
+
+// runs one decoded command: alias, redirection by ">" / ">>", the handler; returns its returnCode
+int execute(char* line, char words[][260], int* ints, double* reals, unsigned char* types, short* begins,
+            int npar);
+
+// registers "cheapo", "luxo", "zangle", "NDpid", "wand" and "joy"
+void DISPATCH_commands();
+// registers "while,do"
+void DISPATCH_control();
