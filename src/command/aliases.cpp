@@ -69,7 +69,7 @@ void Tictionary::list(const std::string& prefix) const {
     output_it(text);
 }
 
-std::string substitute_alias_arguments(const std::string& text, char words[][260], int npar) {
+std::string substitute_alias_arguments(const std::string& text, char words[][command_word_size], int npar) {
     std::string result = text;
     // highest first, so that "$10" is replaced whole before "$1" could take its front
     for (int k = npar; k >= 1; k--) {
@@ -80,7 +80,7 @@ std::string substitute_alias_arguments(const std::string& text, char words[][260
     return result;
 }
 
-void execute_alias(const std::string& text, char words[][260], int npar) {
+void execute_alias(const std::string& text, char words[][command_word_size], int npar) {
     if (alias_overflow) return;
     if (alias_depth >= max_alias_depth) {
         alias_overflow = true;
@@ -113,7 +113,7 @@ void aliasFixCurlyBraces(char* text) {
         if (*p == '{' || *p == '}') *p = '"';
 }
 
-bool alias(bool lookUp, char words[][260], int* ints, double*, unsigned char*, int npar) {
+bool alias(bool lookUp, char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     if (!builtin_added) {
         builtin_added = true;
         aliasTable.addPair(".sketch-complete", "nop", false);
@@ -150,7 +150,7 @@ bool alias(bool lookUp, char words[][260], int* ints, double*, unsigned char*, i
     return false;
 }
 
-void alias(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void alias(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     alias(false, words, ints, reals, types, npar);
 }
 
@@ -161,7 +161,7 @@ void resetAliases() {
 
 void deleteAlias(const std::string& name) { aliasTable.deleteWithPrefix(name); }
 
-void macro(char[][260], int*, double*, unsigned char*, int) {}
+void macro(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
 void DISPATCH_meta() {
     commandDispatch::addCallback("alias", static_cast<CommandHandler>(alias));

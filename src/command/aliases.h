@@ -2,6 +2,8 @@
 // They are looked up before the command registry, for every command, and live in a small keyed text store.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -60,13 +62,13 @@ extern int aliasDebug;
 
 // lookUp true: the look-up of execute, true only when the command word was an alias and has been run;
 // lookUp false: the body of the `alias` command (always false)
-bool alias(bool lookUp, char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+bool alias(bool lookUp, char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the handler of the command `alias`
-void alias(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void alias(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the alias text with "$0" … replaced by words[1] …, the highest placeholder first
-std::string substitute_alias_arguments(const std::string& text, char words[][260], int npar);
+std::string substitute_alias_arguments(const std::string& text, char words[][command_word_size], int npar);
 // substitutes the arguments into the alias text and decodes the result; refuses past 64 nested expansions
-void execute_alias(const std::string& text, char words[][260], int npar);
+void execute_alias(const std::string& text, char words[][command_word_size], int npar);
 // removes the ephemeral aliases and switches the trace off (the parameter reset)
 void resetAliases();
 // removes every alias whose name begins with name
@@ -74,6 +76,6 @@ void deleteAlias(const std::string& name);
 // replaces every "{" and "}" in the text by a double quote, in place
 void aliasFixCurlyBraces(char* text);
 // does nothing; no command word is registered for it
-void macro(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void macro(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "alias" and "meta"
 void DISPATCH_meta();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "command/arguments.h"
 #include "foundation/console.h"
 #include "command/decoder.h"
@@ -229,11 +230,11 @@ bool until_holds(Until which, double v, int k) {
 
 // --- if
 
-void if_condition(char words[][260], int*, double* reals, unsigned char* types, int npar) {
+void if_condition(char words[][command_word_size], int*, double* reals, unsigned char* types, int npar) {
     if_condition(types[0], types[2], words + 1, npar, reals[0], reals[2]);
 }
 
-void if_condition(unsigned char type1, unsigned char type3, const char (*w)[260], int n, double r1, double r3) {
+void if_condition(unsigned char type1, unsigned char type3, const char (*w)[command_word_size], int n, double r1, double r3) {
     if (par_debug_mode) {
         printf("|%s|%s|%s|%s|%s|%s|%s|\n%f %f\n%d\n", w[0], w[1], w[2], w[3], w[4], w[5], w[6], r1, r3, n);
         fflush(stdout);
@@ -372,7 +373,7 @@ void until_limits_reset() {
     free_text(until_execute_trialsout);
 }
 
-void until_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void until_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     do_until(words[1], words[2], words[3], types, reals[1], ints[1], types[1], npar);
 }
 

@@ -2,6 +2,8 @@
 // and again until a condition on the knot holds, within limits of time, of trials and of complaints.
 #pragma once
 
+#include "foundation/registry.h"
+
 // --- limits and actions of `until`; they keep their values from one loop to the next
 // longest run of one loop, in seconds (10.22 with graphics, 100000000 without)
 extern double until_timelimit;
@@ -33,10 +35,10 @@ extern int until_trials;
 extern int until_condition_aborted;
 
 // handler of `if`: hands its words to the condition engine below
-void if_condition(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void if_condition(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the condition engine of `if`: w holds words 1 to 7, n the number of argument words, r1 and r3 the
 // real values of words 1 and 3, type1 and type3 their type codes
-void if_condition(unsigned char type1, unsigned char type3, const char (*w)[260], int n, double r1, double r3);
+void if_condition(unsigned char type1, unsigned char type3, const char (*w)[command_word_size], int n, double r1, double r3);
 // value of a numeric keyword or parameter name; 1 with the value, or 0 after a complaint
 int if_condition_aux(const char* word, double& value);
 // evaluates a named condition and runs one of the lines; 1 for an unknown condition (after its
@@ -48,7 +50,7 @@ int if_condition_file_exists(const char* path, const char* then_line, const char
 void execute_if_condition(const char* line);
 
 // handler of `until`: hands its words to do_until
-void until_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void until_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the body of `until`: w1 to w3 the words, types their type codes, v, k and type2 the real value,
 // integer value and type of word 2, n the number of argument words
 void do_until(const char* w1, const char* w2, const char* w3, const unsigned char* types, double v, int k,

@@ -22,20 +22,20 @@
 #include "foundation/run_flags.h"
 #include "shell/version.h"
 
-char command[54][260];
-int ipar[54];
-double rpar[54];
-unsigned char par_type[54];
-short par_begin[54];
+char command[command_word_limit][command_word_size];
+int ipar[command_word_limit];
+double rpar[command_word_limit];
+unsigned char par_type[command_word_limit];
+short par_begin[command_word_limit];
 int npar = 0;
 
 int bad_input_lines = 0;
 int repeating_command_line = 0;
-char input_line[548];
+char input_line[input_line_size];
 
 namespace {
-constexpr int max_words = 54;
-constexpr int longest_word = 258;
+constexpr int max_words = command_word_limit;
+constexpr int longest_word = command_word_size - 2;
 
 // halves away from zero, held inside the int range
 int round_to_int(double x) {
@@ -342,14 +342,14 @@ void execute_input_line_repeatedly(const char* text) {
 
 void get_line(char* buffer, FILE* stream, int prompt) {
     if (prompt) output_it(program_prompt.c_str());
-    if (fgets(buffer, 548, stream)) return;
+    if (fgets(buffer, input_line_size, stream)) return;
     // "-Dnop" is for a terminal, where Ctrl-D should not end the session; a pipe or a file that has
     // ended gives no further lines, so reading "nop" from it forever would only spin.
     if (control_D_is_nop && isatty(fileno(stream))) {
         clearerr(stream);
-        snprintf(buffer, 548, "nop");
+        snprintf(buffer, input_line_size, "nop");
     } else {
-        snprintf(buffer, 548, "stop");
+        snprintf(buffer, input_line_size, "stop");
     }
 }
 

@@ -4,17 +4,19 @@
 
 #include <cstdio>
 
+#include "foundation/registry.h"
+
 // the decoded-line record, rewritten by every decoded command and valid only until the next one:
 // words, word 0 the command word; each at most 258 characters
-extern char command[54][260];
+extern char command[command_word_limit][command_word_size];
 // integer value of argument k at index k - 1
-extern int ipar[54];
+extern int ipar[command_word_limit];
 // real value of argument k at index k - 1
-extern double rpar[54];
+extern double rpar[command_word_limit];
 // type code (ParType) of argument k at index k - 1
-extern unsigned char par_type[54];
+extern unsigned char par_type[command_word_limit];
 // column at which word k begins in the line (after the opening quote of a quoted word)
-extern short par_begin[54];
+extern short par_begin[command_word_limit];
 // number of arguments: the number of words less one
 extern int npar;
 
@@ -22,8 +24,10 @@ extern int npar;
 extern int bad_input_lines;
 // 1 while a "#" repeat runs; the forced exit clears it to stop the repeat
 extern int repeating_command_line;
+// bytes of a line buffer of the readers: at most 547 characters and the end
+constexpr int input_line_size = 548;
 // the line buffer of the standard-input loop (and of the script reader)
-extern char input_line[548];
+extern char input_line[input_line_size];
 
 // decodes and runs a (writable) line; 1 means go on reading the current input, 0 stop it
 int decode_line(char* text);

@@ -24,7 +24,7 @@
 #include "render/frame.h"
 #include "tangles/tangle_calc.h"
 
-bool commandDispatch::executeCallback(const char* name, char words[][260], int* ints, double* reals,
+bool commandDispatch::executeCallback(const char* name, char words[][command_word_size], int* ints, double* reals,
                                       unsigned char* types, int npar) {
     if (name[0] == '!') {
         executeFromHistory(name);
@@ -92,7 +92,7 @@ void commandDispatch::showHelp(const char* name) {
     }
 }
 
-int execute(char*, char words[][260], int* ints, double* reals, unsigned char* types, short*, int npar) {
+int execute(char*, char words[][command_word_size], int* ints, double* reals, unsigned char* types, short*, int npar) {
     if (alias(true, words, ints, reals, types, npar)) return 1;
 
     FILE* redirect = nullptr;
@@ -127,30 +127,30 @@ int execute(char*, char words[][260], int* ints, double* reals, unsigned char* t
 }
 
 namespace {
-void cheapo(char[][260], int*, double*, unsigned char*, int) {
+void cheapo(char[][command_word_size], int*, double*, unsigned char*, int) {
     par_nseg = par_cheapo_nseg;
     par_ncur = par_cheapo_ncurve;
 }
 
-void luxo(char[][260], int*, double*, unsigned char*, int) {
+void luxo(char[][command_word_size], int*, double*, unsigned char*, int) {
     par_nseg = par_luxo_nseg;
     par_ncur = par_luxo_ncurve;
 }
 
-void NDpid(char[][260], int*, double*, unsigned char*, int) { output_it("%d\n", static_cast<int>(getpid())); }
+void NDpid(char[][command_word_size], int*, double*, unsigned char*, int) { output_it("%d\n", static_cast<int>(getpid())); }
 
-void wand(char[][260], int*, double*, unsigned char*, int) {}
+void wand(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
-void joy(char[][260], int*, double*, unsigned char*, int) { output_it("no joy found\n"); }
+void joy(char[][command_word_size], int*, double*, unsigned char*, int) { output_it("no joy found\n"); }
 
-void zangle_command(char words[][260], int*, double*, unsigned char*, int) {
+void zangle_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
     // copied first: zangle decodes a line of its own, which rewrites the record
-    char fraction[260];
+    char fraction[command_word_size];
     snprintf(fraction, sizeof fraction, "%s", words[1]);
     zangle(fraction);
 }
 
-void do_while_do(char[][260], int*, double*, unsigned char*, int) { complain("!not implemented yet!"); }
+void do_while_do(char[][command_word_size], int*, double*, unsigned char*, int) { complain("!not implemented yet!"); }
 }  // namespace
 
 void DISPATCH_commands() {

@@ -311,7 +311,7 @@ void do_frame(int a, int b, int c, int e, unsigned char type1, const char* w1_in
     }
 }
 
-void frame_command(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void frame_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     do_frame(ints[0], ints[1], ints[2], ints[4], types[0], words[1], words[2], words[4], npar);
 }
 

@@ -2,6 +2,8 @@
 // begin line and an end line, stoppable from outside by an abort file; its settings stack as frame sets.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <cstddef>
 #include <string>
 
@@ -43,7 +45,7 @@ void listFrames();
 void do_frame(int a, int b, int c, int e, unsigned char type1, const char* w1, const char* w2, const char* w4,
               int n);
 // handler of `frame`
-void frame_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void frame_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "frame"
 void DISPATCH_frame();
 

@@ -232,7 +232,7 @@ void show_history() {
     output_it("Number of history objects is %d\n", count);
 }
 
-void history(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void history(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     const char* word = npar >= 1 ? words[1] : "";
     if (scom(word, "save")) {
         if (!history_enabled) {

@@ -2,6 +2,8 @@
 // stepped back and forward like a browser's history, and the `history` command that manages it.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <string>
 
 struct PanelObject;
@@ -68,6 +70,6 @@ void enable_history(bool flag);
 void show_history();
 
 // handler of `history`: save, delete, get, update, on, off, or the listing
-void history(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void history(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "history,hist"
 void DISPATCH_example();

@@ -380,11 +380,11 @@ int read_resource_file_from_directory(const char* folder, const char* name) {
     return 1;
 }
 
-void path_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void path_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     set_directory_path(words[1], words[2], npar);
 }
 
-void home_command(char[][260], int*, double*, unsigned char*, int) {
+void home_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     output_long_text(std::string(nodarium_home ? nodarium_home : "") + "\n");
 }
 

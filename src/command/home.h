@@ -2,6 +2,8 @@
 // execute folder lists built from it, the resource scripts "nodariumrc.nds", and `path` and `home`.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <cstdio>
 
 // the distribution version: the first number of the home's versions file
@@ -36,8 +38,8 @@ void read_resource_file();
 int read_resource_file_from_directory(const char* folder, const char* name);
 
 // handler of `path`
-void path_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void path_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `home`: prints the home folder
-void home_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void home_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "path" and "home"
 void DISPATCH_home();

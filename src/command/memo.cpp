@@ -69,7 +69,7 @@ void executeFromHistory(const char* word) {
     output_it("nothing found\n");
 }
 
-void memo(char[][260], int*, double*, unsigned char*, int) {
+void memo(char[][command_word_size], int*, double*, unsigned char*, int) {
     for (const MemoLine& entry : memoLines) {
         std::string text = entry.line;
         if (entry.count >= 2) text += "   (" + std::to_string(entry.count) + "x)";

@@ -2,6 +2,8 @@
 // The Command Window records a line before decoding it; the decoder never records.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <deque>
 #include <string>
 
@@ -20,6 +22,6 @@ void memorizeLine(const char* line);
 // the word includes its leading '!'
 void executeFromHistory(const char* word);
 // the command `memo`: lists the remembered lines, oldest first
-void memo(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void memo(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "memo"
 void DISPATCH_Testing();

@@ -10,7 +10,7 @@
 
 void set_parameter_from_start_option(const char* name, const char* value) {
     // typed like a command argument: fractions, on/off words and escape words are values too
-    char word[260];
+    char word[command_word_size];
     snprintf(word, sizeof word, "%s", value ? value : "");
     long_dummy = 0;
     real_dummy = 0.0;
@@ -22,7 +22,7 @@ void set_parameter_from_start_option(const char* name, const char* value) {
     }
 }
 
-void param_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void param_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar == 0) {
         new_lines_as_tabs = 1;
         check_parameter("", "", 0, real_dummy);
@@ -33,7 +33,7 @@ void param_command(char words[][260], int*, double*, unsigned char*, int npar) {
     check_parameter(words[1], npar >= 2 ? words[2] : "", npar, real_dummy);
 }
 
-void init_command(char[][260], int*, double*, unsigned char*, int) {
+void init_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     initialize_parameters();
 }
 

@@ -215,7 +215,7 @@ void www(const char* first, const char* second, int npar) {
 
 void YouTube(const char* name) {
     if (!name) return;
-    char line[548];
+    char line[input_line_size];
     snprintf(line, sizeof line, "www %s/tut/%s", tutorial_site, name);
     decode_line_nomemo(line);
 }
@@ -224,7 +224,7 @@ void YouTube(int which) {
     if (which == 0) YouTube("basic-sketching");
 }
 
-bool require_check(char words[][260], int* ints, double*, unsigned char*, int npar) {
+bool require_check(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     bool ok = true;
     const char* ifnot_line = nullptr;
     // the integer value of argument k, or 0 when the line has no such argument
@@ -307,7 +307,7 @@ bool require_check(char words[][260], int* ints, double*, unsigned char*, int np
             return ok;
         }
         // copied: decoding rewrites the words the line lives in
-        char line[548];
+        char line[input_line_size];
         snprintf(line, sizeof line, "%s", ifnot_line);
         ifnot_depth++;
         decode_line(line);
@@ -335,7 +335,7 @@ void getNodariumAge_obsolete_but_still_neat() {
     output_it("I am %s old!\n", period);
 }
 
-void age_command(char[][260], int*, double*, unsigned char*, int npar) {
+void age_command(char[][command_word_size], int*, double*, unsigned char*, int npar) {
     const double age = static_cast<double>(time(nullptr) - nodarium_birth_time);
     char period[200];
     get_time_period(period, age);
@@ -343,26 +343,26 @@ void age_command(char[][260], int*, double*, unsigned char*, int npar) {
     if (npar >= 1) printf("%f  %.1f minutes\n", age, (1041372288.0 - age) / 60.0);
 }
 
-void www(char words[][260], int*, double*, unsigned char*, int npar) { www(words[1], words[2], npar); }
+void www(char words[][command_word_size], int*, double*, unsigned char*, int npar) { www(words[1], words[2], npar); }
 
-void require(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void require(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const bool ok = require_check(words, ints, reals, types, npar);
     // set after the check: an "ifnot" line leaves its own result behind
     commandDispatch::returnCode = ok ? 1 : 0;
 }
 
-void guipref(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void guipref(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     set_guipref(words[1], words[2], ints, reals, npar);
 }
 
-void check_hostname(char[][260], int*, double*, unsigned char*, int) {
+void check_hostname(char[][command_word_size], int*, double*, unsigned char*, int) {
     if (hostname[0]) output_it("%s\n", hostname);
     else output_it("not set\n");
 }
 
-void pid(char[][260], int*, double*, unsigned char*, int) { output_it("%d\n", static_cast<int>(getpid())); }
+void pid(char[][command_word_size], int*, double*, unsigned char*, int) { output_it("%d\n", static_cast<int>(getpid())); }
 
-void just_ignore_this(char words[][260], int*, double*, unsigned char*, int) {
+void just_ignore_this(char words[][command_word_size], int*, double*, unsigned char*, int) {
     if (par_debug_mode) output_it(">> %s\n", words[0]);
 }
 

@@ -2,6 +2,8 @@
 // the GUI preferences written back at exit; and the small admin commands www, require, guipref, age.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <cstdio>
 
 // the user's preferences folder, "$HOME/.Nodarium", once it exists or was made; null otherwise
@@ -36,23 +38,23 @@ void YouTube(const char* name);
 void YouTube(int which);
 // the requirements of `require`, read left to right; false when one does not hold (its "ifnot"
 // line has run then)
-bool require_check(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+bool require_check(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // prints the program's age, computed from the birth date text with the system's date parser
 void getNodariumAge_obsolete_but_still_neat();
 
 // handler of `age`: "I am … old!"; with an argument also the seconds and the minutes to a round age
-void age_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void age_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `www`
-void www(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void www(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `require`: its result becomes the command's return code, so a failure stops a script
-void require(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void require(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `guipref`
-void guipref(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void guipref(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `hostname`: prints the host name or "not set"
-void check_hostname(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void check_hostname(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `pid`: prints the process number
-void pid(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void pid(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of "Screen", "view:", "cpanel:" and "command:": accepted and ignored
-void just_ignore_this(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void just_ignore_this(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "age", "www", "require", "guipref", "hostname", "pid" and "Screen,view:,cpanel:,command:"
 void DISPATCH_admin();

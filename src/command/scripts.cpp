@@ -120,7 +120,7 @@ void echo_input_line(const char* text) {
     output_long_text(shown + "\n");
 }
 
-void echo(char words[][260], int npar) {
+void echo(char words[][command_word_size], int npar) {
     if (npar == 1 && strcmp(words[1], "-f") == 0) {
         output_it("\t");
         return;
@@ -182,7 +182,7 @@ void record_info(const char* name, const char* line, int npar) {
 }
 
 namespace {
-void read_script_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void read_script_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     if (npar == 0) return;
     if (npar == 1) {
         const std::string name(words[1]);
@@ -201,16 +201,16 @@ void read_script_command(char words[][260], int* ints, double* reals, unsigned c
 }
 }  // namespace
 
-void read(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void read(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     read_script_command(words, ints, reals, types, npar);
     // A `stop` in the script ends that script only, as it does for "<": the reader of this line
     // (standard input or an outer script) goes on.
     commandDispatch::returnCode = 1;
 }
 
-void echo(char words[][260], int*, double*, unsigned char*, int npar) { echo(words, npar); }
+void echo(char words[][command_word_size], int*, double*, unsigned char*, int npar) { echo(words, npar); }
 
-void record_info(char words[][260], int*, double*, unsigned char*, int npar) {
+void record_info(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     record_info(words[1], words[2], npar);
 }
 

@@ -2,6 +2,8 @@
 // commands, and the record file that copies all console output.
 #pragma once
 
+#include "foundation/registry.h"
+
 // the name, as passed, of the last script file read_input_from_file opened; null before the first
 extern char* last_script_file_read;
 // 1 while a script or resource file is being read (a flag, not a depth: an inner file's end clears it)
@@ -31,7 +33,7 @@ int read_input_from_file(const char* name);
 // prints the text with its control characters made visible ("!!NL", "!!CR", "!!XX"), then a line end
 void echo_input_line(const char* text);
 // body of `echo`: the arguments words[1..npar] joined by blanks ("-n" first: no line end)
-void echo(char words[][260], int npar);
+void echo(char words[][command_word_size], int npar);
 // body of `record`: closes any record file; with a name opens a new one; with a name and a command
 // line records only that line's output
 void record_info(const char* name, const char* line, int npar);
@@ -39,10 +41,10 @@ void record_info(const char* name, const char* line, int npar);
 void record_info(const char* name);
 
 // handler of `read`: NAME; NAME "silent"; or NAME and words for the script's "% PARAM " names
-void read(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void read(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `echo`
-void echo(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void echo(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `record`
-void record_info(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void record_info(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "read", "echo" and "record"
 void DISPATCH_scripts();

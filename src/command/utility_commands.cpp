@@ -38,7 +38,7 @@ int anger_hint_count = 0;
 int anger_level = 0;
 
 // argument k, or "" when the command has fewer
-const char* argument(char words[][260], int npar, int k) { return k <= npar ? words[k] : ""; }
+const char* argument(char words[][command_word_size], int npar, int k) { return k <= npar ? words[k] : ""; }
 
 // the working folder; false when it cannot be determined (for instance after it was removed)
 bool working_folder(std::string& folder) {
@@ -70,7 +70,7 @@ struct tm now_as_tm(bool utc) {
 
 }  // namespace
 
-void pwd_command(char[][260], int*, double*, unsigned char*, int) {
+void pwd_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     std::string folder;
     if (!working_folder(folder)) {
         complain("!can't determine the working directory: %s", strerror(errno));
@@ -79,12 +79,12 @@ void pwd_command(char[][260], int*, double*, unsigned char*, int) {
     output_long_text(folder + "\n");
 }
 
-void cd_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void cd_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     const char* folder = argument(words, npar, 1);
     if (chdir(folder) != 0) complain("!directory `%s' doesn't exists", folder);
 }
 
-void pushd_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void pushd_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     const char* folder = argument(words, npar, 1);
     std::string here;
     if (!working_folder(here)) {
@@ -101,7 +101,7 @@ void pushd_command(char words[][260], int*, double*, unsigned char*, int npar) {
     if (par_debug_mode) show_directory_stack();
 }
 
-void popd_command(char[][260], int*, double*, unsigned char*, int) {
+void popd_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     if (directory_stack.empty()) {
         complain("!directory stack empty");
         return;
@@ -113,13 +113,13 @@ void popd_command(char[][260], int*, double*, unsigned char*, int) {
     directory_stack.pop_back();
 }
 
-void noop(char[][260], int*, double*, unsigned char*, int) {}
+void noop(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
-void nap_command(char[][260], int*, double* reals, unsigned char* types, int npar) {
+void nap_command(char[][command_word_size], int*, double* reals, unsigned char* types, int npar) {
     if (npar == 1 && (types[0] == PAR_INT || types[0] == PAR_REAL)) graphicsNap(reals[0]);
 }
 
-void date_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void date_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar == 1 && strcmp(words[1], "-info") == 0) {
         // `www` shows its notice and hands the address to the opener as one argument
         char line[] = "www https://man7.org/linux/man-pages/man3/strftime.3.html";
@@ -145,7 +145,7 @@ void date_command(char words[][260], int*, double*, unsigned char*, int npar) {
     output_it("%s\n", text.c_str());
 }
 
-void util_command(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void util_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     const char* option = argument(words, npar, 1);
     if (strcmp(option, "UTC") == 0) {
         const struct tm t = now_as_tm(true);
@@ -174,7 +174,7 @@ void util_command(char words[][260], int* ints, double* reals, unsigned char*, i
     }
 }
 
-void explode_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void explode_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     if (npar < 2) {
         output_it("Usage: explode DELIMITER STRING [MAXLENGTH]\n");
         return;
@@ -190,7 +190,7 @@ std::string scratch_stem() {
     return stem;
 }
 
-void tempfile_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void tempfile_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar != 1) {
         char name[300];
         unique_file_name(name);
@@ -208,7 +208,7 @@ void tempfile_command(char words[][260], int*, double*, unsigned char*, int npar
     remove_temporary_files(prefix);
 }
 
-void which_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void which_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar < 1) {
         output_it("Usage:\n");
         output_it("  which FILENAME\n");

@@ -2,6 +2,8 @@
 // `explode`, `tempfile`, `which`, and small routines beside them (clock, anger, boxes, interpolation).
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <string>
 #include <vector>
 
@@ -9,27 +11,27 @@
 extern std::vector<std::string> directory_stack;
 
 // handler of `pwd`, `cwd`: prints the working folder
-void pwd_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void pwd_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `cd`: makes its folder the working folder
-void cd_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void cd_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `pushd`: saves the working folder on the stack and enters the given one
-void pushd_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void pushd_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `popd`: returns to the folder on top of the stack
-void popd_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void popd_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `noop`, `nop`: does nothing
-void noop(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void noop(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `nap`, `pause`: waits a number of seconds while graphics run
-void nap_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void nap_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `date`: the current date and time, local or UTC, in a strftime format
-void date_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void date_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `util`: the options UTC, sbd, ftime and last
-void util_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void util_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `explode`: prints the chunks of a delimited text
-void explode_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void explode_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `tempfile`: prints a fresh scratch name, or removes this run's scratch files of a prefix
-void tempfile_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void tempfile_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `which`: the full path under which a file is found for reading
-void which_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void which_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 // the start of every scratch name of this run ("folder/ND", process id, host); "" without a scratch folder
 std::string scratch_stem();

@@ -146,7 +146,7 @@ void reset_construction_parameters() {
     line_largest = 15;
 }
 
-void construction_not_built_yet(char words[][260], int*, double*, unsigned char*, int) {
+void construction_not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
     complain("!%s is not built yet", words[0]);
 }
 

@@ -3,6 +3,8 @@
 // registration of the construction commands.
 #pragma once
 
+#include "foundation/registry.h"
+
 class Knot;
 
 // the scratch knot of component reaping and cutting; lives for the whole run
@@ -30,7 +32,7 @@ void reset_braid();
 // switches off the inside-sphere and outside-sphere constraints of the `mangle` command
 void modify_init();
 // the handler of the construction commands that are not built yet: "!%s is not built yet"
-void construction_not_built_yet(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void construction_not_built_yet(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 // registers the construction commands
 void DISPATCH_construct();

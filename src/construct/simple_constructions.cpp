@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "command/arguments.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -33,7 +34,7 @@ namespace {
 using Position = std::array<double, 3>;
 
 // the centre of arguments 3 to 5, or the cell of a grid when argument 3 is "grid"
-void unknot_centre(char words[][260], int* ints, double* reals, double centre[3]) {
+void unknot_centre(char words[][command_word_size], int* ints, double* reals, double centre[3]) {
     if (!scom(words[3], "grid")) {
         set_vector(centre, reals[2], reals[3], reals[4]);
         return;
@@ -118,7 +119,7 @@ void construct_unknot(int n, double radius, const double e1[3], const double e2[
     add_new_component(n, 1);
 }
 
-void construct_unknot2(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void construct_unknot2(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     int n = npar >= 1 ? ints[0] : par_Ntorus;
     const double radius = npar >= 2 ? reals[1] : par_Rtorus;
     double e1[3] = {1, 0, 0}, e2[3] = {0, 1, 0}, centre[3] = {0, 0, 0};
@@ -262,17 +263,17 @@ void construct_tsp_knot() {
     par_dirty = 1;
 }
 
-void unknot_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void unknot_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     construct_unknot2(words, ints, reals, types, npar);
 }
 
-void hopf_command(char[][260], int*, double* reals, unsigned char*, int npar) {
+void hopf_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
     construct_hopf_unknot(reals[0], reals[1], reals[2], npar);
 }
 
-void tsp_command(char[][260], int*, double*, unsigned char*, int) { construct_tsp_knot(); }
+void tsp_command(char[][command_word_size], int*, double*, unsigned char*, int) { construct_tsp_knot(); }
 
-void line_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void line_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const bool first_is_word = npar >= 1 && types[0] == PAR_WORD;
     if (first_is_word && scom(words[1], "number")) {
         if (npar == 2 && types[1] == PAR_INT)

@@ -2,6 +2,8 @@
 // Lines keep their end points and step between commands so that they can be continued.
 #pragma once
 
+#include "foundation/registry.h"
+
 // step vector of the short forms of `line`
 extern double line_step[3];
 // stored start point of `line`; a line built from it leaves it one step beyond its last bead
@@ -15,7 +17,7 @@ extern int line_smallest;
 extern int line_largest;
 
 // the `unknot` engine: reads the bead count, radius, centre (or grid cell) and normal from the line
-void construct_unknot2(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void construct_unknot2(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // appends the closed circle centre + radius (cos t e1 + sin t e2) of n beads
 void construct_unknot(int n, double radius, const double e1[3], const double e2[3], const double centre[3]);
 // the `hopf` engine: with count 2 or more one fibre (angles in degrees, or the point a b c when
@@ -31,7 +33,7 @@ bool construceLineEdges(double a[3], double b[3], int edges, double trim);
 void construct_tsp_knot();
 
 // handlers of `unknot`, `line`, `hopf` and `tsp`
-void unknot_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void line_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void hopf_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void tsp_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void unknot_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void line_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void hopf_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void tsp_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

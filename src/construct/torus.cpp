@@ -11,6 +11,7 @@
 #include <numeric>
 #include <string>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
@@ -185,6 +186,6 @@ void construct_torus_knot_N(int N, int* p, int* q) {
     if (q) *q = qq;
 }
 
-void torus_command(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void torus_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     construct_torus_knot(words[1], ints[0], ints[1], ints[2], reals[3], reals[4], reals[5], reals[6], npar);
 }

@@ -2,6 +2,8 @@
 // profile functions (round, triangular, square, chirped) and an enumeration by crossing number.
 #pragma once
 
+#include "foundation/registry.h"
+
 // the profile pair: the cosine and sine used for the meridian of torus knots and for every coordinate
 // of Lissajous knots (pair 0, cos and sin, after the parameter reset)
 extern double (*torus_cosine)(double);
@@ -31,4 +33,4 @@ void torus_knot_by_crossing_number(int N, int* p, int* q);
 int torus_xing(int p, int q);
 
 // handler of `torus`, `toru`
-void torus_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void torus_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

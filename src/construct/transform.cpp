@@ -350,7 +350,7 @@ void set_sense_of_rotation(const char* axisword, const char* senseword, int npar
     report_senses();
 }
 
-void centre_command(char words[][260], int*, double*, unsigned char*, int) {
+void centre_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
     if (strcmp(words[1], "-offset") == 0) {
         centre_print_offset = true;
         centre_link(words[2], nullptr, nullptr);
@@ -360,7 +360,7 @@ void centre_command(char words[][260], int*, double*, unsigned char*, int) {
     centre_print_offset = false;  // a refused centring must not leave the request for a later one
 }
 
-void translate_command(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void translate_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     const char* w1 = words[1];
     if ((scom(w1, "bcomp") || scom(w1, "ecomp")) && npar >= 3) {
         const int n = ints[1];
@@ -397,11 +397,11 @@ void translate_command(char words[][260], int* ints, double* reals, unsigned cha
     }
 }
 
-void about_command(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void about_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     rotate_about(words[1], words[2], reals[1], ints[2], words[3], npar);
 }
 
-void rotsense_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void rotsense_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     set_sense_of_rotation(words[1], words[2], npar);
 }
 

@@ -2,6 +2,8 @@
 // snapping it to the lattice or a plane, and turning components about axes in the user's angle unit and sense.
 #pragma once
 
+#include "foundation/registry.h"
+
 // degrees in one unit of the angles given to `about` (and the view's `rotate`); 1 at start and after reset
 extern double angle_units;
 // turning sense per axis x, y, z: 'R' right-handed, 'L' the other way; all 'R' at start and after reset
@@ -48,12 +50,12 @@ void rotate_about(const char* axisword, double angle, int compnum, const char* c
 void set_sense_of_rotation(const char* axisword, const char* senseword, int npar);
 
 // handler of `centre`, `center`, `cent`
-void centre_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void centre_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `translate`, `trans`, `tran`
-void translate_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void translate_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `about`
-void about_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void about_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `rotsense`
-void rotsense_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void rotsense_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers `centre`, `about`, `translate` and `rotsense`, and the reset of the angle unit and senses
 void DISPATCH_construct_transform();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "files/internal_knots.h"
@@ -145,7 +146,7 @@ void all_cylinder_pairs(const char* word, int number, int nargs, double size) {
     }
 }
 
-void all_cylinder_pairs(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
 }
 

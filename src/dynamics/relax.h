@@ -2,6 +2,8 @@
 // Only the services the knot model and the control commands need stand so far.
 #pragma once
 
+#include "foundation/registry.h"
+
 // beads held in place by the relaxation (stuck beads); a new knot has none
 extern int number_frozen;
 
@@ -46,4 +48,4 @@ void initialize_dynamics();
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
 // the `pairs` command handler
-void all_cylinder_pairs(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -38,7 +38,7 @@ double last_undo_time = no_undo_yet;
 constexpr double quick_undo_seconds = 1.0;
 
 // the `undo` command: its first word, or the empty word
-void undo_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void undo_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     undo(npar >= 1 ? words[1] : "", ints[0], npar);
 }
 

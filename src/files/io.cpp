@@ -27,7 +27,7 @@ void add_meta_name_value(const char* name, const char* value) { metasClassic.add
 
 void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
 
-void executeFileWithParameters(char words[][260], int*, double*, unsigned char*, int npar) {
+void executeFileWithParameters(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     // copied first: the script's lines rewrite the decoded-line record
     const std::string name(words[1]);
     std::vector<std::string> values;
@@ -78,12 +78,12 @@ void autocolour_it() {
 }
 
 // The editing options come with the knot files; listing is what a user needs first.
-void meta(char[][260], int*, double*, unsigned char*, int npar) {
+void meta(char[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar == 0) metasClassic.list("", false);
 }
 
 namespace {
-void nload(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void nload(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);
 }
 }  // namespace

@@ -2,6 +2,8 @@
 // the command handlers share. Only the values a loaded file hands to the next reset stand so far.
 #pragma once
 
+#include "foundation/registry.h"
+
 // numerator and denominator of the rational knot the loaded knot was built from (0, 0 when none)
 extern int rational_knot_value[2];
 // iteration count read from a file; the next reset copies it into par_iteration and zeroes it
@@ -20,12 +22,12 @@ void add_meta_name_value(const char* name, double value);
 // the `read` command with further words: runs the script words[1] found along the read path, each
 // name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;
 // stops at a line that is exactly "exit"
-void executeFileWithParameters(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void executeFileWithParameters(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
 // recolours them and marks the display dirty; nothing without components
 void autocolour_it();
 // the command `meta`: the current knot's metadata; only the plain listing stands so far
-void meta(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void meta(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 // registers the knot-file commands (`name`, `nload`, ...)
 void DISPATCH_io();

@@ -13,7 +13,7 @@
 #include "foundation/run_flags.h"
 
 int until_complaints = 0;
-char panickExitFilename[260] = "Nodarium-panick-exit.txt";
+char panickExitFilename[panick_file_name_size] = "Nodarium-panick-exit.txt";
 void (*complaint_observer)(const char* text) = nullptr;
 void (*fatal_exit_speech)(const char* message) = nullptr;
 

@@ -4,8 +4,10 @@
 
 // count of complaints since the `until` command last reset it
 extern int until_complaints;
+// bytes of panickExitFilename, a file name given as one command word
+constexpr int panick_file_name_size = 260;
 // name of the note file the fatal path writes (relative: it lands in the working folder)
-extern char panickExitFilename[260];
+extern char panickExitFilename[panick_file_name_size];
 
 // sees every complaint before it is reported (tests install one to collect them); null by default
 extern void (*complaint_observer)(const char* text);

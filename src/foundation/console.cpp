@@ -14,9 +14,9 @@ int new_lines_as_tabs = 0;
 ConsoleCapture console_capture = nullptr;
 ConsoleSink console_window = nullptr;
 
-char comment[800];
-char output_buffer[800];
-char oi_comment[400];
+char comment[scratch_text_size];
+char output_buffer[scratch_text_size];
+char oi_comment[oi_comment_size];
 
 void output_it(const char* text) {
     const size_t length = strlen(text);

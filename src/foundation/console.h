@@ -26,12 +26,17 @@ extern ConsoleCapture console_capture;
 // the Command Window, installed by the windowed shell; null: standard output
 extern ConsoleSink console_window;
 
+// bytes of the shared scratch texts comment and output_buffer
+constexpr int scratch_text_size = 800;
+// bytes of oi_comment, the buffer of the one-value formatting wrappers
+constexpr int oi_comment_size = 400;
+
 // general scratch text: messages, command lines built before decoding, file names found
-extern char comment[800];
+extern char comment[scratch_text_size];
 // general scratch text for messages
-extern char output_buffer[800];
+extern char output_buffer[scratch_text_size];
 // buffer of the one-value formatting wrappers and of the formatting forms of `complain`
-extern char oi_comment[400];
+extern char oi_comment[oi_comment_size];
 
 // texts of this many bytes or more are refused by output_it(text)
 constexpr int output_it_limit = 399;

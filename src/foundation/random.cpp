@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
@@ -184,7 +185,7 @@ void test_random_unit_vector(int n, int flag) {
     output_it(comment);
 }
 
-void seed_command(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void seed_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     if (npar >= 1 && strcmp(words[1], "push") == 0) {
         if (par_verbose >= 2) output_it("random number seed pushed\n");
         push_rand_state();

@@ -2,6 +2,8 @@
 // and the draws built on it. Seeded once at start-up from the clock and again by the `seed` command.
 #pragma once
 
+#include "foundation/registry.h"
+
 // generator state, kept in 1 .. 2147483646
 extern int rand_state;
 // the step's multiplier, modulus (2^31 − 1), m div a and m mod a
@@ -54,4 +56,4 @@ void random_orthonormal_triad(double u[3], double v[3], double w[3]);
 void test_random_unit_vector(int n, int flag);
 
 // handler of the `seed` command: an integer seeds, "push" and "pop" save and restore the state
-void seed_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void seed_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -31,7 +31,7 @@ void recordUnknown(const char* word) {
     commandDispatch::unknownCommands[word].insert(lastButtonProcessed);
 }
 
-void commandDispatch::listCallbacks(char words[][260], int*, double*, unsigned char*, int npar) {
+void commandDispatch::listCallbacks(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     const bool all = npar >= 1 && strcmp(words[1], "all") == 0;
     // listed by name, so that the listing reads the same in every run
     std::vector<const Callback*> listed;
@@ -56,7 +56,7 @@ void commandDispatch::listCallbacks(char words[][260], int*, double*, unsigned c
     }
 }
 
-void commandDispatch::clearKounts(char[][260], int*, double*, unsigned char*, int) {
+void commandDispatch::clearKounts(char[][command_word_size], int*, double*, unsigned char*, int) {
     for (auto& [name, entry] : callbacks) entry.kount = 0;
     unknownCommands.clear();
 }

@@ -9,9 +9,14 @@
 #include <string_view>
 #include <unordered_map>
 
+// bytes of one word of a decoded line: at most 258 characters and the end
+constexpr int command_word_size = 260;
+// words of one decoded command: the command word and at most 53 arguments
+constexpr int command_word_limit = 54;
+
 // the signature of every command handler: words[0] the command word, words[1..npar] the arguments,
 // with ints, reals and types of argument k at index k - 1; valid only during the call
-using CommandHandler = void (*)(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+using CommandHandler = void (*)(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 class commandDispatch {
 public:
@@ -46,16 +51,16 @@ public:
     // registers the handler under each comma-separated name (an existing name gets the new entry)
     static void addCallback(const char* names, CommandHandler handler);
     // runs the handler registered for the name ("name ?" shows its help); false when there is none
-    static bool executeCallback(const char* name, char words[][260], int* ints, double* reals,
+    static bool executeCallback(const char* name, char words[][command_word_size], int* ints, double* reals,
                                 unsigned char* types, int npar);
     // reads doc/Help.txt of the home folder into helpInfo
     static void loadHelp();
     // prints the help of a registered name and its other names
     static void showHelp(const char* name);
     // handler of `cdinfo`: the used (or, with "all", every) entries and the unknown words
-    static void listCallbacks(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+    static void listCallbacks(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
     // handler of `cdclear`: zero every count and forget the unknown words
-    static void clearKounts(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+    static void clearKounts(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
     // registers every command of the program; called once at start-up
     static void addDispatches();
 };

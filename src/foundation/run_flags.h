@@ -30,7 +30,8 @@ extern bool prohibit_save_to_cwd;
 // set by "-securely" and while a knot file's embedded command line runs: no outside program is started
 extern int run_securely;
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
-extern char hostname[22];
+constexpr int hostname_size = 22;
+extern char hostname[hostname_size];
 // the user name from $USER, read at start-up; null when it is not set
 extern const char* user;
 

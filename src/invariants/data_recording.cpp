@@ -527,7 +527,7 @@ void data_format(const char* format, int nwords) {
     }
 }
 
-void data(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void data(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     const char* word = words[1];
     const char* text = words[2];
     const int value = ints[1];

@@ -2,6 +2,8 @@
 // while a data file is open, and the `data` command writes them as records in a format of those letters.
 #pragma once
 
+#include "foundation/registry.h"
+
 // a data file is open; measuring operations offer values only while it is set
 extern bool recording_data;
 // averaging mode: offered values are summed and records print their means
@@ -50,6 +52,6 @@ void data_trial(const char* text, int value, int nwords);
 // `data format`: sets and checks the format (with a text) or reports it
 void data_format(const char* format, int nwords);
 // handler of `data`
-void data(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void data(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers `data`
 void DISPATCH_data();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "command/decoder.h"
 #include "foundation/complain.h"
@@ -146,7 +147,7 @@ void compute_rms_distance() {
     output_it("%f\n", std::sqrt(sum));
 }
 
-void cofm(char words[][260], int*, double*, unsigned char*, int npar) {
+void cofm(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     double max[3], min[3], centre[3];
     find_link_extent2(max, min, centre, nullptr);
     double first[3] = {0, 0, 0}, second[3] = {0, 0, 0}, third[3];
@@ -168,7 +169,7 @@ void cofm(char words[][260], int*, double*, unsigned char*, int npar) {
     output_it("\n");
 }
 
-void radius_of_gyration(char[][260], int*, double*, unsigned char*, int npar) {
+void radius_of_gyration(char[][command_word_size], int*, double*, unsigned char*, int npar) {
     double sum = 0;
     for (int c = 0; c < number_of_components; c++) {
         const double r = radius_of_gyration(c);
@@ -186,4 +187,4 @@ void radius_of_gyration(char[][260], int*, double*, unsigned char*, int npar) {
     output_it("\n");
 }
 
-void rmsdistance(char[][260], int*, double*, unsigned char*, int) { compute_rms_distance(); }
+void rmsdistance(char[][command_word_size], int*, double*, unsigned char*, int) { compute_rms_distance(); }

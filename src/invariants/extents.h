@@ -2,6 +2,7 @@
 // bead means), bounding radii, the diameter, radii of gyration, and the `cofm`, `rog` and `rmsd` commands.
 #pragma once
 
+#include "foundation/registry.h"
 #include "invariants/geometry.h"
 
 // axis-aligned bounding box of all beads (zero without beads)
@@ -30,8 +31,8 @@ double ComputeRadGyr(const double (*points)[3], int n);
 void compute_rms_distance();
 
 // handler of `cofm`: the centre and principal axes, chosen by the letters c, w, u, v
-void cofm(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void cofm(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `rog`: the components' radii of gyration; with an argument also the centred knot's
-void radius_of_gyration(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void radius_of_gyration(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `rmsd`, `rmsdistance`
-void rmsdistance(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void rmsdistance(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

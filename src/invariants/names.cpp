@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/registry.h"
 #include "command/arguments.h"
 #include "foundation/console.h"
 #include "command/decoder.h"
@@ -28,7 +29,7 @@ namespace {
 // the decoder's typing decides what may serve as a component name: a number or an on/off word
 // would be read as a value where a component name is expected
 bool types_as_word(const char* text) {
-    char word[260] = {};
+    char word[command_word_size] = {};
     memcpy(word, text, std::min(strlen(text), sizeof word - 1));
     int i = 0;
     double r = 0;
@@ -129,7 +130,7 @@ void name_components_from_prefix(const char* prefix) {
         complain("!prefix `%s' must hold exactly one integer conversion such as %%d", prefix);
         return;
     }
-    char generated[260];
+    char generated[command_word_size];
     char message[360];
     for (int c = 0; c < number_of_components; c++) {
         format_with_one_integer(generated, sizeof generated, format.c_str(), c);
@@ -199,7 +200,7 @@ void name_the_knot(const char* word1, const char* word2, int npar) {
     }
 }
 
-void name(char words[][260], int*, double*, unsigned char*, int npar) { name_the_knot(words[1], words[2], npar); }
+void name(char words[][command_word_size], int*, double*, unsigned char*, int npar) { name_the_knot(words[1], words[2], npar); }
 
 void name_the_knot_old(int number, int a, int b, int npar) {
     switch (npar) {

@@ -2,6 +2,8 @@
 // The `name` command shows and sets them; constructions name what they build.
 #pragma once
 
+#include "foundation/registry.h"
+
 // the current knot's name, possibly holding newlines; null when the knot is not named
 extern char* knot_name;
 // 1 while a knot-table name (par_name_number, par_name_subs, par_name_sups) is set
@@ -20,7 +22,7 @@ void name_the_knot(const char* name);
 // every component from a prefix; nothing at all without components
 void name_the_knot(const char* word1, const char* word2, int npar);
 // handler of `name`
-void name(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void name(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // sets (npar 2 or 3) or clears (npar 0) the knot-table name; other counts clear it with a complaint
 void name_the_knot_old(int number, int a, int b, int npar);
 // worker of `nload`: "new" restarts the letters at 'a'; otherwise sets the table name and writes the

@@ -236,7 +236,7 @@ void allocate_beads_or_components(const char* word, int first_count, int second_
     if (restore_the_thing) loadInternally(".alloc", false, true, false);
 }
 
-void allocate_beads_or_components(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void allocate_beads_or_components(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     allocate_beads_or_components(npar >= 1 ? words[1] : "", npar >= 1 ? ints[0] : 0, npar >= 2 ? ints[1] : 0, npar);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 // the component operations (delete_knot_component and the rest) that writers of the arrays call
+#include "foundation/registry.h"
 #include "model/components.h"
 
 // one component of the knot; records live in `links`, indexed by component number
@@ -69,7 +70,7 @@ void allocate_components(int n, int flag);
 // the knot put aside by the growth
 void allocate_beads_or_components(const char* word, int first_count, int second_count, int nargs);
 // the `allocate` command handler
-void allocate_beads_or_components(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void allocate_beads_or_components(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // writes a byte count as kilobytes or megabytes into text of size bytes
 void get_megabytes(char* text, size_t size, long long bytes);
 template <size_t N>

@@ -193,7 +193,7 @@ void glue_beads(const char* word1, const char* word2, int first_int, int second_
     glue_beads_aux(word1, b1, b2, nargs);
 }
 
-void glue_beads(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void glue_beads(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     glue_beads(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "", npar >= 1 ? ints[0] : 0,
                npar >= 2 ? ints[1] : 0, npar);
 }

@@ -2,6 +2,8 @@
 // and components. The marks live in the per-bead array `cluster` (arrays.h); ids run from 1 to 127.
 #pragma once
 
+#include "foundation/registry.h"
+
 // most cluster ids there can be
 constexpr int max_identity_clusters = 127;
 
@@ -9,7 +11,7 @@ constexpr int max_identity_clusters = 127;
 // and a component number) handed to glue_beads_aux
 void glue_beads(const char* word1, const char* word2, int first_int, int second_int, int nargs);
 // the `glue` command handler
-void glue_beads(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void glue_beads(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // a prefix of "initialize" forgets the clusters, of "show" lists them; otherwise glues beads b1 and b2
 // (a negative number is a random bead); 1 after a gluing, an initialisation or a listing, 0 after a
 // refusal, whose complaint shows only while par_verbose is non-zero

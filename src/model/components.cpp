@@ -39,7 +39,7 @@ constexpr uint32_t selected_bit = 1;
 constexpr uint32_t hidden_bit = 2;
 
 // the argument k (1 the first) of a handler, as the empty word and 0 when it was not given
-const char* word_of(char words[][260], int npar, int k) { return k <= npar ? words[k] : ""; }
+const char* word_of(char words[][command_word_size], int npar, int k) { return k <= npar ? words[k] : ""; }
 int int_of(const int* ints, int npar, int k) { return k <= npar ? ints[k - 1] : 0; }
 bool is_word(const unsigned char* types, int npar, int k) { return k <= npar && types[k - 1] == PAR_WORD; }
 
@@ -131,7 +131,7 @@ void set_member(int c, Member m, const double* reals, const int* ints, int k) {
     }
 }
 
-void set_per_component(Member m, char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_per_component(Member m, char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     if (npar < 1) {
         complain("!needs at least one parameter");
         return;
@@ -200,8 +200,8 @@ void hide_by_bead_count(bool hide, int low, int high, bool range) {
 
 // ---- small handlers
 
-void new_command(char[][260], int*, double*, unsigned char*, int) { reset_stuff_for_new_knot(); }
-void zero_command(char[][260], int*, double*, unsigned char*, int) { zero_vel_acc_vectors(); }
+void new_command(char[][command_word_size], int*, double*, unsigned char*, int) { reset_stuff_for_new_knot(); }
+void zero_command(char[][command_word_size], int*, double*, unsigned char*, int) { zero_vel_acc_vectors(); }
 
 }  // namespace
 
@@ -269,7 +269,7 @@ void keep_delete_active_components(int keep) {
     }
 }
 
-void delete_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void delete_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const char* word = word_of(words, npar, 1);
     if (par_debug_mode)
         fprintf(stderr, "which = %d, which2 = %d, what = %s\n", int_of(ints, npar, 1), int_of(ints, npar, 2), word);
@@ -307,7 +307,7 @@ void delete_component(char words[][260], int* ints, double* reals, unsigned char
     par_ncomps = number_of_components;
 }
 
-void keep_component(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void keep_component(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     if (npar < 1) {
         output_it("Usage:\n");
         output_it("       keep COMPONENT_NUMBER\n");
@@ -352,7 +352,7 @@ void keep_component(char words[][260], int* ints, double*, unsigned char* types,
 
 // ---- duplicating
 
-void duplicate_component(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void duplicate_component(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     const char* word = word_of(words, npar, 1);
     int index = -1;
     const int found = is_word(types, npar, 1) ? component_by_name(word, &index) : 0;
@@ -412,19 +412,19 @@ void open_close_component(int value, const char* word1, const char* word2, int f
     par_dirty = 1;
 }
 
-void close_component(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void close_component(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     open_close_component(1, word_of(words, npar, 1), word_of(words, npar, 2), int_of(ints, npar, 1),
                          int_of(ints, npar, 2), int_of(ints, npar, 3), npar);
 }
 
-void open_component(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void open_component(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     open_close_component(0, word_of(words, npar, 1), word_of(words, npar, 2), int_of(ints, npar, 1),
                          int_of(ints, npar, 2), int_of(ints, npar, 3), npar);
 }
 
 // ---- hiding
 
-void hide_unhide_component(char words[][260], int* ints, double*, unsigned char* types, int npar) {
+void hide_unhide_component(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     const bool hide = strcmp(words[0], "hide") == 0;
     if (number_of_components == 0) {
         output_it(hide ? "nothing to hide (or unhide)\n" : "nothing to unhide (or hide)\n");
@@ -487,22 +487,22 @@ void hide_unhide_component(char words[][260], int* ints, double*, unsigned char*
 
 // ---- per-component values
 
-void set_per_component_cyl_rad(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_per_component_cyl_rad(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     set_per_component(Member::CylRad, words, ints, reals, types, npar);
 }
-void set_per_component_twist(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_per_component_twist(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     set_per_component(Member::Twist, words, ints, reals, types, npar);
 }
-void set_per_component_ncur(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_per_component_ncur(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     set_per_component(Member::Ncur, words, ints, reals, types, npar);
 }
-void set_per_component_nseg(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_per_component_nseg(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     set_per_component(Member::Nseg, words, ints, reals, types, npar);
 }
 
 // ---- reports
 
-void beadInfo(char[][260], int* ints, double*, unsigned char*, int npar) {
+void beadInfo(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     const int b = int_of(ints, npar, 1);
     if (b < 0 || b >= number_of_beads) {
         complain("!no bead with index %d", b);
@@ -512,7 +512,7 @@ void beadInfo(char[][260], int* ints, double*, unsigned char*, int npar) {
     output_it(output_buffer);
 }
 
-void edgeOps(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void edgeOps(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     if (number_of_components != 1) return;
     const char* word = word_of(words, npar, 1);
     if (strcmp(word, "last") == 0) {
@@ -529,7 +529,7 @@ void edgeOps(char words[][260], int* ints, double*, unsigned char*, int npar) {
     }
 }
 
-void Zel(char words[][260], int*, double*, unsigned char*, int npar) {
+void Zel(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     newSKnot();
     for (int c = 0; c < number_of_components; c++) {
         for (int b = links[c].first; b <= links[c].last; b++)

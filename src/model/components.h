@@ -2,6 +2,8 @@
 // keep, duplicate, open and close, hide, per-component radius, twist and facets, bead and edge reports.
 #pragma once
 
+#include "foundation/registry.h"
+
 // deletes component index ("last" the last one) through the object model, or with a prefix of "all"
 // empties the knot after an undo snapshot; nargs below 1 gives the notice "needs an argument"; an index
 // that is not a component does nothing, a word that is neither a number nor "all" or "last" complains
@@ -18,19 +20,19 @@ void open_close_component(int value, const char* word1, const char* word2, int f
                           int third_int, int nargs);
 
 // the command handlers
-void delete_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void keep_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void duplicate_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void close_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void open_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void hide_unhide_component(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_cyl_rad(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_twist(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_ncur(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_nseg(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void beadInfo(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void edgeOps(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
-void Zel(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void delete_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void keep_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void duplicate_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void close_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void open_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void hide_unhide_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void set_per_component_cyl_rad(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void set_per_component_twist(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void set_per_component_ncur(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void set_per_component_nseg(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void beadInfo(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void edgeOps(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void Zel(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 // registers the component commands (`delete`, `keep`, `open`, `close`, `hide`, `allocate`, ...)
 void DISPATCH_beads_comps();

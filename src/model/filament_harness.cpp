@@ -93,11 +93,11 @@ bool write_to_arrays(const Knot& k, const char* what) {
 
 // ---- commands
 
-void copy(char words[][260], int*, double*, unsigned char*, int) { copyFromToClassic(words[1]); }
+void copy(char words[][command_word_size], int*, double*, unsigned char*, int) { copyFromToClassic(words[1]); }
 
-void ijoin(char[][260], int*, double*, unsigned char*, int) {}
+void ijoin(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
-void iquery(char[][260], int*, double*, unsigned char*, int) {
+void iquery(char[][command_word_size], int*, double*, unsigned char*, int) {
     for (size_t i = 0; i < workKnot.filaments.size(); i++) {
         char text[64];
         snprintf(text, sizeof text, "%d: %d\n", static_cast<int>(i), workKnot.filaments[i].id);

@@ -2,6 +2,7 @@
 // object model's operations one at a time, the medial-axis tracer, and the point-by-point builder.
 #pragma once
 
+#include "foundation/registry.h"
 #include "model/filament.h"
 #include "model/knot.h"
 #include "model/vertex_edge.h"
@@ -20,11 +21,11 @@ extern char* axisText;
 // ---- commands
 
 // `copy OPTION`: copyFromToClassic with the first argument
-void copy(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void copy(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // `ijoin`, `ij`: does nothing
-void ijoin(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void ijoin(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // `iquery`, `iq`: "%d: %d\n" with the position and id of every filament of the work knot
-void iquery(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void iquery(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
 // ---- operations
 

@@ -371,7 +371,7 @@ void check_pots() {
 namespace {
 
 // `pot init`, `pot add START END`, `pot copy`, `pot finish`; other words do nothing
-void pot_command(char words[][260], int*, double*, unsigned char*, int) {
+void pot_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
     const char* w = words[1];
     if (strcmp(w, "init") == 0) {
         potInit();
@@ -389,7 +389,7 @@ void pot_command(char words[][260], int*, double*, unsigned char*, int) {
 }
 
 // `join grid` and `join test`; the joining of ends by bead is not built yet
-void join_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void join_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const char* w = words[1];
     if (strcmp(w, "grid") != 0 && strcmp(w, "test") != 0) {
         construction_not_built_yet(words, ints, reals, types, npar);

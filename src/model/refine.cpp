@@ -46,7 +46,7 @@ bool is_number(unsigned char type) { return type == PAR_INT || type == PAR_REAL;
 
 // reads the bead count asked for after "nbeads" into n, consuming its value from argument i + 1 on;
 // false abandons the command (after any complaint)
-bool requested_bead_count(char words[][260], int* ints, double* reals, unsigned char* types, int nargs, int& i,
+bool requested_bead_count(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int nargs, int& i,
                           int& n) {
     if (i + 1 > nargs) {
         complain("!incorrect usage of command");
@@ -85,7 +85,7 @@ bool requested_bead_count(char words[][260], int* ints, double* reals, unsigned 
 }
 
 // the options form; false when a complaint abandoned it
-bool resample(Knot& knot, char words[][260], int* ints, double* reals, unsigned char* types, int nargs) {
+bool resample(Knot& knot, char words[][command_word_size], int* ints, double* reals, unsigned char* types, int nargs) {
     for (int i = 1; i <= nargs; i++) {
         const char* word = words[i];
         // an option's value is the next argument when that is a number
@@ -175,7 +175,7 @@ void refine_link(int k, int nargs) {
     par_dirty = 1;
 }
 
-void refine_link(char words[][260], int* ints, double* reals, unsigned char* types, int nargs) {
+void refine_link(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int nargs) {
     if (nargs == 0) {
         refine_link(2, 0);
         return;

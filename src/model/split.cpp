@@ -261,12 +261,12 @@ void split_knot(const char* word, int first_int, int second_int, int nargs, doub
     par_dirty = 1;
 }
 
-void split_knot(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void split_knot(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     split_knot(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar >= 3 ? ints[2] : 0, npar,
                npar >= 1 ? reals[0] : 0.0);
 }
 
-void split_knot_dozez(char[][260], int*, double*, unsigned char*, int) {}
+void split_knot_dozez(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
 void collapse_edges() {
     const int32_t* marks = bead_marks();

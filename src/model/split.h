@@ -2,6 +2,8 @@
 // the arrays afterwards, and removing beads on nearly straight runs.
 #pragma once
 
+#include "foundation/registry.h"
+
 #include <cstdint>
 
 // the per-bead marks of these operations: spare_bead_buffer read as one 32-bit integer per bead
@@ -11,9 +13,9 @@ int32_t* bead_marks();
 // the second and third arguments, first_real the first argument's real value
 void split_knot(const char* word, int first_int, int second_int, int nargs, double first_real);
 // the `split` command handler
-void split_knot(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void split_knot(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the `rsplit` command handler: accepted, does nothing
-void split_knot_dozez(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void split_knot_dozez(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // inserts k beads between bead b and its neighbour bn in the free slots from start on, chained along
 // the links and interpolated in position, velocity and reciprocal mass; false when it did nothing
 // (more beads than maxsplit, or the slots do not fit the arrays)

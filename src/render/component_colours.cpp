@@ -81,7 +81,7 @@ void set_component_colours(int force) {
     recolour_by_hue();
 }
 
-void set_multi_component_colours(char words[][260], int* ints, double* reals, unsigned char* types, int npar) {
+void set_multi_component_colours(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const char* first = words[1];
     if (npar == 2 && is(first, "all") && is(words[2], "random")) {
         // each line rewrites the decoded record, so nothing of it is read after the first
@@ -243,7 +243,7 @@ void set_multi_component_colours(const char* word1, char* word2, char* word3, un
     par_dirty = 1;
 }
 
-void set_multi_component_colours(char words[][260], int npar) {
+void set_multi_component_colours(char words[][command_word_size], int npar) {
     if (npar < 3) {
         complain("!need at least two colour names");
         return;
@@ -262,7 +262,7 @@ void set_multi_component_colours(char words[][260], int npar) {
     run_composed_line("colour on");
 }
 
-void set_multi_cylinder_radius(char words[][260], int* ints, double* reals, unsigned char*, int npar) {
+void set_multi_cylinder_radius(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     set_multi_cylinder_radius(words[1], ints[0], ints[1], npar, reals[1], reals[2]);
 }
 

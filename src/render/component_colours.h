@@ -2,6 +2,8 @@
 // rule, the `colour` command that sets, prints, matches and looks colours up, and the `mcyl` command.
 #pragma once
 
+#include "foundation/registry.h"
+
 // while set, the drawing takes each component's own radius instead of the global one; 0 at start
 extern int multi_cylinder_radius;
 
@@ -11,7 +13,7 @@ void set_component_colours(int force);
 
 // handler of `colour`, `color`: its own keywords (choose, match, comps, set, -lookup/-rgb/-RGB, list,
 // show, "all random"), everything else through the colour engine
-void set_multi_component_colours(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void set_multi_component_colours(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the colour engine: wordk, typek, intk and realk are argument k's word, type code and values
 void set_multi_component_colours(const char* word1, char* word2, char* word3, unsigned char type2,
                                  unsigned char type3, unsigned char type4, unsigned char type5, int int1,
@@ -19,10 +21,10 @@ void set_multi_component_colours(const char* word1, char* word2, char* word3, un
                                  double real4, double real5);
 // gives every component a colour picked at random among the names words[2 .. npar] (at least two),
 // quietly, then switches to the components' own colours
-void set_multi_component_colours(char words[][260], int npar);
+void set_multi_component_colours(char words[][command_word_size], int npar);
 
 // handler of `mcyl`
-void set_multi_cylinder_radius(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void set_multi_cylinder_radius(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the engine of `mcyl`: "on", "off", "all R", "N R", "N M R" ("last" names the last component)
 void set_multi_cylinder_radius(const char* word, int int1, int int2, int npar, double real2, double real3);
 // the short form: "off" switches per-component radii off; npar 1 gives every component the radius,

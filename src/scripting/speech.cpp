@@ -11,7 +11,7 @@
 // Speech is off until the speech program is wired in; nothing is spoken.
 void speak_words(const char*) {}
 
-void say(char words[][260], int*, double*, unsigned char*, int npar) {
+void say(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar >= 1 && (!strcmp(words[1], "-bg") || !strcmp(words[1], "-on") || !strcmp(words[1], "-off") ||
                       !strcmp(words[1], "-voice")))
         return;  // the options only matter once speech is wired in

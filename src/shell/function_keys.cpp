@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "command/decoder.h"
 #include "foundation/keywords.h"
@@ -96,7 +97,7 @@ void print_function_defs(int offset, int key, int mode) {
     for (int k = 1; k <= 12; k++) print_one(offset, k);
 }
 
-void set_function_key(int first, int second, int third, char words[][260], int npar) {
+void set_function_key(int first, int second, int third, char words[][command_word_size], int npar) {
     if (!doing_graphics) return;
     if (npar == 1 && strncmp(words[1], "sil", 3) == 0) {
         be_silent_when_processing = 1;
@@ -169,6 +170,6 @@ void set_function_key(int first, int second, int third, char words[][260], int n
     f.definition = strdup(definition.c_str());
 }
 
-void func_command(char words[][260], int* ints, double*, unsigned char*, int npar) {
+void func_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     set_function_key(ints[0], ints[1], ints[2], words, npar);
 }

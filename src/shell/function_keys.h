@@ -2,6 +2,8 @@
 // shift, control, and control and shift: four banks of twelve; the `func` command edits the bindings.
 #pragma once
 
+#include "foundation/registry.h"
+
 // one binding
 struct FunctionKey {
     int key;                  // key number 1 to 12 within its bank
@@ -24,6 +26,6 @@ void init_function_keys();
 // lists the bindings of a bank (mode 0: every defined key; mode 1: the one key, when defined)
 void print_function_defs(int bank_offset, int key, int mode);
 // the body of `func`: first, second, third the integer values of the first three argument words
-void set_function_key(int first, int second, int third, char words[][260], int npar);
+void set_function_key(int first, int second, int third, char words[][command_word_size], int npar);
 // handler of `func`, `function` (registered with the goodies)
-void func_command(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void func_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

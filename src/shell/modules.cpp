@@ -109,7 +109,7 @@ bool option_is(const char* option, const char* keyword) { return option && optio
 
 // the decoder writes into the line it is given
 void run_line(const char* text) {
-    char line[260];
+    char line[command_word_size];
     snprintf(line, sizeof line, "%s", text);
     decode_line_nomemo(line);
 }

@@ -87,8 +87,8 @@ __attribute__((format(printf, 1, 2))) void print_formatted(const char* format, .
 }
 }  // namespace
 
-void reset_command(char words[][260], int*, double*, unsigned char*, int npar) {
-    char option[260];
+void reset_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    char option[command_word_size];
     snprintf(option, sizeof option, "%s", npar >= 1 ? words[1] : "");
     reset_parameters_and_stuff(option);
 }
@@ -148,17 +148,17 @@ void graphicsNap(double seconds) {
 
 void check_mouse_buttons_perform_action() {}
 
-void chkmouse(char[][260], int*, double*, unsigned char*, int) { check_mouse_buttons_perform_action(); }
+void chkmouse(char[][command_word_size], int*, double*, unsigned char*, int) { check_mouse_buttons_perform_action(); }
 
 namespace {
-void show_current_matrix_command(char[][260], int*, double*, unsigned char*, int) { show_current_matrix(); }
+void show_current_matrix_command(char[][command_word_size], int*, double*, unsigned char*, int) { show_current_matrix(); }
 
-void GL_info_command(char words[][260], int*, double*, unsigned char*, int npar) {
+void GL_info_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     GL_info(npar, npar >= 1 ? words[1] : nullptr);
 }
 }  // namespace
 
-void nonPropPerm(char[][260], int*, double* reals, unsigned char*, int npar) {
+void nonPropPerm(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
     if (npar != 3) {
         output_it("usage: NONPROP x y z\n");
         return;

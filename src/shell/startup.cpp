@@ -100,9 +100,9 @@ void read_user_situation() {
         if (strcmp(folder, forbidden) == 0) prohibit_save_to_cwd = true;
 }
 
-void gflush(char[][260], int*, double*, unsigned char*, int) {}
+void gflush(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
-void pzoo(char[][260], int*, double*, unsigned char*, int) {}
+void pzoo(char[][command_word_size], int*, double*, unsigned char*, int) {}
 }  // namespace
 
 int initND(int argc, char** argv) {
@@ -168,7 +168,7 @@ void abandon_start_up() {
     exit(1);
 }
 
-void exit_quit_stop(char words[][260], int*, double*, unsigned char*, int npar) {
+void exit_quit_stop(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar == 1 && scom(words[1], "force")) {
         repeating_command_line = 0;
         main_looping = 0;
@@ -177,7 +177,7 @@ void exit_quit_stop(char words[][260], int*, double*, unsigned char*, int npar) 
     commandDispatch::returnCode = 0;
 }
 
-void panic(char words[][260], int*, double*, unsigned char*, int npar) {
+void panic(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar == 2 && strcmp(words[1], "-file") == 0) {
         snprintf(panickExitFilename, sizeof panickExitFilename, "%s", words[2]);
         return;

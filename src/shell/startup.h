@@ -2,6 +2,7 @@
 // initND brings every module into its start-up state, reads the options and runs the input.
 #pragma once
 
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 
 // starts the program and runs it to its end; returns the exit status
@@ -14,8 +15,8 @@ int initND(int argc, char** argv);
 [[noreturn]] void abandon_start_up();
 
 // handler of `exit`, `quit`, `stop`: stops the current input; with "force" ends the program
-void exit_quit_stop(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void exit_quit_stop(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `panic`, `panick`: "-file NAME", "-message WORDS", or WORDS and the fatal exit
-void panic(char words[][260], int* ints, double* reals, unsigned char* types, int npar);
+void panic(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "exit,quit,stop", "panic,panick", "gflush" and "pzoo"
 void DISPATCH_initND();

@@ -88,11 +88,11 @@ inline std::string run(const char* line) {
     return testing::internal::GetCapturedStdout();
 }
 
-using Handler = void (*)(char[][260], int*, double*, unsigned char*, int);
+using Handler = void (*)(char[][command_word_size], int*, double*, unsigned char*, int);
 
 // runs a handler on a typed line, typing the arguments as the decoder does; returns what it printed
 inline std::string run(Handler handler, const std::vector<std::string>& words) {
-    char w[54][260] = {};
+    char w[command_word_limit][command_word_size] = {};
     int ints[54] = {};
     double reals[54] = {};
     unsigned char types[54] = {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "command/aliases.h"
 #include "support/printed.h"
 
@@ -32,7 +33,7 @@ const SubstitutionCase substitution_cases[] = {
 
 TEST(AliasSubstitution, PlaceholdersByTable) {
     for (const SubstitutionCase& c : substitution_cases) {
-        char words[54][260] = {};
+        char words[command_word_limit][command_word_size] = {};
         snprintf(words[0], sizeof words[0], "name");
         int npar = 0;
         for (const std::string& argument : c.arguments) snprintf(words[++npar], sizeof words[0], "%s", argument.c_str());

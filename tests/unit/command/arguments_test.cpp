@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "foundation/registry.h"
 #include "command/arguments.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -50,7 +51,7 @@ const TypingCase typing_cases[] = {
 
 TEST(ArgumentTyping, TypesEveryKindOfWord) {
     for (const TypingCase& c : typing_cases) {
-        char word[260];
+        char word[command_word_size];
         snprintf(word, sizeof word, "%s", c.word);
         int i = 0;
         double r = 0.0;
@@ -61,7 +62,7 @@ TEST(ArgumentTyping, TypesEveryKindOfWord) {
 }
 
 TEST(ArgumentTyping, ZeroDenominatorIsAWordWithValueZero) {
-    char word[260] = "1/0";
+    char word[command_word_size] = "1/0";
     int i = 5;
     double r = 5.0;
     EXPECT_EQ(decode_parameter(word, i, r), PAR_WORD);
@@ -70,12 +71,12 @@ TEST(ArgumentTyping, ZeroDenominatorIsAWordWithValueZero) {
 }
 
 TEST(ArgumentTyping, HugeNumbersStayInsideTheIntRange) {
-    char word[260] = "99999999999999999999";
+    char word[command_word_size] = "99999999999999999999";
     int i = 0;
     double r = 0.0;
     EXPECT_EQ(decode_parameter(word, i, r), PAR_INT);
     EXPECT_EQ(i, 2147483647);
-    char real[260] = "1e300.";
+    char real[command_word_size] = "1e300.";
     EXPECT_EQ(decode_parameter(real, i, r), PAR_REAL);
     EXPECT_EQ(i, 2147483647);
 }
@@ -83,13 +84,13 @@ TEST(ArgumentTyping, HugeNumbersStayInsideTheIntRange) {
 TEST(ArgumentTyping, ParameterEscapeReadsTheCurrentValue) {
     initialize_parameters();
     par_par0 = 2.0;
-    char whole[260] = "\\ppar0";
+    char whole[command_word_size] = "\\ppar0";
     int i = 0;
     double r = 0.0;
     EXPECT_EQ(decode_parameter(whole, i, r), PAR_INT);
     EXPECT_EQ(i, 2);
     par_par0 = 2.25;
-    char part[260] = "\\ppar0";
+    char part[command_word_size] = "\\ppar0";
     EXPECT_EQ(decode_parameter(part, i, r), PAR_REAL);
     EXPECT_DOUBLE_EQ(r, 2.25);
     EXPECT_EQ(i, 2);
@@ -98,7 +99,7 @@ TEST(ArgumentTyping, ParameterEscapeReadsTheCurrentValue) {
 TEST(ArgumentTyping, RateWordsMeasureFromThePreviousRateWord) {
     initialize_parameters();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    char first[260] = "\\t1";
+    char first[command_word_size] = "\\t1";
     int i = 0;
     double r = 0.0;
     EXPECT_EQ(decode_parameter(first, i, r), PAR_REAL);
@@ -106,7 +107,7 @@ TEST(ArgumentTyping, RateWordsMeasureFromThePreviousRateWord) {
     const double start = elapsed_T();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     par_par0 = 100.0;
-    char scaled[260] = "\\T2";
+    char scaled[command_word_size] = "\\T2";
     decode_parameter(scaled, i, r);
     EXPECT_GE(r, 0.03 * 2 * 100);
     EXPECT_LE(r, (elapsed_T() - start + 0.001) * 2 * 100);  // not the time since the start

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/registry.h"
 #include "command/control.h"
 #include "foundation/parameters.h"
 #include "invariants/geometry.h"
@@ -67,7 +68,7 @@ TEST(IfKeywords, ParameterNamesAndUnknownWords) {
 // an alias-free way to see which line ran: the unknown-command complaint names it
 std::string run_if(const char* w1, const char* op, const char* w3, unsigned char type1, double r1,
                    unsigned char type3, double r3) {
-    char words[7][260] = {};
+    char words[7][command_word_size] = {};
     snprintf(words[0], 260, "%s", w1);
     snprintf(words[1], 260, "%s", op);
     snprintf(words[2], 260, "%s", w3);

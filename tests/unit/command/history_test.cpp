@@ -26,7 +26,7 @@ std::vector<int> serials() {
 
 // times the test command ran, and what it tries while being replayed
 int replays = 0;
-void replayed_command(char[][260], int*, double*, unsigned char*, int) {
+void replayed_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     replays++;
     save_to_history("nested");
     history_delete("last");

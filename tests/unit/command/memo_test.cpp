@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> ran;
 
 // a command that notes its first argument
-void probe(char words[][260], int*, double*, unsigned char*, int) { ran.emplace_back(words[1]); }
+void probe(char words[][command_word_size], int*, double*, unsigned char*, int) { ran.emplace_back(words[1]); }
 
 void typed(const std::vector<const char*>& lines) {
     for (const char* line : lines) memorizeLine(line);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int calls = 0;
-void counted(char[][260], int*, double*, unsigned char*, int) { calls++; }
+void counted(char[][command_word_size], int*, double*, unsigned char*, int) { calls++; }
 
 std::set<std::string> labels_of(const char* word) {
     const auto found = commandDispatch::unknownCommands.find(std::string(word));
@@ -29,7 +29,7 @@ std::set<std::string> labels_of(const char* word) {
 }
 
 std::string cdinfo(const char* argument = nullptr) {
-    static char words[54][260];
+    static char words[command_word_limit][command_word_size];
     snprintf(words[1], sizeof words[1], "%s", argument ? argument : "");
     return printed([&] { commandDispatch::listCallbacks(words, nullptr, nullptr, nullptr, argument ? 1 : 0); });
 }
@@ -42,7 +42,7 @@ TEST(Registry, UnknownWordsAreRecordedWithTheLastButtonOnlyAndNotPastTheLimit) {
     lastButtonProcessed = "Relax";
     recordUnknown("~quiet");
     EXPECT_TRUE(commandDispatch::unknownCommands.empty()) << "a word beginning with ~ is never recorded";
-    char words[54][260] = {"frob"};
+    char words[command_word_limit][command_word_size] = {"frob"};
     EXPECT_FALSE(commandDispatch::executeCallback("frob", words, nullptr, nullptr, nullptr, 0));
     lastButtonProcessed = "Apply";
     recordUnknown("frob");
@@ -60,7 +60,7 @@ TEST(Registry, UnknownWordsAreRecordedWithTheLastButtonOnlyAndNotPastTheLimit) {
 TEST(Registry, CdinfoListsUsedNamesThenTheSummaryAndTheUnknownWords) {
     commandDispatch::addCallback("alpha,al", counted);
     commandDispatch::addCallback("beta", counted);
-    char words[54][260] = {"al"};
+    char words[command_word_limit][command_word_size] = {"al"};
     EXPECT_TRUE(commandDispatch::executeCallback("al", words, nullptr, nullptr, nullptr, 0));
     EXPECT_EQ(calls, 1);
     lastButtonProcessed = "Relax";
@@ -116,7 +116,7 @@ TEST_F(RegistryHelpTest, AQuestionMarkAloneShowsTheHelpOfThePrimaryNameInsteadOf
     write_file(root / "doc" / "Help.txt", "third\n  Runs the third thing.\n---\n");
     commandDispatch::addCallback("third,3rd,drei", counted);
     commandDispatch::addCallback("fourth", counted);
-    char words[54][260] = {"3rd", "?"};
+    char words[command_word_limit][command_word_size] = {"3rd", "?"};
     EXPECT_EQ(printed([&] { commandDispatch::executeCallback("3rd", words, nullptr, nullptr, nullptr, 1); }),
               "loading help...\nRuns the third thing.\n2 alternate names: third drei \n");
     snprintf(words[0], sizeof words[0], "fourth");

@@ -41,7 +41,7 @@ void make_two_squares(double shift) {
 
 // runs a handler with its words, as the decoder would hand them over, and returns what it printed
 std::string run(CommandHandler handler, std::initializer_list<const char*> arguments) {
-    static char words[54][260];
+    static char words[command_word_limit][command_word_size];
     int ints[54] = {};
     double reals[54] = {};
     unsigned char types[54] = {};

@@ -138,7 +138,7 @@ TEST_F(StoreTest, UndoSnapshotsAreTakenOncePerArmedAction) {
     EXPECT_TRUE(testing::internal::RE::FullMatch(list, listing)) << list;
     // the command reaches the same listing
     DISPATCH_internal_knots();
-    char w[2][260] = {"undo", "list"};
+    char w[2][command_word_size] = {"undo", "list"};
     int ints[2] = {};
     const std::string out = printed([&] { commandDispatch::executeCallback("undo", w, ints, nullptr, nullptr, 1); });
     EXPECT_TRUE(testing::internal::RE::FullMatch(out, listing)) << out;
@@ -212,7 +212,7 @@ TEST_F(StoreTest, GrowingTheArraysKeepsTheKnot) {
     make(2, 7);
     links[1].colour[1] = 0.75;
     par_hue_incr = 33;
-    char w[2][260] = {"allocate", "50000"};
+    char w[2][command_word_size] = {"allocate", "50000"};
     int ints[1] = {50000};
     printed([&] { allocate_beads_or_components(w, ints, nullptr, nullptr, 1); });
     EXPECT_EQ(max_number_beads, 50000);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "command/parameter_commands.h"
@@ -22,7 +23,7 @@ const ParameterRow* row_named(const char* keyword) {
 
 // runs the param handler as the decoder would, with up to two argument words
 std::string param(std::vector<std::string> args) {
-    static char words[54][260];
+    static char words[command_word_limit][command_word_size];
     static int ints[54];
     static double reals[54];
     static unsigned char types[54];
@@ -312,7 +313,7 @@ TEST(Initialize, RestoresEveryDefault) {
     par_cradius = 5;
     par_dozez = 1;
     par_arclength_incr = 9;
-    static char words[1][260] = {"init"};
+    static char words[1][command_word_size] = {"init"};
     init_command(words, nullptr, nullptr, nullptr, 0);
     EXPECT_EQ(par_verbose, 1);
     EXPECT_EQ(par_silent, 0);

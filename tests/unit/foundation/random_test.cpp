@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/registry.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
@@ -283,7 +284,7 @@ TEST(Random, UniformityTestCountsEverySampleOnce) {
 
 // runs the seed handler on the given argument words, typed as the decoder types them
 void run_seed(std::initializer_list<const char*> args) {
-    static char words[54][260];
+    static char words[command_word_limit][command_word_size];
     int ints[54] = {0};
     double reals[54] = {0};
     unsigned char types[54] = {0};

@@ -103,7 +103,7 @@ TEST_F(Extents, CofmPrintsTheLettersAsked) {
     EXPECT_EQ(run("cofm wx"), w.substr(0, w.size() - 1) + " \n");
     EXPECT_EQ(run("cofm c c"), "1.000000 1.000000 0.000000\n");  // two arguments: the centre
     // an empty word (which the decoder never hands over from a typed line) prints only the line end
-    static char words[54][260] = {"cofm", ""};
+    static char words[command_word_limit][command_word_size] = {"cofm", ""};
     int ints[54] = {0};
     double reals[54] = {0};
     unsigned char types[54] = {0};

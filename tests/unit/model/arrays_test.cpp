@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "foundation/parameters.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Runs the allocate handler on a typed line ("allocate comps 2000") and returns what it printed.
 std::string allocate(std::vector<std::string> words) {
-    char w[4][260] = {};
+    char w[4][command_word_size] = {};
     int ints[3] = {};
     double reals[3] = {};
     unsigned char types[3] = {};

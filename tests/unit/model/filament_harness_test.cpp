@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/registry.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
@@ -55,7 +56,7 @@ protected:
 
     // runs one copy option and returns what it printed
     static std::string copy_option(const char* option) {
-        char words[2][260] = {"copy", ""};
+        char words[2][command_word_size] = {"copy", ""};
         snprintf(words[1], sizeof words[1], "%s", option);
         testing::internal::CaptureStdout();
         copy(words, nullptr, nullptr, nullptr, 1);
@@ -63,7 +64,7 @@ protected:
     }
 
     static std::string run_iquery() {
-        char words[1][260] = {"iquery"};
+        char words[1][command_word_size] = {"iquery"};
         testing::internal::CaptureStdout();
         iquery(words, nullptr, nullptr, nullptr, 0);
         return testing::internal::GetCapturedStdout();

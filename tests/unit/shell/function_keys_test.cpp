@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::string> heard;
 
-void hear(char words[][260], int*, double*, unsigned char*, int npar) {
+void hear(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     std::string line = words[0];
     for (int k = 1; k <= npar; k++) line += std::string(" ") + words[k];
     heard.push_back(line);
@@ -24,7 +24,7 @@ void hear(char words[][260], int*, double*, unsigned char*, int npar) {
 
 // runs `func` with the words as the decoder would hand them (integer values of numeric words)
 std::string func(std::vector<std::string> args) {
-    char words[54][260] = {};
+    char words[command_word_limit][command_word_size] = {};
     int ints[54] = {};
     snprintf(words[0], 260, "func");
     for (size_t k = 0; k < args.size(); k++) {
