@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/common_utilities.h"
 #include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -18,6 +19,13 @@
 #include "model/arrays.h"
 
 int number_frozen = 0;
+
+namespace {
+// frozen beads are beads of the knot that was frozen
+void forget_frozen_beads() { number_frozen = 0; }
+// registered as the program is loaded: no new knot can come before it
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_frozen_beads), true);
+}  // namespace
 int running_simulation = 0;
 bool save_rmasses = false;
 int rmasses_on = 0;
@@ -30,12 +38,6 @@ void initialize_dynamics() {
     par_charge = 15;
     par_time_increment = 15;
     par_hooke = 1;
-}
-
-int which_component(int b) {
-    for (int c = 0; c < number_of_components; c++)
-        if (links[c].last >= b) return c;
-    return 0;
 }
 
 void set_rmasses_by_bead(int from, int to, double value) {

@@ -29,6 +29,24 @@ void CommonUtilities::reset() {
     for (ResetFunction function : snapshot) function();
 }
 
+std::vector<CommonUtilities::ResetFunction>& CommonUtilities::newKnotCallbacks() {
+    static std::vector<ResetFunction> registered;
+    return registered;
+}
+
+void CommonUtilities::addNewKnotCallback(ResetFunction function) {
+    if (!function) return;
+    std::vector<ResetFunction>& all = newKnotCallbacks();
+    for (ResetFunction known : all)
+        if (known == function) return;
+    all.push_back(function);
+}
+
+void CommonUtilities::newKnot() {
+    // by index: a callback may register another, which then runs too
+    for (size_t k = 0; k < newKnotCallbacks().size(); k++) newKnotCallbacks()[k]();
+}
+
 namespace {
 
 // one link of the allocation chain: the block and the next record

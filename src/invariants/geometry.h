@@ -1,10 +1,7 @@
 // geometry.h — geometric measures of the knot: extents, lengths, thickness and their commands.
-// Only the extents and the measures the control commands read stand so far.
+// Only the measures the control commands read, and the principal axes, stand so far.
 #pragma once
 
-// the componentwise largest (max) and smallest (min) coordinates over the beads of component c
-// (its first to last bead); does nothing when c is no component or holds no beads
-void find_component_extent(double max[3], double min[3], int c);
 // the minimum distance over all pairs of non-adjacent cylinders, 1e18 when there is none
 double knot_thickness();
 // the same over all cylinder pairs of a link of more than one component; for one, knot_thickness

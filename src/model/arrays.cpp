@@ -6,23 +6,15 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "foundation/common_utilities.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "construct/graph.h"
-#include "dynamics/forces.h"
-#include "dynamics/relax.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
-#include "invariants/names.h"
-#include "invariants/proximity_map.h"
-#include "panels/control_panel.h"
-#include "panels/txt.h"
-#include "scene/four_d.h"
 #include "foundation/run_flags.h"
-#include "tangles/tangle_holders.h"
 
 int number_of_beads = 0;
 int number_of_components = 0;
@@ -287,28 +279,15 @@ void zero_vel_acc_vectors() {
         }
 }
 
+// The arrays' own part; every module that keeps something about the knot forgets it through its
+// own new-knot reset.
 void reset_stuff_for_new_knot() {
-    spin_plane_positioned = 0;
-    anchors_currently_set = 0;
-    rational_knot_value[0] = rational_knot_value[1] = 0;
     if (par_zero_vel_acc_upon_reset && number_of_beads > 0) zero_vel_acc_vectors();
     par_location_dirty = 1;
     par_dirty = 1;
-    if (doing_graphics && map_window_opened) map_refresh(true);
-    par_iteration = reset_par_iteration_value;
-    reset_par_iteration_value = 0;
     par_ncomps = number_of_components;
     par_nbeads = number_of_beads;
-    txtDeleteEphemeral();
-    number_frozen = 0;
-
-    const int was_silent = super_silent;
-    super_silent = 1;
-    if (number_of_beads >= 2 && rmasses_set_to_1) set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
-    rmasses_set_to_1 = 1;
-    super_silent = was_silent;
-
-    updateBBFeatureSets();
+    CommonUtilities::newKnot();
 }
 
 void copy_location_to_spare_bead_buffer() {
@@ -326,4 +305,22 @@ bool is_open_end(int b) {
     if (number_of_components < 1) return false;
     const FilamentC& record = links[which_component(b)];
     return !record.closed && (b == record.first || b == record.last);
+}
+
+void find_component_extent(double max[3], double min[3], int c) {
+    if (c < 0 || c >= number_of_components) return;
+    const int first = links[c].first, last = links[c].last;
+    if (first < 0 || last < first || last >= number_of_beads) return;
+    for (int k = 0; k < 3; k++) max[k] = min[k] = location[first][k];
+    for (int b = first + 1; b <= last; b++)
+        for (int k = 0; k < 3; k++) {
+            if (location[b][k] > max[k]) max[k] = location[b][k];
+            if (location[b][k] < min[k]) min[k] = location[b][k];
+        }
+}
+
+int which_component(int b) {
+    for (int c = 0; c < number_of_components; c++)
+        if (links[c].last >= b) return c;
+    return 0;
 }

@@ -92,3 +92,8 @@ void copy_location_to_spare_bead_buffer();
 bool all_components_closed();
 // true when bead b is the first or last bead of an open component
 bool is_open_end(int b);
+// the componentwise largest (max) and smallest (min) coordinates over the beads of component c
+// (its first to last bead); does nothing when c is no component or holds no beads
+void find_component_extent(double max[3], double min[3], int c);
+// the component that holds bead b: the first whose last bead is at least b (0 when there is none)
+int which_component(int b);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "foundation/vectors.h"
-#include "invariants/geometry.h"
 #include "model/arrays.h"
 
 // called once per cylinder with its start bead and its component

@@ -28,4 +28,11 @@ struct Point {
 static_assert(std::is_standard_layout_v<Point> && sizeof(Point) == 3 * sizeof(double),
               "a Point must be laid out as three doubles");
 
+// one crossing of the z projection: where it lies (z is 0), its angle in radians, its sign
+struct XingPoint {
+    Point location;
+    double angle = 0;
+    int sign = 0;
+};
+
 }  // namespace Nodarium

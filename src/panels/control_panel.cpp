@@ -1,6 +1,8 @@
 // control_panel.cpp — the control panel's definitions.
 #include "panels/control_panel.h"
 
+#include "foundation/common_utilities.h"
+
 int panel_remember_settings = 0;
 
 // The control panel is not built yet, so there are no sets to rebind.
@@ -19,3 +21,8 @@ void set_control_panel_subpanel(int panel, int subpanel) {
     current_control_panel = panel;
     current_control_subpanel = subpanel;
 }
+
+namespace {
+// the panel's feature sets follow the knot's components
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(updateBBFeatureSets), true);
+}  // namespace

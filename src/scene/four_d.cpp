@@ -1,7 +1,16 @@
 // four_d.cpp — four-dimensional knots.
 #include "scene/four_d.h"
 
+#include "foundation/common_utilities.h"
+
 int spin_plane_positioned = 0;
+
+namespace {
+// a spin plane belongs to the knot it was placed for
+void forget_spin_plane() { spin_plane_positioned = 0; }
+// registered as the program is loaded: no new knot can come before it
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_spin_plane), true);
+}  // namespace
 double tinc_mul_4d = 1.0;
 int movie_4d_active = 0;
 
