@@ -14,6 +14,8 @@
 #include "foundation/parameters.h"
 #include "foundation/complain.h"
 #include "foundation/run_flags.h"
+#include "support/complaints.h"
+#include "support/printed.h"
 
 namespace {
 
@@ -104,6 +106,20 @@ TEST(Complain, DebugModeCopiesEveryComplaintToStandardError) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: same\nError: same\n");
     par_debug_mode = 0;
+}
+
+TEST(Complain, AnObserverSeesEveryComplaintEvenTheFilteredRepeats) {
+    std::vector<std::string> seen;
+    const std::string out = printed([&] {
+        ComplaintCollector collector;
+        complain("a notice said twice");
+        complain("a notice said twice");
+        complain("!an error");
+        seen = collector.seen();
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a notice said twice", "a notice said twice", "!an error"}));
+    EXPECT_EQ(out, " *** a notice said twice\n *** an error\n");
+    EXPECT_EQ(complaint_observer, nullptr) << "the collector puts the previous observer back";
 }
 
 TEST(ComplainDeathTest, DieUponComplaintTakesTheFatalPath) {
