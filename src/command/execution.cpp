@@ -14,7 +14,6 @@
 
 #include "command/aliases.h"
 #include "command/memo.h"
-#include "command/home.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

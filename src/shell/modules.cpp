@@ -7,14 +7,13 @@
 #include <cstring>
 
 #include "command/aliases.h"
-#include "foundation/console.h"
 #include "command/control.h"
 #include "command/decoder.h"
 #include "command/frames.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "command/scripts.h"
+#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
 #include "construct/torus.h"
@@ -29,7 +28,6 @@
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
-#include "foundation/matrices.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "interact/sketching.h"
