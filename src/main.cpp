@@ -1,4 +1,8 @@
-// main.cpp — the Nodarium program.
+// main.cpp — the Nodarium program: the GL services go in before start-up.
+#include "shell/graphics_gl.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return initND(argc, argv); }
+int main(int argc, char** argv) {
+    install_graphics(&glut_graphics());
+    return initND(argc, argv);
+}

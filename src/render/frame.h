@@ -2,6 +2,8 @@
 // Commands set par_dirty; the frame notices and redraws.
 #pragma once
 
+#include "shell/graphics.h"
+
 // called after every command: with graphics, while commands come from a file or standard input,
 // posts a redisplay of the view window when something drawn changed
 void check_if_redraw_needed();
@@ -23,24 +25,6 @@ void set_gl_clear_colour(int packed);
 // the frame function: "reset" makes it the plain knot frame
 void set_default_display_func(const char* word, int a, int b, int c, int npar);
 
-// what the GL implementation reports about itself, for `GLinfo`
-struct GLInfoReport {
-    const char* version = "";
-    const char* vendor = "";
-    const char* renderer = "";
-    const char* extensions = "";
-    double point_sizes[2] = {0, 0};
-    double point_granularity = 0;
-    double line_widths[2] = {0, 0};
-    double line_granularity = 0;
-    int colour_bits[4] = {0, 0, 0, 0};        // red, green, blue, alpha
-    int depth_bits = 0;
-    int stencil_bits = 0;
-    int accumulation_bits[4] = {0, 0, 0, 0};  // red, green, blue, alpha
-    int max_texture_size = 0;
-    int max_lights = 0;
-    int aux_buffers = 0;
-};
 // the GL implementation's report of the current window
 GLInfoReport read_gl_info();
 // the current GL projection and model-view matrices, column order

@@ -1,0 +1,132 @@
+// graphics.h — the window-system and GL services the program calls, behind one interface.
+// The core holds only this interface and its headless stand-in, which does nothing; the program
+// installs the real one (shell/graphics_gl.h) before start-up. Tests install their own.
+#pragma once
+
+// display-mode bits, numbered as the window system numbers them
+constexpr unsigned display_mode_double = 2;
+constexpr unsigned display_mode_accum = 4;
+constexpr unsigned display_mode_depth = 16;
+constexpr unsigned display_mode_stencil = 32;
+constexpr unsigned display_mode_stereo = 256;
+
+// buffer bits for clear
+constexpr unsigned clear_colour_bit = 1;
+constexpr unsigned clear_depth_bit = 2;
+
+// the GL capabilities the program switches
+enum class GLCapability { normalize, cull_face, depth_test, lighting, light0, scissor_test, dither, blend };
+
+// what the GL implementation reports about itself, for `GLinfo`
+struct GLInfoReport {
+    const char* version = "";
+    const char* vendor = "";
+    const char* renderer = "";
+    const char* extensions = "";
+    double point_sizes[2] = {0, 0};
+    double point_granularity = 0;
+    double line_widths[2] = {0, 0};
+    double line_granularity = 0;
+    int colour_bits[4] = {0, 0, 0, 0};        // red, green, blue, alpha
+    int depth_bits = 0;
+    int stencil_bits = 0;
+    int accumulation_bits[4] = {0, 0, 0, 0};  // red, green, blue, alpha
+    int max_texture_size = 0;
+    int max_lights = 0;
+    int aux_buffers = 0;
+};
+
+// position and size of a window
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Every operation of the stand-in does nothing and answers "nothing there"; window ids it hands out
+// are 0. The callbacks are plain functions: the window system holds no closures.
+class GraphicsServices {
+public:
+    virtual ~GraphicsServices() = default;
+
+    // true for the stand-in: no window can be opened, the program runs without graphics
+    virtual bool headless() const { return true; }
+
+    // --- window system
+    // opens the connection to the display and initialises the window system; false when there is none
+    virtual bool open_display(int* /*argc*/, char** /*argv*/) { return false; }
+    // whether the display offers a visual for this display mode
+    virtual bool display_mode_possible(unsigned /*mode*/) { return false; }
+    // the display mode of windows created from now on
+    virtual void init_display_mode(unsigned /*mode*/) {}
+    // position and size of the next top-level window
+    virtual void init_window_geometry(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+    // a top-level window with this title, made current; returns its id
+    virtual int create_window(const char* /*title*/) { return 0; }
+    // makes the window current
+    virtual void set_window(int /*id*/) {}
+    // the current window's id (0 when none)
+    virtual int current_window() { return 0; }
+    virtual void set_window_title(const char* /*title*/) {}
+    // position and size of the current window
+    virtual WindowGeometry window_geometry() { return {}; }
+    virtual int screen_width() { return 0; }
+    virtual int screen_height() { return 0; }
+    // moves and resizes the current window
+    virtual void position_window(int /*x*/, int /*y*/) {}
+    virtual void reshape_window(int /*width*/, int /*height*/) {}
+    // asks for the current window to be drawn again
+    virtual void post_redisplay() {}
+    virtual void swap_buffers() {}
+    // the mouse cursor of the current window, in the window system's numbering
+    virtual void set_cursor_shape(int /*shape*/) {}
+    // the current window's callbacks; null removes one (the display callback then draws nothing)
+    virtual void set_display_callback(void (*)()) {}
+    virtual void set_reshape_callback(void (*)(int, int)) {}
+    virtual void set_keyboard_callback(void (*)(unsigned char, int, int)) {}
+    virtual void set_keyboard_up_callback(void (*)(unsigned char, int, int)) {}
+    virtual void set_special_callback(void (*)(int, int, int)) {}
+    virtual void set_special_up_callback(void (*)(int, int, int)) {}
+    virtual void set_mouse_callback(void (*)(int, int, int, int)) {}
+    virtual void set_motion_callback(void (*)(int, int)) {}
+    virtual void set_passive_motion_callback(void (*)(int, int)) {}
+    virtual void ignore_key_repeat(int /*ignore*/) {}
+    // the program-wide idle callback; null removes it
+    virtual void set_idle_callback(void (*)()) {}
+    // calls callback(value) once, milliseconds from now
+    virtual void add_timer(unsigned /*milliseconds*/, void (*)(int), int /*value*/) {}
+    // runs the event loop; returns only when it has nothing left to serve
+    virtual void main_loop() {}
+
+    // --- GL state of the current window
+    virtual GLInfoReport gl_info() { return {}; }
+    // the current projection and model-view matrices, column order (identity from the stand-in)
+    virtual void gl_matrices(double projection[16], double modelview[16]) {
+        for (int k = 0; k < 16; k++) projection[k] = modelview[k] = (k % 5 == 0) ? 1.0 : 0.0;
+    }
+    virtual void clear_colour(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    // clears the buffers named by clear_colour_bit / clear_depth_bit
+    virtual void clear(unsigned /*bits*/) {}
+    virtual void viewport(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+    virtual void enable(GLCapability, bool /*on*/) {}
+    virtual void finish() {}
+    virtual void flush() {}
+    // the pending GL error code (0 for none), its text into text
+    virtual int gl_error(char* text, int size) {
+        if (size > 0) text[0] = 0;
+        return 0;
+    }
+    // loads a perspective projection and returns to the model-view matrix
+    virtual void perspective(double /*fovy*/, double /*aspect*/, double /*near*/, double /*far*/) {}
+    // loads the model-view matrix with the look from eye to centre with up
+    virtual void look_at(const double /*eye*/[3], const double /*centre*/[3], const double /*up*/[3]) {}
+    virtual void push_matrix() {}
+    virtual void pop_matrix() {}
+    virtual void translate(double /*x*/, double /*y*/, double /*z*/) {}
+    // multiplies the model-view matrix by m (column order)
+    virtual void multiply_matrix(const double /*m*/[16]) {}
+    virtual void scale(double /*x*/, double /*y*/, double /*z*/) {}
+};
+
+// the services in force: the headless stand-in until one is installed
+GraphicsServices& graphics();
+// installs services (not owned; they must outlive their use); null puts the stand-in back
+void install_graphics(GraphicsServices* services);

@@ -1,0 +1,186 @@
+// graphics_gl.cpp — the window-system and GL services on freeglut, GL, GLU and X.
+#include "shell/graphics_gl.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+
+static_assert(display_mode_double == GLUT_DOUBLE && display_mode_accum == GLUT_ACCUM &&
+              display_mode_depth == GLUT_DEPTH && display_mode_stencil == GLUT_STENCIL &&
+              display_mode_stereo == GLUT_STEREO);
+
+namespace {
+// freeglut refuses a null display callback; a window without one draws nothing
+void draw_nothing() {}
+
+const char* gl_text(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+GLenum gl_capability(GLCapability capability) {
+    switch (capability) {
+    case GLCapability::normalize: return GL_NORMALIZE;
+    case GLCapability::cull_face: return GL_CULL_FACE;
+    case GLCapability::depth_test: return GL_DEPTH_TEST;
+    case GLCapability::lighting: return GL_LIGHTING;
+    case GLCapability::light0: return GL_LIGHT0;
+    case GLCapability::scissor_test: return GL_SCISSOR_TEST;
+    case GLCapability::dither: return GL_DITHER;
+    case GLCapability::blend: return GL_BLEND;
+    }
+    return GL_NORMALIZE;
+}
+}  // namespace
+
+bool GlutGraphics::open_display(int* argc, char** argv) {
+    // freeglut ends the process when it cannot reach the display: ask X first
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    glutInit(argc, argv);
+    // a window closed by the user must not end the program behind its back
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    return true;
+}
+
+bool GlutGraphics::display_mode_possible(unsigned mode) {
+    glutInitDisplayMode(mode);
+    return glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0;
+}
+
+void GlutGraphics::init_display_mode(unsigned mode) { glutInitDisplayMode(mode); }
+
+void GlutGraphics::init_window_geometry(int x, int y, int width, int height) {
+    glutInitWindowPosition(x, y);
+    glutInitWindowSize(width, height);
+}
+
+int GlutGraphics::create_window(const char* title) {
+    const int id = glutCreateWindow(title);
+    glutDisplayFunc(draw_nothing);
+    return id;
+}
+
+void GlutGraphics::set_window(int id) {
+    if (id > 0 && id != glutGetWindow()) glutSetWindow(id);
+}
+
+int GlutGraphics::current_window() { return glutGetWindow(); }
+
+void GlutGraphics::set_window_title(const char* title) { glutSetWindowTitle(title); }
+
+WindowGeometry GlutGraphics::window_geometry() {
+    return {glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+}
+
+int GlutGraphics::screen_width() { return glutGet(GLUT_SCREEN_WIDTH); }
+int GlutGraphics::screen_height() { return glutGet(GLUT_SCREEN_HEIGHT); }
+void GlutGraphics::position_window(int x, int y) { glutPositionWindow(x, y); }
+void GlutGraphics::reshape_window(int width, int height) { glutReshapeWindow(width, height); }
+void GlutGraphics::post_redisplay() { glutPostRedisplay(); }
+void GlutGraphics::swap_buffers() { glutSwapBuffers(); }
+void GlutGraphics::set_cursor_shape(int shape) { glutSetCursor(shape); }
+void GlutGraphics::set_display_callback(void (*f)()) { glutDisplayFunc(f ? f : draw_nothing); }
+void GlutGraphics::set_reshape_callback(void (*f)(int, int)) { glutReshapeFunc(f); }
+void GlutGraphics::set_keyboard_callback(void (*f)(unsigned char, int, int)) { glutKeyboardFunc(f); }
+void GlutGraphics::set_keyboard_up_callback(void (*f)(unsigned char, int, int)) { glutKeyboardUpFunc(f); }
+void GlutGraphics::set_special_callback(void (*f)(int, int, int)) { glutSpecialFunc(f); }
+void GlutGraphics::set_special_up_callback(void (*f)(int, int, int)) { glutSpecialUpFunc(f); }
+void GlutGraphics::set_mouse_callback(void (*f)(int, int, int, int)) { glutMouseFunc(f); }
+void GlutGraphics::set_motion_callback(void (*f)(int, int)) { glutMotionFunc(f); }
+void GlutGraphics::set_passive_motion_callback(void (*f)(int, int)) { glutPassiveMotionFunc(f); }
+void GlutGraphics::ignore_key_repeat(int ignore) { glutIgnoreKeyRepeat(ignore); }
+void GlutGraphics::set_idle_callback(void (*f)()) { glutIdleFunc(f); }
+void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) { glutTimerFunc(milliseconds, f, value); }
+void GlutGraphics::main_loop() { glutMainLoop(); }
+
+GLInfoReport GlutGraphics::gl_info() {
+    GLInfoReport info;
+    info.version = gl_text(GL_VERSION);
+    info.vendor = gl_text(GL_VENDOR);
+    info.renderer = gl_text(GL_RENDERER);
+    info.extensions = gl_text(GL_EXTENSIONS);
+    GLfloat pair[2] = {0, 0}, one = 0;
+    glGetFloatv(GL_POINT_SIZE_RANGE, pair);
+    info.point_sizes[0] = pair[0];
+    info.point_sizes[1] = pair[1];
+    glGetFloatv(GL_POINT_SIZE_GRANULARITY, &one);
+    info.point_granularity = one;
+    glGetFloatv(GL_LINE_WIDTH_RANGE, pair);
+    info.line_widths[0] = pair[0];
+    info.line_widths[1] = pair[1];
+    glGetFloatv(GL_LINE_WIDTH_GRANULARITY, &one);
+    info.line_granularity = one;
+    const GLenum colour[4] = {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS};
+    const GLenum accumulation[4] = {GL_ACCUM_RED_BITS, GL_ACCUM_GREEN_BITS, GL_ACCUM_BLUE_BITS, GL_ACCUM_ALPHA_BITS};
+    for (int k = 0; k < 4; k++) {
+        glGetIntegerv(colour[k], &info.colour_bits[k]);
+        glGetIntegerv(accumulation[k], &info.accumulation_bits[k]);
+    }
+    glGetIntegerv(GL_DEPTH_BITS, &info.depth_bits);
+    glGetIntegerv(GL_STENCIL_BITS, &info.stencil_bits);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.max_texture_size);
+    glGetIntegerv(GL_MAX_LIGHTS, &info.max_lights);
+    glGetIntegerv(GL_AUX_BUFFERS, &info.aux_buffers);
+    return info;
+}
+
+void GlutGraphics::gl_matrices(double projection[16], double modelview[16]) {
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+}
+
+void GlutGraphics::clear_colour(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
+
+void GlutGraphics::clear(unsigned bits) {
+    GLbitfield mask = 0;
+    if (bits & clear_colour_bit) mask |= GL_COLOR_BUFFER_BIT;
+    if (bits & clear_depth_bit) mask |= GL_DEPTH_BUFFER_BIT;
+    if (mask) glClear(mask);
+}
+
+void GlutGraphics::viewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+
+void GlutGraphics::enable(GLCapability capability, bool on) {
+    if (on) glEnable(gl_capability(capability));
+    else glDisable(gl_capability(capability));
+}
+
+void GlutGraphics::finish() { glFinish(); }
+void GlutGraphics::flush() { glFlush(); }
+
+int GlutGraphics::gl_error(char* text, int size) {
+    const GLenum error = glGetError();
+    if (size > 0) {
+        const GLubyte* words = error == GL_NO_ERROR ? nullptr : gluErrorString(error);
+        snprintf(text, size, "%s", words ? reinterpret_cast<const char*>(words) : "");
+    }
+    return error == GL_NO_ERROR ? 0 : static_cast<int>(error);
+}
+
+void GlutGraphics::perspective(double fovy, double aspect, double near_plane, double far_plane) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(fovy, aspect, near_plane, far_plane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GlutGraphics::look_at(const double eye[3], const double centre[3], const double up[3]) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(eye[0], eye[1], eye[2], centre[0], centre[1], centre[2], up[0], up[1], up[2]);
+}
+
+void GlutGraphics::push_matrix() { glPushMatrix(); }
+void GlutGraphics::pop_matrix() { glPopMatrix(); }
+void GlutGraphics::translate(double x, double y, double z) { glTranslated(x, y, z); }
+void GlutGraphics::multiply_matrix(const double m[16]) { glMultMatrixd(m); }
+void GlutGraphics::scale(double x, double y, double z) { glScaled(x, y, z); }
+
+GlutGraphics& glut_graphics() {
+    static GlutGraphics services;
+    return services;
+}

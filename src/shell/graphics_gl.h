@@ -1,0 +1,60 @@
+// graphics_gl.h — the window-system and GL services on freeglut, Mesa's GL and GLU, and X.
+// Part of nodarium_gl: the program installs it before start-up; graphical tests install it or a subclass.
+#pragma once
+
+#include "shell/graphics.h"
+
+class GlutGraphics : public GraphicsServices {
+public:
+    bool headless() const override { return false; }
+
+    bool open_display(int* argc, char** argv) override;
+    bool display_mode_possible(unsigned mode) override;
+    void init_display_mode(unsigned mode) override;
+    void init_window_geometry(int x, int y, int width, int height) override;
+    int create_window(const char* title) override;
+    void set_window(int id) override;
+    int current_window() override;
+    void set_window_title(const char* title) override;
+    WindowGeometry window_geometry() override;
+    int screen_width() override;
+    int screen_height() override;
+    void position_window(int x, int y) override;
+    void reshape_window(int width, int height) override;
+    void post_redisplay() override;
+    void swap_buffers() override;
+    void set_cursor_shape(int shape) override;
+    void set_display_callback(void (*f)()) override;
+    void set_reshape_callback(void (*f)(int, int)) override;
+    void set_keyboard_callback(void (*f)(unsigned char, int, int)) override;
+    void set_keyboard_up_callback(void (*f)(unsigned char, int, int)) override;
+    void set_special_callback(void (*f)(int, int, int)) override;
+    void set_special_up_callback(void (*f)(int, int, int)) override;
+    void set_mouse_callback(void (*f)(int, int, int, int)) override;
+    void set_motion_callback(void (*f)(int, int)) override;
+    void set_passive_motion_callback(void (*f)(int, int)) override;
+    void ignore_key_repeat(int ignore) override;
+    void set_idle_callback(void (*f)()) override;
+    void add_timer(unsigned milliseconds, void (*f)(int), int value) override;
+    void main_loop() override;
+
+    GLInfoReport gl_info() override;
+    void gl_matrices(double projection[16], double modelview[16]) override;
+    void clear_colour(float r, float g, float b, float a) override;
+    void clear(unsigned bits) override;
+    void viewport(int x, int y, int width, int height) override;
+    void enable(GLCapability capability, bool on) override;
+    void finish() override;
+    void flush() override;
+    int gl_error(char* text, int size) override;
+    void perspective(double fovy, double aspect, double near_plane, double far_plane) override;
+    void look_at(const double eye[3], const double centre[3], const double up[3]) override;
+    void push_matrix() override;
+    void pop_matrix() override;
+    void translate(double x, double y, double z) override;
+    void multiply_matrix(const double m[16]) override;
+    void scale(double x, double y, double z) override;
+};
+
+// the one instance the program installs
+GlutGraphics& glut_graphics();
