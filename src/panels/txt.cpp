@@ -5,3 +5,9 @@
 void txtDeleteEphemeral() {}
 
 void txt_init() {}
+
+// The crossing labels come with the txt objects; until then the option stays off and labels draw nothing.
+bool txt_dowker_show_xings = false;
+void txt_dowker(bool) {}
+void txt_dowker(double, double, int, double, int) {}
+void txt_dowker(int, int, int) {}
