@@ -12,6 +12,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
@@ -51,8 +52,11 @@ int bridge_number_in_direction(const double dir[3]) {
     bridge_number = 0;
     compute_dowker_code_for_bridge_number();
     if (!par_silent) {
-        run_line("disp t");
-        run_line("nap .2");
+        // showing the turned knot needs the view window
+        if (doing_graphics) {
+            run_line("disp t");
+            run_line("nap .2");
+        }
         output_it("\n");
     }
     return bridge_number;

@@ -130,7 +130,7 @@ bool is_a_valid_link() {
     }
     if (number_of_beads > par_max_number_beads_xings) {
         snprintf(output_buffer, sizeof output_buffer,
-                 "!number of beads (%d) exceeds maximum number allowed (%d) for this operation, try setting mxbx = %d\n",
+                 "!number of beads (%d) exceeds maximum number allowed (%d) for this operation, try setting mxbx = %d",
                  number_of_beads, par_max_number_beads_xings, number_of_beads);
         complain(output_buffer);
         return false;

@@ -65,7 +65,7 @@ int compute_linking_numbers_writhe(int, int writhe_only, int a, int b, const cha
             if (scom(w2, "new")) use_new_linking_method = true;
             else if (scom(w2, "old")) use_new_linking_method = false;
             else {
-                complain("!unknown option, choose one of: new   old\n");
+                complain("!unknown option, choose one of: new   old");
                 return 0;
             }
         }
