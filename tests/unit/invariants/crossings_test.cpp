@@ -204,6 +204,33 @@ TEST_F(Crossings, CodeAndCrossingFilesHoldWhatTheCommandsWrote) {
     fs::remove_all(root);
 }
 
+TEST_F(Crossings, ValidityRefusesShortComponentsAndManyComponentsOnlyPrintTotals) {
+    make_knot({{{{0, 0, 0}, {1, 0, 0}}, true}});
+    EXPECT_EQ(printed([] { EXPECT_FALSE(is_a_valid_link()); }), " *** component #0 has too few vertices\n");
+    make_knot({{{{0, 0, 0}, {1, 0, 0}}, false}});
+    EXPECT_EQ(printed([] { EXPECT_FALSE(is_a_valid_link()); }), " *** component #0 is not closed\n");
+    make_knot({{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true}});
+    EXPECT_TRUE(is_a_valid_link());
+
+    // 28 triangles: no table on the console, but the file has a line per component
+    std::vector<Part> triangles;
+    for (int c = 0; c < 28; c++) triangles.push_back({{{3.0 * c, 0, 0}, {3.0 * c + 1, 0, 0}, {3.0 * c, 1, 0}}, true});
+    printed([] { allocate_components(40, 1); });  // more than the fixture's own 20
+    make_knot(triangles, 200);
+    char pattern[] = "/tmp/nd-lnk-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    fs::current_path(root);
+    push_path_entry(first_write_path_entry, ".");
+    EXPECT_EQ(run("lnknum table"), "total linking numbers are 0 (signed) and 0 (unsigned)\nwrithe is 0\n");
+    const auto lines = lines_of(root / "table");
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[0].size(), 27u * 2);  // 27 zeros, each "0 "
+    EXPECT_EQ(lines[27], "");
+    fs::current_path("/");
+    fs::remove_all(root);
+}
+
 TEST_F(Crossings, LocalityIsCyclic) {
     const struct {
         int a, b, n, w;
