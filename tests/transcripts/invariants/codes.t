@@ -1,4 +1,4 @@
-# The Dowker and extended Gauss codes of torus knots and links, their options, and the z crossing count
+# The Dowker and extended Gauss codes of torus knots and links, their options, the z crossing count, and the crossing conditions
 > torus 2 3
 Constructing torus knot (2, 3)
 > dowker
@@ -79,3 +79,13 @@ showing numeric DT codes
 
 > xing
 0
+> torus 2 3
+Constructing torus knot (2, 3)
+> Zel
+allocated 22 components
+allocated 200 beads
+a1-b2-a3-b1-a2-b3-
+> if xings == 3 then "echo three crossings" else "echo other"
+three crossings
+> if nxings < 3 then "echo few" else "echo not fewer than three"
+not fewer than three
