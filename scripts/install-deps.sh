@@ -13,6 +13,10 @@ packages=(
   xvfb xauth x11-utils x11-apps xdotool binutils
 )
 
+# optional: one test reads the printed DT codes back with regina-normal when it is there; the test
+# is skipped without it, so a failure to install it stops nothing
+optional=(regina-normal)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -20,7 +24,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+optional_missing=()
+for p in "${optional[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    optional_missing+=("$p")
+  fi
+done
+
+install_optional() {
+  [ ${#optional_missing[@]} -eq 0 ] && return 0
+  echo "install-deps: installing the optional ${optional_missing[*]}"
+  $sudo apt-get install -y --no-install-recommends "${optional_missing[@]}" ||
+    echo "install-deps: the optional ${optional_missing[*]} could not be installed; its test will be skipped"
+}
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#optional_missing[@]} -eq 0 ]; then
   exit 0
 fi
 
@@ -28,6 +46,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=""
   if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     sudo="sudo"
+  elif [ ${#missing[@]} -eq 0 ]; then
+    echo "install-deps: the optional ${optional_missing[*]} is not installed; its test will be skipped"
+    exit 0
   else
     echo "install-deps: these packages are missing: ${missing[*]}"
     echo "install-deps: run as root:"
@@ -38,7 +59,10 @@ else
   sudo=""
 fi
 
-echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+$sudo apt-get update || [ ${#missing[@]} -eq 0 ]
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+install_optional

@@ -21,6 +21,7 @@
 #include "foundation/complain.h"
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
+#include "invariants/acn.h"
 #include "invariants/crossings.h"
 #include "invariants/extents.h"
 #include "invariants/geometry.h"

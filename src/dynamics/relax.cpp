@@ -70,12 +70,20 @@ int check_if_safe() {
     return safe ? 1 : 0;
 }
 
+int shortest_distance_pair[2] = {-1, -1};
+
 double shortest_distance() {
     double shortest = 1e18;
+    shortest_distance_pair[0] = shortest_distance_pair[1] = -1;
     cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
         double a[3], b[3];
-        shortest = std::min(shortest, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
-                                                       location[cylinder_end(b2, c2)], a, b));
+        const double d = distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
+                                          location[cylinder_end(b2, c2)], a, b);
+        if (d < shortest) {
+            shortest = d;
+            shortest_distance_pair[0] = b1;
+            shortest_distance_pair[1] = b2;
+        }
     });
     return shortest;
 }

@@ -17,8 +17,10 @@ int check_if_safe();
 // 1 when the components' bounding spheres (centre the mean bead, radius the farthest bead) are
 // pairwise disjoint or there is at most one component, else 0
 int check_if_componentsSeparated();
-// the smallest distance between two non-adjacent cylinders of the whole knot
+// the smallest distance between two non-adjacent cylinders of the whole knot; their start beads go
+// into shortest_distance_pair (−1, −1 when there is no pair)
 double shortest_distance();
+extern int shortest_distance_pair[2];
 // 1 when the segment from trial to bead nb keeps at least par_close from every cylinder of other
 // components and from those of b's component c that touch neither b nor nb, else 0
 int check_test_location(const double trial[3], int b, int nb, int c);

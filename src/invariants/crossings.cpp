@@ -1,17 +1,350 @@
-// crossings.cpp — crossings and the invariants read from them.
+// crossings.cpp — the crossing list of the current knot in the chosen projection.
 #include "invariants/crossings.h"
 
-// The crossing finder is not built yet: no crossing is found, and a diagram without crossings is
-// the unknot.
-int number_of_xings() { return 0; }
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <strings.h>
 
-bool knotted() { return false; }
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "invariants/acn.h"
+#include "invariants/crossing_finder.h"
+#include "invariants/dowker.h"
+#include "invariants/linking.h"
+#include "model/arrays.h"
+#include "model/iterators.h"
+
+Xing* head_xing = nullptr;
+Xing* tail_xing = nullptr;
+int xing_count = 0;
+Xing** first_xing_this_edge = nullptr;
+int* xings_this_cylinder = nullptr;
+double (*proj2d)[3] = nullptr;
 
 int xing_projection = 4;
 int xing_projection2 = 2;
+double xing_projection_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+void (*xing_view_project)(const double in[3], double out[3]) = nullptr;
+bool xing_need_closed = true;
+int writhe = 0;
+int* lnknum = nullptr;
+bool fast_linking_number = false;
+
 bool show_dt = true;
 bool show_lktwwr = false;
 bool alphabetic_dt = false;
 
-// The crossing finder keeps no arrays yet.
-void compute_xings_allocate(int) {}
+namespace {
+
+const char* const projection_names[] = {"x", "y", "z", "view", "test"};
+
+// records live here between compute_xings and free_xings; a deque keeps their addresses
+std::deque<Xing> records;
+
+// the per-bead arrays and their depth companion, sized together
+std::vector<Xing*> edge_heads;
+std::vector<int> edge_counts;
+std::vector<double> edge_proj;   // three per bead
+std::vector<double> edge_depth;  // projected depth per bead
+int allocated_beads = 0;
+
+std::vector<xing_finder::Range> ranges;
+xing_finder::SweepScratch sweep;
+
+void set_matrix_for_projection() {
+    double* m = xing_projection_matrix;
+    for (int k = 0; k < 16; k++) m[k] = k % 5 == 0 ? 1 : 0;
+    if (xing_projection == 1) {  // 90° about y: (X, Y, Z) → (Z, Y, −X)
+        m[0] = 0, m[2] = -1, m[8] = 1, m[10] = 0;
+    } else if (xing_projection == 2) {  // 90° about x: (X, Y, Z) → (X, −Z, Y)
+        m[5] = 0, m[6] = 1, m[9] = -1, m[10] = 0;
+    }
+}
+
+// the bead's position in the projection: plane coordinates and a depth that grows towards the viewer
+void map_point(const double p[3], double out[3]) {
+    if (xing_projection == 8 && xing_view_project) {
+        xing_view_project(p, out);
+        out[2] = -out[2];  // window depth grows away from the viewer
+        return;
+    }
+    const double* m = xing_projection_matrix;
+    for (int r = 0; r < 3; r++) out[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+}
+
+double position_on(const Xing* x, int edge) { return x->over_edge == edge ? x->over_pos : x->under_pos; }
+Xing** next_on(Xing* x, int edge) { return x->over_edge == edge ? &x->next_on_over : &x->next_on_under; }
+
+void insert_on_chain(Xing* x, int edge) {
+    const double pos = position_on(x, edge);
+    Xing** link = &first_xing_this_edge[edge];
+    while (*link && pos > position_on(*link, edge)) link = next_on(*link, edge);
+    *next_on(x, edge) = *link;
+    *link = x;
+}
+
+void fill_ranges() {
+    ranges.clear();
+    for (int c = 0; c < number_of_components; c++) ranges.push_back({links[c].first, links[c].last, links[c].closed != 0});
+}
+
+}  // namespace
+
+const char* xing_projection_name(int index) {
+    return index >= 0 && index < 5 ? projection_names[index] : "z";
+}
+
+void compute_xings_allocate(int beads) {
+    if (beads < 1) {
+        std::vector<Xing*>().swap(edge_heads);
+        std::vector<int>().swap(edge_counts);
+        std::vector<double>().swap(edge_proj);
+        std::vector<double>().swap(edge_depth);
+        allocated_beads = 0;
+    } else if (beads > allocated_beads) {
+        allocated_beads = beads + 20;
+        edge_heads.assign(static_cast<size_t>(allocated_beads), nullptr);
+        edge_counts.assign(static_cast<size_t>(allocated_beads), 0);
+        edge_proj.assign(3 * static_cast<size_t>(allocated_beads), 0.0);
+        edge_depth.assign(static_cast<size_t>(allocated_beads), 0.0);
+    }
+    first_xing_this_edge = allocated_beads ? edge_heads.data() : nullptr;
+    xings_this_cylinder = allocated_beads ? edge_counts.data() : nullptr;
+    proj2d = allocated_beads ? reinterpret_cast<double (*)[3]>(edge_proj.data()) : nullptr;
+}
+
+void free_xings() {
+    records.clear();
+    head_xing = tail_xing = nullptr;
+    xing_count = 0;
+}
+
+bool is_a_valid_link() {
+    if (number_of_components < 1) {
+        complain("!nothing loaded");
+        return false;
+    }
+    if (number_of_beads > par_max_number_beads_xings) {
+        snprintf(output_buffer, sizeof output_buffer,
+                 "!number of beads (%d) exceeds maximum number allowed (%d) for this operation, try setting mxbx = %d",
+                 number_of_beads, par_max_number_beads_xings, number_of_beads);
+        complain(output_buffer);
+        return false;
+    }
+    for (int c = 0; c < number_of_components; c++) {
+        if (xing_need_closed && !links[c].closed) {
+            complain("!component #%d is not closed", c);
+            return false;
+        }
+        if (links[c].last - links[c].first < 2) {
+            complain("!component #%d has too few vertices", c);
+            return false;
+        }
+    }
+    const double z[3] = {0, 0, 1};
+    const int n = brute_force_xing_number_aux(z);
+    if (n >= 334) {
+        complain("!too many crossings (%d)", n);
+        return false;
+    }
+    return true;
+}
+
+void mark_xing(int over, int under, int sign, double over_pos, double under_pos, double x, double y) {
+    records.emplace_back();
+    Xing* r = &records.back();
+    *r = Xing{};
+    if (tail_xing) tail_xing->next = r;
+    else head_xing = r;
+    tail_xing = r;
+    r->id = xing_count++;
+    r->sign = sign;
+    r->over_edge = over;
+    r->under_edge = under;
+    r->over_pos = over_pos;
+    r->under_pos = under_pos;
+    r->x = x;
+    r->y = y;
+    r->z = (location[over][2] + location[under][2]) * 0.5;
+    insert_on_chain(r, over);
+    insert_on_chain(r, under);
+    xings_this_cylinder[over]++;
+    xings_this_cylinder[under]++;
+}
+
+void mark_xings(int i, int ci, int j, int cj) {
+    const int i1 = i < links[ci].last ? i + 1 : links[ci].first;
+    const int j1 = j < links[cj].last ? j + 1 : links[cj].first;
+    const double *a0 = proj2d[i], *a1 = proj2d[i1], *b0 = proj2d[j], *b1 = proj2d[j1];
+    if (!xing_finder::boxes_overlap(a0, a1, b0, b1)) return;
+    double a = 0, b = 0;
+    if (!xing_finder::segments_cross(a0, a1, b0, b1, a, b)) return;
+    const double dA = edge_depth[i] + a * (edge_depth[i1] - edge_depth[i]);
+    const double dB = edge_depth[j] + b * (edge_depth[j1] - edge_depth[j]);
+    const double deg = 57.29577951308232;
+    const double thetaA = std::atan2(a1[1] - a0[1], a1[0] - a0[0]) * deg;
+    const double thetaB = std::atan2(b1[1] - b0[1], b1[0] - b0[0]) * deg;
+    const bool a_over = dA > dB;  // equal depths: the higher bead number is over
+    const double over_theta = a_over ? thetaA : thetaB, under_theta = a_over ? thetaB : thetaA;
+    const int sign = std::sin((under_theta - over_theta) / deg) > 0 ? 1 : -1;
+    writhe += sign;
+    if (lnknum) lnknum[ci * number_of_components + cj] += sign;
+    if (par_debug_mode >= 3) printf("xing %d: cyl %d %s%d   %f %f  %d\n", xing_count, i, a_over ? "over " : "under ", j, a, b, sign);
+    const double px = a0[0] + a * (a1[0] - a0[0]), py = a0[1] + a * (a1[1] - a0[1]);
+    if (a_over) mark_xing(i, j, sign, a, b, px, py);
+    else mark_xing(j, i, sign, b, a, px, py);
+    tail_xing->angle = (over_theta + 45) * 0.017453292519943295;
+}
+
+int compute_xings() {
+    free_xings();
+    compute_xings_allocate(number_of_beads);
+    writhe = 0;
+    set_matrix_for_projection();
+    const double start = elapsed_T();
+    for (int b = 0; b < number_of_beads; b++) {
+        double out[3];
+        map_point(location[b], out);
+        proj2d[b][0] = out[0];
+        proj2d[b][1] = out[1];
+        proj2d[b][2] = 0;
+        edge_depth[static_cast<size_t>(b)] = out[2];
+        first_xing_this_edge[b] = nullptr;
+        xings_this_cylinder[b] = 0;
+    }
+    if (par_debug_mode >= 3) printf("\n");
+    if (fast_linking_number) {
+        cylinders::each_pair_in_overlapping_components([](int i, int ci, int j, int cj) { mark_xings(i, ci, j, cj); });
+    } else {
+        fill_ranges();
+        xing_finder::each_overlapping_pair(ranges.data(), number_of_components, proj2d, sweep,
+                                           [](int i, int ci, int j, int cj) { mark_xings(i, ci, j, cj); });
+    }
+    if (par_debug_mode > 0) printf("%f s\n", elapsed_T() - start);
+    if (par_debug_mode >= 3) print_out_xing_info();
+    return xing_count;
+}
+
+int number_of_xings() {
+    const int n = compute_xings();
+    free_xings();
+    return n;
+}
+
+std::vector<Nodarium::XingPoint> xingList(bool* ok) {
+    std::vector<Nodarium::XingPoint> points;
+    if (!is_a_valid_link()) {
+        if (ok) *ok = false;
+        return points;
+    }
+    const int projection = xing_projection, projection2 = xing_projection2;
+    xing_projection = 4;
+    xing_projection2 = 2;
+    compute_xings();
+    xing_projection = projection;
+    xing_projection2 = projection2;
+    for (const Xing* x = head_xing; x; x = x->next) {
+        Nodarium::XingPoint p;
+        p.location = Nodarium::Point(x->x, x->y, 0);
+        p.angle = x->angle;
+        p.sign = x->sign;
+        points.push_back(p);
+    }
+    free_xings();
+    if (ok) *ok = true;
+    return points;
+}
+
+int crossing_info(int print, int id, double* x, double* y, FILE* out) {
+    if (!is_a_valid_link()) return 0;
+    compute_xings();
+    if (out) fprintf(out, "%d %d\n", number_of_beads, number_of_components);
+    bool found = false;
+    char line[400];
+    for (const Xing* r = head_xing; r; r = r->next) {
+        snprintf(line, sizeof line, "%d %d %d %d %f %f %f %f %f %d\n", r->id, 0, r->under_edge, r->over_edge,
+                 r->under_pos, r->over_pos, r->x, r->y, r->angle, r->sign);
+        if (out) fputs(line, out);
+        if (print) output_it(line);
+        if (r->id == id) {
+            found = true;
+            if (x) *x = r->x;
+            if (y) *y = r->y;
+        }
+    }
+    free_xings();
+    if (id >= 0 && !found) {
+        complain("no crossing with that ID number");
+        return 0;
+    }
+    return found ? 1 : 0;
+}
+
+void write_crossing_info(const char* name, int npar) {
+    if (npar < 1) {
+        crossing_info(1, -1, nullptr, nullptr, stdout);
+        fflush(stdout);
+        return;
+    }
+    char file[300];
+    const size_t n = strlen(name);
+    const bool has_txt = n >= 4 && strcasecmp(name + n - 4, ".txt") == 0;
+    snprintf(file, sizeof file, "%s%s", name, has_txt ? "" : ".txt");
+    FILE* stream = nullptr;
+    if (!open_file(file, "w", &stream) || !stream) return;
+    crossing_info(0, -1, nullptr, nullptr, stream);
+    fclose(stream);
+    snprintf(output_buffer, sizeof output_buffer, "crossing info written to file `%s'\n", file);
+    output_it(output_buffer);
+}
+
+void set_xing_projection(const char* word, int nwords) {
+    if (!doing_graphics) {
+        complain("only settable in graphics mode");
+    } else if (nwords == 1) {
+        int found = -1;
+        for (int k = 0; k < 5; k++)
+            if (strcmp(word, projection_names[k]) == 0) found = k;
+        if (found < 0) complain("!unknown option, choose from:  x  y  z  view ");
+        else {
+            xing_projection = 1 << found;
+            xing_projection2 = found;
+        }
+    }
+    output_it("current xing projection is: %s\n", xing_projection_name(xing_projection2));
+}
+
+void print_out_xing_info() {
+    printf("\n");
+    const Xing* last = nullptr;
+    for (int b = 0; b < number_of_beads; b++) {
+        if (!first_xing_this_edge[b]) continue;
+        printf("\ncyl %d: ", b);
+        for (Xing* r = first_xing_this_edge[b]; r; r = *next_on(r, b)) {
+            if (r->over_edge == b) printf("over %d (%f) ", r->under_edge, r->over_pos);
+            else printf("under %d (%f) ", r->over_edge, r->under_pos);
+            last = r;
+        }
+        if (last) printf("x %f  y %f\n", last->x, last->y);
+    }
+    fflush(stdout);
+}
+
+// The determinant test comes with the Alexander polynomial; until then no knot is known to be knotted.
+bool knotted() { return false; }
+
+namespace {
+void crossing_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    write_crossing_info(words[1], npar);
+}
+}  // namespace
+
+void DISPATCH_xing() {
+    commandDispatch::addCallback("crossing,crossings", crossing_command);
+    register_linking_commands();
+    register_dowker_commands();
+}

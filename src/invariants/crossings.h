@@ -1,19 +1,94 @@
-// crossings.h — the crossings of the knot's projection and the invariants computed from them.
-// Only the counts the control commands read stand so far.
+// crossings.h — the crossings of the knot's projection: the crossing list rebuilt by every user, the
+// validity test before it, the projection it is taken in, and the `crossing` command.
 #pragma once
 
-// computes the crossing list of the current projection, frees it again and returns its length
-int number_of_xings();
-// true when the knot is not the unknot by the determinant test
-bool knotted();
+#include <cstdio>
+#include <vector>
 
-// the projections the crossings are computed in (reset: 4 and 2)
+#include "foundation/registry.h"
+#include "model/point.h"
+
+// one crossing of the diagram
+struct Xing {
+    int id;           // discovery number from 0
+    int reserved;     // always 0
+    int under_label;  // label of the under passage, negated (set by the Dowker labelling)
+    int over_label;   // label of the over passage
+    Xing* next;           // next in discovery order
+    Xing* next_on_under;  // next along the under edge's chain
+    Xing* next_on_over;   // next along the over edge's chain
+    int under_edge;  // bead that starts the under cylinder
+    int over_edge;   // bead that starts the over cylinder
+    double under_pos, over_pos;  // where along each projected segment, 0 to 1
+    double x, y;  // the crossing in the projection plane
+    double z;     // mean world z of the two start beads
+    int sign;     // +1 or −1
+    double angle;  // over strand's direction plus 45 degrees, radians
+    int number;    // 1-based crossing number in order of first visit (Dowker labelling)
+};
+
+// the list in discovery order and its length
+extern Xing* head_xing;
+extern Xing* tail_xing;
+extern int xing_count;
+// per bead: first record on the chain of the cylinder starting there (sorted along it), the number of
+// crossings on that cylinder, and the projected position (third coordinate 0)
+extern Xing** first_xing_this_edge;
+extern int* xings_this_cylinder;
+extern double (*proj2d)[3];
+
+// the projection as a bit (1 x, 2 y, 4 z, 8 view, 16 test) and as an index into the names (reset: 4 and 2)
 extern int xing_projection;
 extern int xing_projection2;
-// show the Dowker-Thistlethwaite code, the linking number, twist and writhe, and the code in letters
+// the map applied to beads for the matrix projections, column order
+extern double xing_projection_matrix[16];
+// the view projection's map (window x, window y, window depth), installed by the view; identity without one
+extern void (*xing_view_project)(const double in[3], double out[3]);
+// every component must be closed for the list (default on)
+extern bool xing_need_closed;
+// sum of the crossing signs of the last computation
+extern int writhe;
+// component-pair sign table, present only while a linking-number computation runs
+extern int* lnknum;
+// visit only pairs of different components with overlapping boxes
+extern bool fast_linking_number;
+
+// show the Dowker-Thistlethwaite code (off: extended Gauss code), Lk = Tw + Wr labels, codes in letters
 extern bool show_dt;
 extern bool show_lktwwr;
 extern bool alphabetic_dt;
 
-// with 0 frees the crossing finder's per-edge arrays
-void compute_xings_allocate(int n);
+// the name of a projection index 0 to 4
+const char* xing_projection_name(int index);
+
+// the test every user runs first; prints why it fails
+bool is_a_valid_link();
+// frees the old list and builds it for xing_projection; returns the count
+int compute_xings();
+// frees every record
+void free_xings();
+// builds the list, frees it, returns its length
+int number_of_xings();
+// the crossings of the z projection as points, in discovery order; ok false (and empty) for an invalid knot
+std::vector<Nodarium::XingPoint> xingList(bool* ok);
+// builds the list, writes it to out (and prints its lines when print is set), hands back the position of
+// crossing id; returns whether it was found (0 for an invalid knot, or for id ≥ 0 not found)
+int crossing_info(int print, int id, double* x, double* y, FILE* out);
+// the `crossing` command's worker
+void write_crossing_info(const char* name, int npar);
+// shows or sets the projection
+void set_xing_projection(const char* word, int nwords);
+// sizes the per-bead arrays for beads + 20 (only growing); below 1 releases them
+void compute_xings_allocate(int beads);
+// tests one pair of cylinders and records its crossing
+void mark_xings(int i, int ci, int j, int cj);
+// makes, links and counts one record
+void mark_xing(int over, int under, int sign, double over_pos, double under_pos, double x, double y);
+// debug listing of the chains on standard output
+void print_out_xing_info();
+
+// true when the knot is not the unknot by the determinant test
+bool knotted();
+
+// registers `crossing`, `lnknum`, `writhe`, `clwrithe`, `signature`, `dowker`, `gauss`
+void DISPATCH_xing();

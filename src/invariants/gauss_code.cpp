@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/distances.h"
+#include "invariants/crossing_finder.h"
 
 namespace {
 
@@ -71,38 +71,30 @@ std::string egc(const SKnot& k) {
     }
     const int ncomps = static_cast<int>(first.size());
     grow_for(static_cast<int>(p.size()), ncomps);
-    auto next = [&](int b, int c) { return b < last[c] ? b + 1 : first[c]; };
+    std::vector<xing_finder::Range> ranges;
+    for (int c = 0; c < ncomps; c++) ranges.push_back({first[c], last[c], true});
+    std::vector<double> flat(3 * p.size());
+    for (size_t b = 0; b < p.size(); b++) flat[3 * b] = p[b].x, flat[3 * b + 1] = p[b].y;
+    const double (*q)[3] = reinterpret_cast<const double (*)[3]>(flat.data());
 
     std::vector<Crossing> crossings;
-    auto test_pair = [&](int i, int ci, int j, int cj) {
-        const double a0[3] = {p[i].x, p[i].y, 0}, a1[3] = {p[next(i, ci)].x, p[next(i, ci)].y, 0};
-        const double b0[3] = {p[j].x, p[j].y, 0}, b1[3] = {p[next(j, cj)].x, p[next(j, cj)].y, 0};
-        double point[3], tA = 0, tB = 0;
-        if (!intersect_line_segments_2d(a0, a1, b0, b1, point, &tA, &tB)) return;
-        const double lA = std::hypot(a1[0] - a0[0], a1[1] - a0[1]), lB = std::hypot(b1[0] - b0[0], b1[1] - b0[1]);
-        const double a = tA / lA, b = tB / lB;
-        const double dA = p[i].z + a * (p[next(i, ci)].z - p[i].z);
-        const double dB = p[j].z + b * (p[next(j, cj)].z - p[j].z);
-        const double thetaA = std::atan2(a1[1] - a0[1], a1[0] - a0[0]);
-        const double thetaB = std::atan2(b1[1] - b0[1], b1[0] - b0[0]);
+    xing_finder::SweepScratch sweep;
+    xing_finder::each_overlapping_pair(ranges.data(), ncomps, q, sweep, [&](int i, int ci, int j, int cj) {
+        const int i1 = xing_finder::cylinder_end(ranges[static_cast<size_t>(ci)], i);
+        const int j1 = xing_finder::cylinder_end(ranges[static_cast<size_t>(cj)], j);
+        double a = 0, b = 0;
+        if (!xing_finder::segments_cross(q[i], q[i1], q[j], q[j1], a, b)) return;
+        const double dA = p[i].z + a * (p[i1].z - p[i].z);
+        const double dB = p[j].z + b * (p[j1].z - p[j].z);
+        const double thetaA = std::atan2(q[i1][1] - q[i][1], q[i1][0] - q[i][0]);
+        const double thetaB = std::atan2(q[j1][1] - q[j][1], q[j1][0] - q[j][0]);
         // equal depths make the cylinder of the higher bead number the one over
         const bool a_over = dA > dB;
         const double turn = a_over ? thetaB - thetaA : thetaA - thetaB;
         const int sign = std::sin(turn) > 0 ? 1 : -1;
         if (a_over) crossings.push_back({i, j, a, b, sign});
         else crossings.push_back({j, i, b, a, sign});
-    };
-    // every pair of non-adjacent cylinders, the lower bead number first
-    for (int ci = 0; ci < ncomps; ci++)
-        for (int i = first[ci]; i <= last[ci]; i++) {
-            if (last[ci] - first[ci] >= 3)
-                for (int j = i + 2; j <= last[ci]; j++) {
-                    if (i == first[ci] && j == last[ci]) continue;  // the closing cylinder touches i
-                    test_pair(i, ci, j, ci);
-                }
-            for (int cj = ci + 1; cj < ncomps; cj++)
-                for (int j = first[cj]; j <= last[cj]; j++) test_pair(i, ci, j, cj);
-        }
+    });
 
     // the passages of every cylinder, along it
     std::vector<std::vector<Passage>> along(p.size());
@@ -118,8 +110,10 @@ std::string egc(const SKnot& k) {
         if (c > 0) code += "|";
         for (int b = first[c]; b <= last[c]; b++) {
             auto& passages = along[static_cast<size_t>(b)];
-            std::stable_sort(passages.begin(), passages.end(),
-                             [](const Passage& l, const Passage& r) { return l.pos < r.pos; });
+            // along the cylinder; at one position the crossing found last comes first
+            std::sort(passages.begin(), passages.end(), [](const Passage& l, const Passage& r) {
+                return l.pos < r.pos || (l.pos == r.pos && l.crossing > r.crossing);
+            });
             for (const Passage& q : passages) {
                 Crossing& x = crossings[static_cast<size_t>(q.crossing)];
                 if (x.number == 0) x.number = ++labels;

@@ -3,9 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-#include "foundation/registry.h"
+#include "command/arguments.h"
+#include "dynamics/relax.h"
+#include "files/io.h"
+#include "foundation/common_utilities.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/distances.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "invariants/acn.h"
+#include "invariants/bridges.h"
+#include "invariants/data_recording.h"
 #include "foundation/matrices.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
@@ -16,42 +30,328 @@ namespace {
 // the bead a cylinder that starts at b runs to
 int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
 
-template <class Loop>
-double least_pair_distance(Loop loop) {
-    double least = 1e18;
-    loop([&](int b1, int c1, int b2, int c2) {
-        double a[3], b[3];
-        least = std::min(least, distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
-                                                 location[cylinder_end(b2, c2)], a, b));
-    });
-    return least;
+// the thickness search's best so far
+double best_distance = 1e18;
+int best_pair[2] = {-1, -1};
+double closest_points[2][3] = {{0, 0, 0}, {0, 0, 0}};
+
+void start_thickness_search() {
+    best_distance = 1e18;
+    best_pair[0] = best_pair[1] = -1;
 }
+
+// the angle command's two toggles, and whether its reset is registered
+bool turning_angle = false;
+bool short_angle_form = false;
+bool angle_reset_registered = false;
+
+double total_edge = 0;
 }  // namespace
 
+double ted = 0;
+
+void compute_knot_thickness_aux(const double* a1, const double* a2, const double* b1, const double* b2, double* best,
+                                int* ia, int* ib, int i, int j) {
+    double t[3], d1[3], d2[3];
+    sub_vector(t, a2, a1);
+    const double len = magnitude(t);
+    normalize_vector(t, t);
+    sub_vector(d1, b2, a1);
+    sub_vector(d2, b1, a1);
+    const double s1 = dot(d1, t), s2 = dot(d2, t);
+    if ((s1 > len && s2 > len) || (s1 < 0 && s2 < 0)) return;  // b lies beyond one end of a's slab
+    double pa[3], pb[3];
+    const double d = distance_between(a1, a2, b1, b2, pa, pb);
+    if (d < *best) {
+        *best = d;
+        *ia = i;
+        *ib = j;
+        copy_vector(closest_points[0], pa);
+        copy_vector(closest_points[1], pb);
+    }
+}
+
+void knot_thickness_aux_2(int i, int ci, int j, int cj) {
+    const double* a1 = location[i];
+    const double* a2 = location[cylinder_end(i, ci)];
+    const double* b1 = location[j];
+    const double* b2 = location[cylinder_end(j, cj)];
+    compute_knot_thickness_aux(a1, a2, b1, b2, &best_distance, &best_pair[0], &best_pair[1], i, j);
+    compute_knot_thickness_aux(b1, b2, a1, a2, &best_distance, &best_pair[0], &best_pair[1], j, i);
+}
+
 double knot_thickness() {
-    return least_pair_distance([](auto f) { cylinders::each_non_adjacent_pair(f); });
+    start_thickness_search();
+    cylinders::each_non_adjacent_pair(knot_thickness_aux_2);
+    return best_distance;
 }
 
 double knot_thickness_alt() {
     if (number_of_components <= 1) return knot_thickness();
-    return least_pair_distance([](auto f) { cylinders::each_pair_alt(f); });
+    start_thickness_search();
+    cylinders::each_pair_alt(knot_thickness_aux_2);
+    return best_distance;
 }
 
-// The Gauss-integral estimate comes with the crossing measures; until then no pair contributes.
-double gauss_xing_number() { return 0.0; }
+double knot_thickness_inv() { return 1 / knot_thickness(); }
+
+void compute_knot_thickness(char words[][command_word_size], int*, double*, unsigned char*, int) {
+    const char* word = words[1];
+    char line[400];
+    if (strcmp(word, "setcyl") == 0) {
+        par_radius_cylinder = knot_thickness() / 2;
+        par_dirty = 1;
+        return;
+    }
+    if (strcmp(word, "full") == 0) {
+        knot_thickness();
+        snprintf(line, sizeof line, "%f %d %d %f %f %f %f %f %f\n", best_distance, best_pair[0], best_pair[1],
+                 closest_points[0][0], closest_points[0][1], closest_points[0][2], closest_points[1][0],
+                 closest_points[1][1], closest_points[1][2]);
+        output_it(line);
+        return;
+    }
+    const bool alt = strcmp(word, "alt") == 0;
+    if (alt) {
+        knot_thickness_alt();
+        output_it("alt ");
+    } else {
+        knot_thickness();
+    }
+    snprintf(line, sizeof line, "thickness = %f (from %d to %d)\n", best_distance, best_pair[0], best_pair[1]);
+    output_it(line);
+    if (recording_data) data_record('t', best_distance);
+}
+
+void old_compute_knot_thickness(char[][command_word_size], int*, double*, unsigned char*, int) {
+    if (number_of_components != 1) {
+        complain("!Only implemented for one component knots.");
+        return;
+    }
+    if (!links[0].closed) {
+        complain("!Not implemented for open knots.");
+        return;
+    }
+    start_thickness_search();
+    for (int i = 0; i < number_of_beads; i++)
+        for (int j = 0; j < number_of_beads; j++) {
+            const int ni = next_bead[i], nj = next_bead[j];
+            if (i == j || j == ni || i == nj) continue;
+            compute_knot_thickness_aux(location[i], location[ni], location[j], location[nj], &best_distance,
+                                       &best_pair[0], &best_pair[1], i, j);
+        }
+    const double L = compute_length_along_curve(0, 0, nullptr, nullptr, nullptr);
+    char line[300];
+    snprintf(line, sizeof line, "Thickness = %f from %d to %d, length = %f, ratio = %f\n", best_distance, best_pair[0],
+             best_pair[1], L, L / best_distance);
+    output_it(line);
+}
+
+void edge_distance(int i, int ci, int j, int cj) {
+    double a[3], b[3];
+    total_edge += distance_between(location[i], location[cylinder_end(i, ci)], location[j], location[cylinder_end(j, cj)], a, b);
+}
+
+void total_edge_distance(char[][command_word_size], int*, double*, unsigned char*, int) {
+    total_edge = 0;
+    cylinders::each_non_adjacent_pair(edge_distance);
+    ted = total_edge;
+    output_it("%f\n", ted);
+    if (recording_data) data_record('=', ted);
+}
+
+double compute_length_along_curve(int print, int c, double* maxmin, double* average, double* total) {
+    if (c < 0 || c >= number_of_components) return 0;
+    const FilamentC& l = links[c];
+    double sum = 0, longest = 0, shortest = 1e13;
+    int longest_at = l.first, shortest_at = l.first;
+    for (int b = l.first, e = cylinders::last_start(c); b <= e; b++) {
+        const double len = distanceBetween(location[b], location[cylinder_end(b, c)]);
+        sum += len;
+        if (len > longest) longest = len, longest_at = b;
+        if (len < shortest) shortest = len, shortest_at = b;
+    }
+    const int count = l.last - l.first + 1 - (l.closed ? 0 : 1);
+    const double mean = sum / count;
+    if (print) {
+        char line[400];
+        snprintf(line, sizeof line, "#%d: Nb %d tot %f aspect %.2f min %f (%d) max %f (%d) max/min %f aver %f\n", c,
+                 l.last - l.first + 1, sum, sum / (2 * M_PI * par_radius_cylinder), shortest, shortest_at, longest,
+                 longest_at, longest / shortest, mean);
+        output_it(line);
+    }
+    if (maxmin) *maxmin = longest / shortest;
+    if (average) *average = mean;
+    if (total) *total = sum;
+    if (recording_data) data_record('l', sum);
+    return sum;
+}
+
+double total_length() {
+    double sum = 0;
+    for (int c = 0; c < number_of_components; c++) sum += compute_length_along_curve(0, c, nullptr, nullptr, nullptr);
+    return sum;
+}
+
+void compute_length_along_curves(int c, int only) {
+    snprintf(output_buffer, sizeof output_buffer, "Length in short direction = %f\n", 2 * M_PI * par_radius_cylinder);
+    output_it(output_buffer);
+    for (int k = 0; k < number_of_components; k++)
+        if (!only || k == c) compute_length_along_curve(1, k, nullptr, nullptr, nullptr);
+}
+
+void compute_length_along_curves(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    compute_length_along_curves(ints[0], npar >= 1);
+}
 
 double angle_at_bead(int b) {
-    double to_prev[3], to_next[3];
-    sub_vector(to_prev, location[prev_bead[b]], location[b]);
-    sub_vector(to_next, location[next_bead[b]], location[b]);
-    const double lengths = magnitude(to_prev) * magnitude(to_next);
-    // a bead on top of a neighbour bends nothing: report it as straight rather than as no number
-    if (lengths <= 0) return 180.0;
-    const double c = dot(to_prev, to_next) / lengths;
-    if (c <= -1) return 180.0;
-    if (c >= 1) return 0.0;
-    return acos(c) * 180.0 / M_PI;
+    double e1[3], e2[3];
+    sub_vector(e1, location[next_bead[b]], location[b]);
+    normalize_vector(e1, e1);
+    sub_vector(e2, location[prev_bead[b]], location[b]);
+    normalize_vector(e2, e2);
+    const double x = dot(e1, e2);
+    if (par_debug_mode > 0) {
+        printf("angle at %d %f %f is %f\n", b, x, acos(x), acos(x) * 57.29577951308232);
+        fflush(stdout);
+    }
+    if (x <= -1) return 180.0;
+    if (x >= 1) return 0.0;
+    return acos(x) * 57.29577951308232;
 }
+
+void compute_angle_along_curve(int c) {
+    if (c < 0 || c >= number_of_components) return;
+    const FilamentC& l = links[c];
+    int from = l.first, to = l.last;
+    if (!l.closed) from = next_bead[l.first], to = prev_bead[l.last];
+    double sum = 0, least = 1e9, most = 0;
+    int least_at = next_bead[l.first], most_at = next_bead[l.first], visited = 0;
+    if (from <= to)
+        for (int b = from; b <= to; b++) {
+            double theta = angle_at_bead(b);
+            if (turning_angle) theta = 180 - theta;
+            sum += theta;
+            visited++;
+            if (theta < least) least = theta, least_at = b;
+            if (theta > most) most = theta, most_at = b;
+        }
+    char line[400];
+    if (short_angle_form)
+        snprintf(line, sizeof line, "%d %f %d %f %d %f %f\n", c, least, least_at, most, most_at, most / least,
+                 sum / visited);
+    else
+        snprintf(line, sizeof line, "#%d: min %f (%d<--%d-->%d) max %f (%d<--%d-->%d)  max/min %f  aver %f\n", c, least,
+                 prev_bead[least_at], least_at, next_bead[least_at], most, prev_bead[most_at], most_at,
+                 next_bead[most_at], most / least, sum / visited);
+    output_it(line);
+}
+
+void compute_angle_along_curves(int c, int only) {
+    for (int k = 0; k < number_of_components; k++)
+        if (!only || k == c) compute_angle_along_curve(k);
+}
+
+void angleReset() { turning_angle = short_angle_form = false; }
+
+void compute_angle_along_curves(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
+    if (!angle_reset_registered) {
+        CommonUtilities::addResetCallback(angleReset, "angle");
+        angle_reset_registered = true;
+    }
+    bool any_word = false;
+    for (int k = 0; k < npar; k++) {
+        if (types[k] != PAR_WORD) continue;
+        any_word = true;
+        const char* w = words[k + 1];
+        if (scom(w, "turning")) {
+            turning_angle = !turning_angle;
+            output_it(turning_angle ? "computing turning angle\n" : "computing internal angle\n");
+        } else if (scom(w, "short")) {
+            short_angle_form = !short_angle_form;
+            output_it(short_angle_form ? "using short form\n" : "using long form\n");
+        } else {
+            complain("!unknown option `%s'", w);
+        }
+    }
+    if (any_word) return;
+    compute_angle_along_curves(ints[0], npar >= 1);
+}
+
+double millett_rawdon_measure() {
+    if (number_of_components != 1 || !links[0].closed) {
+        complain("!must be a proper knot");
+        return -1.0;
+    }
+    double a = 0;
+    compute_length_along_curve(0, 0, nullptr, &a, nullptr);
+    const double s = shortest_distance();
+    const double q = s / a;
+    const double m = std::min(q / number_of_beads, q * q * 0.25);
+    double dev = 0;
+    for (int b = links[0].first, e = cylinders::last_start(0); b <= e; b++)
+        dev = std::max(dev, std::fabs(distanceBetween(location[b], location[cylinder_end(b, 0)]) / a - 1));
+    const double ratio = m / dev;
+    char line[300];
+    snprintf(line, sizeof line, "%g %g  ratio is %f log(ratio) is %.2f ", dev, m, ratio, log10(ratio));
+    output_it(line);
+    output_it(ratio > 1.1 ? "OK " : "bad ");
+    if (last_file_loaded) output_it(std::string(last_file_loaded));
+    output_it("\n");
+    if (recording_data) data_record('q', log10(ratio));
+    return ratio;
+}
+
+void millett_rawdon_measure(char[][command_word_size], int*, double*, unsigned char*, int) { millett_rawdon_measure(); }
+
+void make_sunny_collapsable(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    const double step = npar >= 1 ? reals[0] : 0.2;
+    for (int b = 0; b < number_of_beads; b++) location[b][2] = b * step;
+    reset_stuff_for_new_knot();
+}
+
+bool bead_is_flexible(int b) {
+    double saved[3];
+    copy_vector(saved, location[b]);
+    // the flex: the bead mirrored through the midpoint of its neighbours
+    for (int k = 0; k < 3; k++) location[b][k] = location[prev_bead[b]][k] + location[next_bead[b]][k] - saved[k];
+    const bool safe = check_if_safe() != 0;
+    copy_vector(location[b], saved);
+    return safe;
+}
+
+bool taut_not_working() {
+    for (int b = 0; b < number_of_beads; b++)
+        if (std::fabs(angle_at_bead(b) - 90) < 1 && bead_is_flexible(b)) return false;
+    return true;
+}
+
+void compute_Hausdorff_distance() {
+    if (number_of_components < 2) {
+        complain("must be a proper link");
+        return;
+    }
+    // the largest, over beads of from, of the squared distance to the nearest bead of to
+    auto one_way = [](int from, int to) {
+        double far = 0;
+        for (int a = links[from].first; a <= links[from].last; a++) {
+            double near = 1e300;
+            for (int b = links[to].first; b <= links[to].last; b++) near = std::min(near, diff_distance_SQ(location[a], location[b]));
+            far = std::max(far, near);
+        }
+        return far;
+    };
+    for (int i = 0; i < number_of_components; i++)
+        for (int j = i + 1; j < number_of_components; j++) {
+            const double d = std::max(std::sqrt(one_way(i, j)), std::sqrt(one_way(j, i)));
+            snprintf(output_buffer, sizeof output_buffer, "distance between component %d and %d is %f\n", i, j, d);
+            output_it(output_buffer);
+        }
+}
+
+void hausdorff(char[][command_word_size], int*, double*, unsigned char*, int) { compute_Hausdorff_distance(); }
+
+void DISPATCH_calc() { commandDispatch::addCallback("hausdorff", hausdorff); }
 
 double knot_diameter() {
     if (number_of_beads <= 0) return 0.0;
@@ -79,6 +379,17 @@ double knot_bounding_sphere_radius() {
 void DISPATCH_geometry() {
     commandDispatch::addCallback("cofm", cofm);
     commandDispatch::addCallback("rog", radius_of_gyration);
+    commandDispatch::addCallback("acn", compute_average_crossing_number);
+    commandDispatch::addCallback("xing", xing);
+    commandDispatch::addCallback("clacn", cublicLatticeACN);
+    commandDispatch::addCallback("abn", compute_average_bridge_number);
+    commandDispatch::addCallback("length,leng", compute_length_along_curves);
+    commandDispatch::addCallback("angle", compute_angle_along_curves);
+    commandDispatch::addCallback("thickness,thick", compute_knot_thickness);
+    commandDispatch::addCallback("othickness", old_compute_knot_thickness);
+    commandDispatch::addCallback("ted", total_edge_distance);
+    commandDispatch::addCallback("eqmeasure", millett_rawdon_measure);
+    commandDispatch::addCallback("sunny", make_sunny_collapsable);
 }
 
 double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]) {

@@ -74,6 +74,7 @@ void DISPATCH_FilamentOps();
 void DISPATCH_Testing();
 void DISPATCH_admin();
 void DISPATCH_beads_comps();
+void DISPATCH_calc();
 void DISPATCH_clusters();
 void DISPATCH_commands();
 void DISPATCH_component_colours();
@@ -118,6 +119,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();
+    DISPATCH_calc();
     DISPATCH_clusters();
     DISPATCH_commands();
     DISPATCH_component_colours();
@@ -147,6 +149,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_split();
     DISPATCH_Testing();
     DISPATCH_util();
+    DISPATCH_xing();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
