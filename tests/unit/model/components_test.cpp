@@ -221,7 +221,7 @@ TEST_F(ComponentsTest, GraphModeRefusesWhatNeedsTheNeighbourLinks) {
 // the current knot as one point list; for the zoo's trefoil, the (2, 3) torus knot seen from above, three
 // crossings, a twelfth, a quarter and five twelfths of the way round: a bead count not divisible by 4 keeps
 // them off the beads
-SKnot trefoil() {
+SKnot current_points() {
     SKnot k;
     k.filaments.emplace_back();
     for (int b = 0; b < number_of_beads; b++) k.filaments[0].emplace_back(location[b][0], location[b][1], location[b][2]);
@@ -231,8 +231,8 @@ SKnot trefoil() {
 TEST_F(ComponentsTest, GaussCodePassagesAlternateAndEveryCrossingIsMetTwice) {
     make_example(ExampleKnot::trefoil, 62);
     testing::internal::CaptureStdout();
-    const std::string code = egc(trefoil());
-    EXPECT_EQ(egc(trefoil()), code);
+    const std::string code = egc(current_points());
+    EXPECT_EQ(egc(current_points()), code);
     SKnot two;
     two.filaments.push_back({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     two.filaments.push_back({{5, 0, 0}, {6, 0, 0}, {6, 1, 0}});
