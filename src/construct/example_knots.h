@@ -22,10 +22,10 @@ int example_knot_default_beads(ExampleKnot which);
 
 // replaces the current knot by the example with about `beads` beads (0: the default count), growing the
 // arrays when they are too small; the random polygon is drawn from the generator seeded with `seed`.
-// Names and metadata are what the constructions leave. The named parameters, the profile pair and the
-// generator's state are as they were afterwards. False after a complaint when a construction refused
-// (too few beads); the knot is then what that construction left. The knot type needs enough beads: the
-// zoo's own test checks it at the default counts.
+// Names and metadata are what the constructions leave; par_new, par_verbose, par_Ntorus, par_Rtorus, the
+// profile pair and the generator's state are as they were. False after a complaint when a construction
+// refused (too few beads); the knot is then what that construction left. The knot types hold from 40
+// beads on (the zoo's test checks them there); far fewer beads may cut corners through other strands.
 bool build_example_knot(ExampleKnot which, int beads = 0, int seed = 1);
 // the example's name: "unknot", "trefoil", "figure-eight", "Hopf link", "(2, 4) torus link", "random polygon"
 const char* example_knot_name(ExampleKnot which);
