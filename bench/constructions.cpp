@@ -1,5 +1,6 @@
-// Torus and Lissajous construction of 1,000 to 100,000 beads, reporting beads per second; the sizes
-// past the start-up capacity of 20,000 beads include the growth of the arrays.
+// Torus and Lissajous construction of 1,000 to 100,000 beads, reporting beads per second. The arrays
+// are grown to the size first, by building the zoo's trefoil of that many beads, so no size includes
+// the growth.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,36 +11,28 @@
 #include "model/arrays.h"
 #include "foundation/run_flags.h"
 
+#include "bench_knots.h"
+
 namespace {
 
-// the arena as start-up leaves it, made once; every run starts from an empty knot
+// the start-up arena, with the constructions quiet and replacing the knot
 void start_arena() {
-    static bool started = false;
-    if (!started) {
-        initialize_parameters();
-        allocate_beads(20000, 1);
-        allocate_components(1022, 1);
-        started = true;
-    }
-    super_silent = 1;
+    start_bench_arena();
     par_verbose = 0;
     par_new = 1;
 }
 
-// a need of twice the capacity is refused, so a large knot is reached through constructions that each
-// grow the arrays; after the first pass the capacity is there and this costs nothing
+// the constructions alone refuse a need of twice the capacity; the zoo grows the arrays to any size
 void grow_to(int n) {
-    while (max_number_beads < n) {
-        const int step = n < 2 * max_number_beads ? n : 2 * max_number_beads - 1;
-        construct_torus_knot("", 2, 3, step, 8.25, 2.75, 0, 0, 3);
-    }
+    if (max_number_beads < n) build_bench_knot(ExampleKnot::trefoil, n);
+    start_arena();
 }
 
 void BM_torus(benchmark::State& state) {
     start_arena();
     const int n = static_cast<int>(state.range(0));
+    grow_to(n);
     for (auto _ : state) {
-        grow_to(n);
         construct_torus_knot("", 3, 5, n, 8.25, 2.75, 0, 0, 3);
         benchmark::DoNotOptimize(location[n - 1][0]);
     }
@@ -49,8 +42,8 @@ void BM_torus(benchmark::State& state) {
 void BM_lissajous(benchmark::State& state) {
     start_arena();
     const int n = static_cast<int>(state.range(0));
+    grow_to(n);
     for (auto _ : state) {
-        grow_to(n);
         construct_lissajous_knot(3, 2, 7, 0.1, 0.7, n, 6);
         benchmark::DoNotOptimize(location[n - 1][0]);
     }
@@ -59,6 +52,6 @@ void BM_lissajous(benchmark::State& state) {
 
 }  // namespace
 
-// beads per second ("items") at each size; the first run past 20,000 beads includes the growth
+// beads per second ("items") at each size
 BENCHMARK(BM_torus)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_lissajous)->Arg(1000)->Arg(10000)->Arg(100000);

@@ -4,7 +4,6 @@
 // every pair of the smallest knot.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -13,22 +12,15 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 
+#include "bench_knots.h"
+
 namespace {
 
 // pairs in the sample of every size
 constexpr int sample_pairs = 1 << 16;
 
-// a closed trefoil (the (2, 3) torus knot) of n beads about one unit apart, x, y, z bead after bead
-std::vector<double> make_knot(int n) {
-    std::vector<double> beads(3 * static_cast<size_t>(n));
-    const double scale = n / (2 * M_PI * 5.0);  // the unscaled curve is about 2π·5 long
-    for (int i = 0; i < n; i++) {
-        const double t = 2 * M_PI * i / n;
-        const double r = 2 + std::cos(3 * t);
-        set_vector(&beads[3 * i], scale * r * std::cos(2 * t), scale * r * std::sin(2 * t), scale * std::sin(3 * t));
-    }
-    return beads;
-}
+// the zoo's trefoil (the (2, 3) torus knot) of n beads about one unit apart, x, y, z bead after bead
+std::vector<double> make_knot(int n) { return bench_knot_coordinates(ExampleKnot::trefoil, n); }
 
 // cylinder pairs drawn from the generator: cylinder i runs from bead i to bead i + 1 (cyclically)
 std::vector<std::pair<int, int>> sample(int n) {

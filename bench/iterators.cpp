@@ -7,6 +7,9 @@
 
 #include "model/arrays.h"
 #include "model/iterators.h"
+#include "construct/simple_constructions.h"
+
+#include "bench_knots.h"
 
 namespace {
 
@@ -22,30 +25,26 @@ inline void visit(int b1, int b2) {
 
 void visit_pair(int b1, int, int b2, int) { visit(b1, b2); }
 
-// n beads in `components` closed components of equal size, each a wavy circle; the circles are
-// shifted a little so that neighbouring boxes overlap and farther ones do not
+// with one component the zoo's trefoil of n beads; with more, a row of that many circles of n / components
+// beads, radius 1, 1.5 apart along x, so that neighbouring boxes overlap and farther ones do not
 void make_knot(int n, int components) {
-    static bool allocated = false;
-    if (!allocated) {
-        allocate_beads(20000, 1);
-        allocate_components(1022, 1);
-        allocated = true;
+    if (components == 1) {
+        build_bench_knot(ExampleKnot::trefoil, n);
+        return;
     }
-    const int size = n / components;
-    number_of_beads = number_of_components = 0;
+    start_bench_arena();
+    const int saved_new = par_new;
+    const double e1[3] = {1, 0, 0}, e2[3] = {0, 1, 0};
     for (int c = 0; c < components; c++) {
-        links[c].first = number_of_beads;
-        for (int i = 0; i < size; i++, number_of_beads++) {
-            const double t = 2 * M_PI * i / size;
-            location[number_of_beads][0] = std::cos(t) + 1.5 * c;
-            location[number_of_beads][1] = std::sin(t);
-            location[number_of_beads][2] = 0.1 * std::sin(5 * t);
-        }
-        links[c].last = number_of_beads - 1;
-        links[c].closed = 1;
-        number_of_components++;
+        const double centre[3] = {1.5 * c, 0, 0};
+        par_new = c == 0;
+        construct_unknot(n / components, 1, e1, e2, centre);
     }
-    fix_next_prev_numbering();
+    par_new = saved_new;
+    if (number_of_components != components) {
+        fprintf(stderr, "could not build %d circles of %d beads\n", components, n / components);
+        exit(1);
+    }
 }
 
 long long count_pairs(void (*iterator)(cylinder_pair_function)) {

@@ -9,17 +9,12 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 
+#include "bench_knots.h"
+
 namespace {
 
-// a closed chain of n beads on a wavy circle, stored as x, y, z one bead after the other
-std::vector<double> make_beads(int n) {
-    std::vector<double> beads(3 * static_cast<size_t>(n));
-    for (int i = 0; i < n; i++) {
-        const double t = 2 * M_PI * i / n;
-        set_vector(&beads[3 * i], std::cos(t), std::sin(t), 0.1 * std::sin(5 * t));
-    }
-    return beads;
-}
+// the zoo's random polygon of n beads, stored as x, y, z one bead after the other
+std::vector<double> make_beads(int n) { return bench_knot_coordinates(ExampleKnot::random_polygon, n); }
 
 void BM_segment_lengths(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -1,4 +1,5 @@
-// knot_fixture.h — a small arena and knot builder for tests, and runners of command lines and handlers.
+// knot_fixture.h — a small arena and knot builder for tests, the zoo's examples for tests that need
+// only "some knot", and runners of command lines and handlers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "command/arguments.h"
 #include "command/decoder.h"
+#include "construct/example_knots.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
 
@@ -38,6 +40,15 @@ inline void make_knot(const std::vector<Part>& parts, int capacity = 200) {
         l.closed = part.closed;
     }
     fix_next_prev_numbering();
+}
+
+// replaces the knot by an example of the zoo (construct/example_knots.h), quietly; the test fails
+// when it cannot be built
+inline void make_example(ExampleKnot which, int beads = 0, int seed = 1) {
+    testing::internal::CaptureStdout();
+    const bool built = build_example_knot(which, beads, seed);
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(built) << example_knot_name(which) << ": " << said;
 }
 
 // n beads on a straight line along x with unit spacing

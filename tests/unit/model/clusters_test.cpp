@@ -69,7 +69,7 @@ TEST_F(Clusters, RefusalsAreQuietWithoutVerbosity) {
 }
 
 TEST_F(Clusters, NoMoreThan127ClustersWhateverTheVerbosity) {
-    make_knot({chain(800)}, 1000);
+    make_example(ExampleKnot::random_polygon, 800);
     for (int i = 0; i < 127; i++) ASSERT_EQ(glue(6 * i, 6 * i + 3), 1) << i;
     EXPECT_EQ(number_identity_clusters, 127);
     EXPECT_EQ(run("glue 770 775"), " *** too many clusters\n");

@@ -203,7 +203,7 @@ TEST_F(ComponentsTest, BeadDeletionKeepsTheArraysConsistentAndRefusesWhatItMust)
 }
 
 TEST_F(ComponentsTest, GraphModeRefusesWhatNeedsTheNeighbourLinks) {
-    add_ring(12, 1);
+    make_example(ExampleKnot::unknot, 12);
     par_graph_mode = 1;
     testing::internal::CaptureStdout();
     EXPECT_EQ(delete_bead(3), 0);
@@ -218,22 +218,21 @@ TEST_F(ComponentsTest, GraphModeRefusesWhatNeedsTheNeighbourLinks) {
     EXPECT_EQ(complaints, 3u) << said;
 }
 
-// a trefoil diagram: the (2, 3) torus knot seen from above, with height following the over/under pattern
-SKnot trefoil() {
+// the current knot as one point list; for the zoo's trefoil, the (2, 3) torus knot seen from above, three
+// crossings, a twelfth, a quarter and five twelfths of the way round: a bead count not divisible by 4 keeps
+// them off the beads
+SKnot current_points() {
     SKnot k;
     k.filaments.emplace_back();
-    for (int i = 0; i < 60; i++) {
-        const double t = 2 * M_PI * i / 60;
-        const double r = 2 + std::cos(3 * t);
-        k.filaments[0].emplace_back(r * std::cos(2 * t), r * std::sin(2 * t), -std::sin(3 * t));
-    }
+    for (int b = 0; b < number_of_beads; b++) k.filaments[0].emplace_back(location[b][0], location[b][1], location[b][2]);
     return k;
 }
 
-TEST(GaussCode, PassagesAlternateAndEveryCrossingIsMetTwice) {
+TEST_F(ComponentsTest, GaussCodePassagesAlternateAndEveryCrossingIsMetTwice) {
+    make_example(ExampleKnot::trefoil, 62);
     testing::internal::CaptureStdout();
-    const std::string code = egc(trefoil());
-    EXPECT_EQ(egc(trefoil()), code);
+    const std::string code = egc(current_points());
+    EXPECT_EQ(egc(current_points()), code);
     SKnot two;
     two.filaments.push_back({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     two.filaments.push_back({{5, 0, 0}, {6, 0, 0}, {6, 1, 0}});

@@ -13,6 +13,7 @@
 #include "model/arrays.h"
 #include "model/filament_harness.h"
 #include "model/knot.h"
+#include "support/knot_fixture.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(HarnessTest, FillingAndWritingBackKeepsPositionsClosedFlagsAndColours) {
 }
 
 TEST_F(HarnessTest, UnknownOptionsChangeNothingAndSetNoDirt) {
-    add_component(6, true, 0.1, 0.2, 0.3);
+    knot_fixture::make_example(ExampleKnot::unknot, 6);
     copy_option("f");
     const struct {
         const char* option;
@@ -151,7 +152,7 @@ TEST_F(HarnessTest, ShiftOptionReportsPar1) {
     copyFromToClassic("z");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "par1 is 2\nnothing to shift\n");
 
-    add_component(5, true, 0.1, 0.2, 0.3);
+    knot_fixture::make_example(ExampleKnot::unknot, 5);
     copy_option("f");
     const double first = workKnot.filaments[0].edges[0].start.location.x;
     EXPECT_EQ(copy_option("z"), "par1 is 2\n");
