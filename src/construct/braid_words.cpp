@@ -106,12 +106,16 @@ long long beads_needed(int nstrands, const char* word) {
     return count;
 }
 
-char* arena_copy(const char* text, size_t length) {
+// room for length characters and the terminator, zero-filled
+char* arena_alloc(size_t length) {
     if (length > static_cast<size_t>(INT_MAX - 1)) return nullptr;
-    char* s = safe_malloc(static_cast<int>(length + 1));
-    if (s == nullptr) return nullptr;
-    memcpy(s, text, length);
-    s[length] = '\0';
+    return safe_malloc(static_cast<int>(length + 1));
+}
+
+// the first length characters of text (which has at least that many)
+char* arena_copy(const char* text, size_t length) {
+    char* s = arena_alloc(length);
+    if (s != nullptr) memcpy(s, text, length);
     return s;
 }
 
@@ -308,8 +312,10 @@ char* mult_braids(const char* a, const char* b) {
         braid_refused = true;
         return nullptr;
     }
-    char* s = arena_copy(a, la + lb);
-    if (s != nullptr) memcpy(s + la, b, lb + 1);
+    char* s = arena_alloc(la + lb);
+    if (s == nullptr) return nullptr;
+    memcpy(s, a, la);
+    memcpy(s + la, b, lb);
     return s;
 }
 
@@ -321,7 +327,7 @@ char* exponentiate_braid(const char* word, long long n) {
         braid_refused = true;
         return nullptr;
     }
-    char* s = arena_copy("", l * static_cast<size_t>(n));
+    char* s = arena_alloc(l * static_cast<size_t>(n));
     if (s == nullptr) return nullptr;
     for (long long i = 0; i < n; i++) memcpy(s + i * l, word, l);
     s[l * n] = '\0';

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "construct/braid.h"
+#include "construct/chains.h"
 #include "construct/component_surgery.h"
 #include "construct/construct.h"
 #include "construct/nonlinear.h"
@@ -145,6 +146,8 @@ TEST_F(SurgeryTest, JoinAllStopsWhenNothingIsLeftToJoin) {
 
 TEST_F(SurgeryTest, BraidingPanel) {
     printed([] {
+        allocate_beads(2000, 1);
+        allocate_components(40, 1);
         braiding_initialized = 0;
         braiding_nstrings = 3;
         braiding_ngens = 10;
@@ -270,6 +273,38 @@ TEST_F(SurgeryTest, TrformMaps) {
                 5 * 0.7946544722917661, 1e-9);
     EXPECT_EQ(printed([] { apply_transformation("wobble", 0, 0, 0, 0, 0, 0, 1); }), " *** unknown option `wobble'\n");
     EXPECT_EQ(printed([] { apply_transformation("radcyl", 0, 0, 0, 0, 0, 0, 1); }), " *** needs more arguments\n");
+}
+
+TEST_F(SurgeryTest, ChainsHedgehogsAndHelices) {
+    printed([] {
+        allocate_beads(2000, 1);
+        allocate_components(40, 1);
+        number_of_beads = number_of_components = 0;
+        hedgehog(7, 2.0, 2);
+    });
+    // 7 rounds down to 6 edges of the given length, closing up exactly
+    ASSERT_EQ(number_of_beads, 6);
+    EXPECT_EQ(links[0].closed, 1);
+    for (int b = 0; b < 6; b++) {
+        const int n = (b + 1) % 6;
+        const double d = std::sqrt(std::pow(location[n][0] - location[b][0], 2) +
+                                   std::pow(location[n][1] - location[b][1], 2) +
+                                   std::pow(location[n][2] - location[b][2], 2));
+        EXPECT_NEAR(d, 2.0, 1e-9) << b;
+    }
+    // six closed rings of twelve beads, each a run of its own
+    printed([] { construct_chain(6, 12, 0, 0, 3); });
+    ASSERT_EQ(number_of_components, 6);
+    for (int c = 0; c < 6; c++) EXPECT_EQ(links[c].last - links[c].first + 1, 12);
+    expect_sound_links();
+    // a conical helix: the radius grows linearly from inner to outer, one rise per turn
+    run(helix, {"helix", "11", "2/7", "1.5", "2"});
+    ASSERT_EQ(number_of_beads, 11);
+    for (int i = 0; i < 11; i++) EXPECT_NEAR(std::hypot(location[i][0], location[i][1]), 2 + 5 * i / 10.0, 1e-9);
+    EXPECT_NEAR(location[0][2], -1.5, 1e-12);
+    EXPECT_NEAR(location[10][2], 1.5, 1e-12);
+    EXPECT_EQ(helix_inner_radius, 2);
+    EXPECT_EQ(helix_outer_radius, 7);
 }
 
 }  // namespace
