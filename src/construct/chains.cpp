@@ -2,6 +2,7 @@
 #include "construct/chains.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -87,7 +88,8 @@ void construct_chain(int n, int ringbeads, double halftwists, double angle, int 
         warned_about_half_twists = true;
     }
     if (n % 2 == 1) halftwists += 0.5;
-    if (!check_new_beads_comps_okay(n * size, n, par_new)) return;
+    const long long need = static_cast<long long>(n) * size;
+    if (!check_new_beads_comps_okay(need > INT_MAX ? INT_MAX : static_cast<int>(need), n, par_new)) return;
     clear_for_construction();
     const double increment = halftwists * M_PI / n + M_PI / 2;
     const double radius = 2 * par_chain_d * par_chain_D * std::sin(M_PI / n);

@@ -175,7 +175,9 @@ void swapComponents(char words[][command_word_size], int* ints, double* reals, u
         }
         k.swapFilaments(n, m);
     } else if (scom(w, "up") || scom(w, "down")) {
-        const int by = npar == 2 ? ints[1] : 1;
+        // only the remainder matters, and it keeps the negation in range
+        const int n = number_of_components > 0 ? number_of_components : 1;
+        const int by = (npar == 2 ? ints[1] : 1) % n;
         k.cycleFilaments(w[0] == 'd' ? -by : by);
     } else if (scom(w, "randomize")) {
         k.sortFilaments(3);
@@ -278,7 +280,7 @@ void shift_beads(int n, double fraction, unsigned char type, int component, cons
                 for (int k = 0; k < 3; k++) spare_bead_buffer[first + i][k] = location[first + i][k];
             continue;
         }
-        if (shift < 0) shift = (1 - shift / b) * b + shift;
+        shift = (shift % b + b) % b;
         for (int i = 0; i < b; i++)
             for (int k = 0; k < 3; k++) spare_bead_buffer[first + (shift + i) % b][k] = location[first + i][k];
     }

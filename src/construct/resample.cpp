@@ -1,6 +1,7 @@
 // resample.cpp — `nbeads` and `deform`.
 #include "construct/resample.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/components.h"
@@ -22,6 +24,9 @@ int deform_stored_nbeads = 0;
 namespace {
 
 int nbeads_notices = 0;
+
+// a bead count far out of range stays out of range without overflowing
+int clamp_count(long long n) { return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n); }
 
 // every bead = a weight of one array plus b weight of the other
 void blend(double (*from)[3], double (*to)[3], double t) {
@@ -45,8 +50,8 @@ int change_number_of_beads(const char* word, int n) {
     }
     saveForUndo();
     if (word[0] == '+' || word[0] == '-') {
-        const int change = word[1] == '\0' ? (word[0] == '+' ? 1 : -1) : atoi(word);
-        n = change + number_of_beads;
+        const long long change = word[1] == '\0' ? (word[0] == '+' ? 1 : -1) : strtoll(word, nullptr, 10);
+        n = clamp_count(change + number_of_beads);
     }
     if (n == number_of_beads) {
         if (par_verbose) complain("!knot already has that many beads");
@@ -96,7 +101,7 @@ void new_change_number_of_beads(char* word, int n, double f) {
         snprintf(text, sizeof text, "%d %d %d %d\n", A, B, C, D);
         output_it(text);
         if (A % B != C) return;
-        n = D + number_of_beads;
+        n = clamp_count(static_cast<long long>(D) + number_of_beads);
         snprintf(word, command_word_size, "%d", n);
     }
     change_number_of_beads(word, n);
@@ -157,8 +162,9 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
         par_dirty = 1;
         return;
     }
-    // no steps shows the end shape once
-    if (steps <= 0) steps = 0;
+    // no steps shows the end shape once; without a view the in-between frames are never seen, so only
+    // the end shape is made
+    if (steps <= 0 || !doing_graphics) steps = 0;
     for (int s = 0; s <= steps; s++) {
         const double t = steps == 0 ? 1.0 : static_cast<double>(s) / steps;
         blend(velocity, acceleration, t);

@@ -70,3 +70,7 @@ Usage: helix NBEADS [RADIUS [RISE [NTURNS]]]
 > helix 10
 > param ncomps
 ncomps = 2
+> chain 100000 100000
+ *** too many beads (2147483647) to make construction
+> param nbeads
+nbeads = 40

@@ -108,3 +108,13 @@ beads from 4 to 4
 > shift 2
 > bead 0
 0.000000 0.000000 0.000000
+> unknot 10 1
+> shift 2147483647
+> bead 7
+1.000000 0.000000 0.000000
+> new = false
+> line from 0 0 0 to 1 0 0 beads 2
+beads from 2 to 2
+> swap down -2147483648
+> bead 0
+-0.309017 0.951057 0.000000

@@ -91,3 +91,11 @@ Twist fixing while deforming set to off.
 > deform twfix 0
 Changing sformat to 0.
 Twist fixing while deforming set to off.
+> unknot 80
+> nbeads +99999999999
+ *** bad value (2147483647) for new number of beads
+> nbeads 1:1:0:2147483647
+1 1 0 2147483647
+ *** bad value (2147483647) for new number of beads
+> param nbeads
+nbeads = 80
