@@ -2,10 +2,17 @@
 #include "construct/construct.h"
 
 #include <climits>
+#include <cmath>
 
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "construct/braid.h"
+#include "construct/chains.h"
+#include "construct/component_surgery.h"
+#include "construct/cut.h"
 #include "construct/lissajous.h"
+#include "construct/nonlinear.h"
+#include "construct/resample.h"
 #include "construct/simple_constructions.h"
 #include "construct/torus.h"
 #include "files/internal_knots.h"
@@ -13,6 +20,7 @@
 #include "foundation/complain.h"
 #include "model/arrays.h"
 #include "model/knot.h"
+#include "render/component_colours.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 
@@ -80,22 +88,6 @@ void add_new_component(int nbeads, int closed) {
     reset_stuff_for_new_knot();
 }
 
-void reap_open_components() {
-    if (number_of_components == 0) {
-        output_it("nothing to reap\n");
-        return;
-    }
-    saveForUndo();
-    Knot work;
-    work.copyFromClassic();
-    work.reIndex();
-    for (Filament& f : work.filaments) f.mark = f.closed ? 0 : 1;
-    if (!work.deleteMarkedFilaments(1)) return;
-    work.copyToClassic();
-    autocolour_it();
-    par_dirty = 1;
-}
-
 void duplicate_component_aux(int c) {
     if (number_of_components == 0) {
         complain("!duplicate: nothing to duplicate");
@@ -136,6 +128,31 @@ void duplicate_component(const char* word, int c, int) {
     if (par_autocolour_upon_loading) autocolour_it();
 }
 
+void recolour_components() {
+    if (par_autocolour_upon_loading)
+        autocolour_it();
+    else
+        set_component_colours(0);
+}
+
+int first_undefined_position(const BeadPositions& positions) {
+    for (size_t b = 0; b < positions.size(); b++)
+        for (double v : positions[b])
+            if (!std::isfinite(v)) return static_cast<int>(b);
+    return -1;
+}
+
+bool commit_positions(const BeadPositions& positions) {
+    const int bad = first_undefined_position(positions);
+    if (bad >= 0) {
+        complain("!transformation undefined at bead %d", bad);
+        return false;
+    }
+    for (size_t b = 0; b < positions.size(); b++)
+        for (int k = 0; k < 3; k++) location[b][k] = positions[b][k];
+    return true;
+}
+
 void reset_construction_parameters() {
     line_step[0] = 0;
     line_step[1] = 0;
@@ -154,26 +171,27 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("arc", construction_not_built_yet);
     commandDispatch::addCallback("random,rand", construction_not_built_yet);
     commandDispatch::addCallback("spool", construction_not_built_yet);
-    commandDispatch::addCallback("swap", construction_not_built_yet);
+    commandDispatch::addCallback("swap", swapComponents);
     commandDispatch::addCallback("line", line_command);
-    commandDispatch::addCallback("cut", construction_not_built_yet);
+    commandDispatch::addCallback("cut", cut_component);
     commandDispatch::addCallback("tsp", tsp_command);
     commandDispatch::addCallback("torus,toru", torus_command);
-    commandDispatch::addCallback("braid", construction_not_built_yet);
-    commandDispatch::addCallback("trform", construction_not_built_yet);
+    commandDispatch::addCallback("braid", braid_command);
+    commandDispatch::addCallback("trform", trform_command);
     commandDispatch::addCallback("hopf", hopf_command);
-    commandDispatch::addCallback("hedgehog", construction_not_built_yet);
-    commandDispatch::addCallback("helix", construction_not_built_yet);
-    commandDispatch::addCallback("nbeads,nbead", construction_not_built_yet);
+    commandDispatch::addCallback("hedgehog", hedgehog_command);
+    commandDispatch::addCallback("helix", helix);
+    commandDispatch::addCallback("nbeads,nbead", nbeads_command);
     commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
     commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
     commandDispatch::addCallback("lissa,lissajous", lissajous_command);
     commandDispatch::addCallback("unknot", unknot_command);
-    commandDispatch::addCallback("chain", construction_not_built_yet);
-    commandDispatch::addCallback("deform", construction_not_built_yet);
-    commandDispatch::addCallback("shift", construction_not_built_yet);
-    commandDispatch::addCallback("reap", construction_not_built_yet);
-    commandDispatch::addCallback("revbeads,revb", construction_not_built_yet);
+    commandDispatch::addCallback("chain", chain_command);
+    commandDispatch::addCallback("deform", deform_command);
+    commandDispatch::addCallback("shift", shift_command);
+    commandDispatch::addCallback("reap", reap_command);
+    commandDispatch::addCallback("revbeads,revb", revbeads_command);
+    commandDispatch::addCallback("join", join_command);
 }
 
 void DISPATCH_old_construct() {
@@ -182,7 +200,5 @@ void DISPATCH_old_construct() {
     commandDispatch::addCallback("double", construction_not_built_yet);
 }
 
-// The braid parser and the `mangle` command are not built yet, so their options keep nothing to reset.
-void reset_braid() {}
-
+// The `mangle` command is not built yet, so its options keep nothing to reset.
 void modify_init() {}

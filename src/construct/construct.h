@@ -3,6 +3,9 @@
 // registration of the construction commands.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "foundation/registry.h"
 
 class Knot;
@@ -27,6 +30,16 @@ void duplicate_component_aux(int c);
 void duplicate_component(const char* word, int c, int count);
 // restores the line settings: step (0, 0, 1), start and end (0, 0, 0), trim 0, 15 to 15 beads
 void reset_construction_parameters();
+// recolours after components changed without being appended (joins, braids): automatic colouring when
+// it is on, else the component colour table
+void recolour_components();
+// new positions of every bead, built before anything moves
+using BeadPositions = std::vector<std::array<double, 3>>;
+// the index of the first position that is not finite, or -1
+int first_undefined_position(const BeadPositions& positions);
+// writes positions into the bead array when every one is finite; otherwise " *** transformation undefined
+// at bead %d" and nothing moves
+bool commit_positions(const BeadPositions& positions);
 // braid options back to their defaults: generator style 'l', open
 void reset_braid();
 // switches off the inside-sphere and outside-sphere constraints of the `mangle` command

@@ -388,29 +388,8 @@ void pot_command(char words[][command_word_size], int*, double*, unsigned char*,
     }
 }
 
-// `join grid` and `join test`; the joining of ends by bead is not built yet
-void join_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    const char* w = words[1];
-    if (strcmp(w, "grid") != 0 && strcmp(w, "test") != 0) {
-        construction_not_built_yet(words, ints, reals, types, npar);
-        return;
-    }
-    if (refuse_in_graph_mode("join")) return;
-    saveForUndo();
-    Knot k;
-    k.copyFromClassic();
-    if (strcmp(w, "grid") == 0) {
-        // the joined components carry no colours of their own; a failed join changed nothing
-        if (joinFilamentsGrid(&k)) recolour();
-    } else {
-        joinFilaments(&k);
-        recolour();
-    }
-}
-
 }  // namespace
 
 void DISPATCH_pots() {
     commandDispatch::addCallback("pot", pot_command);
-    commandDispatch::addCallback("join", join_command);
 }

@@ -91,5 +91,5 @@ void printPots();
 // writes the check files when checking is set and there are pots
 void check_pots();
 
-// registers `pot` and the pot forms of `join`
+// registers `pot`
 void DISPATCH_pots();

@@ -18,6 +18,7 @@
 #include "construct/homeomorphisms.h"
 #include "construct/torus.h"
 #include "construct/transform.h"
+#include "construct/warp.h"
 #include "dynamics/relax.h"
 #include "export/mesh_writers.h"
 #include "export/movie.h"
@@ -125,6 +126,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_component_colours();
     DISPATCH_construct_transform();
     DISPATCH_construct();
+    DISPATCH_warp();
     DISPATCH_control();
     DISPATCH_data();
     DISPATCH_edgeOPS();

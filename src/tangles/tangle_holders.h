@@ -3,6 +3,10 @@
 // the table stands so far.
 #pragma once
 
+#include <vector>
+
+#include "model/point.h"
+
 // one tangle holder; its fields come with the holder commands
 struct TangleHolder {};
 
@@ -15,3 +19,9 @@ extern TangleHolder* tangleHolderForDisplay;
 
 // empties the tangle-holder table and marks the view dirty
 void tangleHoldersInit();
+
+// the crossing points from which tangle holders are chosen automatically, as the crossing cutter last
+// handed them over
+extern std::vector<Nodarium::XingPoint> tangle_holder_points;
+// takes points as the crossing-point list for the automatic choice of tangle holders
+void setPointListTHolder(const std::vector<Nodarium::XingPoint>& points);

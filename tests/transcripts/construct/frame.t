@@ -44,40 +44,10 @@ nbeads = 80
  *** random is not built yet
 > rand
  *** rand is not built yet
-> swap
- *** swap is not built yet
-> cut
- *** cut is not built yet
-> braid
- *** braid is not built yet
-> trform
- *** trform is not built yet
-> hedgehog
- *** hedgehog is not built yet
-> helix
- *** helix is not built yet
-> nbeads
- *** nbeads is not built yet
-> nbead
- *** nbead is not built yet
 > nlorenz
  *** nlorenz is not built yet
 > nlor
  *** nlor is not built yet
-> join
- *** join is not built yet
-> chain
- *** chain is not built yet
-> deform
- *** deform is not built yet
-> shift
- *** shift is not built yet
-> reap
- *** reap is not built yet
-> revbeads
- *** revbeads is not built yet
-> revb
- *** revb is not built yet
 > pot
 > cable
  *** cable is not built yet

@@ -21,7 +21,7 @@ nbeads = 12
 > param ncomps
 ncomps = 2
 > join F0 L0
- *** join is not built yet
+ *** can only join open components
 > HVA = 1
 > join grid
  *** join is not available in graph mode

@@ -1,0 +1,556 @@
+// component_surgery.cpp — reaping, reordering, reversing, shifting, cutting at a bead and joining.
+#include "construct/component_surgery.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "command/arguments.h"
+#include "command/decoder.h"
+#include "construct/construct.h"
+#include "construct/graph.h"
+#include "dynamics/relax.h"
+#include "files/internal_knots.h"
+#include "files/io.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/random.h"
+#include "foundation/vectors.h"
+#include "model/arrays.h"
+#include "model/component_selection.h"
+#include "model/knot.h"
+#include "model/pots.h"
+
+int* threshold_bead_flags = nullptr;
+
+namespace {
+
+int beads_of(int c) { return links[c].last - links[c].first + 1; }
+
+// ---- reaping
+
+bool mark_for_reaping(const char* how, int count, int bound, unsigned char type1, int npar) {
+    const bool one = npar == 1, two = npar == 2;
+    for (Filament& f : work_knot.filaments) {
+        const int n = f.numVertices();
+        if (one && strcmp(how, "open") == 0)
+            f.mark = f.closed ? 0 : 1;
+        else if (one && strcmp(how, "closed") == 0)
+            f.mark = f.closed ? 1 : 0;
+        else if (two && (strcmp(how, "large") == 0 || strcmp(how, "long") == 0))
+            f.mark = n > bound ? 1 : 0;
+        else if (two && (strcmp(how, "small") == 0 || strcmp(how, "short") == 0))
+            f.mark = n < bound ? 1 : 0;
+        else if (one && type1 == PAR_INT)
+            f.mark = n < count ? 1 : 0;
+        else
+            return false;
+    }
+    return true;
+}
+
+// ---- reordering
+
+// the reorderings all go through a copy of the knot and come back recoloured
+void put_back(Knot& k) {
+    k.reIndex();
+    saveForUndo();
+    k.copyToClassic();
+    autocolour_it();
+    par_location_dirty = 1;
+    par_dirty = 1;
+}
+
+void swap_usage() {
+    output_it("Usage:\n  swap random\n    randomizes ordering of components\n  swap up|down\n"
+              "    cycles component ordering up or down\n  swap reverse\n    reverses component ordering\n");
+    output_it("  swap size|nedges|nbeads\n    orders components according to number of beads/edges\n"
+              "  swap length\n    orders components according to geometric length\n  swap N [M]\n"
+              "    swaps components numbered N and M\n    if M is omitted a random value is chosen\n");
+    output_it("  swap dir +x|-x|+y|-y|+z|-z\n    swap dir X Y Z \n    orders components in the specified direction\n"
+              "  swap angle\n    orders components according to the angle (atan2 (y_cofm, x_cofm))\n\n"
+              "abbreviations are allowed\n");
+}
+
+// ---- joining
+
+void run_again_flags() { setup_join_threshold_bead_flags(); }
+
+// "F3", "l0", "M2": the first, last or middle bead of a component; else the integer value. -2 after a
+// complaint about the component number
+int get_bead_index(const char* word, int value) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    if ((c != 'F' && c != 'L' && c != 'M') || !std::isdigit(static_cast<unsigned char>(word[1]))) return value;
+    const long n = strtol(word + 1, nullptr, 10);
+    if (n < 0 || n >= number_of_components) {
+        complain("!bad value (%d) for component number", static_cast<int>(n > 1000000000 ? 1000000000 : n));
+        return -2;
+    }
+    const FilamentC& l = links[n];
+    return c == 'F' ? l.first : c == 'L' ? l.last : (l.first + l.last) / 2;
+}
+
+void bad_beads(int lo, int hi) { complain("!one or more bad values for bead numbers (%d and %d)", lo, hi); }
+
+// merges component ca + 1 into ca, whose last bead meets the other's first
+void join_base(int ca) {
+    const int cb = ca + 1;
+    links[ca].last = links[cb].last;
+    for (int c = cb; c + 1 < number_of_components; c++) {
+        links[c].first = links[c + 1].first;
+        links[c].last = links[c + 1].last;
+        links[c].closed = links[c + 1].closed;
+    }
+    number_of_components--;
+    fix_next_prev_numbering();
+    par_dirty = 1;
+}
+
+}  // namespace
+
+void reap_components(const char* how, int count, int bound, unsigned char type1, int npar) {
+    if (number_of_components == 0) {
+        output_it("nothing to reap\n");
+        return;
+    }
+    saveForUndo();
+    if (npar == 1 && strcmp(how, "all") == 0) {
+        char line[] = "delete all";
+        decode_line_nomemo(line);
+        return;
+    }
+    work_knot = Knot();
+    work_knot.copyFromClassic();
+    work_knot.reIndex();
+    work_knot.markFilaments(0);
+    if (!mark_for_reaping(how, count, bound, type1, npar)) {
+        complain("!incorrect usage");
+        return;
+    }
+    if (!work_knot.deleteMarkedFilaments(1)) return;
+    work_knot.copyToClassic();
+    autocolour_it();
+    par_dirty = 1;
+}
+
+void reap_components(const char* how, int n) { reap_components(how, n, 0, PAR_INT, 1); }
+
+void reap_open_components() { reap_components("open", 0, 0, PAR_INT, 1); }
+
+void swapComponents(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    if (npar == 0) {
+        swap_usage();
+        return;
+    }
+    if (number_of_components == 1) {
+        output_it("nothing to swap\n");
+        return;
+    }
+    Knot k;
+    k.copyFromClassic();
+    const char* w = words[1];
+    if (npar <= 2 && types[0] == PAR_INT && (npar == 1 || types[1] == PAR_INT)) {
+        const int n = ints[0];
+        int m = ints[1];
+        if (n < 0 || n >= number_of_components) {
+            complain("!bad value (%d) for component number", n);
+            return;
+        }
+        if (npar == 1) {
+            do m = rand_integer(0, number_of_components);
+            while (m == n);
+        } else if (m < 0 || m >= number_of_components) {
+            complain("!bad value (%d) for component number", m);
+            return;
+        }
+        if (par_verbose >= 2) {
+            char text[80];
+            snprintf(text, sizeof text, "%d and %d\n", n, m);
+            output_it(text);
+        }
+        k.swapFilaments(n, m);
+    } else if (scom(w, "up") || scom(w, "down")) {
+        // only the remainder matters, and it keeps the negation in range
+        const int n = number_of_components > 0 ? number_of_components : 1;
+        const int by = (npar == 2 ? ints[1] : 1) % n;
+        k.cycleFilaments(w[0] == 'd' ? -by : by);
+    } else if (scom(w, "randomize")) {
+        k.sortFilaments(3);
+    } else if (scom(w, "size") || scom(w, "nbeads") || scom(w, "nedges")) {
+        k.sortFilaments(0);
+    } else if (scom(w, "length")) {
+        k.sortFilaments(6);
+    } else if (strcmp(w, "zold") == 0) {
+        k.sortFilaments(2);
+    } else if (strcmp(w, "znew") == 0) {
+        k.sortFilaments(1);
+    } else if (scom(w, "reverse")) {
+        k.sortFilaments(5);
+    } else if (scom(w, "angle")) {
+        k.sortFilaments(7);
+    } else if (strcmp(w, "dir") == 0) {
+        double d[3] = {0, 0, 0};
+        if (npar == 4) {
+            d[0] = reals[1], d[1] = reals[2], d[2] = reals[3];
+        } else if (npar == 2 && strlen(words[2]) == 2 && (words[2][0] == '+' || words[2][0] == '-')) {
+            const char axis = words[2][1];
+            const int i = axis == 'x' ? 0 : axis == 'y' ? 1 : axis == 'z' ? 2 : -1;
+            if (i < 0) {
+                char text[80];
+                snprintf(text, sizeof text, "!unknown direction `%c'", axis);
+                complain(text);
+                return;
+            }
+            d[i] = words[2][0] == '+' ? 1 : -1;
+        } else {
+            complain("!incorrect usage of command");
+            return;
+        }
+        k.sortInDirection(d);
+    } else {
+        complain("!unknown option `%s'", w);
+        return;
+    }
+    put_back(k);
+}
+
+void reverse_beads(const char* word, int component, int count) {
+    const bool random = scom(word, "random");
+    for (int c = 0; c < number_of_components; c++) {
+        if (count >= 1 && !random && c != component) continue;
+        const double p = random ? 0.5 : 1.02;
+        if (rand_uniform() > p) continue;
+        const int first = links[c].first, last = links[c].last, n = last - first + 1;
+        for (int i = 0; i < n / 2; i++)
+            for (int k = 0; k < 3; k++) std::swap(location[first + i][k], location[last - i][k]);
+    }
+    par_dirty = 1;
+}
+
+int shift_zero_bead_to_position(const char* word, int component, int count) {
+    if (strlen(word) != 4) {
+        complain("!bad parameter (%s) with wrong length", word);
+        return -1;
+    }
+    const int axis = word[3] == 'y' ? 1 : word[3] == 'z' ? 2 : 0;
+    const double sign = word[1] == 'i' ? -1 : 1;
+    int from = 0, to = number_of_beads - 1;
+    if (count == 2) from = links[component].first, to = links[component].last;
+    double key = sign * location[from][axis];
+    for (int b = from + 1; b <= to; b++) key = std::fmax(key, sign * location[b][axis]);
+    int best = from;
+    if (sign * location[from][axis] != key)
+        for (int b = to; b > from; b--)
+            if (sign * location[b][axis] == key) {
+                best = b;
+                break;
+            }
+    return count == 2 ? best - from : best;
+}
+
+void shift_beads(int n, double fraction, unsigned char type, int component, const char* word, int count) {
+    if (scom(word, "random")) {
+        for (int c = 0; c < number_of_components; c++) shift_beads(rand_integer(0, beads_of(c)), c, "", 2);
+        return;
+    }
+    if (count == 2 && (component < 0 || component >= number_of_components)) {
+        if (par_verbose) complain("!no component with that number");
+        return;
+    }
+    const bool extreme = scom(word, "minx") || scom(word, "miny") || scom(word, "minz") || scom(word, "maxx") ||
+                         scom(word, "maxy") || scom(word, "maxz");
+    if (extreme) {
+        const int index = shift_zero_bead_to_position(word, component, count);
+        if (index < 0) return;
+        n = -index;
+        type = PAR_INT;
+    }
+    if (type != PAR_REAL && n == 0) return;
+    for (int c = 0; c < number_of_components; c++) {
+        const int first = links[c].first, b = beads_of(c);
+        int shift = type == PAR_REAL ? round_to_long(b * fraction) : n;
+        const bool chosen = count < 2 || c == component;
+        if (!chosen || !links[c].closed || shift == 0) {
+            for (int i = 0; i < b; i++)
+                for (int k = 0; k < 3; k++) spare_bead_buffer[first + i][k] = location[first + i][k];
+            continue;
+        }
+        shift = (shift % b + b) % b;
+        for (int i = 0; i < b; i++)
+            for (int k = 0; k < 3; k++) spare_bead_buffer[first + (shift + i) % b][k] = location[first + i][k];
+    }
+    std::swap(location, spare_bead_buffer);
+    par_dirty = 1;
+}
+
+void shift_beads(int n, int component, const char* word, int count) {
+    shift_beads(n, 0.0, PAR_INT, component, word, count);
+}
+
+void cut_component_at_bead(int bead, int count) {
+    if (count <= 0) {
+        complain("!needs an argument (cut)");
+        return;
+    }
+    if (bead < 0 || bead >= number_of_beads) {
+        complain("!bad bead number (%d)", bead);
+        return;
+    }
+    if (!check_new_beads_comps_okay(0, 1, 0)) return;
+    saveForUndo();
+    const int c = which_component(bead);
+    if (links[c].closed) {
+        shift_beads(-(bead - links[c].first + 1), c, "", 2);
+        links[c].closed = 0;
+    } else {
+        if (bead == links[c].last) {
+            complain("!component already open at that point");
+            return;
+        }
+        for (int k = number_of_components; k > c + 1; k--) {
+            links[k].first = links[k - 1].first;
+            links[k].last = links[k - 1].last;
+            links[k].closed = links[k - 1].closed;
+        }
+        links[c + 1].first = bead + 1;
+        links[c + 1].last = links[c].last;
+        links[c + 1].closed = 0;
+        links[c].last = bead;
+        number_of_components++;
+        fix_next_prev_numbering();
+        reap_components("", 2);
+    }
+    par_dirty = 1;
+}
+
+// ---- joining
+
+int setup_join_threshold_bead_flags_aux(int bead) {
+    const double limit = par_join_threshold;
+    for (int c = 0; c < number_of_components; c++) {
+        if (links[c].closed) continue;
+        for (int e : {links[c].first, links[c].last})
+            if (e != bead && distanceBetween(location[e], location[bead]) < limit) return 1;
+    }
+    return 0;
+}
+
+void setup_join_threshold_bead_flags() {
+    threshold_bead_flags = reinterpret_cast<int*>(spare_bead_buffer);
+    for (int c = 0; c < number_of_components; c++) {
+        const int a = links[c].first, b = links[c].last;
+        if (links[c].closed) {
+            threshold_bead_flags[a] = threshold_bead_flags[b] = 0;
+        } else {
+            threshold_bead_flags[a] = setup_join_threshold_bead_flags_aux(a);
+            threshold_bead_flags[b] = setup_join_threshold_bead_flags_aux(b);
+        }
+    }
+}
+
+int first_open_bead() {
+    for (int c = 0; c < number_of_components; c++) {
+        if (links[c].closed) continue;
+        if (threshold_bead_flags[links[c].first]) return links[c].first;
+        if (threshold_bead_flags[links[c].last]) return links[c].last;
+    }
+    return -1;
+}
+
+int last_open_bead() {
+    for (int c = number_of_components - 1; c >= 0; c--) {
+        if (links[c].closed) continue;
+        if (threshold_bead_flags[links[c].last]) return links[c].last;
+        if (threshold_bead_flags[links[c].first]) return links[c].first;
+    }
+    return -1;
+}
+
+void closest_bead_aux(int target, int candidate, int* best, double* best_distance) {
+    if (!threshold_bead_flags[candidate]) return;
+    const double d = diff_distance_SQ(location[target], location[candidate]);
+    if (d < *best_distance) {
+        *best_distance = d;
+        *best = candidate;
+    }
+}
+
+int closest_bead(int bead, int) {
+    if (bead < 0 || bead >= number_of_beads) return -1;
+    int best = -1;
+    double best_distance = 1e19;
+    for (int c = 0; c < number_of_components; c++) {
+        if (links[c].closed) continue;
+        if (links[c].first != bead) closest_bead_aux(bead, links[c].first, &best, &best_distance);
+        if (links[c].last != bead) closest_bead_aux(bead, links[c].last, &best, &best_distance);
+    }
+    return best;
+}
+
+int join_components_at_beads(int a, int b, int) {
+    int lo = a < b ? a : b, hi = a < b ? b : a;
+    if (lo < 0 || a == b) {
+        bad_beads(lo, hi);
+        return 0;
+    }
+    int ca, cb;
+    for (;;) {
+        if (hi >= number_of_beads) {
+            bad_beads(lo, hi);
+            return 0;
+        }
+        ca = which_component(lo);
+        cb = which_component(hi);
+        if (par_debug_mode) {
+            char text[80];
+            snprintf(text, sizeof text, "%d:%d %d:%d\n", ca, lo, cb, hi);
+            output_it(text);
+        }
+        if ((lo != links[ca].first && lo != links[ca].last) || (hi != links[cb].first && hi != links[cb].last)) {
+            complain("!inappropriate selection of beads");
+            return 0;
+        }
+        if (links[ca].closed || links[cb].closed) {
+            complain("!can only join open components");
+            return 0;
+        }
+        if (ca == cb) {
+            links[ca].closed = 1;
+            fix_next_prev_numbering_in_component(ca);
+            par_dirty = 1;
+            return 1;
+        }
+        if (cb == ca + 1) break;
+        if (par_debug_mode) {
+            char text[80];
+            snprintf(text, sizeof text, "case 3, swapping %d and %d\n", ca + 1, cb);
+            output_it(text);
+        }
+        const bool was_first = hi == links[cb].first;
+        const int span = links[cb].last - links[cb].first;
+        char line[80];
+        snprintf(line, sizeof line, "swap %d %d", ca + 1, cb);
+        decode_line_nomemo(line);
+        const int moved = was_first ? links[ca].last + 1 : links[ca].last + 1 + span;
+        const int nlo = lo < moved ? lo : moved, nhi = lo < moved ? moved : lo;
+        if (nlo < 0 || nlo == nhi) {
+            bad_beads(nlo, nhi);
+            return 0;
+        }
+        lo = nlo;
+        hi = nhi;
+    }
+    if (par_debug_mode) output_it("case 2 ");
+    const bool lo_last = lo == links[ca].last, hi_first = hi == links[cb].first;
+    if (lo_last && hi_first) {
+        if (par_debug_mode) output_it("base\n");
+    } else if (lo_last) {
+        if (par_debug_mode) output_it("reverse b %d\n", cb);
+        reverse_beads("", cb, 1);
+    } else if (hi_first) {
+        if (par_debug_mode) output_it("reverse a %d\n", ca);
+        reverse_beads("", ca, 1);
+    } else {
+        if (par_debug_mode) output_it("reverse both\n");
+        reverse_beads("", ca, 1);
+        reverse_beads("", cb, 1);
+    }
+    join_base(ca);
+    return 1;
+}
+
+int join_components_at_beads_2(const char* w1, const char* w2, int b1, int b2, int count) {
+    run_again_flags();
+    saveForUndo();
+    if (par_verbose >= 5) {
+        char text[600];
+        snprintf(text, sizeof text, ">%s<  >%s<   %d  %d\n", w1, w2, b1, b2);
+        output_it(text);
+        fputs(text, stdout);
+    }
+    if (strcmp(w1, "first") == 0) {
+        const int b = first_open_bead();
+        return b < 0 ? 0 : join_components_at_beads_2("", w2, b, b2, count);
+    }
+    if (strcmp(w2, "first") == 0) {
+        const int b = first_open_bead();
+        return b < 0 ? 0 : join_components_at_beads_2(w1, "", b1, b, count);
+    }
+    if (strcmp(w1, "last") == 0) {
+        const int b = last_open_bead();
+        return b < 0 ? 0 : join_components_at_beads_2("", w2, b, b2, count);
+    }
+    if (strcmp(w2, "last") == 0) {
+        const int b = last_open_bead();
+        return b < 0 ? 0 : join_components_at_beads_2(w1, "", b1, b, count);
+    }
+    if (strcmp(w1, "closest") == 0) {
+        const int b = closest_bead(b2, 0);
+        return b < 0 ? 0 : join_components_at_beads_2("", w2, b, b2, count);
+    }
+    if (strcmp(w2, "closest") == 0) {
+        const int b = closest_bead(b1, 0);
+        return b < 0 ? 0 : join_components_at_beads_2(w1, "", b1, b, count);
+    }
+    const char* first_word = nullptr;
+    const char* second_word = nullptr;
+    if (strcmp(w1, "all") == 0 || strcmp(w1, "fcall") == 0) first_word = "first", second_word = "closest";
+    else if (strcmp(w1, "lcall") == 0) first_word = "last", second_word = "closest";
+    else if (strcmp(w1, "clall") == 0) first_word = "closest", second_word = "last";
+    else if (strcmp(w1, "cfall") == 0) first_word = "closest", second_word = "first";
+    if (first_word != nullptr) {
+        int joined = 0;
+        // a pass that joins nothing ends the loop: the same ends would be chosen again
+        while (number_of_components > 0) {
+            run_again_flags();
+            if (first_open_bead() < 0) break;
+            if (!join_components_at_beads_2(first_word, second_word, 0, 0, count)) break;
+            joined = 1;
+        }
+        recolour_components();
+        return joined;
+    }
+    if (strcmp(w1, "grid") == 0) {
+        Knot k;
+        k.copyFromClassic();
+        if (!joinFilamentsGrid(&k)) return 0;
+        recolour_components();
+        return 1;
+    }
+    if (strcmp(w1, "test") == 0) {
+        Knot k;
+        k.copyFromClassic();
+        joinFilaments(&k);
+        recolour_components();
+        return 1;
+    }
+    const int a = get_bead_index(w1, b1);
+    if (a == -2) return 0;
+    const int b = get_bead_index(w2, b2);
+    if (b == -2) return 0;
+    const int joined = join_components_at_beads(a, b, 0);
+    recolour_components();
+    return joined;
+}
+
+void reap_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
+    reap_components(words[1], ints[0], ints[1], types[0], npar);
+}
+
+void revbeads_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    reverse_beads(words[1], component_number_by_name(words[1], ints[0]), npar);
+}
+
+void shift_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    shift_beads(ints[0], reals[0], types[0], component_number_by_name(words[2], ints[1]), words[1], npar);
+}
+
+void join_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    if (refuse_in_graph_mode("join")) return;
+    join_components_at_beads_2(words[1], words[2], ints[0], ints[1], npar);
+}
