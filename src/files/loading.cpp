@@ -56,12 +56,14 @@ public:
         beads = number_of_beads;
         comps = number_of_components;
         const size_t n = static_cast<size_t>(number_of_beads);
-        loc.assign(&location[0][0], &location[0][0] + 3 * n);
-        vel.assign(&velocity[0][0], &velocity[0][0] + 3 * n);
-        masses.assign(mass, mass + n);
+        if (n > 0) {
+            loc.assign(&location[0][0], &location[0][0] + 3 * n);
+            vel.assign(&velocity[0][0], &velocity[0][0] + 3 * n);
+            masses.assign(mass, mass + n);
+        }
         had_cluster = cluster != nullptr;
         if (cluster) marks.assign(cluster, cluster + max_number_beads);
-        records.assign(links, links + max_number_components + 2);
+        if (links) records.assign(links, links + max_number_components + 2);
         name = knot_name ? std::optional<std::string>(knot_name) : std::nullopt;
         metas = metasClassic;
         clusters = number_identity_clusters;
@@ -84,16 +86,18 @@ public:
     void restore() const {
         number_of_beads = beads;
         number_of_components = comps;
-        memcpy(&location[0][0], loc.data(), loc.size() * sizeof(double));
-        memcpy(&velocity[0][0], vel.data(), vel.size() * sizeof(double));
-        memcpy(mass, masses.data(), masses.size() * sizeof(double));
+        if (!loc.empty()) {
+            std::copy(loc.begin(), loc.end(), &location[0][0]);
+            std::copy(vel.begin(), vel.end(), &velocity[0][0]);
+            std::copy(masses.begin(), masses.end(), mass);
+        }
         if (had_cluster) {
             if (!cluster) allocate_cluster();
-            if (cluster) memcpy(cluster, marks.data(), marks.size());
+            if (cluster) std::copy(marks.begin(), marks.end(), cluster);
         } else if (cluster) {
             memset(cluster, 0, static_cast<size_t>(max_number_beads));
         }
-        memcpy(links, records.data(), records.size() * sizeof(FilamentC));
+        std::copy(records.begin(), records.end(), links);
         free(knot_name);
         knot_name = name ? strdup(name->c_str()) : nullptr;
         metasClassic = metas;

@@ -1,6 +1,7 @@
 // cube.cpp — CUBE records and the bit stream of their step codes.
 #include "lattice/cube.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -46,11 +47,9 @@ void write_bit(int bit, BitFile& bf) {
 int step_code(const int s[3]) {
     for (int c = 0; c < 6; c++)
         if (s[0] == code_steps[c][0] && s[1] == code_steps[c][1] && s[2] == code_steps[c][2]) return c;
-    long key = 0;
-    bool keyable = true;
-    for (int k = 0; k < 3; k++) keyable = keyable && s[k] >= -1 && s[k] <= 1;
-    if (keyable) key = (1L << (s[0] + 1)) + (1L << (s[1] + 3)) + (1L << (s[2] + 5));
-    fprintf(stderr, "bad increment (%ld) (%d %d %d)\n", key, s[0], s[1], s[2]);
+    double key = 0;
+    for (int k = 0; k < 3; k++) key += std::ldexp(1.0, std::clamp(s[k] + 1 + 2 * k, -60, 60));
+    fprintf(stderr, "bad increment (%d) (%d %d %d)\n", static_cast<int>(std::min(key, 2e9)), s[0], s[1], s[2]);
     return -1;
 }
 }  // namespace
