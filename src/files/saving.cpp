@@ -548,7 +548,9 @@ int new_save_link_to_file(const char* given, const char* format_word, int value,
     if (ends_in(".vect", name.c_str())) format = 19;
     if (ends_in(".news", name.c_str()) || ends_in("newsud", name.c_str())) format = 18;
     if (npar >= 2) {
-        if (type == PAR_INT) {
+        // only a number is a format number: the decoder also types "t" and "o" (true, on) as integers
+        const char c = format_word[0];
+        if (type == PAR_INT && (isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+')) {
             format = value;
         } else {
             bool found = false;
