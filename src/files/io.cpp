@@ -1,6 +1,8 @@
 // io.cpp — knot files and the usage printer.
 #include "files/io.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +17,10 @@
 #include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/files.h"
+#include "foundation/complain.h"
+#include "files/internal_files.h"
+#include "files/loading.h"
+#include "files/saving.h"
 #include "foundation/strings.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
@@ -54,37 +60,50 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     for (int k = 2; k <= npar; k++) values.emplace_back(words[k]);
 
     FILE* f = nullptr;
+    write_found_file_into_comment = 1;
     if (!open_file(name.c_str(), "r", &f)) return;
-    std::vector<std::string> lines, names;
-    std::string line;
-    for (int c; (c = fgetc(f)) != EOF;) {
-        line += static_cast<char>(c);
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
+    const std::string path = comment;
     fclose(f);
-
+    f = fopen(path.c_str(), "r");
+    if (!f) {
+        complain("!can't open file `%s'", name.c_str());
+        return;
+    }
+    // this run's own lines: a parameter script read from inside this one fills its own list
+    std::vector<std::string> lines, names;
     const std::string marker = "% PARAM ";
-    for (const std::string& l : lines)
-        if (l.compare(0, marker.size(), marker) == 0)
-            for (const std::string& word : explode(" ", lrtrim(l.substr(marker.size()), " \t\r\n"), true))
-                names.push_back(word);
-
-    if (!enter_script(name.c_str())) return;
-    for (std::string l : lines) {
-        if (l.compare(0, marker.size(), marker) == 0) continue;
-        std::string bare = l;
-        while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
-        if (bare == "exit") break;
+    std::string line;
+    auto take = [&](std::string l) {
+        if (l.empty()) return;
+        if (l.compare(0, marker.size(), marker) == 0) {
+            names = explode(" ", l, false);
+            names.erase(names.begin(), names.begin() + std::min<size_t>(2, names.size()));
+        }
         for (size_t k = 0; k < names.size() && k < values.size(); k++) {
+            // an empty name would match everywhere: it is skipped with its value
+            if (names[k].empty()) continue;
             for (size_t at = l.find(names[k]); at != std::string::npos; at = l.find(names[k], at + values[k].size()))
                 l.replace(at, names[k].size(), values[k]);
         }
+        lines.push_back(l);
+    };
+    for (int c; (c = fgetc(f)) != EOF;) {
+        if (c == '\n') {
+            take(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    take(line);
+    fclose(f);
+
+    if (!enter_script(name.c_str())) return;
+    for (const std::string& l : lines) {
+        if (l == "exit") break;
         std::vector<char> text(l.begin(), l.end());
         text.push_back(0);
+        if (text.size() > input_line_size) text[input_line_size - 1] = 0;
         decode_line_nomemo(text.data());
     }
     leave_script();
@@ -97,11 +116,6 @@ void autocolour_it() {
     par_dirty = 1;
 }
 
-// The editing options come with the knot files; listing is what a user needs first.
-void meta(char[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar == 0) metasClassic.list("", false);
-}
-
 namespace {
 void nload(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);
@@ -111,4 +125,13 @@ void nload(char words[][command_word_size], int* ints, double*, unsigned char*, 
 void DISPATCH_io() {
     commandDispatch::addCallback("name", name);
     commandDispatch::addCallback("nload", nload);
+    commandDispatch::addCallback("load", load);
+    commandDispatch::addCallback("laod", load);
+    commandDispatch::addCallback("save", save);
+    commandDispatch::addCallback("osave", osave);
+    commandDispatch::addCallback("getnews", getnews);
+    commandDispatch::addCallback("getnewsud", getnews);
+    commandDispatch::addCallback("ca", ca);
+    commandDispatch::addCallback("oload", oload);
+    commandDispatch::addCallback("file", fileInformation);
 }

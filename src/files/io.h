@@ -1,7 +1,8 @@
-// io.h — reading and writing knot files in the native and the other formats, and the usage printer
-// the command handlers share. Only the values a loaded file hands to the next reset stand so far.
+// io.h — the knot-file module's shared state (what a loaded file hands to the next reset, the last file
+// loaded), metadata pairs, parameter scripts, and the registration of the file commands.
 #pragma once
 
+#include "files/metadata.h"
 #include "foundation/registry.h"
 
 // numerator and denominator of the rational knot the loaded knot was built from (0, 0 when none)
@@ -26,8 +27,6 @@ void executeFileWithParameters(char words[][command_word_size], int* ints, doubl
 // spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
 // recolours them and marks the display dirty; nothing without components
 void autocolour_it();
-// the command `meta`: the current knot's metadata; only the plain listing stands so far
-void meta(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
-// registers the knot-file commands (`name`, `nload`, ...)
+// registers the knot-file commands (`load`, `save`, `osave`, `getnews`, `ca`, `file`, `name`, `nload`, ...)
 void DISPATCH_io();

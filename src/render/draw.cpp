@@ -1,5 +1,6 @@
 // draw.cpp — the knot drawing.
 #include "render/draw.h"
+#include "files/native_file.h"
 
 #include <cmath>
 #include <vector>
@@ -48,3 +49,8 @@ void draw_bead(double*, double) {}
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
+
+// The custom colours come with the `cbc` command; until then a file's section is stepped over.
+int handle_CBC1_section(FILE* f) { return skip_section_payload(f, "CBC1"); }
+// Nothing is kept to write yet.
+void save_CBC1_section(FILE*) {}

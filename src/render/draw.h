@@ -2,6 +2,8 @@
 // The style is a set of flag bits; every handler that changes it leaves the redraw to the shell.
 #pragma once
 
+#include <cstdio>
+
 // drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
 extern int knot_drawing_mode;
 // switches the smooth-tube style to cylinders and beads (18); other styles are left alone
@@ -37,3 +39,8 @@ void resetTess();
 void draw_cylinder(double* a, double* b, double radius);
 // a sphere of the radius at the point; nothing without graphics
 void draw_bead(double* p, double radius);
+
+// reads a CBC1 section (custom bead and cylinder colours; the stream just after the tag); 1 on success
+int handle_CBC1_section(FILE* f);
+// writes the CBC1 section of the custom colours
+void save_CBC1_section(FILE* f);

@@ -47,3 +47,9 @@ const bool capture_installed = (console_capture = capture_console_text, true);
 
 // No interpreter exists until the scripting language is wired in.
 void luaRunLine(const char*) {}
+
+// The interpreter is not built into this program yet.
+int load_yrda_file(const char*) {
+    complain("!lua is not built yet");
+    return 0;
+}

@@ -12,3 +12,6 @@ extern bool sendLineToLuaVM;
 
 // runs one console line in the current interpreter; does nothing while there is none
 void luaRunLine(const char* text);
+
+// reads a Yrda lattice-sequence file (through the bundled script) as the current knot; 1 on success
+int load_yrda_file(const char* name);

@@ -1,6 +1,9 @@
 // tangle_holders.cpp — the tangle-holder table.
 #include "tangles/tangle_holders.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "foundation/parameters.h"
 
 int number_of_tangle_holders = 0;
@@ -8,9 +11,29 @@ int tangle_padding = 0;
 TangleHolder* tangleHolderForDisplay = nullptr;
 std::vector<Nodarium::XingPoint> tangle_holder_points;
 
+namespace {
+// the table start-up would allocate; it lives as long as the program
+std::vector<TangleHolder> holder_table(102);
+}  // namespace
+TangleHolder* tangleholder = holder_table.data();
+int maximumNumberTangleHolders = 102;
+
+void initTangleHolders(int n) {
+    holder_table.assign(static_cast<size_t>(n > 0 ? n : 0), TangleHolder{});
+    tangleholder = holder_table.data();
+    maximumNumberTangleHolders = n > 0 ? n : 0;
+    number_of_tangle_holders = 0;
+}
+
+// The corner ordering comes with the holder tools; a loaded holder is taken as it stands.
+void normalize_all_tangle_holders(int) {
+    for (int k = 0; k < number_of_tangle_holders; k++) tangleholder[k].normalised = 1;
+}
+
 // The table itself comes with the tangle tools; emptying it already redraws.
 void tangleHoldersInit() {
     number_of_tangle_holders = 0;
+    for (int k = 0; k < maximumNumberTangleHolders; k++) tangleholder[k].flags = 0;
     par_dirty = 1;
 }
 

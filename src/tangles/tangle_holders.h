@@ -7,8 +7,24 @@
 
 #include "model/point.h"
 
-// one tangle holder; its fields come with the holder commands
-struct TangleHolder {};
+// one tangle holder: four corner beads around a crossing; the holder commands add the rest
+struct TangleHolder {
+    int bead[4] = {0, 0, 0, 0};  // the corner beads
+    int hand = 0;                // 1: the other handedness (stored negated in the knot file)
+    int normalised = 0;          // 1 once the corners have been put in their standard order
+    int flags = 0;               // the flag word; emptying the table clears it
+    double size = 0;             // the holder's size
+    double scale = 1.0;          // the value after the size; a holder read from a file starts at 1
+};
+
+// the holder records, maximumNumberTangleHolders of them
+extern TangleHolder* tangleholder;
+// the capacity of the table
+extern int maximumNumberTangleHolders;
+// (re)allocates n holder records, emptying the table
+void initTangleHolders(int n);
+// puts every holder in its standard form after a load (least form: marks them normalised)
+void normalize_all_tangle_holders(int flag);
 
 // the number of marked tangle holders
 extern int number_of_tangle_holders;

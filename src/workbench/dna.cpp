@@ -1,5 +1,6 @@
 // dna.cpp — the DNA loop workbench.
 #include "workbench/dna.h"
+#include "files/native_file.h"
 
 int dna_loop_flag = 0;
 int dna_loop_type = 0;
@@ -8,3 +9,13 @@ int dna_drawmode = 1;
 void dna_write_preferences(FILE* stream) {
     if (stream && dna_drawmode != 1) fprintf(stream, "dna draw %d\n", dna_drawmode);
 }
+
+int atgc_kounter = 0;
+bool atgc = false;
+
+// The loop and sequence readers come with the DNA workbench; until then their sections are stepped over.
+int handle_DNAL_section(FILE* f) { return skip_section_payload(f, "DNAL"); }
+int handle_ATGC_section_ND(FILE* f) { return skip_section_payload(f, "ATGC"); }
+// No loop or sequence is kept to write yet.
+void save_DNAL_section(FILE*) {}
+void save_ATGC_section_ND(FILE*, int) {}

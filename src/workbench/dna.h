@@ -13,3 +13,16 @@ extern int dna_drawmode;
 
 // writes "dna draw %d\n" with the display mode when it differs from 1
 void dna_write_preferences(FILE* stream);
+
+// reads a DNAL section (a DNA loop); 1 on success
+int handle_DNAL_section(FILE* f);
+// writes the DNAL section of the loop read into the workbench
+void save_DNAL_section(FILE* f);
+// base-sequence letters counted on the knot; the writer adds ATGC sections while it is above 0 and atgc is on
+extern int atgc_kounter;
+// the base sequence is shown along the knot
+extern bool atgc;
+// reads an ATGC section (the base sequence of the last component); 1 on success
+int handle_ATGC_section_ND(FILE* f);
+// writes the ATGC section of component c
+void save_ATGC_section_ND(FILE* f, int c);

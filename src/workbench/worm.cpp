@@ -1,5 +1,19 @@
 // worm.cpp — worms and triads.
 #include "workbench/worm.h"
+#include "files/native_file.h"
 
 // The triads are not built yet.
 void bptriad_init() {}
+
+int triad_kounter = 0;
+bool bp_triad = false;
+bool has_worms = false;
+
+// The triad and worm readers come with the worm workbench; until then their sections are stepped over.
+int handle_TRIA_section_ND(FILE* f) { return skip_section_payload(f, "TRIA"); }
+int handle_WORM_section(FILE* f) { return skip_section_payload(f, "WORM"); }
+// No triads or worms are kept to write yet.
+void save_TRIA_section_ND(FILE*, int) {}
+void save_WORM_section(FILE*) {}
+// No worm exists yet, so there is nothing to flatten.
+void squish_worms(int, int) {}

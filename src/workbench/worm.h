@@ -2,5 +2,24 @@
 // Only the triad defaults stand so far.
 #pragma once
 
+#include <cstdio>
+
 // no base-pair triads, size 5/17
 void bptriad_init();
+
+// base-pair triads counted on the knot; the writer adds TRIA sections while it is above 0 and bp_triad is on
+extern int triad_kounter;
+// base-pair triads are shown
+extern bool bp_triad;
+// set when worms exist; the writer then adds WORM sections
+extern bool has_worms;
+// reads a TRIA section (the triads of the last component); 1 on success
+int handle_TRIA_section_ND(FILE* f);
+// writes the TRIA section of component c
+void save_TRIA_section_ND(FILE* f, int c);
+// reads a WORM section; 1 on success
+int handle_WORM_section(FILE* f);
+// writes the WORM sections
+void save_WORM_section(FILE* f);
+// flattens the worms before a load
+void squish_worms(int a, int b);

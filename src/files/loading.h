@@ -1,0 +1,42 @@
+// loading.h — the `load` command: resolving the name (store snapshots, the preferences folder, the last
+// names used, dated names), recognising the format and reading it; raw coordinates and VECT text;
+// `getnews`, `ca` and `oload`. A failed load leaves the knot and its state as they were.
+#pragma once
+
+#include <cstdio>
+
+#include "foundation/registry.h"
+
+// program-clock seconds of the last successful load
+extern double timer_last_time_loaded;
+// set by the VECT reader to whether its file carried colours; postLoad then keeps them
+extern bool keep_colours_after_load;
+
+// the load engine: count 1 loads file option_or_file in place of the knot, count 2 adds file to it with
+// option_or_file "combine"/"comb" or "osum"; nonzero on success
+int load_link_from_file(const char* option_or_file, const char* file, int count);
+// the same with par_silent set for the call
+int silent_load_link_from_file(const char* option_or_file, const char* file, int count);
+// the `load` handler's choice between the special loads and the plain engine
+int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar);
+// true (then handled) when word is exactly "internal": sets internalEnabled from value with npar 2 and
+// reports it
+bool save_load_internal(const char* word, int value, int npar);
+// reads raw coordinates (or VECT, by its first line) from f, adding components; 1 on success
+int load_raw_coords(FILE* f);
+// reads a VECT file after its "VECT" line; 1 on success
+int load_VECT_file(FILE* f);
+// true when some component has no beads (after "!null component found (no beads)")
+bool null_component();
+// clears what a load reads into before it reads
+void preLoad();
+// recolours the components after a load unless the file's own colours are kept
+void postLoad();
+// rewrites a name beginning with "&" to the preferences folder, in place (size bytes); false on failure
+bool convert_to_preferences_folder(char* name, size_t size);
+
+// handlers of `load`/`laod`, `getnews`/`getnewsud`, `ca` and `oload`
+void load(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void getnews(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void ca(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+void oload(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

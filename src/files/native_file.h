@@ -1,0 +1,44 @@
+// native_file.h — the native knot file: a header line, then tagged sections (the components with their
+// positions and attributes, the knot's name, metadata, view, masses, clusters, tangle holders, ...),
+// ended by "endf"; big-endian except the VIEW payload. Read into and written from the global arrays.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// the magic the loader recognises a native file by
+constexpr char native_magic[] = "Nodarium 1.0";
+// largest payload a section other than the position and mass sections may declare
+constexpr int32_t max_section_length = 1000000;
+// longest knot name, component name or metadata text a file may hold
+constexpr int max_file_text = 799;
+// longest command line a COMM section may hold
+constexpr int max_comm_length = 180;
+
+// the Date value of the last file read
+extern int32_t file_creation_date;
+// the beads already present when the load began; tangle holders read are shifted by it
+extern int tangle_holder_bead_offset;
+// set when the file read held a Twst section
+extern bool native_twist_seen;
+// the fraction of a FRAC section, numerator then denominator (0, 0 when none)
+extern int native_fraction[2];
+// the writer adds Twst sections (the object exporter sets it while taking its snapshot)
+extern bool save_Twst_sections_to_file;
+// non-zero while a knot file's COMM command line runs: no command may write or remove a file
+extern int running_file_command_line;
+
+// reads a native file from its beginning, adding components and beads after those present;
+// 1 when the sections up to "endf" were read, 0 on any failure (after its complaint)
+int readNodariumNativeFormat(FILE* f);
+// writes the whole knot as a native file, positions in the form of format (par_save_format numbers);
+// false when a CUBE component had a step that is not a unit step (the file then has no end)
+bool save_native_knot_file(FILE* f, int format);
+
+// reads a section's int32 length and checks it: not negative, not beyond the bytes left and, unless
+// bounded elsewhere, not above max_section_length; "!bad %s section" with the tag otherwise
+bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere = false);
+// reads a length-prefixed section of a workbench not built yet and steps over its payload; 1 on success
+int skip_section_payload(FILE* f, const char* tag);
+// refuses (with a complaint naming what) a file write while a knot file's command line runs; true when refused
+bool refuse_write_from_file_command(const char* what);

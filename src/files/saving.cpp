@@ -1,0 +1,743 @@
+// saving.cpp — saving knots.
+#include "files/saving.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "command/arguments.h"
+#include "command/decoder.h"
+#include "files/io.h"
+#include "construct/transform.h"
+#include "dynamics/energy.h"
+#include "files/internal_knots.h"
+#include "files/loading.h"
+#include "files/native_file.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/random.h"
+#include "foundation/run_flags.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
+#include "invariants/names.h"
+#include "lattice/cube.h"
+#include "model/arrays.h"
+#include "render/view_rotation.h"
+#include "workbench/celtic.h"
+
+char ascii_coord_format[12] = "%.15g";
+int append_save = 0;
+int output_newsud_coordinates_use_new = 1;
+char* last_file_saved = nullptr;
+double timer_last_time_saved = 0;
+
+namespace {
+
+constexpr char save_usage[] =
+    "\nUsage:\n  save KNOT_FILE\n  save KNOT_FILE FORMAT\n    where FORMAT is one of: txt vect locs locd  (general "
+    "knots)\n                            news newsud clk     (lattice knots)\n    all FORMAT options are "
+    "case-insenstive\n    for txt vect news and newsud, you can also save in that\n    format by specifying it as "
+    "the file name extension:\n  save KNOT_FILE.FORMAT\n                          ";
+
+constexpr char random_name_characters[] = "1234567890poiuytrewqasdfghjklmnbvcxz";
+
+// the ring of the ten most recent names saved
+std::string ring[10];
+int ring_index = 0;
+
+// automatic names
+std::string auto_format = "%d.k";
+int auto_index = 0;
+
+// dated names
+std::string date_prefix;
+int date_index = 0;
+std::string last_dated = "__not_set";
+
+// the format words in their order of testing, each with its number
+struct FormatWord {
+    const char* word;
+    int format;
+};
+constexpr FormatWord format_words[] = {
+    {"float", 0},   {"LOCF", 0},    {"short", 1},     {"LOCS", 1},  {"char", 2},     {"LOCC", 2},   {"LOCI", 4},
+    {"ascii", 3},   {"raw", 3},     {"txt", 3},       {"int", 6},   {"iraw", 6},     {"oascii", 16}, {"oraw", 16},
+    {"ming", 5},    {"double", 14}, {"LOCD", 14},     {"trace", 10}, {"newsud", 18}, {"html", 12},  {"oneline", 17},
+    {"vect", 19},   {"basepair", 22}, {"eobj", 20},   {"cube", 21}, {"clk", 21},     {"qhull", 100}};
+
+bool is_text_format(int f) {
+    switch (f) {
+        case 3: case 5: case 6: case 10: case 12: case 13: case 15: case 16: case 17: case 19: case 20: case 22:
+        case 100:
+            return true;
+        default:
+            return false;
+    }
+}
+
+const char* knot_or_link() { return number_of_components == 1 ? "knot" : number_of_components > 1 ? "link" : ""; }
+
+void say(const std::string& text) { output_long_text(text); }
+
+std::string coordinate(double x) {
+    char buffer[64];
+    snprintf(buffer, sizeof buffer, ascii_coord_format, x);
+    return buffer;
+}
+
+void put_line(FILE* f, const std::string& s) { fwrite(s.data(), 1, s.size(), f); }
+
+std::string three(int b, const char* between) {
+    return coordinate(location[b][0]) + between + coordinate(location[b][1]) + between + coordinate(location[b][2]);
+}
+
+// fills a checked one-integer format
+std::string fill_integer_format(const std::string& format, int value) {
+    char buffer[command_word_size + 64];
+    snprintf(buffer, sizeof buffer, format.c_str(), value);
+    return buffer;
+}
+
+// the folder part of a path ("." for none)
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file the write lists would open for name, found the way open_file finds one, without touching it:
+// 1 found (into path), 0 nowhere writable, -1 refused because it exists and noclobber is set.
+int resolve_write_path(const char* name, std::string& path) {
+    std::vector<std::string> candidates;
+    if (temporary_path) candidates.push_back(std::string(temporary_path) + "/" + name);
+    if (name[0] == '/') {
+        candidates.push_back(name);
+    } else {
+        for (const PathEntry* e = first_write_path_entry; e; e = e->next)
+            candidates.push_back(e->folder == "." ? std::string(name) : e->folder + "/" + name);
+        if (!first_write_path_entry) candidates.push_back(name);
+    }
+    for (const std::string& c : candidates) {
+        struct stat st;
+        const bool exists = stat(c.c_str(), &st) == 0;
+        if (exists && S_ISDIR(st.st_mode)) continue;
+        if (access(folder_of(c).c_str(), W_OK | X_OK) != 0) continue;
+        if (exists && access(c.c_str(), W_OK) != 0) continue;
+        if (exists && par_noclobber) {
+            snprintf(output_buffer, sizeof output_buffer, "file `%s' already exists, ignoring save...\n", c.c_str());
+            output_it(output_buffer);
+            return -1;
+        }
+        path = c;
+        return 1;
+    }
+    return 0;
+}
+
+// Writes the file name through a temporary beside it, renamed over it only when every write and the close
+// succeeded; append copies the old file in first. false (the old file untouched, no temporary left) otherwise.
+bool write_atomically(const char* name, bool append, const std::function<bool(FILE*)>& writer) {
+    std::string path;
+    const int found = resolve_write_path(name, path);
+    if (found <= 0) {
+        if (found == 0) complain("!can't open file `%s'", name);
+        return false;
+    }
+    std::string temporary = folder_of(path) + "/.nd-save-XXXXXX";
+    std::vector<char> pattern(temporary.begin(), temporary.end());
+    pattern.push_back(0);
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        complain("!can't open file `%s'", name);
+        return false;
+    }
+    temporary = pattern.data();
+    struct stat st;
+    mode_t mode;
+    if (stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(temporary.c_str());
+        complain("!can't open file `%s'", name);
+        return false;
+    }
+    bool ok = true;
+    if (append) {
+        if (FILE* old = fopen(path.c_str(), "rb")) {
+            char buffer[65536];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, old)) > 0;) ok = ok && fwrite(buffer, 1, n, f) == n;
+            ok = ok && !ferror(old);
+            fclose(old);
+        }
+    }
+    ok = ok && writer(f);
+    ok = !ferror(f) && ok;
+    ok = (fclose(f) == 0) && ok;
+    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
+        complain("!can't write file `%s'", name);
+        ok = false;
+    }
+    if (!ok) unlink(temporary.c_str());
+    return ok;
+}
+
+void remember_saved(const char* name) {
+    timer_last_time_saved = elapsed_T();
+    free(last_file_saved);
+    last_file_saved = strdup(name);
+    ring[ring_index] = name;
+    ring_index = (ring_index + 1) % 10;
+}
+
+int round_half_away(double x) { return static_cast<int>(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5)); }
+
+// the automatic-name forms: 1 when the command was only a setting (or refused), 0 when name was replaced
+int autogenerate_filename(std::string& name, const char* word, int npar) {
+    if (npar == 1) {
+        if (name == "*++") {
+            auto_index++;
+        } else if (name == "*--") {
+            auto_index--;
+        } else if (name == "*f" || name == "*f++") {
+            const bool step = name == "*f++";
+            name = fill_integer_format(auto_format, auto_index);
+            if (step) auto_index++;
+            say("next save will be to file `" + fill_integer_format(auto_format, auto_index) + "'\n");
+            return 0;
+        } else if (name != "*f?") {
+            complain("!unknown option");
+            return 1;
+        }
+    } else if (npar == 2) {
+        if (name == "*f") {
+            if (!is_single_integer_format(word)) {
+                complain("!file name format `%s' must hold exactly one integer conversion such as %%d", word);
+                return 1;
+            }
+            auto_format = word;
+        } else if (name == "*i") {
+            auto_index = atoi(word);
+            snprintf(output_buffer, sizeof output_buffer, "index set to %d\n", auto_index);
+            output_it(output_buffer);
+        } else {
+            complain("!unknown option");
+            return 1;
+        }
+    } else {
+        complain("!bad usage of command");
+        return 1;
+    }
+    say("next save will be to file `" + fill_integer_format(auto_format, auto_index) + "'\n");
+    return 1;
+}
+
+}  // namespace
+
+std::string lookbackFile(int n) { return ring[((ring_index - 1 - n) % 10 + 10) % 10]; }
+std::string dated_prefix() { return date_prefix; }
+std::string last_dated_name() { return last_dated; }
+
+bool is_single_real_format(const char* text) {
+    int conversions = 0;
+    for (const char* s = text; *s; s++) {
+        if (*s != '%') continue;
+        s++;
+        if (*s == '%') continue;
+        while (*s && strchr("-+ #0", *s)) s++;
+        while (isdigit(static_cast<unsigned char>(*s))) s++;
+        if (*s == '.') {
+            s++;
+            if (!isdigit(static_cast<unsigned char>(*s))) return false;
+            while (isdigit(static_cast<unsigned char>(*s))) s++;
+        }
+        if (!*s || !strchr("eEfFgG", *s)) return false;
+        conversions++;
+    }
+    return conversions == 1;
+}
+
+std::string NEWSUD(bool& ok) {
+    ok = false;
+    std::string s;
+    for (int c = 0; c < number_of_components; c++) {
+        const int first = links[c].first, last = links[c].last;
+        if (c > 0) {
+            const FilamentC& p = links[c - 1];
+            const int ref = p.closed ? p.first : p.last;
+            static const char plus[] = "enu", minus[] = "wsd";
+            for (int k = 0; k < 3; k++) {
+                const int d = round_half_away(location[first][k] - location[ref][k]);
+                s.append(static_cast<size_t>(std::abs(d)), d > 0 ? plus[k] : minus[k]);
+            }
+        }
+        const int n = last - first + 1;
+        const int steps = links[c].closed ? n : n - 1;
+        for (int i = 0; i < steps; i++) {
+            const int a = first + i, b = first + (i + 1) % n;
+            int step[3];
+            for (int k = 0; k < 3; k++) step[k] = round_half_away(location[b][k] - location[a][k]);
+            char letter;
+            if (step[0] == 0 && step[1] == 0 && step[2] == 0) {
+                complain("!found an increment of zero");
+                return "";
+            }
+            if (!get_newsud_dir(&letter, step)) {
+                complain("!knot not suitable for this output format\nconsider doing a `translate to lattice'");
+                return "";
+            }
+            s += letter;
+        }
+    }
+    ok = true;
+    return s;
+}
+
+int output_newsud_coordinates(FILE* f) {
+    if (output_newsud_coordinates_use_new) {
+        bool ok;
+        const std::string s = NEWSUD(ok);
+        if (!ok) return 0;
+        put_line(f, s + "\n");
+        return 1;
+    }
+    output_it("using old method\n");
+    bool ok;
+    const std::string s = NEWSUD(ok);
+    // the old writer puts the letters out as it walks: a failure leaves what it had written
+    put_line(f, s);
+    return ok;
+}
+
+bool output_ascii_coordinates(FILE* f, int format) {
+    if ((format == 5 || format == 17) && number_of_components != 1) {
+        complain("!must be a one component knot");
+        return false;
+    }
+    char buffer[256];
+    if (format == 100) {
+        snprintf(buffer, sizeof buffer, "3\n%d\n", number_of_beads);
+        put_line(f, buffer);
+    } else if (format == 12) {
+        put_line(f, "<html><head></head><body><pre>\n");
+    } else if (format == 5) {
+        snprintf(buffer, sizeof buffer, "{%d}\n", number_of_beads);
+        put_line(f, buffer);
+    } else if (format == 17) {
+        snprintf(buffer, sizeof buffer, "%d  ", number_of_beads);
+        put_line(f, buffer);
+    } else if (format == 19) {
+        snprintf(buffer, sizeof buffer, "VECT\n%d %d %d\n", number_of_components, number_of_beads,
+                 number_of_components);
+        put_line(f, buffer);
+        std::string counts, ones;
+        for (int c = 0; c < number_of_components; c++) {
+            if (c) counts += " ", ones += " ";
+            counts += (links[c].closed ? "-" : "") + std::to_string(links[c].last - links[c].first + 1);
+            ones += "1";
+        }
+        put_line(f, counts + "\n" + ones + "\n");
+    } else if (format == 20) {
+        put_line(f, knot_name ? "# " + std::string(knot_name) + "\n" : std::string("# a knot\n"));
+        put_line(f, std::to_string(number_of_beads) + "\n");
+    } else if (format == 10) {
+        int closed = 0;
+        for (int c = 0; c < number_of_components; c++) closed += links[c].closed != 0;
+        put_line(f, std::to_string(number_of_beads + closed) + "\n");
+    }
+    for (int c = 0; c < number_of_components; c++) {
+        const FilamentC& l = links[c];
+        const bool blank_between = format == 3 || format == 5 || format == 6 || format == 15 || format == 12 ||
+                                   format == 13;
+        if (c > 0 && blank_between) put_line(f, "\n");
+        if (format == 16) {
+            snprintf(buffer, sizeof buffer, "Component %d of %d %s\n", c, number_of_components,
+                     l.closed ? "closed" : "open");
+            put_line(f, buffer);
+        }
+        for (int b = l.first; b <= l.last; b++) {
+            const double* p = location[b];
+            switch (format) {
+                case 5:
+                    put_line(f, three(b, ",\t ") + "\n");
+                    break;
+                case 6:
+                case 15:
+                    snprintf(buffer, sizeof buffer, "%.0f %.0f %.0f\n", p[0], p[1], p[2]);
+                    put_line(f, buffer);
+                    break;
+                case 12:
+                    snprintf(buffer, sizeof buffer, "%f %f %f\n", p[0], p[1], p[2]);
+                    put_line(f, buffer);
+                    break;
+                case 13:
+                    snprintf(buffer, sizeof buffer, "%.0f & %.0f & %.0f\\\\\n", p[0], p[1], p[2]);
+                    put_line(f, buffer);
+                    break;
+                case 17:
+                    put_line(f, three(b, " ") + "  ");
+                    break;
+                case 10:
+                    snprintf(buffer, sizeof buffer, "%d %f %f %f\n", b == l.first ? 0 : 1, p[0], p[1], p[2]);
+                    put_line(f, buffer);
+                    break;
+                case 22:
+                    snprintf(buffer, sizeof buffer, "a %d %f %f %f\n", c, p[0], p[1], p[2]);
+                    put_line(f, buffer);
+                    break;
+                default:
+                    put_line(f, three(b, " ") + "\n");
+            }
+        }
+        if (format == 10 && l.closed) {
+            const double* p = location[l.first];
+            snprintf(buffer, sizeof buffer, "1 %f %f %f\n", p[0], p[1], p[2]);
+            put_line(f, buffer);
+        }
+    }
+    if (format == 12) put_line(f, "</pre></body></html>\n");
+    if (format == 17) put_line(f, "\n");
+    if (format == 19)
+        for (int c = 0; c < number_of_components; c++) {
+            snprintf(buffer, sizeof buffer, "%f %f %f 1\n", links[c].colour[0], links[c].colour[1],
+                     links[c].colour[2]);
+            put_line(f, buffer);
+        }
+    if (format == 20)
+        for (int c = 0; c < number_of_components; c++) {
+            std::string line = links[c].closed ? "l" : "s";
+            for (int b = links[c].first; b <= links[c].last; b++) line += " " + std::to_string(b);
+            put_line(f, line + "\n");
+        }
+    return true;
+}
+
+int save_link_to_file(const char* given, int count) {
+    if (given[0] == '/' && strlen(given) < 10) {
+        saveDated(given);
+        return 1;
+    }
+    if (par_graph_mode) return old_save_link_to_file(given, count);
+    if (count < 1) {
+        complain("!needs an argument (save)");
+        return 0;
+    }
+    if (number_of_components < 1 && !celtic_drawing_cells) {
+        complain("!nothing to save");
+        return 0;
+    }
+    std::string name = given;
+    if (name == "*" || name == "*l") {
+        if (!last_file_loaded) {
+            complain("!no last file loaded, not saving");
+            return 0;
+        }
+        name = last_file_loaded;
+    } else if (name == "*s") {
+        if (!last_file_saved) {
+            complain("!no last file saved, not saving");
+            return 0;
+        }
+        name = last_file_saved;
+    } else if (name == "*t") {
+        const int seconds = static_cast<int>(std::lround(elapsed_T()));
+        char text[32];
+        snprintf(text, sizeof text, "%02dm%02ds", seconds / 60, seconds % 60);
+        name = text;
+    }
+    for (char& ch : name)
+        if (ch == '?') ch = random_name_characters[rand_integer(0, 36)];
+    if (number_of_beads > par_save_maximum_beads || number_of_beads < par_save_minimum_beads) {
+        if (par_verbose) {
+            snprintf(output_buffer, sizeof output_buffer, "number of beads (%d) outside of range [%d, %d], not saving\n",
+                     number_of_beads, par_save_minimum_beads, par_save_maximum_beads);
+            output_it(output_buffer);
+        }
+        return 0;
+    }
+    const int format = par_save_format;
+    if (format == 11) {
+        complain("sformat 11 is obsolete, use something like `save |tmp'");
+        return 0;
+    }
+    if (name.size() >= 2) {
+        const size_t at = name.find("\\#");
+        if (at != std::string::npos) name.replace(at, 2, std::to_string(number_of_beads));
+    }
+    if (format == 12 && !ends_in(".html", name.c_str())) name += ".html";
+    const bool append = append_save != 0;
+    append_save = 0;
+    if (format == 6 || format == 21) translate_to_lattice();
+
+    bool ok;
+    if (is_text_format(format)) {
+        ok = write_atomically(name.c_str(), append, [&](FILE* f) { return output_ascii_coordinates(f, format); });
+        if (!ok) return 0;
+        remember_saved(name.c_str());
+        if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "' as plain text\n");
+    } else if (format == 18) {
+        ok = write_atomically(name.c_str(), append, [](FILE* f) { return output_newsud_coordinates(f) == 1; });
+        if (!ok) return 0;
+        remember_saved(name.c_str());
+        if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "' as NEWSUD\n");
+    } else {
+        ok = write_atomically(name.c_str(), append, [&](FILE* f) { return save_native_knot_file(f, format); });
+        if (!ok) return 0;
+        remember_saved(name.c_str());
+        if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "'\n");
+        if (par_verbose >= 2) {
+            std::string line;
+            for (int n = 0; n < 10; n++)
+                if (!lookbackFile(n).empty()) line += std::to_string(n) + "|" + lookbackFile(n) + " ";
+            say(line + "\n");
+        }
+    }
+    return 1;
+}
+
+int new_save_link_to_file(const char* given, const char* format_word, int value, unsigned char type, int npar) {
+    if (npar < 1 || !given[0]) {
+        usage(save_usage);
+        return 0;
+    }
+    char resolved[command_word_size + 300];
+    snprintf(resolved, sizeof resolved, "%s", given);
+    if (resolved[0] == '&' && !convert_to_preferences_folder(resolved, sizeof resolved)) return 0;
+    std::string name = resolved;
+    if (name.size() >= 2 && name[0] == '*' && !strchr("lst", name[1])) {
+        if (autogenerate_filename(name, format_word, npar)) return 0;
+        npar = 1;
+    }
+    bool escaped = false;
+    if (name.compare(0, 2, "--") == 0) {
+        name.erase(0, 1);
+        escaped = true;
+    }
+    if (!escaped && internalEnabled && !name.empty() &&
+        (name[0] == '-' || name[0] == '\\' || name[0] == '|' || (name[0] == '.' && name[1] != '.')) &&
+        name != ".name")
+        return saveInternally(name.substr(1), false);
+    if (name == ".name") {
+        if (!knot_name) {
+            complain("!knot is not named");
+            return 0;
+        }
+        name = std::string(knot_name) + ".k";
+    }
+    for (size_t at; (at = name.find('!')) != std::string::npos;) name.replace(at, 1, std::to_string(number_of_beads));
+    int format = par_save_format;
+    if (ends_in(".txt", name.c_str())) format = 3;
+    if (ends_in(".vect", name.c_str())) format = 19;
+    if (ends_in(".news", name.c_str()) || ends_in("newsud", name.c_str())) format = 18;
+    if (npar >= 2) {
+        // only a number is a format number: the decoder also types "t" and "o" (true, on) as integers
+        const char c = format_word[0];
+        if (type == PAR_INT && (isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+')) {
+            format = value;
+        } else {
+            bool found = false;
+            for (const FormatWord& w : format_words)
+                if (scom_igcase(format_word, w.word)) {
+                    format = w.format;
+                    found = true;
+                    break;
+                }
+            if (!found) {
+                complain("!unknown option, nothing saved");
+                return 0;
+            }
+        }
+    }
+    if (format != par_save_format && par_verbose >= 2) {
+        snprintf(output_buffer, sizeof output_buffer,
+                 "using save format %d instead of default specified by `sformat' (%d)\n", format, par_save_format);
+        output_it(output_buffer);
+    }
+    const int kept = par_save_format;
+    par_save_format = format;
+    const int ok = save_link_to_file(name.c_str(), 1);
+    par_save_format = kept;
+    return ok;
+}
+
+int silent_new_save_link_to_file(const char* name, const char* format_word, int value, unsigned char type, int npar) {
+    const int kept = par_silent;
+    par_silent = 1;
+    const int ok = new_save_link_to_file(name, format_word, value, type, npar);
+    par_silent = kept;
+    return ok;
+}
+
+void saveDated(const char* name) {
+    const size_t n = strlen(name);
+    if (strcmp(name, "/?") == 0) {
+        say(last_dated + "\n");
+        return;
+    }
+    if (n >= 3 && name[1] == '.') {
+        date_prefix = name + 2;
+        return;
+    }
+    if (n == 2 && islower(static_cast<unsigned char>(name[1]))) {
+        date_index = name[1] - 96;
+        return;
+    }
+    if (n == 3 && islower(static_cast<unsigned char>(name[1])) && islower(static_cast<unsigned char>(name[2]))) {
+        date_index = 26 * (name[1] - 96) + (name[2] - 96);
+        return;
+    }
+    if (n != 1) {
+        snprintf(output_buffer, sizeof output_buffer, "unknown usage `%s'\n", name);
+        output_it(output_buffer);
+        return;
+    }
+    if (date_prefix.empty()) {
+        const time_t now = time(nullptr);
+        struct tm local;
+        localtime_r(&now, &local);
+        char text[32];
+        strftime(text, sizeof text, "%e%b%y", &local);
+        for (char* p = text; *p; p++)
+            if (*p != ' ') date_prefix += static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+    }
+    std::string letters;
+    if (date_index >= -25 && date_index <= 25) {
+        letters = std::string(1, static_cast<char>('a' + date_index));
+    } else {
+        letters += static_cast<char>(96 + date_index / 26);
+        letters += static_cast<char>(97 + date_index % 26);
+    }
+    const int kept = par_noclobber;
+    par_noclobber = 1;
+    char line[] = "meta -date";
+    decode_line_nomemo(line);
+    const std::string file = date_prefix + letters + ".k";
+    new_save_link_to_file(file.c_str(), "", 0, PAR_WORD, 1);
+    par_noclobber = kept;
+    date_index++;
+    last_dated = date_prefix + letters;
+}
+
+int old_save_link_to_file(const char* given, int count) {
+    if (count < 1 || !given[0]) {
+        complain("!Needs an argument.");
+        return 0;
+    }
+    std::string name = given;
+    const char* percent = strchr(given, '%');
+    if (percent && percent[1]) {
+        if (!is_single_integer_format(given)) {
+            complain("!file name format `%s' must hold exactly one integer conversion such as %%d", given);
+            return 0;
+        }
+        name = fill_integer_format(given, par_iteration);
+    }
+    if (par_graph_mode) {
+        complain("!the graph form is not built yet");
+        return 0;
+    }
+    const bool ok = write_atomically(name.c_str(), false, [](FILE* f) {
+        if (par_sview) {
+            fwrite("View-M\0\0", 1, 8, f);
+            fwrite(rotL, sizeof(double), 16, f);
+            output_it("\nView matrix saved.\n\n");
+        }
+        // the machine's own order, as the dump has always been
+        fwrite(&number_of_components, sizeof(int), 1, f);
+        for (int c = 0; c < number_of_components; c++) {
+            fwrite(&links[c].first, sizeof(int32_t), 1, f);
+            fwrite(&links[c].last, sizeof(int32_t), 1, f);
+        }
+        fwrite(&number_of_beads, sizeof(int), 1, f);
+        const size_t n = static_cast<size_t>(number_of_beads);
+        fwrite(prev_bead, sizeof(int), n, f);
+        fwrite(next_bead, sizeof(int), n, f);
+        fwrite(location, sizeof(double[3]), n, f);
+        return true;
+    });
+    if (!ok) return 0;
+    if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "'.\n");
+    return 1;
+}
+
+void save(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
+    if (npar >= 1 && strcmp(words[1], "..newsud") == 0) {
+        output_newsud_coordinates_use_new = !output_newsud_coordinates_use_new;
+        say(std::string("changed NEWSUD save to ") + (output_newsud_coordinates_use_new ? "new" : "old") +
+            " method\n");
+        return;
+    }
+    if (npar >= 1 && save_load_internal(words[1], ints[1], npar)) return;
+    if (refuse_write_from_file_command("save")) return;
+    if (par_save_improve) {
+        if (par_save_improve != 2) {
+            complain("!unknown value of %d for savimprove", par_save_improve);
+            return;
+        }
+        const double e = pfun_knot_energy ? pfun_knot_energy() : 0.0;
+        if (e < par_save_energy) {
+            snprintf(output_buffer, sizeof output_buffer, "knot energy is %f\n", e);
+            output_it(output_buffer);
+            snprintf(output_buffer, sizeof output_buffer, "changing `savenergy' from %f to %f\n", par_save_energy, e);
+            output_it(output_buffer);
+            par_save_energy = e;
+        } else {
+            snprintf(output_buffer, sizeof output_buffer, "knot energy of %f not less than maximum of %f, not saving\n",
+                     e, par_save_energy);
+            output_it(output_buffer);
+            return;
+        }
+    }
+    int first = 1;
+    if (npar >= 1 && strcmp(words[1], "-a") == 0) {
+        append_save = 1;
+        first = 2;
+        npar--;
+        // a format after "-a" is always looked up as a word
+        types[first] = PAR_WORD;
+    } else if (npar >= 1 && strcmp(words[1], "-c") == 0) {
+        if (npar >= 2) {
+            char candidate[sizeof ascii_coord_format];
+            snprintf(candidate, sizeof candidate, "%s", words[2]);
+            if (!is_single_real_format(candidate)) {
+                complain("!bad coordinate format `%s'", words[2]);
+                return;
+            }
+            snprintf(ascii_coord_format, sizeof ascii_coord_format, "%s", candidate);
+        }
+        snprintf(output_buffer, sizeof output_buffer, "coordinate output format set to `%s'\n", ascii_coord_format);
+        output_it(output_buffer);
+        return;
+    }
+    if (npar < 1) {
+        append_save = 0;
+        usage(save_usage);
+        return;
+    }
+    const int ok = new_save_link_to_file(words[first], words[first + 1], ints[first], types[first], npar);
+    (void)ok;
+    append_save = 0;
+}
+
+void osave(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    if (refuse_write_from_file_command("osave")) return;
+    old_save_link_to_file(words[1], npar);
+}

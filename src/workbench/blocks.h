@@ -1,0 +1,12 @@
+// blocks.h — named coloured boxes placed in the scene, saved with the knot as BLOK sections.
+// Only what the knot files need stands so far.
+#pragma once
+
+#include <cstdio>
+
+// empties the blocks (before every load)
+void blockInit();
+// reads a BLOK section (one block); 1 on success
+int handle_BLOK_section(FILE* f);
+// writes one BLOK section per block; none when there are none
+void save_BLOK_sections(FILE* f);
