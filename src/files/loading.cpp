@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +37,17 @@
 #include "render/view_rotation.h"
 #include "scripting/lua.h"
 #include "tangles/tangle_holders.h"
+#include "workbench/afm.h"
 #include "workbench/blocks.h"
 #include "workbench/dna.h"
 #include "workbench/worm.h"
 
 double timer_last_time_loaded = 0;
+double fa_jump[4][3] = {{0.5773502691896257, 0.5773502691896257, 0.5773502691896257},
+                        {0.5773502691896257, -0.5773502691896257, -0.5773502691896257},
+                        {-0.5773502691896257, 0.5773502691896257, -0.5773502691896257},
+                        {-0.5773502691896257, -0.5773502691896257, 0.5773502691896257}};
+double fa_weight[4] = {1.0, 1.0, 1.0, 1.0};
 bool keep_colours_after_load = false;
 
 namespace {
@@ -288,8 +295,10 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         rewind(f);
         if (ends_in(".afm", name)) {
             fclose(f);
-            complain("!height grids are not built yet");
-            return 0;
+            if (!afm_load(0, 0, name, 0, 0, 1)) return 0;
+            char mode[] = "mode p";
+            decode_line_nomemo(mode);
+            return 1;
         }
         ok = load_raw_coords(f);
     }
@@ -402,15 +411,106 @@ int silent_load_link_from_file(const char* option_or_file, const char* file, int
     return ok;
 }
 
-int load_link_from_file2(const char* word1, const char* word2, int*, int npar) {
+void set_fa_weights(int total, const int counts[4]) {
+    output_it("Weights: ");
+    for (int k = 0; k < 4; k++) {
+        fa_weight[k] = counts[k] > 0 ? static_cast<double>(total) / counts[k] : 1.0;
+        snprintf(output_buffer, sizeof output_buffer, "%d %f  ", counts[k], fa_weight[k]);
+        output_it(output_buffer);
+    }
+    output_it("\n");
+}
+
+int fa_load(const char* file, int* ints, int npar) {
+    FILE* f;
+    if (!open_file(file, "r", &f)) return 0;
+    const int every = npar >= 3 && ints[2] > 0 ? ints[2] : 102200;
+    const int most = npar >= 4 && ints[3] > 0 ? ints[3] : 1000000000;
+    const bool weights_given = npar == 8;
+    int total = 1000000000;
+    if (weights_given) {
+        output_it("Setting weights.\n");
+        const int counts[4] = {ints[4], ints[5], ints[6], ints[7]};
+        total = counts[0] + counts[1] + counts[2] + counts[3];
+        set_fa_weights(total, counts);
+    } else {
+        output_it("Using weights previously set.\n");
+    }
+    static bool steps_shown = false;
+    if (!steps_shown) {
+        steps_shown = true;
+        double sum[3] = {0, 0, 0};
+        for (int k = 0; k < 4; k++) {
+            printf("fa %d: %f\n", k, std::sqrt(fa_jump[k][0] * fa_jump[k][0] + fa_jump[k][1] * fa_jump[k][1] +
+                                               fa_jump[k][2] * fa_jump[k][2]));
+            for (int a = 0; a < 3; a++) sum[a] += fa_jump[k][a];
+        }
+        printf("fa: %f %f %f \n", sum[0], sum[1], sum[2]);
+        fflush(stdout);
+    }
+    double centre[3] = {0, 0, 0};
+    for (int k = 0; k < 4; k++)
+        for (int a = 0; a < 3; a++) centre[a] += 0.25 * fa_weight[k] * fa_jump[k][a];
+    snprintf(output_buffer, sizeof output_buffer, "centre check: %f %f %f \n", centre[0], centre[1], centre[2]);
+    output_it(output_buffer);
+    snprintf(output_buffer, sizeof output_buffer,
+             "Reading data, sampling every %d letters to a maximum of %d letters.\n", every, most);
+    output_it(output_buffer);
+    number_of_beads = number_of_components = 0;
+    double at[3] = {0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};
+    int letters = 0;
+    const int progress_every = std::max(1, total / 102);
+    bool ended = false;
+    for (int c; letters < most && (c = getc(f)) != EOF;) {
+        const char* found = strchr("acgt", tolower(c));
+        if (!found || !*found) continue;
+        const int k = static_cast<int>(found - "acgt");
+        for (int a = 0; a < 3; a++) at[a] += fa_weight[k] * fa_jump[k][a];
+        counts[k]++;
+        if (letters % every == 0) {
+            if (number_of_beads >= max_number_beads) {
+                complain("!Too many beads.");
+                ended = true;
+                break;
+            }
+            for (int a = 0; a < 3; a++) location[number_of_beads][a] = at[a];
+            number_of_beads++;
+        }
+        letters++;
+        if (letters % progress_every == 0) show_progress(letters, total);
+    }
+    if (!ended && feof(f)) output_it("End of data reached.\n");
+    fclose(f);
+    if (!(npar >= 4 && ints[3] > 0) && letters != total) {
+        snprintf(oi_comment, sizeof oi_comment, "!Warning: number read (%d) does not equal number expected (%d).",
+                 letters, total);
+        complain(oi_comment);
+    }
+    if (!weights_given) {
+        output_it("Setting weights for next load.\n");
+        set_fa_weights(letters, counts);
+    }
+    if (number_of_beads > 0) {
+        number_of_components = 1;
+        links[0].first = 0;
+        links[0].last = number_of_beads - 1;
+        links[0].closed = 0;
+        fix_next_prev_numbering();
+        char line[] = "trans to 0 0 0";
+        decode_line_nomemo(line);
+    }
+    par_location_dirty = 1;
+    par_dirty = 1;
+    return 1;
+}
+
+int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar) {
     if (npar >= 2 && strcmp(word1, "sum") == 0) {
         complain("!the direct sum is not built yet");
         return 0;
     }
-    if (npar >= 2 && scom(word1, "chrom") && ends_in(".fa", word2)) {
-        complain("!the DNA-sequence walk is not built yet");
-        return 0;
-    }
+    if (npar >= 2 && scom(word1, "chrom") && ends_in(".fa", word2)) return fa_load(word2, ints, npar);
     if (npar >= 3) {
         complain("!bad number (%d) of arguments", npar);
         return 0;

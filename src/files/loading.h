@@ -9,6 +9,9 @@
 
 // program-clock seconds of the last successful load
 extern double timer_last_time_loaded;
+// the steps of the DNA-sequence walk for a, c, g, t (unit vectors to alternate cube corners), and their weights
+extern double fa_jump[4][3];
+extern double fa_weight[4];
 // set by the VECT reader to whether its file carried colours; postLoad then keeps them
 extern bool keep_colours_after_load;
 
@@ -19,6 +22,10 @@ int load_link_from_file(const char* option_or_file, const char* file, int count)
 int silent_load_link_from_file(const char* option_or_file, const char* file, int count);
 // the `load` handler's choice between the special loads and the plain engine
 int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar);
+// the DNA-sequence walk of `load chrom FILE [N [MAX [na nc ng nt]]]`: a bead every N letters; 1 on success
+int fa_load(const char* file, int* ints, int npar);
+// each weight becomes total divided by its letter's count, and they are reported
+void set_fa_weights(int total, const int counts[4]);
 // true (then handled) when word is exactly "internal": sets internalEnabled from value with npar 2 and
 // reports it
 bool save_load_internal(const char* word, int value, int npar);
