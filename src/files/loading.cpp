@@ -25,7 +25,9 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/random.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
 #include "lattice/cube.h"
@@ -411,6 +413,141 @@ int silent_load_link_from_file(const char* option_or_file, const char* file, int
     return ok;
 }
 
+namespace {
+void unit(double v[3]) {
+    const double n = std::sqrt(dot(v, v));
+    if (n > 0)
+        for (int k = 0; k < 3; k++) v[k] /= n;
+}
+}  // namespace
+
+double direct_sum_min_max_h = 0;
+
+int direct_sum_find_location(int c, int side) {
+    const bool left = side == 0;
+    auto give_up = [] {
+        loadInternally(".L", false, false, false);
+        return 0;
+    };
+    if (!links[c].closed) {
+        complain("!can only do direct sum on closed components");
+        return give_up();
+    }
+    centre_link("mass", nullptr, nullptr);
+    const int first = links[c].first, last = links[c].last, n = last - first + 1;
+    double centroid[3] = {0, 0, 0};
+    for (int b = first; b <= last; b++)
+        for (int k = 0; k < 3; k++) centroid[k] += location[b][k] / n;
+    int start = first;
+    double best = location[first][0] + (left ? -102.2 : 102.2);
+    for (int b = first; b <= last; b++) {
+        const double x = 0.5 * (location[b][0] + location[next_bead[b]][0]);
+        if (left ? x > best : x < best) best = x, start = b;
+    }
+    int p = start, q = next_bead[start];
+    double d[3];
+    bool placed = false;
+    for (int tries = 0; tries < n + 2 && !placed; tries++, p = next_bead[p]) {
+        q = next_bead[p];
+        for (int k = 0; k < 3; k++) d[k] = 0.5 * (location[p][k] + location[q][k]) - centroid[k];
+        unit(d);
+        const double h = std::max(dot(location[p], d), dot(location[q], d));
+        double e = 0;
+        for (int r = 0; r < number_of_beads; r++) e = std::max(e, dot(location[r], d) - h);
+        direct_sum_min_max_h = std::min(direct_sum_min_max_h, e);
+        if (e > 1.02) continue;
+        for (int k = 0; k < 3; k++) {
+            location[p][k] += (e + 4 * par_close) * d[k];
+            location[q][k] += (e + 4 * par_close) * d[k];
+        }
+        placed = true;
+        break;
+    }
+    if (!placed) return give_up();
+    const int origin = left ? p : q;
+    const double shift[3] = {-location[origin][0], -location[origin][1], -location[origin][2]};
+    translate_link(shift);
+    double u[3], v[3], w[3];
+    for (int k = 0; k < 3; k++) {
+        u[k] = left ? location[p][k] - location[q][k] : location[q][k] - location[p][k];
+        v[k] = left ? d[k] : -d[k];
+    }
+    unit(u);
+    cross(w, v, u);
+    unit(w);
+    cross(v, u, w);
+    for (int b = 0; b < number_of_beads; b++) {
+        double r[3];
+        change_coord_system_inv(r, location[b], v, u, w);
+        memcpy(location[b], r, sizeof r);
+    }
+    shift_beads(first - p - 1, c, "", 2);
+    links[c].closed = 0;
+    return 1;
+}
+
+int direct_sum_links(const char* file, int a, int b, int count) {
+    if (count < 1) {
+        complain("!needs something to sum");
+        return 0;
+    }
+    if (number_of_components < 1) return load_link_from_file(file, "", 1);
+    if (a < 0) a = rand_integer(0, number_of_components);
+    if (a >= number_of_components) {
+        complain("!bad value of %d for component number", a);
+        return 0;
+    }
+    saveInternally(".L");
+    direct_sum_min_max_h = 1e19;
+    if (!direct_sum_find_location(a, 0)) {
+        complain("!direct sum fails with a minmaxh of %f for left summand", direct_sum_min_max_h);
+        return 0;
+    }
+    saveInternally(".l");
+    const int left_components = number_of_components;
+    if (!load_link_from_file(file, "", 1)) {
+        loadInternally(".L", false, false, false);
+        return 0;
+    }
+    if (b < 0) b = rand_integer(0, number_of_components);
+    if (b >= number_of_components) {
+        complain("!bad value of %d for component number", b);
+        loadInternally(".L", false, false, false);
+        return 0;
+    }
+    saveInternally(".R");
+    direct_sum_min_max_h = 1e18;
+    if (!direct_sum_find_location(b, 1)) {
+        complain("!direct sum fails with a minmaxh of %f for right summand", direct_sum_min_max_h);
+        return 0;
+    }
+    saveInternally(".r");
+    if (par_verbose) {
+        snprintf(output_buffer, sizeof output_buffer,
+                 "direct sum of component #%d in first link to component #%d in second link\n", a, b);
+        output_it(output_buffer);
+    }
+    loadInternally(".l", false, false, false);
+    const bool kept_internal = internalEnabled;
+    internalEnabled = true;
+    load_link_from_file("comb", "|.r", 2);
+    internalEnabled = kept_internal;
+    const int right = b + left_components;
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "Join %d and %d\n", a, right);
+        output_it(output_buffer);
+    }
+    join_components_at_beads(links[a].first, links[right].last, 2);
+    links[a].closed = 1;
+    centre_link();
+    if (par_autocolour_upon_loading)
+        autocolour_it();
+    else
+        set_component_colours(0);
+    par_ncomps = number_of_components;
+    return 1;
+}
+
 void set_fa_weights(int total, const int counts[4]) {
     output_it("Weights: ");
     for (int k = 0; k < 4; k++) {
@@ -506,9 +643,11 @@ int fa_load(const char* file, int* ints, int npar) {
 }
 
 int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar) {
-    if (npar >= 2 && strcmp(word1, "sum") == 0) {
-        complain("!the direct sum is not built yet");
-        return 0;
+    if (npar >= 1 && strcmp(word1, "sum") == 0) {
+        int a = npar >= 3 ? ints[2] : 0, b = npar >= 4 ? ints[3] : 0;
+        // with one number after the file it names the component of whichever knot has several
+        if (npar == 3 && number_of_components == 1) b = a, a = 0;
+        return direct_sum_links(word2, a, b, npar - 1);
     }
     if (npar >= 2 && scom(word1, "chrom") && ends_in(".fa", word2)) return fa_load(word2, ints, npar);
     if (npar >= 3) {
