@@ -738,12 +738,14 @@ int load_raw_coords(FILE* f) {
         blank_separators(line);
         if (is_data_line(line)) {
             if (!in_component) {
-                if (comps >= max_number_components - 2) {
+                if (comps + 1 >= max_number_components - 2) {
                     complain("!too many components (%d)", comps);
                     return 0;
                 }
                 links[comps].first = beads;
                 links[comps].last = beads - 1;
+                links[comps].flags = 0;
+                links[comps].name[0] = 0;
                 comps++;
                 in_component = true;
             }
@@ -913,6 +915,12 @@ void getnews(char words[][command_word_size], int*, double*, unsigned char*, int
             output_newsud_coordinates_use_new = 0;
             return;
         }
+        for (const char* w : {"canon", "canonical", "stan", "standard", "test"})
+            if (strcmp(words[1], w) == 0) {
+                // the canonical lattice forms come with the lattice invariants
+                complain("!canonical forms are not built yet");
+                return;
+            }
     }
     if (number_of_components < 1) {
         output_it("nothing loaded\n");
