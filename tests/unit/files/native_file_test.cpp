@@ -185,6 +185,18 @@ TEST_F(NativeFile, AnEmbeddedCommandLineRunsUpTo180BytesAndMayNotWriteFiles) {
     EXPECT_EQ(number_of_beads, 4);
     EXPECT_FALSE(fs::exists("x.k"));
     EXPECT_EQ(running_file_command_line, 0);
+
+    // nor end the program or stop the input that loaded it
+    put("cexit.k", square_with("COMM" + be32(10) + "exit force"));
+    ComplaintCollector seen;
+    commandDispatch::returnCode = 1;
+    run("load cexit.k");
+    EXPECT_EQ(commandDispatch::returnCode, 1);
+    ASSERT_EQ(seen.seen().size(), 1u);
+    EXPECT_EQ(seen.seen()[0], "!exit refused: a knot file's own command line may not write files or end the program");
+    EXPECT_EQ(number_of_beads, 4);
+    // and afterwards the commands are themselves again
+    EXPECT_NE(commandDispatch::callbacks.find("exit")->second.handler, nullptr);
 }
 
 struct DamagedCase {
