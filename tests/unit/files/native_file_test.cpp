@@ -188,6 +188,7 @@ TEST_F(NativeFile, AnEmbeddedCommandLineRunsUpTo180BytesAndMayNotWriteFiles) {
 
     // nor end the program or stop the input that loaded it
     put("cexit.k", square_with("COMM" + be32(10) + "exit force"));
+    const CommandHandler exit_handler = commandDispatch::callbacks.find("exit")->second.handler;
     ComplaintCollector seen;
     commandDispatch::returnCode = 1;
     run("load cexit.k");
@@ -196,7 +197,7 @@ TEST_F(NativeFile, AnEmbeddedCommandLineRunsUpTo180BytesAndMayNotWriteFiles) {
     EXPECT_EQ(seen.seen()[0], "!exit refused: a knot file's own command line may not write files or end the program");
     EXPECT_EQ(number_of_beads, 4);
     // and afterwards the commands are themselves again
-    EXPECT_NE(commandDispatch::callbacks.find("exit")->second.handler, nullptr);
+    EXPECT_EQ(commandDispatch::callbacks.find("exit")->second.handler, exit_handler);
 }
 
 struct DamagedCase {
