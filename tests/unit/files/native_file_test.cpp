@@ -43,13 +43,8 @@ TEST_F(NativeFile, TheSquareIsWrittenByteForByteAndReadBackTheSame) {
     EXPECT_EQ(run("save out.txt"), "knot saved to `out.txt' as plain text\n");
     EXPECT_EQ(bytes("out.txt"), "0 0 0\n1 0 0\n1 1 0\n0 1 0\n");
     run("save sq.vect");
-    EXPECT_EQ(bytes("sq.vect"), "VECT\n1 4 1\n-4\n1\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n" +
-                                    [] {
-                                        char c[80];
-                                        snprintf(c, sizeof c, "%f %f %f 1\n", links[0].colour[0], links[0].colour[1],
-                                                 links[0].colour[2]);
-                                        return std::string(c);
-                                    }());
+    // the loaded square took the hue colour of a single component
+    EXPECT_EQ(bytes("sq.vect"), "VECT\n1 4 1\n-4\n1\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n1.000000 0.550000 0.000000 1\n");
     run("save sq.news");
     EXPECT_EQ(bytes("sq.news"), "ENWS\n");
 }
