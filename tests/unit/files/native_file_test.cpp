@@ -207,6 +207,8 @@ TEST_F(NativeFile, DamagedFilesFailAndLeaveTheKnotAsItWas) {
         {"negative length", header + comp + "LOCF" + be32(-12) + "endf", "!bad LOCF section"},
         {"length beyond the file", header + comp + "LOCF" + be32(1200) + square_locf().substr(8) + "endf",
          "!bad LOCF section"},
+        {"an unknown section longer than the file", header + square_component() + "ABCD" + be32(500) + "endf",
+         "!bad ABCD section"},
         {"length above a million", header + "NAME" + be32(1000001) + std::string(1000001, 'n') + square_component() + "endf",
          "!bad NAME section"},
         {"not a whole number of records", header + comp + "LOCF" + be32(13) + std::string(13, '\0') + "endf",
