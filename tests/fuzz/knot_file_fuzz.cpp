@@ -1,6 +1,7 @@
 // knot_file_fuzz — libFuzzer target of the native knot file reader: every input is read as a knot file
 // into a fresh knot. A COMM section's line runs the whole command language, which the command-road
 // target fuzzes; here its tag is renamed so that the section is stepped over as an unknown one.
+// Run: fuzz_knot_file -dict=tests/fuzz/knot_file.dict tests/fuzz/knot_file_corpus
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
