@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,9 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/random.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
 #include "lattice/cube.h"
@@ -37,11 +40,17 @@
 #include "render/view_rotation.h"
 #include "scripting/lua.h"
 #include "tangles/tangle_holders.h"
+#include "workbench/afm.h"
 #include "workbench/blocks.h"
 #include "workbench/dna.h"
 #include "workbench/worm.h"
 
 double timer_last_time_loaded = 0;
+double fa_jump[4][3] = {{0.5773502691896257, 0.5773502691896257, 0.5773502691896257},
+                        {0.5773502691896257, -0.5773502691896257, -0.5773502691896257},
+                        {-0.5773502691896257, 0.5773502691896257, -0.5773502691896257},
+                        {-0.5773502691896257, -0.5773502691896257, 0.5773502691896257}};
+double fa_weight[4] = {1.0, 1.0, 1.0, 1.0};
 bool keep_colours_after_load = false;
 
 namespace {
@@ -289,8 +298,10 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         rewind(f);
         if (ends_in(".afm", name)) {
             fclose(f);
-            complain("!height grids are not built yet");
-            return 0;
+            if (!afm_load(0, 0, name, 0, 0, 1)) return 0;
+            char mode[] = "mode p";
+            decode_line_nomemo(mode);
+            return 1;
         }
         ok = load_raw_coords(f);
     }
@@ -403,15 +414,243 @@ int silent_load_link_from_file(const char* option_or_file, const char* file, int
     return ok;
 }
 
-int load_link_from_file2(const char* word1, const char* word2, int*, int npar) {
-    if (npar >= 2 && strcmp(word1, "sum") == 0) {
-        complain("!the direct sum is not built yet");
+namespace {
+void unit(double v[3]) {
+    const double n = std::sqrt(dot(v, v));
+    if (n > 0)
+        for (int k = 0; k < 3; k++) v[k] /= n;
+}
+}  // namespace
+
+double direct_sum_min_max_h = 0;
+
+int direct_sum_find_location(int c, int side) {
+    const bool left = side == 0;
+    auto give_up = [] {
+        loadInternally(".L", false, false, false);
+        return 0;
+    };
+    if (!links[c].closed) {
+        complain("!can only do direct sum on closed components");
+        return give_up();
+    }
+    centre_link("mass", nullptr, nullptr);
+    const int first = links[c].first, last = links[c].last, n = last - first + 1;
+    double centroid[3] = {0, 0, 0};
+    for (int b = first; b <= last; b++)
+        for (int k = 0; k < 3; k++) centroid[k] += location[b][k] / n;
+    int start = first;
+    double best = location[first][0] + (left ? -102.2 : 102.2);
+    for (int b = first; b <= last; b++) {
+        const double x = 0.5 * (location[b][0] + location[next_bead[b]][0]);
+        if (left ? x > best : x < best) best = x, start = b;
+    }
+    int p = start, q = next_bead[start];
+    double d[3];
+    bool placed = false;
+    for (int tries = 0; tries < n + 2 && !placed; tries++, p = next_bead[p]) {
+        q = next_bead[p];
+        for (int k = 0; k < 3; k++) d[k] = 0.5 * (location[p][k] + location[q][k]) - centroid[k];
+        unit(d);
+        const double h = std::max(dot(location[p], d), dot(location[q], d));
+        double e = 0;
+        for (int r = 0; r < number_of_beads; r++) e = std::max(e, dot(location[r], d) - h);
+        direct_sum_min_max_h = std::min(direct_sum_min_max_h, e);
+        if (e > 1.02) continue;
+        for (int k = 0; k < 3; k++) {
+            location[p][k] += (e + 4 * par_close) * d[k];
+            location[q][k] += (e + 4 * par_close) * d[k];
+        }
+        placed = true;
+        break;
+    }
+    if (!placed) return give_up();
+    const int origin = left ? p : q;
+    const double shift[3] = {-location[origin][0], -location[origin][1], -location[origin][2]};
+    translate_link(shift);
+    double u[3], v[3], w[3];
+    for (int k = 0; k < 3; k++) {
+        u[k] = left ? location[p][k] - location[q][k] : location[q][k] - location[p][k];
+        v[k] = left ? d[k] : -d[k];
+    }
+    unit(u);
+    cross(w, v, u);
+    unit(w);
+    cross(v, u, w);
+    for (int b = 0; b < number_of_beads; b++) {
+        double r[3];
+        change_coord_system_inv(r, location[b], v, u, w);
+        memcpy(location[b], r, sizeof r);
+    }
+    shift_beads(first - p - 1, c, "", 2);
+    links[c].closed = 0;
+    return 1;
+}
+
+int direct_sum_links(const char* file, int a, int b, int count) {
+    if (count < 1) {
+        complain("!needs something to sum");
         return 0;
     }
-    if (npar >= 2 && scom(word1, "chrom") && ends_in(".fa", word2)) {
-        complain("!the DNA-sequence walk is not built yet");
+    if (number_of_components < 1) return load_link_from_file(file, "", 1);
+    if (a < 0) a = rand_integer(0, number_of_components);
+    if (a >= number_of_components) {
+        complain("!bad value of %d for component number", a);
         return 0;
     }
+    saveInternally(".L");
+    direct_sum_min_max_h = 1e19;
+    if (!direct_sum_find_location(a, 0)) {
+        complain("!direct sum fails with a minmaxh of %f for left summand", direct_sum_min_max_h);
+        return 0;
+    }
+    saveInternally(".l");
+    const int left_components = number_of_components;
+    if (!load_link_from_file(file, "", 1)) {
+        loadInternally(".L", false, false, false);
+        return 0;
+    }
+    if (b < 0) b = rand_integer(0, number_of_components);
+    if (b >= number_of_components) {
+        complain("!bad value of %d for component number", b);
+        loadInternally(".L", false, false, false);
+        return 0;
+    }
+    saveInternally(".R");
+    direct_sum_min_max_h = 1e18;
+    if (!direct_sum_find_location(b, 1)) {
+        complain("!direct sum fails with a minmaxh of %f for right summand", direct_sum_min_max_h);
+        return 0;
+    }
+    saveInternally(".r");
+    if (par_verbose) {
+        snprintf(output_buffer, sizeof output_buffer,
+                 "direct sum of component #%d in first link to component #%d in second link\n", a, b);
+        output_it(output_buffer);
+    }
+    loadInternally(".l", false, false, false);
+    const bool kept_internal = internalEnabled;
+    internalEnabled = true;
+    load_link_from_file("comb", "|.r", 2);
+    internalEnabled = kept_internal;
+    const int right = b + left_components;
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "Join %d and %d\n", a, right);
+        output_it(output_buffer);
+    }
+    join_components_at_beads(links[a].first, links[right].last, 2);
+    links[a].closed = 1;
+    centre_link();
+    if (par_autocolour_upon_loading)
+        autocolour_it();
+    else
+        set_component_colours(0);
+    par_ncomps = number_of_components;
+    return 1;
+}
+
+void set_fa_weights(int total, const int counts[4]) {
+    output_it("Weights: ");
+    for (int k = 0; k < 4; k++) {
+        fa_weight[k] = counts[k] > 0 ? static_cast<double>(total) / counts[k] : 1.0;
+        snprintf(output_buffer, sizeof output_buffer, "%d %f  ", counts[k], fa_weight[k]);
+        output_it(output_buffer);
+    }
+    output_it("\n");
+}
+
+int fa_load(const char* file, int* ints, int npar) {
+    FILE* f;
+    if (!open_file(file, "r", &f)) return 0;
+    const int every = npar >= 3 && ints[2] > 0 ? ints[2] : 102200;
+    const int most = npar >= 4 && ints[3] > 0 ? ints[3] : 1000000000;
+    const bool weights_given = npar == 8;
+    int total = 1000000000;
+    if (weights_given) {
+        output_it("Setting weights.\n");
+        const int counts[4] = {ints[4], ints[5], ints[6], ints[7]};
+        total = counts[0] + counts[1] + counts[2] + counts[3];
+        set_fa_weights(total, counts);
+    } else {
+        output_it("Using weights previously set.\n");
+    }
+    static bool steps_shown = false;
+    if (!steps_shown) {
+        steps_shown = true;
+        double sum[3] = {0, 0, 0};
+        for (int k = 0; k < 4; k++) {
+            printf("fa %d: %f\n", k, std::sqrt(fa_jump[k][0] * fa_jump[k][0] + fa_jump[k][1] * fa_jump[k][1] +
+                                               fa_jump[k][2] * fa_jump[k][2]));
+            for (int a = 0; a < 3; a++) sum[a] += fa_jump[k][a];
+        }
+        printf("fa: %f %f %f \n", sum[0], sum[1], sum[2]);
+        fflush(stdout);
+    }
+    double centre[3] = {0, 0, 0};
+    for (int k = 0; k < 4; k++)
+        for (int a = 0; a < 3; a++) centre[a] += 0.25 * fa_weight[k] * fa_jump[k][a];
+    snprintf(output_buffer, sizeof output_buffer, "centre check: %f %f %f \n", centre[0], centre[1], centre[2]);
+    output_it(output_buffer);
+    snprintf(output_buffer, sizeof output_buffer,
+             "Reading data, sampling every %d letters to a maximum of %d letters.\n", every, most);
+    output_it(output_buffer);
+    number_of_beads = number_of_components = 0;
+    double at[3] = {0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};
+    int letters = 0;
+    const int progress_every = std::max(1, total / 102);
+    bool ended = false;
+    for (int c; letters < most && (c = getc(f)) != EOF;) {
+        const char* found = strchr("acgt", tolower(c));
+        if (!found || !*found) continue;
+        const int k = static_cast<int>(found - "acgt");
+        for (int a = 0; a < 3; a++) at[a] += fa_weight[k] * fa_jump[k][a];
+        counts[k]++;
+        if (letters % every == 0) {
+            if (number_of_beads >= max_number_beads) {
+                complain("!Too many beads.");
+                ended = true;
+                break;
+            }
+            for (int a = 0; a < 3; a++) location[number_of_beads][a] = at[a];
+            number_of_beads++;
+        }
+        letters++;
+        if (letters % progress_every == 0) show_progress(letters, total);
+    }
+    if (!ended && feof(f)) output_it("End of data reached.\n");
+    fclose(f);
+    if (!(npar >= 4 && ints[3] > 0) && letters != total) {
+        snprintf(oi_comment, sizeof oi_comment, "!Warning: number read (%d) does not equal number expected (%d).",
+                 letters, total);
+        complain(oi_comment);
+    }
+    if (!weights_given) {
+        output_it("Setting weights for next load.\n");
+        set_fa_weights(letters, counts);
+    }
+    if (number_of_beads > 0) {
+        number_of_components = 1;
+        links[0].first = 0;
+        links[0].last = number_of_beads - 1;
+        links[0].closed = 0;
+        fix_next_prev_numbering();
+        char line[] = "trans to 0 0 0";
+        decode_line_nomemo(line);
+    }
+    par_location_dirty = 1;
+    par_dirty = 1;
+    return 1;
+}
+
+int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar) {
+    if (npar >= 1 && strcmp(word1, "sum") == 0) {
+        int a = npar >= 3 ? ints[2] : 0, b = npar >= 4 ? ints[3] : 0;
+        // with one number after the file it names the component of whichever knot has several
+        if (npar == 3 && number_of_components == 1) b = a, a = 0;
+        return direct_sum_links(word2, a, b, npar - 1);
+    }
+    if (npar >= 2 && scom(word1, "chrom") && ends_in(".fa", word2)) return fa_load(word2, ints, npar);
     if (npar >= 3) {
         complain("!bad number (%d) of arguments", npar);
         return 0;
@@ -500,12 +739,14 @@ int load_raw_coords(FILE* f) {
         blank_separators(line);
         if (is_data_line(line)) {
             if (!in_component) {
-                if (comps >= max_number_components - 2) {
+                if (comps + 1 >= max_number_components - 2) {
                     complain("!too many components (%d)", comps);
                     return 0;
                 }
                 links[comps].first = beads;
                 links[comps].last = beads - 1;
+                links[comps].flags = 0;
+                links[comps].name[0] = 0;
                 comps++;
                 in_component = true;
             }
@@ -675,6 +916,12 @@ void getnews(char words[][command_word_size], int*, double*, unsigned char*, int
             output_newsud_coordinates_use_new = 0;
             return;
         }
+        for (const char* w : {"canon", "canonical", "stan", "standard", "test"})
+            if (strcmp(words[1], w) == 0) {
+                // the canonical lattice forms come with the lattice invariants
+                complain("!canonical forms are not built yet");
+                return;
+            }
     }
     if (number_of_components < 1) {
         output_it("nothing loaded\n");

@@ -9,6 +9,9 @@
 
 // program-clock seconds of the last successful load
 extern double timer_last_time_loaded;
+// the steps of the DNA-sequence walk for a, c, g, t (unit vectors to alternate cube corners), and their weights
+extern double fa_jump[4][3];
+extern double fa_weight[4];
 // set by the VECT reader to whether its file carried colours; postLoad then keeps them
 extern bool keep_colours_after_load;
 
@@ -19,6 +22,18 @@ int load_link_from_file(const char* option_or_file, const char* file, int count)
 int silent_load_link_from_file(const char* option_or_file, const char* file, int count);
 // the `load` handler's choice between the special loads and the plain engine
 int load_link_from_file2(const char* word1, const char* word2, int* ints, int npar);
+// the smallest protrusion the direct-sum placement met; reported when it fails
+extern double direct_sum_min_max_h;
+// `load sum FILE [a [b]]`: the connected sum of component a of the knot with component b of FILE (count: the
+// words after "sum"); the knot is as before when it fails
+int direct_sum_links(const char* file, int a, int b, int count);
+// opens closed component c at a cylinder facing outward on the left (side 0) or right (1), with the cut at the
+// origin; 0 (the knot back from ".L") when it cannot
+int direct_sum_find_location(int c, int side);
+// the DNA-sequence walk of `load chrom FILE [N [MAX [na nc ng nt]]]`: a bead every N letters; 1 on success
+int fa_load(const char* file, int* ints, int npar);
+// each weight becomes total divided by its letter's count, and they are reported
+void set_fa_weights(int total, const int counts[4]);
 // true (then handled) when word is exactly "internal": sets internalEnabled from value with npar 2 and
 // reports it
 bool save_load_internal(const char* word, int value, int npar);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "command/decoder.h"
 #include "construct/transform.h"
@@ -18,6 +20,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
@@ -394,6 +397,10 @@ int handle_THOL_section(FILE* f) {
     return 1;
 }
 
+void refuse_in_file_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
+    complain("!%s refused: a knot file's own command line may not write files or end the program", words[0]);
+}
+
 int handle_COMM_section(FILE* f) {
     int32_t L;
     if (!read_int(&L, f)) return 0;
@@ -409,11 +416,27 @@ int handle_COMM_section(FILE* f) {
     }
     snprintf(input_line, sizeof input_line, "%s", text);
     const int was_secure = run_securely;
+    const int was_return = commandDispatch::returnCode;
     run_securely = 1;
     running_file_command_line++;
+    // the commands of this program that end it, stop its input, or write or remove files stand aside
+    std::vector<std::pair<const char*, CommandHandler>> stood_aside;
+    for (const char* name : {"exit", "quit", "stop", "panic", "panick", "record", "tempfile"}) {
+        auto found = commandDispatch::callbacks.find(name);
+        if (found == commandDispatch::callbacks.end()) continue;
+        stood_aside.emplace_back(name, found->second.handler);
+        found->second.handler = refuse_in_file_command;
+    }
     decode_line_nomemo(input_line);
+    // looked up again: the line may have registered commands meanwhile
+    for (auto& [name, handler] : stood_aside) {
+        auto found = commandDispatch::callbacks.find(name);
+        if (found != commandDispatch::callbacks.end() && found->second.handler == refuse_in_file_command)
+            found->second.handler = handler;
+    }
     running_file_command_line--;
     run_securely = was_secure;
+    commandDispatch::returnCode = was_return;
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "files/binary_fields.h"
+#include "files/native_file.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
@@ -88,7 +89,8 @@ bool save_component_CUBE(FILE* fp, int comp) {
 
 bool handle_CUBE_section(FILE* fp) {
     int32_t length, n;
-    if (!read_int(&length, fp) || !read_int(&n, fp) || n < 1 || length != 16 + (3 * static_cast<int64_t>(n) + 7) / 8) {
+    if (!read_section_length(fp, "CUBE", &length, true)) return false;
+    if (!read_int(&n, fp) || n < 1 || length != 16 + (3 * static_cast<int64_t>(n) + 7) / 8) {
         complain("!bad %s section", "CUBE");
         return false;
     }

@@ -12,8 +12,11 @@
 #include <set>
 #include <string>
 
+#include "dynamics/relax.h"
 #include "files/internal_knots.h"
+#include "files/loading.h"
 #include "files/metadata.h"
+#include "files/saving.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
@@ -73,6 +76,15 @@ protected:
         if (!first_path_entry) push_path_entry(first_path_entry, ".");
         if (!first_write_path_entry) push_path_entry(first_write_path_entry, ".");
         knot_fixture::make_knot({}, 2000);
+        // records keep their names and colours from earlier tests of the same process
+        for (int c = 0; c < max_number_components + 2; c++) links[c] = FilamentC{};
+        snprintf(ascii_coord_format, sizeof ascii_coord_format, "%%.15g");
+        output_newsud_coordinates_use_new = 1;
+        append_save = 0;
+        save_rmasses = false;
+        keep_colours_after_load = false;
+        par_autofit = par_autofit_centre = 0;
+        par_graph_mode = 0;
         par_verbose = 1;
         par_save_format = 0;
         par_sview = 0;

@@ -4,6 +4,7 @@
 
 #include "files/loading.h"
 #include "files/io.h"
+#include "model/arrays.h"
 #include "knot_files_support.h"
 #include "support/complaints.h"
 
@@ -115,6 +116,30 @@ TEST_F(Loading, AHeaderTooShortAndANewsudFileAreRefusedWithTheKnotKept) {
     EXPECT_EQ(seen.seen()[0], "!error reading file header from `short.txt'");
     EXPECT_EQ(seen.seen()[1], "!news is not built yet");
     EXPECT_EQ(number_of_beads, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loading, TheSequenceWalkPlacesABeadEveryNLetters) {
+    put("ten.fa", ">x\nacgtACGTac\n");
+    for (double& w : fa_weight) w = 1.0;
+    make_knot({chain(6)}, 2000);
+    const std::string said = run("load chrom ten.fa 3 0 3 3 2 2");
+    SCOPED_TRACE(said);
+    ASSERT_EQ(number_of_components, 1);
+    EXPECT_EQ(links[0].closed, 0);
+    ASSERT_EQ(number_of_beads, 4);
+    // the letters after which beads fall are 1, 4, 7 and 10: a, t, g, c with the weights 10/3, 10/2, 10/2, 10/3
+    const double s = 0.5773502691896257;
+    EXPECT_NEAR(fa_weight[0], 10.0 / 3, 1e-12);
+    EXPECT_NEAR(fa_weight[2], 10.0 / 2, 1e-12);
+    // bead 1 minus bead 0: the steps of c, g, t (letters 2 to 4)
+    const double c = 10.0 / 3, g = 5, t = 5;
+    EXPECT_NEAR(location[1][0] - location[0][0], s * (c - g - t), 1e-9);
+    EXPECT_NEAR(location[1][1] - location[0][1], s * (-c + g - t), 1e-9);
+    for (double& w : fa_weight) w = 1.0;
 }
 
 }  // namespace

@@ -43,13 +43,8 @@ TEST_F(NativeFile, TheSquareIsWrittenByteForByteAndReadBackTheSame) {
     EXPECT_EQ(run("save out.txt"), "knot saved to `out.txt' as plain text\n");
     EXPECT_EQ(bytes("out.txt"), "0 0 0\n1 0 0\n1 1 0\n0 1 0\n");
     run("save sq.vect");
-    EXPECT_EQ(bytes("sq.vect"), "VECT\n1 4 1\n-4\n1\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n" +
-                                    [] {
-                                        char c[80];
-                                        snprintf(c, sizeof c, "%f %f %f 1\n", links[0].colour[0], links[0].colour[1],
-                                                 links[0].colour[2]);
-                                        return std::string(c);
-                                    }());
+    // the loaded square took the hue colour of a single component
+    EXPECT_EQ(bytes("sq.vect"), "VECT\n1 4 1\n-4\n1\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n1.000000 0.550000 0.000000 1\n");
     run("save sq.news");
     EXPECT_EQ(bytes("sq.news"), "ENWS\n");
 }
@@ -185,6 +180,19 @@ TEST_F(NativeFile, AnEmbeddedCommandLineRunsUpTo180BytesAndMayNotWriteFiles) {
     EXPECT_EQ(number_of_beads, 4);
     EXPECT_FALSE(fs::exists("x.k"));
     EXPECT_EQ(running_file_command_line, 0);
+
+    // nor end the program or stop the input that loaded it
+    put("cexit.k", square_with("COMM" + be32(10) + "exit force"));
+    const CommandHandler exit_handler = commandDispatch::callbacks.find("exit")->second.handler;
+    ComplaintCollector seen;
+    commandDispatch::returnCode = 1;
+    run("load cexit.k");
+    EXPECT_EQ(commandDispatch::returnCode, 1);
+    ASSERT_EQ(seen.seen().size(), 1u);
+    EXPECT_EQ(seen.seen()[0], "!exit refused: a knot file's own command line may not write files or end the program");
+    EXPECT_EQ(number_of_beads, 4);
+    // and afterwards the commands are themselves again
+    EXPECT_EQ(commandDispatch::callbacks.find("exit")->second.handler, exit_handler);
 }
 
 struct DamagedCase {
@@ -199,6 +207,8 @@ TEST_F(NativeFile, DamagedFilesFailAndLeaveTheKnotAsItWas) {
         {"negative length", header + comp + "LOCF" + be32(-12) + "endf", "!bad LOCF section"},
         {"length beyond the file", header + comp + "LOCF" + be32(1200) + square_locf().substr(8) + "endf",
          "!bad LOCF section"},
+        {"an unknown section longer than the file", header + square_component() + "ABCD" + be32(500) + "endf",
+         "!bad ABCD section"},
         {"length above a million", header + "NAME" + be32(1000001) + std::string(1000001, 'n') + square_component() + "endf",
          "!bad NAME section"},
         {"not a whole number of records", header + comp + "LOCF" + be32(13) + std::string(13, '\0') + "endf",
