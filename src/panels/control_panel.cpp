@@ -19,3 +19,8 @@ void set_control_panel_subpanel(int panel, int subpanel) {
     current_control_panel = panel;
     current_control_subpanel = subpanel;
 }
+
+// The panel's window, its hooks and its memo come with the control panel itself.
+void initialize_GUI() {}
+void open_control_panel(const char*, const char*, double, int, int) {}
+void panel_save_settings(const char*) {}

@@ -48,3 +48,5 @@ void draw_bead(double*, double) {}
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
+
+int drawing_function_is_broken = 0;

@@ -37,3 +37,6 @@ void resetTess();
 void draw_cylinder(double* a, double* b, double radius);
 // a sphere of the radius at the point; nothing without graphics
 void draw_bead(double* p, double radius);
+
+// set while a broken-up drawing style is in force, so that par_broken_offset changes the picture
+extern int drawing_function_is_broken;

@@ -12,3 +12,7 @@ void tangleHoldersInit() {
     number_of_tangle_holders = 0;
     par_dirty = 1;
 }
+
+// Picking holders and their table come with the holder commands.
+void mouse_tangle_holder_select(int, int, int, int) {}
+void initTangleHolders(int) {}

@@ -27,3 +27,8 @@ extern TangleHolder* tangleHolderForDisplay;
 
 // empties the tangle-holder table and marks the view dirty
 void tangleHoldersInit();
+
+// the view window's mouse callback while a tangle holder is picked
+void mouse_tangle_holder_select(int button, int state, int x, int y);
+// makes room for n tangle holders (start-up: 102)
+void initTangleHolders(int n);
