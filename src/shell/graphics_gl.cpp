@@ -41,6 +41,7 @@ bool GlutGraphics::open_display(int* argc, char** argv) {
     if (!display) return false;
     XCloseDisplay(display);
     glutInit(argc, argv);
+    display_open = true;
     // a window closed by the user must not end the program behind its back
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     return true;
@@ -96,6 +97,13 @@ void GlutGraphics::ignore_key_repeat(int ignore) { glutIgnoreKeyRepeat(ignore); 
 void GlutGraphics::set_idle_callback(void (*f)()) { glutIdleFunc(f); }
 void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) { glutTimerFunc(milliseconds, f, value); }
 void GlutGraphics::main_loop() { glutMainLoop(); }
+
+// The windows' GL contexts are freed here rather than left to the process end.
+void GlutGraphics::close_display() {
+    if (!display_open) return;
+    display_open = false;
+    glutExit();
+}
 
 GLInfoReport GlutGraphics::gl_info() {
     GLInfoReport info;

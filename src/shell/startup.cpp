@@ -282,8 +282,8 @@ void read_command_line_options(int argc, char** argv) {
         }
         if (following >= 2) {
             if (scom(word, "-par")) {
+                // it prints the "Setting" line itself, after the parameter is set
                 set_parameter_from_start_option(argv[k + 1], argv[k + 2]);
-                if (par_verbose) print("\nSetting %s to %s\n", argv[k + 1], argv[k + 2]);
                 k += 2;
                 continue;
             }
@@ -473,6 +473,7 @@ void ExitNodarium(int) {
     write_gui_pref_file();
     panel_save_settings(preferences_folder);
     fflush(nullptr);
+    graphics().close_display();
     exit(0);
 }
 
@@ -528,7 +529,7 @@ int mysystem(const char* command) {
             int wait_status = 0;
             while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
             }
-            // a program that could not be started ends with 127, as the shell reports it
+            // killed by a signal counts as not run
             status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
         }
     }
