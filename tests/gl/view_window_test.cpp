@@ -15,6 +15,14 @@
 #include "shell/windows.h"
 #include "support/printed.h"
 
+// Mesa's and freeglut's memory kept to the process end is not ours (tests/gl/lsan.supp has the same
+// list for the program); its frames show only with the slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\nleak:libglut.so\nleak:libGL.so\nleak:libGLX.so\nleak:libX11.so\nleak:libLLVM\n"
+           "leak:_dri.so\n";
+}
+
 namespace {
 
 // the GL services, reading the centre pixel of the back buffer before each swap
