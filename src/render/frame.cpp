@@ -110,6 +110,11 @@ void init_graphics() {
     last_par_fovy = par_fovy;
     last_par_viewing_distance = par_viewing_distance;
     check("e");
+    set_perspective(1, par_fovy, par_viewing_distance - 7.0, par_viewing_distance + 20.0, 3, nullptr, nullptr,
+                    nullptr);
+    check("f");
+    set_lookat(0, 0, 0, 0, 0, 0, 0, 0);
+    check("g");
     set_clear_colour_view_window(par_back);
     check("i");
     g.enable(GLCapability::cull_face, true);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # main_loop.sh PROGRAM SOURCE_ROOT — the GLUT main loop: the idle command runs at every turn, a timer
-# function and the -start line run from the loop, the debug lines name the idle command, and a start
+# function and the -start line run from the loop, the debug lines name the idle command, the upgrade
+# script is found one second after the start, and a start
 # with a DISPLAY that names no server ends with status 1 and the way out. Skipped without a display.
 set -u
 program=$1
@@ -34,6 +35,11 @@ printf '%s\n' "$out" | grep -qx 'a  b' || fail "start line: no 'a  b' in: $out"
 run -debug -start 'idle "echo x"; idle null; exit force'
 printf '%s\n' "$out" | grep -qx 'Setting idle function to "echo x".' || fail "debug: no line for the idle command"
 printf '%s\n' "$out" | grep -qx 'Setting idle function to NULL.' || fail "debug: no line for NULL"
+
+# the upgrade script runs one second after the start, and ships with the home
+run -start 'tfunc 1.3 "exit force"'
+[ "$status" -eq 0 ] || fail "upgrade script: status $status"
+if printf '%s\n' "$out" | grep -q "can't open file"; then fail "upgrade script: $out"; fi
 
 out=$(DISPLAY=:4095 timeout 20 "$program" -nopanel -nomonitor 2>&1 </dev/null)
 status=$?

@@ -25,7 +25,11 @@ struct RecordingGraphics : GraphicsServices {
 
     void viewport(int, int, int, int) override { viewports++; }
     void look_at(const double[3], const double[3], const double[3]) override { look_ats++; }
-    void perspective(double, double, double, double) override { perspectives++; }
+    double last_aspect = 0;
+    void perspective(double, double aspect, double, double) override {
+        perspectives++;
+        last_aspect = aspect;
+    }
     void post_redisplay() override { redisplays++; }
     void swap_buffers() override { swaps++; }
     void flush() override { flushes++; }

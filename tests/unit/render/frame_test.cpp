@@ -1,7 +1,7 @@
 // The redraw policy and the frame: the first dirt check finds dirt, a watched value makes the view
 // dirty (some only while their drawing is on, par_ztrans never), a NaN always does; a redisplay is
 // posted only for commands from a file or standard input; the frame clears to the background and
-// swaps, and draws nothing while par_drawing is 0.
+// swaps, and draws nothing while par_drawing is 0; the triptych projection is a third as wide.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +116,20 @@ TEST_F(FrameTest, TheFrameClearsToTheBackgroundAndSwaps) {
     EXPECT_EQ(with.g.clears.size(), clears) << "then the mask holds again";
     set_clear_function(0, "zf", 0, 1);
     par_back = back;
+}
+
+TEST_F(FrameTest, TheTriptychProjectionIsAThirdOfTheViewWindowsAspect) {
+    WithRecordingGraphics with;
+    window_info[0].width = 300;
+    window_info[0].height = 100;
+    set_triptych(0);
+    EXPECT_EQ(with.g.redisplays, 1);
+    EXPECT_EQ(with.g.perspectives, 0) << "0 only redisplays";
+    set_triptych(1);
+    EXPECT_EQ(with.g.perspectives, 1);
+    EXPECT_DOUBLE_EQ(with.g.last_aspect, 1.0);
+    EXPECT_EQ(draw_as_triptych, 1);
+    set_triptych(0);
 }
 
 }  // namespace
