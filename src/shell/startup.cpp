@@ -74,6 +74,14 @@ void print(const char* format, const char* a, const char* b = "") {
     output_it(output_buffer);
 }
 
+// the debug report of the windowed start: on the console and on standard error
+void report(const char* format, const char* a = "", const char* b = "") {
+    char text[2200];
+    snprintf(text, sizeof text, format, a, b);
+    output_long_text(text);
+    fputs(text, stderr);
+}
+
 // the options that take no words of their own: every keyword the word abbreviates takes effect
 void read_flag_option(const char* word, int argc, char** argv) {
     if (scom(word, "-stencil")) glut_display_mode |= display_mode_stencil;
@@ -160,11 +168,7 @@ std::string current_folder() {
 
 void change_folder(const std::string& folder) {
     const int failed = chdir(folder.c_str());
-    if (par_debug_mode) {
-        snprintf(output_buffer, sizeof output_buffer, "after chdir (%s), cwd is %s\n", folder.c_str(),
-                 current_folder().c_str());
-        output_it(output_buffer);
-    }
+    if (par_debug_mode) report("after chdir (%s), cwd is %s\n", folder.c_str(), current_folder().c_str());
     (void)failed;  // a folder that cannot be entered leaves the earlier one
 }
 
@@ -181,19 +185,19 @@ void choose_working_folder(const std::string& initial_folder) {
         const char* home = getenv("HOME");
         change_folder(home ? std::string(home) + "/Desktop" : std::string("../../../"));
     } else {
-        if (par_debug_mode) output_it(" *** Not changing directory to installation folder.\n");
+        if (par_debug_mode) report(" *** Not changing directory to installation folder.\n");
         change_folder(macOS_start_directory ? macOS_start_directory : initial_folder);
     }
     if (keep_start_folder || macOS_start_from_command_line) {
         if (par_debug_mode) {
-            output_it(macOS_start_from_command_line ? "Nodarium started from command line so "
-                                                    : "Nodarium started by clicking on an icon of some kind\n");
-            print("changing working directory back to initial directory `%s'\n", initial_folder.c_str());
+            report(macOS_start_from_command_line ? "Nodarium started from command line so "
+                                                 : "Nodarium started by clicking on an icon of some kind\n");
+            report("changing working directory back to initial directory `%s'\n", initial_folder.c_str());
         }
         change_folder(initial_folder);
     }
     if (start_folder) {
-        if (par_debug_mode) print("attempting to chdir to start in folder %s\n", start_folder);
+        if (par_debug_mode) report("attempting to chdir to start in folder %s\n", start_folder);
         change_folder(start_folder);
     }
 }
@@ -394,7 +398,7 @@ int initND(int argc, char** argv) {
         field_init();
         allocate_string(&macOS_start_directory, initial_folder.c_str());
         macOS_start_from_command_line = initial_folder != "/";
-        if (par_debug_mode) print("before glutInit (), cwd is %s\n", initial_folder.c_str());
+        if (par_debug_mode) report("before glutInit (), cwd is %s\n", initial_folder.c_str());
         // freeglut ends the process when the display cannot be reached: tell the user the way out instead
         const char* display = getenv("DISPLAY");
         if (!graphics().open_display(&argc, argv)) {
@@ -402,13 +406,13 @@ int initND(int argc, char** argv) {
                   display ? display : "");
             abandon_start_up();
         }
-        if (par_debug_mode) print("after glutInit (), cwd is %s\n", current_folder().c_str());
+        if (par_debug_mode) report("after glutInit (), cwd is %s\n", current_folder().c_str());
         choose_working_folder(initial_folder);
         check_save_to_working_folder();
-        if (par_debug_mode) output_it(" glutInitDisplayMode :");
+        if (par_debug_mode) report(" glutInitDisplayMode :");
         drop_impossible_display_modes();
         graphics().init_display_mode(glut_display_mode);
-        if (par_debug_mode) output_it(" open_view_window :");
+        if (par_debug_mode) report(" open_view_window :");
         open_view_window(0);
         init_graphics();
     }
@@ -448,7 +452,7 @@ int initND(int argc, char** argv) {
     }
 
     if (doing_graphics && !read_from_stdin) {
-        if (par_debug_mode) output_it(" glutMainLoop ");
+        if (par_debug_mode) report(" glutMainLoop ");
         graphics().main_loop();
     } else {
         parse_input_lines();
