@@ -14,6 +14,7 @@
 //   beside: tests/fixtures/x      as alone:, with that folder copied to FOLDER/share/nodarium, the home
 //                                 found beside an installed program
 //   banner:                       the lines up to the first input are compared with the banner
+//   graphics:                     run with windows: no "-nographics", and the DISPLAY of the test run kept
 //   > command line                one input line; the lines under it are its expected output
 //   text (re)                     a whole-line regular expression
 //   [exit N]                      the expected exit status (default 0)
@@ -56,6 +57,7 @@ struct Transcript {
     bool alone = false;
     std::string beside;
     bool check_banner = false;
+    bool graphics = false;
     std::vector<std::string> banner;
     std::vector<Step> steps;
     bool check_eof = false;
@@ -122,6 +124,7 @@ Transcript read_transcript(const std::string& path) {
             if (line.rfind("home:", 0) == 0) t.home = split_words(line.substr(5)).at(0);
             else if (line.rfind("args:", 0) == 0) t.args = split_words(line.substr(5));
             else if (line == "alone:") t.alone = true;
+            else if (line == "graphics:") t.graphics = true;
             else if (line.rfind("beside:", 0) == 0) {
                 t.alone = true;
                 t.beside = split_words(line.substr(7)).at(0);
@@ -221,6 +224,11 @@ int main(int argc, char** argv) {
     const std::string file = argv[2];
     const fs::path root = fs::absolute(argv[3]);
     Transcript t = read_transcript(file);
+    // a run with windows needs an X display; without one the test is skipped (CTest SKIP_RETURN_CODE)
+    if (t.graphics && !getenv("DISPLAY")) {
+        std::cout << file << ": no X display, skipped\n";
+        return 77;
+    }
 
     const fs::path work = make_temp_dir("nodarium-work-");
     const fs::path home = make_temp_dir("nodarium-home-");
@@ -258,8 +266,9 @@ int main(int argc, char** argv) {
         setenv("LC_ALL", "C", 1);
         setenv("NODARIUM_HOME", (root / t.home).c_str(), 1);
         unsetenv("NODARIUM_PATH");
-        unsetenv("DISPLAY");
-        std::vector<std::string> words = {program.string(), "-nographics"};
+        if (!t.graphics) unsetenv("DISPLAY");
+        std::vector<std::string> words = {program.string()};
+        if (!t.graphics) words.push_back("-nographics");
         words.insert(words.end(), t.args.begin(), t.args.end());
         std::vector<char*> av;
         for (auto& w : words) av.push_back(w.data());

@@ -235,3 +235,7 @@ int delete_bead(int b, bool skipSlide) {
 }
 
 int delete_bead(int b) { return delete_bead(b, false); }
+
+// The relaxation step comes with its drivers; program modes 1 and 13 already install these.
+void relax_knot() {}
+void relax_knot_limit_fps() {}

@@ -49,3 +49,7 @@ void initialize_dynamics();
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
 // the `pairs` command handler
 void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+
+// the idle callbacks of the relaxation modes: one step, and one step at a limited frame rate
+void relax_knot();
+void relax_knot_limit_fps();

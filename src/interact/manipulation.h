@@ -8,3 +8,8 @@ extern int acquired_bead;
 extern int manipulating;
 // non-zero while the bead magnet is on
 extern int magnet_on;
+
+// the bead under the mouse, or -1
+extern int hover_bead;
+// switches magnet manipulation on (1) or off (0)
+void enable_magnet(int on);

@@ -11,3 +11,9 @@ void init_sketching_parameters() {
     sketching_mode = 1;
     sketch_threshold_distance = 42;
 }
+
+// Sketching with the mouse comes with the sketching commands; program mode 2 already installs these.
+void process_mouse_sketch(int, int, int, int) {}
+void process_mouse_drag_sketch(int, int) {}
+void sketch_keyboard_function(unsigned char, int, int) {}
+void sketch_special_function(int, int, int) {}

@@ -13,3 +13,9 @@ extern int sketch_threshold_distance;
 
 // sketching defaults: flatten factor 0.5, sketching mode 1, threshold distance 42 pixels
 void init_sketching_parameters();
+
+// the view window's callbacks while sketching: mouse (button, state, x, y), drag, key up, special key up
+void process_mouse_sketch(int button, int state, int x, int y);
+void process_mouse_drag_sketch(int x, int y);
+void sketch_keyboard_function(unsigned char key, int x, int y);
+void sketch_special_function(int key, int x, int y);

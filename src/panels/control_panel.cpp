@@ -26,3 +26,8 @@ namespace {
 // the panel's feature sets follow the knot's components
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(updateBBFeatureSets), true);
 }  // namespace
+
+// The panel's window, its hooks and its memo come with the control panel itself.
+void initialize_GUI() {}
+void open_control_panel(const char*, const char*, double, int, int) {}
+void panel_save_settings(const char*) {}

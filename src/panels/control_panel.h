@@ -20,3 +20,10 @@ constexpr int control_panel_tab_layout = 7;
 extern int panel_remember_settings;
 // shows that panel and subpanel; until the panel is built it only records them
 void set_control_panel_subpanel(int panel, int subpanel);
+
+// installs the panel hooks before the control-panel window opens
+void initialize_GUI();
+// creates the control-panel window at x and fills window record 1
+void open_control_panel(const char* font_name, const char* font_path, double fscale, int debug, int x);
+// writes the panel's settings memo "cpanelMemo.nds" into the folder (null: nothing)
+void panel_save_settings(const char* folder);

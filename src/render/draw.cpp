@@ -54,3 +54,5 @@ void bns() {
 int handle_CBC1_section(FILE* f) { return skip_section_payload(f, "CBC1"); }
 // Nothing is kept to write yet.
 void save_CBC1_section(FILE*) {}
+
+int drawing_function_is_broken = 0;

@@ -44,3 +44,6 @@ void draw_bead(double* p, double radius);
 int handle_CBC1_section(FILE* f);
 // writes the CBC1 section of the custom colours
 void save_CBC1_section(FILE* f);
+
+// set while a broken-up drawing style is in force, so that par_broken_offset changes the picture
+extern int drawing_function_is_broken;

@@ -1,24 +1,180 @@
 // frame.cpp — the frame of the view window.
 #include "render/frame.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "command/scripts.h"
+#include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "render/draw.h"
+#include "render/materials.h"
+#include "render/view.h"
+#include "scene/four_d.h"
+#include "scene/specials.h"
 #include "shell/graphics.h"
+#include "shell/modes.h"
+#include "shell/reset.h"
+#include "shell/windows.h"
 
+void (*pfun_draw_everything)() = draw_everything;
+int default_display_func = 0;
+int double_buffering_view_window = 1;
+unsigned view_window_clear_mask = clear_colour_bit | clear_depth_bit;
+int clear_once = 0;
+int draw_as_triptych = 0;
+double last_par_fovy = 0, last_par_viewing_distance = 0;
+int gl_error_count = 0;
 int currently_having_a_graphics_panic = 0;
 
-// There is no view window without graphics, and the windows are not built yet.
-void check_if_redraw_needed() {}
+namespace {
+// the packed colour last handed to GL as the view window's clear colour
+int last_clear_colour = 0;
+bool clear_colour_set = false;
 
-// The display parameters join the copy as the drawing is built; until then only the flag tells.
-int check_for_dirt() { return par_dirty; }
+// the watched display values, in a fixed order; the conditional ones last
+constexpr int watched_count = 33;
+double dirt_snapshot[watched_count] = {};
 
-// The GL state below belongs to the view window, which is not built yet: these keep nothing until then.
-void set_clear_function(int, const char*, int, int) {}
+void read_watched(double v[watched_count]) {
+    const double values[watched_count] = {
+        par_xtrans, par_ytrans, par_vscale, static_cast<double>(par_back), par_twisting_angle, par_hue_start,
+        par_hue_incr, static_cast<double>(projection_4d_mode), static_cast<double>(par_draw_mode_spun_knot_what),
+        static_cast<double>(drawing_mode_4d), par_saturation, par_value, static_cast<double>(special_mode),
+        static_cast<double>(par_grid_mode), static_cast<double>(par_vcyl_n), par_vcyl_phi,
+        static_cast<double>(par_smooth_tubes_colouring_mode), static_cast<double>(par_cylinder_colouring_mode),
+        par_cluster_radius, par_vcyl_A, static_cast<double>(knot_drawing_mode), static_cast<double>(par_nseg),
+        par_sradius, par_cradius, static_cast<double>(par_grid_major), static_cast<double>(par_grid_minor),
+        par_grid_size,
+        // watched only while their drawing is on (see check_for_dirt)
+        par_broken_offset, static_cast<double>(par_ncur), par_flash_point, par_force_scale, par_arrow_scale,
+        par_bradius};
+    memcpy(v, values, sizeof values);
+}
 
-void set_buffering_mode(int) {}
+// index of the first conditional value
+constexpr int first_conditional = 27;
 
-void set_clear_colour_view_window(int) {}
+bool watched(int k) {
+    switch (k - first_conditional) {
+    case 0: return drawing_function_is_broken != 0;
+    case 1: return (knot_drawing_mode & 0x1) != 0;
+    case 2: return (special_mode & 0x40) != 0;
+    case 3:
+    case 4: return (knot_drawing_mode & 0x40) != 0;
+    case 5: return (knot_drawing_mode & 0x10) != 0;
+    default: return true;
+    }
+}
+
+void check(const char* letter) {
+    char label[32];
+    snprintf(label, sizeof label, "init_graphics %s", letter);
+    check_for_GLerror(label);
+}
+}  // namespace
+
+void draw_everything() {
+    if (!par_drawing) return;
+    // without graphics there is nothing to clear or swap; the knot's drawing joins the frame with it
+    if (!view_window_ready()) return;
+    GraphicsServices& g = graphics();
+    select_view_window();
+    set_clear_colour_view_window(par_back);
+    if (clear_once) {
+        g.clear(clear_colour_bit | clear_depth_bit);
+        clear_once = 0;
+    } else if (view_window_clear_mask) {
+        g.clear(view_window_clear_mask);
+    }
+    if (double_buffering_view_window) g.swap_buffers();
+    else g.flush();
+}
+
+void init_graphics() {
+    GraphicsServices& g = graphics();
+    check("a");
+    set_nodarium_mode(0);
+    check("b1");
+    set_buffering_mode(1);
+    check("b2");
+    set_clear_function(0, "zf", 0, 1);
+    check("b5");
+    check("c");
+    g.enable(GLCapability::normalize, true);
+    reset_specials();
+    GL_info(0, nullptr);
+    check("d");
+    last_par_fovy = par_fovy;
+    last_par_viewing_distance = par_viewing_distance;
+    check("e");
+    set_perspective(1, par_fovy, par_viewing_distance - 7.0, par_viewing_distance + 20.0, 3, nullptr, nullptr,
+                    nullptr);
+    check("f");
+    set_lookat(0, 0, 0, 0, 0, 0, 0, 0);
+    check("g");
+    set_clear_colour_view_window(par_back);
+    check("i");
+    g.enable(GLCapability::cull_face, true);
+}
+
+void check_for_GLerror(const char* label) {
+    char text[200];
+    const int error = graphics().gl_error(text, sizeof text);
+    if (!error) return;
+    gl_error_count++;
+    snprintf(output_buffer, sizeof output_buffer, "*** OpenGL Error in %s: %d %s %d\n\n", label, error, text,
+             gl_error_count);
+    fputs(output_buffer, stderr);
+    fputs(output_buffer, stdout);
+    output_it(output_buffer);
+}
+
+void check_if_redraw_needed() {
+    if (!doing_graphics || !(read_from_file || read_from_stdin)) return;
+    if (par_debug_mode >= 11) output_it("check_if_redraw_needed is checking for dirt ... ");
+    check_for_dirt();
+    if (!par_dirty) return;
+    if (par_debug_mode >= 11) output_it("Found some.\n");
+    if (!view_window_ready()) return;
+    select_view_window();
+    graphics().post_redisplay();
+}
+
+int check_for_dirt() {
+    double now[watched_count];
+    read_watched(now);
+    for (int k = 0; k < watched_count; k++) {
+        if (!watched(k)) continue;
+        // exactly, and a NaN always counts as a change
+        if (!(now[k] == dirt_snapshot[k])) {
+            par_dirty = 1;
+            if (par_debug_mode >= 4) output_it("check_for_dirt () finds dirt.\n");
+            memcpy(dirt_snapshot, now, sizeof now);
+            break;
+        }
+    }
+    return par_dirty;
+}
+
+void set_clear_function(int, const char* word, int, int) {
+    if (!word) return;
+    if (strcmp(word, "zf") == 0) view_window_clear_mask = clear_colour_bit | clear_depth_bit;
+    else if (strcmp(word, "f") == 0) view_window_clear_mask = clear_colour_bit;
+    else if (strcmp(word, "z") == 0) view_window_clear_mask = clear_depth_bit;
+    else if (strcmp(word, "n") == 0) view_window_clear_mask = 0;
+}
+
+void set_buffering_mode(int mode) { double_buffering_view_window = mode ? 1 : 0; }
+
+void set_clear_colour_view_window(int packed) {
+    if (clear_colour_set && packed == last_clear_colour) return;
+    last_clear_colour = packed;
+    clear_colour_set = true;
+    set_gl_clear_colour(packed);
+}
 
 void set_gl_clear_colour(int packed) {
     const unsigned p = static_cast<unsigned>(packed);
@@ -26,7 +182,31 @@ void set_gl_clear_colour(int packed) {
                             ((p >> 24) & 0xff) / 255.0f);
 }
 
-void set_default_display_func(const char*, int, int, int, int) {}
+void set_clear_colour(int packed) { set_gl_clear_colour(packed); }
+
+// The other displays of `dfunc` come with the knot drawing; "reset" is the plain frame.
+void set_default_display_func(const char* word, int, int, int, int) {
+    if (word && strcmp(word, "reset") == 0) {
+        default_display_func = 0;
+        reset_default_display_func();
+    }
+}
+
+void reset_default_display_func() {
+    pfun_draw_everything = draw_everything;
+    if (view_window_ready()) graphics().set_display_callback(pfun_draw_everything);
+}
+
+void set_triptych(int n) {
+    draw_as_triptych = n;
+    if (!view_window_ready()) return;
+    select_view_window();
+    graphics().post_redisplay();
+    if (n) {
+        const WindowInfo& view = window_info[0];
+        graphics().perspective(45.0, view.height > 0 ? view.width / (3.0 * view.height) : 1.0, 1.0, 44.0);
+    }
+}
 
 GLInfoReport read_gl_info() { return graphics().gl_info(); }
 

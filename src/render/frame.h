@@ -1,20 +1,41 @@
-// frame.h — the frame of the view window: the GL state, and the redraw after a command changed the knot.
-// Commands set par_dirty; the frame notices and redraws.
+// frame.h — the frame of the view window: its start-up GL state, the frame function that clears,
+// draws and swaps, and the redraw policy (which changes make the view dirty, when a redisplay is posted).
 #pragma once
 
 #include "shell/graphics.h"
 
-// called after every command: with graphics, while commands come from a file or standard input,
-// posts a redisplay of the view window when something drawn changed
-void check_if_redraw_needed();
-
+// the frame function, the view window's display callback: draw_everything by default
+extern void (*pfun_draw_everything)();
+// the display chosen by `dfunc`: 0 normal
+extern int default_display_func;
+// 1 double buffering (the frame swaps), 0 single buffering (the frame flushes)
+extern int double_buffering_view_window;
+// the buffer bits (clear_colour_bit, clear_depth_bit) every frame clears
+extern unsigned view_window_clear_mask;
+// the next frame clears colour and depth whatever the mask, then this resets
+extern int clear_once;
+// the triptych projection flag
+extern int draw_as_triptych;
+// the field of view and viewing distance recorded when the start-up projection was set
+extern double last_par_fovy, last_par_viewing_distance;
+// running count of GL errors reported
+extern int gl_error_count;
 // set during a graphics panic (a failed GL state); reset clears it
 extern int currently_having_a_graphics_panic;
 
-// compares the display parameters with the copy taken at the last check, sets par_dirty on a change,
-// retakes the copy; returns par_dirty
+// draws one frame of the view window: clears to par_back and swaps (nothing while par_drawing is 0)
+void draw_everything();
+// the start-up GL state of the view window, with the view window current; enters program mode 0
+void init_graphics();
+// reports a pending GL error with the label: "*** OpenGL Error in %s: %d %s %d\n\n"
+void check_for_GLerror(const char* label);
+// called after every command: with graphics, while commands come from a file or standard input,
+// posts a redisplay of the view window when something drawn changed
+void check_if_redraw_needed();
+// compares the 33 watched display values with the copy taken at the last change, sets par_dirty on
+// a difference and retakes the copy; returns par_dirty
 int check_for_dirt();
-// what the view window clears each frame (reset: 0, "zf", 4, 1 clears colour and depth)
+// what the view window clears each frame: "zf" colour and depth, "f" colour, "z" depth, "n" nothing
 void set_clear_function(int what, const char* word, int mode, int npar);
 // 1 double buffering, 0 single
 void set_buffering_mode(int mode);
@@ -22,8 +43,14 @@ void set_buffering_mode(int mode);
 void set_clear_colour_view_window(int packed);
 // sets the GL clear colour from a packed colour (red in the low byte, alpha in the high byte)
 void set_gl_clear_colour(int packed);
+// the same as set_gl_clear_colour, by its other name (for the other windows)
+void set_clear_colour(int packed);
 // the frame function: "reset" makes it the plain knot frame
 void set_default_display_func(const char* word, int a, int b, int c, int npar);
+// re-installs the display chosen by default_display_func as the current window's display callback
+void reset_default_display_func();
+// stores n in draw_as_triptych and redisplays; n non-zero loads the triptych projection
+void set_triptych(int n);
 
 // the GL implementation's report of the current window
 GLInfoReport read_gl_info();

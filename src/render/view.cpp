@@ -2,8 +2,11 @@
 #include "render/view.h"
 
 #include "foundation/parameters.h"
+#include "shell/graphics.h"
+#include "shell/windows.h"
 
 double nonp_scale_x = 1.0, nonp_scale_y = 1.0, nonp_scale_z = 1.0;
+int current_projection_needs_update = 1;
 bool flying = false;
 int flying_method = 1;
 
@@ -14,10 +17,23 @@ void set_non_proportional_scaling(double x, double y, double z, int) {
     par_dirty = 1;
 }
 
-// The projection and the camera are GL state of the view window, which is not built yet.
-void set_perspective(int, double, double, double, int, const char*, const char*, const char*) {}
+// The view's own cache, orthographic views and placed cameras come with the camera commands; these
+// load the plain perspective and the camera on the z axis.
+void set_perspective(int, double fovy, double near_distance, double far_distance, int, const char*, const char*,
+                     const char*) {
+    current_projection_needs_update = 1;
+    if (!view_window_ready()) return;
+    select_view_window();
+    graphics().perspective(fovy, aspect_ratio_view_window, near_distance, far_distance);
+}
 
-void set_lookat(double, double, double, double, double, double, double, int) {}
+void set_lookat(double, double, double, double, double, double, double, int) {
+    current_projection_needs_update = 1;
+    if (!view_window_ready()) return;
+    select_view_window();
+    const double eye[3] = {0, 0, par_viewing_distance}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
+    graphics().look_at(eye, centre, up);
+}
 
 // Nothing blinks without the view window.
 void blink() {}

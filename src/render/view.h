@@ -1,9 +1,11 @@
 // view.h — the view of the knot: its scaling, perspective, camera and camera flight.
-// Only what reset sets stands so far.
+// Only what reset and the view window's start need stand so far.
 #pragma once
 
 // the view's non-proportional scale factors
 extern double nonp_scale_x, nonp_scale_y, nonp_scale_z;
+// 1: the cached view is rebuilt at the next projection; 2: the GL model-view is taken instead; 0 fresh
+extern int current_projection_needs_update;
 // camera flight on
 extern bool flying;
 // the way the camera flies; 1 the default

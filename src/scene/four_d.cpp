@@ -22,3 +22,6 @@ void set_4dknots_axes(int, int, int, int) {}
 void set_4d_3d_projection_mode(int, const char*, int) {}
 
 void set_4d_display_options(const char*, const char*, const char*, const char*, const char*, int) {}
+
+int projection_4d_mode = 0;
+int drawing_mode_4d = 0;

@@ -18,3 +18,7 @@ void set_4d_3d_projection_mode(int mode, const char* word, int npar);
 // the 4-D display options: "axes" with the four axis labels
 void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
                             int npar);
+
+// the 4-D to 3-D projection mode and the 4-D drawing mode, read by the redraw check
+extern int projection_4d_mode;
+extern int drawing_mode_4d;

@@ -16,3 +16,5 @@ void init_3d_display_options(int) {}
 void init_view_window_texts() {}
 
 void utility_sphere_init() {}
+
+int special_mode = 0;

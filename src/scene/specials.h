@@ -21,3 +21,6 @@ void init_3d_display_options(int anaglyph);
 void init_view_window_texts();
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
+
+// the special-display bits of `show` (0x40 the knot-energy readout), read by the redraw check
+extern int special_mode;

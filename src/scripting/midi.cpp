@@ -2,3 +2,6 @@
 #include "scripting/midi.h"
 
 int composed = 0;
+
+// Nothing is set up before the synthesiser exists.
+void close_MIDI() {}

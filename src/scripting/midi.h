@@ -4,3 +4,6 @@
 
 // 1 once the synthesiser has been set up
 extern int composed;
+
+// stops and disposes the synthesiser (the shut-down calls it)
+void close_MIDI();

@@ -95,6 +95,8 @@ public:
     virtual void add_timer(unsigned /*milliseconds*/, void (*)(int), int /*value*/) {}
     // runs the event loop; returns only when it has nothing left to serve
     virtual void main_loop() {}
+    // destroys every window and closes the display; nothing may follow but the process end
+    virtual void close_display() {}
 
     // --- GL state of the current window
     virtual GLInfoReport gl_info() { return {}; }

@@ -5,6 +5,10 @@
 #include <GL/glu.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 
 static_assert(display_mode_double == GLUT_DOUBLE && display_mode_accum == GLUT_ACCUM &&
@@ -14,6 +18,14 @@ static_assert(display_mode_double == GLUT_DOUBLE && display_mode_accum == GLUT_A
 namespace {
 // freeglut refuses a null display callback; a window without one draws nothing
 void draw_nothing() {}
+
+// A busy X server refuses a new connection now and then (EAGAIN): connecting is tried again.
+constexpr int connect_attempts = 40;
+constexpr useconds_t connect_pause = 50000;
+std::jmp_buf glut_init_failed;
+
+// freeglut's report of a failed glutInit: back to the retry, instead of freeglut's exit
+void glut_init_error(const char*, va_list) { std::longjmp(glut_init_failed, 1); }
 
 const char* gl_text(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -37,10 +49,26 @@ GLenum gl_capability(GLCapability capability) {
 
 bool GlutGraphics::open_display(int* argc, char** argv) {
     // freeglut ends the process when it cannot reach the display: ask X first
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < connect_attempts && !(display = XOpenDisplay(nullptr)); attempt++)
+        usleep(connect_pause);
     if (!display) return false;
     XCloseDisplay(display);
+    // nothing with a destructor lives between here and the longjmp
+    static volatile int failures = 0;
+    failures = 0;
+    glutInitErrorFunc(glut_init_error);
+    if (setjmp(glut_init_failed)) {
+        failures = failures + 1;
+        if (failures >= connect_attempts) {
+            glutInitErrorFunc(nullptr);
+            return false;
+        }
+        usleep(connect_pause);
+    }
     glutInit(argc, argv);
+    glutInitErrorFunc(nullptr);
+    display_open = true;
     // a window closed by the user must not end the program behind its back
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     return true;
@@ -96,6 +124,13 @@ void GlutGraphics::ignore_key_repeat(int ignore) { glutIgnoreKeyRepeat(ignore); 
 void GlutGraphics::set_idle_callback(void (*f)()) { glutIdleFunc(f); }
 void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) { glutTimerFunc(milliseconds, f, value); }
 void GlutGraphics::main_loop() { glutMainLoop(); }
+
+// The windows' GL contexts are freed here rather than left to the process end.
+void GlutGraphics::close_display() {
+    if (!display_open) return;
+    display_open = false;
+    glutExit();
+}
 
 GLInfoReport GlutGraphics::gl_info() {
     GLInfoReport info;

@@ -37,6 +37,7 @@ public:
     void set_idle_callback(void (*f)()) override;
     void add_timer(unsigned milliseconds, void (*f)(int), int value) override;
     void main_loop() override;
+    void close_display() override;
 
     GLInfoReport gl_info() override;
     void gl_matrices(double projection[16], double modelview[16]) override;
@@ -54,6 +55,9 @@ public:
     void translate(double x, double y, double z) override;
     void multiply_matrix(const double m[16]) override;
     void scale(double x, double y, double z) override;
+
+private:
+    bool display_open = false;
 };
 
 // the one instance the program installs

@@ -1,22 +1,58 @@
-// modes.h — the program modes and the idle loop: what the main loop runs between events.
-// Only the state the control commands and the function keys read, and the mode switch, stand so far.
+// modes.h — the program modes and the idle loop: which callbacks the view window has while the user
+// sketches, relaxes, browses a zoo or works a tangle tool, and the idle command of mode 0.
 #pragma once
+
+#include "foundation/registry.h"
 
 // the idle command line run at every idle turn in program mode 0, or null when none is set
 extern char* idle_function_command;
+// the copy of it handed to the decoder each turn (the decoder writes into its line)
+extern char* idle_function_command_copy;
+// after each idle command, redisplay the view window when the knot is dirty
+extern bool idle_refresh;
 // frame counter of the frames-per-second display
 extern int fps_count;
-// redraw the control panel from the idle loop
+// the synchronous relaxation redraws the control panel before it starts; reset sets it again
 extern bool drawControlPanel_idle;
 // the VJ mode of live performance is on
 extern bool vj_mode;
 // the program mode; 0 is the normal mode
 extern int nodarium_mode;
+// a mode installed its own reshape callback: the next switch calls the standard one once
+extern bool reshape_replaced;
+// a mode changed the look-at: the next switch restores the default one
+extern bool lookat_changed;
+// a mode installed a passive-motion callback: mode 0 removes it
+extern bool passive_motion_installed;
+// the callback behind the y-flipping passive-motion wrapper, or null
+extern void (*passive_motion_target)(int x, int y);
 
-// installs the idle callback; null removes it
-void idleFunc(void (*function)());
-// with graphics sets (or, for an empty word, clears) the idle command line and reinstalls the
-// callbacks of program mode 0
-void set_idle_function(const char* word, int npar);
-// switches the program mode; the view window's callbacks for it follow once the window exists
-void set_nodarium_mode(int mode);
+// switches the program mode and the view window's callbacks with it
+void set_nodarium_mode(int n);
+// the idle callback of mode 0: runs the idle command, then redisplays a dirty knot when idle_refresh
+void idle_function();
+// with graphics sets or (no argument, or a prefix of NULL, none or null) clears the idle command;
+// "-noredraw" alone only stops the redisplays; either way the mode becomes 0
+void set_idle_function(const char* line, int npar);
+// "runloop" (exactly) calls cocoaTest(value); any other word goes to set_idle_function
+void setIdleFunction(const char* word, int value, int npar);
+// calls cocoaTest(n)
+void setRunLoop(int n);
+// installs f as the idle callback (null removes it); nothing without an open view window
+void idleFunc(void (*f)());
+// installs f behind the y-flipping wrapper as the current window's passive-motion callback
+void setPassiveMotionFunction(void (*f)(int x, int y));
+// passes x and (window height - y) on to passive_motion_target, so that y grows upwards
+void yflippedPassiveMotionFunction(int x, int y);
+// empty callbacks; do_nothing is the display of mode 11
+void findagoodname(int, int);
+void do_nothing();
+// the platform's run-loop hooks: placeholders that only report
+void cocoaTest(int n);
+void gumby(const char* text);
+void cocoaIdleFunc(void (*)());
+
+// handler of `idle`, `idlefunc`
+void idle_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// registers the mouse module's commands: "idle,idlefunc"
+void DISPATCH_mouse();

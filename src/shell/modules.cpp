@@ -102,6 +102,9 @@ void DISPATCH_refine();
 void DISPATCH_scripts();
 void DISPATCH_split();
 void DISPATCH_util();
+void DISPATCH_events();
+void DISPATCH_mouse();
+void DISPATCH_version();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -152,6 +155,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_Testing();
     DISPATCH_util();
     DISPATCH_xing();
+    DISPATCH_events();
+    DISPATCH_mouse();
+    DISPATCH_version();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

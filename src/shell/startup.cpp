@@ -1,74 +1,141 @@
 // startup.cpp — start-up and shut-down.
 #include "shell/startup.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
-#include "foundation/console.h"
+#include "command/arguments.h"
 #include "command/decoder.h"
 #include "command/home.h"
 #include "command/parameter_commands.h"
+#include "command/preferences.h"
+#include "dynamics/relax.h"
+#include "export/postscript.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "command/preferences.h"
-#include "foundation/registry.h"
-#include "foundation/complain.h"
-#include "foundation/files.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/text_helpers.h"
+#include "interact/sketching.h"
 #include "model/arrays.h"
+#include "panels/control_panel.h"
+#include "render/draw.h"
+#include "render/frame.h"
+#include "render/view.h"
+#include "scene/four_d.h"
+#include "scene/specials.h"
+#include "scene/stereo.h"
+#include "scripting/links.h"
+#include "scripting/midi.h"
 #include "scripting/speech.h"
+#include "shell/events.h"
+#include "shell/graphics.h"
+#include "shell/keyboard.h"
+#include "shell/modes.h"
 #include "shell/version.h"
+#include "shell/windows.h"
+#include "tangles/tangle_holders.h"
+#include "workbench/field.h"
 
-namespace {
-// the message of `panic`, kept between calls
+extern char** environ;
+
+int use_control_panel = 1;
+int use_monitor_window = 1;
+unsigned char shm_mode = 0;
+unsigned char enable_view_subwindows = 0, allow_cpanel_in_view = 0;
+char font_name[font_name_size] = "";
+char* font_path = nullptr;
+double fscale = 1.0;
+char* start_folder = nullptr;
+char* startCommand = nullptr;
+int keep_start_folder = 0;
+char domainname[hostname_size] = "";
+char* macOS_start_directory = nullptr;
+unsigned char macOS_start_from_command_line = 0;
+int main_loop_entered = 0;
+unsigned glut_display_mode = display_mode_double | display_mode_depth;
 std::string panic_message = "some sort of error";
 
+namespace {
+void print(const char* format, const char* a, const char* b = "") {
+    snprintf(output_buffer, sizeof output_buffer, format, a, b);
+    output_it(output_buffer);
+}
+
+// the debug report of the windowed start: on the console and on standard error
+void report(const char* format, const char* a = "", const char* b = "") {
+    char text[2200];
+    snprintf(text, sizeof text, format, a, b);
+    output_long_text(text);
+    fputs(text, stderr);
+}
+
 // the options that take no words of their own: every keyword the word abbreviates takes effect
-void read_flag_option(const char* word) {
+void read_flag_option(const char* word, int argc, char** argv) {
+    if (scom(word, "-stencil")) glut_display_mode |= display_mode_stencil;
+    if (scom(word, "-accum")) {
+        glut_display_mode |= display_mode_accum;
+        output_it("enabling accumulation buffer\n");
+    }
+    if (scom(word, "-ortho")) {
+        par_fovy = 5.0;
+        par_viewing_distance = 102.2;
+    }
+    if (scom(word, "-keepdir")) keep_start_folder = 1;
     if (scom(word, "-echo")) echo_command_line_flag = 1;
-    if (scom(word, "-exhibit")) exhibit_mode = 1;
+    if (scom(word, "-nopanel")) use_control_panel = 0;
+    if (scom(word, "-vjmode")) vj_mode = true;
+    if (scom(word, "-nomonitor")) use_monitor_window = 0;
+    if (scom(word, "-exhibit")) {
+        use_control_panel = 0;
+        use_monitor_window = 0;
+        exhibit_mode = 1;
+    }
+    if (scom(word, "-shm")) shm_mode = 1;
+    if (scom(word, "-args"))
+        for (int k = 0; k < argc; k++) {
+            snprintf(output_buffer, sizeof output_buffer, "%d: ", k);
+            output_it(output_buffer);
+            output_long_text(std::string(argv[k]) + "\n");
+        }
+    if (scom(word, "-securely")) run_securely = 1;
     if (scom(word, "-silent")) par_silent = 1;
     if (scom(word, "-supersilent")) super_silent = 1;
     if (scom(word, "-Dnop")) control_D_is_nop = 1;
     if (scom(word, "-nographics")) doing_graphics = 0;
     if (scom(word, "-dographics")) doing_graphics = 1;
     if (scom(word, "-duc")) par_die_upon_complaint = 1;
+    if (scom(word, "-graphmode")) par_graph_mode = 1;
+    if (scom(word, "-molmode")) par_graph_mode = 1;
     if (scom(word, "-debug")) par_debug_mode = 1;
     if (scom(word, "-stdin")) read_from_stdin = 1;
-    if (scom(word, "-log")) use_log_file = 1;
-    if (scom(word, "-securely")) run_securely = 1;
-}
-
-void read_options(int argc, char** argv) {
-    for (int k = 1; k < argc; k++) {
-        const char* word = argv[k];
-        const int following = argc - 1 - k;
-        if (following >= 3 && scom(word, "-Tile")) {
-            k += 3;  // the tiled root window comes with the windows
-            continue;
-        }
-        if (following >= 2) {
-            if (scom(word, "-par")) {
-                set_parameter_from_start_option(argv[k + 1], argv[k + 2]);
-                k += 2;
-                continue;
-            }
-            if (scom(word, "-notify")) {
-                k += 2;  // the notification names come with the notification layer
-                continue;
-            }
-        }
-        if (following >= 1 && (scom(word, "-font") || scom(word, "-fpath") || scom(word, "-folder") ||
-                               scom(word, "-start"))) {
-            k += 1;  // fonts, the start folder and the start line come with the windowed shell
-            continue;
-        }
-        read_flag_option(word);
+    if (scom(word, "-singlebuffer"))
+        fprintf(stderr, "\n\n  *** Command line option `%s' is no longer supported, use `sbuff' command instead.\n\n",
+                word);
+    if (scom(word, "-sstereo")) {
+        drawing_in_sstereo = 1;
+        enable_view_subwindows = 1;
+        allow_cpanel_in_view = 1;
     }
+    if (scom(word, "-stereo")) {
+        drawing_in_stereo = 1;
+        glut_display_mode |= display_mode_stereo;
+    }
+    if (scom(word, "-root")) open_windows_in_a_root_window = 1;
+    if (scom(word, "-noroot")) open_windows_in_a_root_window = 0;
+    if (scom(word, "-log")) use_log_file = 1;
 }
 
 void open_log_file() {
@@ -80,54 +147,280 @@ void open_log_file() {
     fprintf(fp_log, "%s Output: %s\n\n", "Nodarium", date);
 }
 
-// the host name cut at its first '.'; $HOSTNAME wins when it is set
-void read_hostname() {
+// the host and domain names cut to 19 characters, the host name at its first '.'; $HOSTNAME wins
+void read_host_and_domain_names() {
     char name[20] = "";
     if (gethostname(name, sizeof name) != 0) name[0] = 0;
     name[19] = 0;
     if (char* dot = strchr(name, '.')) *dot = 0;
     const char* variable = getenv("HOSTNAME");
     snprintf(hostname, sizeof hostname, "%s", variable ? variable : name);
+    char domain[20] = "";
+    if (getdomainname(domain, sizeof domain) != 0) domain[0] = 0;
+    domain[19] = 0;
+    snprintf(domainname, sizeof domainname, "%s", domain);
 }
 
-// $HOME, and whether the working folder is one the user's files must not be written into
-void read_user_situation() {
-    const char* home = getenv("HOME");
-    allocate_string(&user_home, home && home[0] ? home : nullptr);
-    char folder[1100];
-    if (!getcwd(folder, sizeof folder)) return;
+std::string current_folder() {
+    char folder[4096];
+    return getcwd(folder, sizeof folder) ? folder : "";
+}
+
+void change_folder(const std::string& folder) {
+    const int failed = chdir(folder.c_str());
+    if (par_debug_mode) report("after chdir (%s), cwd is %s\n", folder.c_str(), current_folder().c_str());
+    (void)failed;  // a folder that cannot be entered leaves the earlier one
+}
+
+// whether the working folder is one the user's files must not be written into
+void check_save_to_working_folder() {
+    const std::string folder = current_folder();
     for (const char* forbidden : {"/", "/Applications", "/Applications/Utilities", "/Applications/Nodarium"})
-        if (strcmp(folder, forbidden) == 0) prohibit_save_to_cwd = true;
+        if (folder == forbidden) prohibit_save_to_cwd = true;
 }
 
-void gflush(char[][command_word_size], int*, double*, unsigned char*, int) {}
+// the working-folder rules of a start with windows
+void choose_working_folder(const std::string& initial_folder) {
+    if (!exhibit_mode) {
+        const char* home = getenv("HOME");
+        change_folder(home ? std::string(home) + "/Desktop" : std::string("../../../"));
+    } else {
+        if (par_debug_mode) report(" *** Not changing directory to installation folder.\n");
+        change_folder(macOS_start_directory ? macOS_start_directory : initial_folder);
+    }
+    if (keep_start_folder || macOS_start_from_command_line) {
+        if (par_debug_mode) {
+            report(macOS_start_from_command_line ? "Nodarium started from command line so "
+                                                 : "Nodarium started by clicking on an icon of some kind\n");
+            report("changing working directory back to initial directory `%s'\n", initial_folder.c_str());
+        }
+        change_folder(initial_folder);
+    }
+    if (start_folder) {
+        if (par_debug_mode) report("attempting to chdir to start in folder %s\n", start_folder);
+        change_folder(start_folder);
+    }
+}
+
+// Asking freeglut for a visual the display lacks ends the process: such a bit is dropped, with a notice.
+void drop_impossible_display_modes() {
+    struct Bit {
+        unsigned bit;
+        const char* notice;
+    };
+    const Bit bits[] = {
+        {display_mode_stereo, "the display has no stereo visual: the view window opens without it"},
+        {display_mode_accum, "the display has no accumulation visual: the view window opens without it"},
+        {display_mode_stencil, "the display has no stencil visual: the view window opens without it"},
+    };
+    const unsigned base = display_mode_double | display_mode_depth;
+    for (const Bit& b : bits) {
+        if (!(glut_display_mode & b.bit) || graphics().display_mode_possible(base | b.bit)) continue;
+        glut_display_mode &= ~b.bit;
+        if (b.bit == display_mode_stereo) drawing_in_stereo = 0;
+        complain(b.notice);
+    }
+    if (!graphics().display_mode_possible(glut_display_mode)) glut_display_mode = base;
+}
+
+void run_line(const char* text) {
+    char line[input_line_size];
+    snprintf(line, sizeof line, "%s", text);
+    decode_line(line);
+}
+
+void triptych(char[][command_word_size], int* ints, double*, unsigned char*, int) { set_triptych(ints[0]); }
+
+void gflush(char[][command_word_size], int*, double*, unsigned char*, int) {
+    if (doing_graphics) graphics_flush();
+}
 
 void pzoo(char[][command_word_size], int*, double*, unsigned char*, int) {}
+
+// the words of a command line for mysystem: blanks split, quotes keep a word together
+std::vector<std::string> split_command(const char* command, std::vector<bool>& quoted) {
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false, was_quoted = false;
+    char quote = 0;
+    for (const char* p = command; *p; p++) {
+        const char c = *p;
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            in_word = was_quoted = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (in_word) {
+                words.push_back(word);
+                quoted.push_back(was_quoted);
+            }
+            word.clear();
+            in_word = was_quoted = false;
+        } else {
+            word += c;
+            in_word = true;
+        }
+    }
+    if (in_word) {
+        words.push_back(word);
+        quoted.push_back(was_quoted);
+    }
+    return words;
+}
 }  // namespace
+
+void read_command_line_options(int argc, char** argv) {
+    for (int k = 1; k < argc; k++) {
+        const char* word = argv[k];
+        const int following = argc - 1 - k;
+        if (following >= 3 && scom(word, "-Tile")) {
+            open_windows_in_a_root_window = 1;
+            rootTileWindows = 1;
+            rootTileWindows_ncols = atoi(argv[k + 1]);
+            rootTileWindows_nrows = atoi(argv[k + 2]);
+            rootTileWindows_tilenum = std::abs(atoi(argv[k + 3]));
+            k += 3;
+            continue;
+        }
+        if (following >= 2) {
+            if (scom(word, "-par")) {
+                // it prints the "Setting" line itself, after the parameter is set
+                set_parameter_from_start_option(argv[k + 1], argv[k + 2]);
+                k += 2;
+                continue;
+            }
+            if (scom(word, "-notify")) {
+                setNotifyNames(argv[k + 1], argv[k + 2]);
+                k += 2;
+                continue;
+            }
+        }
+        if (following >= 1) {
+            const char* value = argv[k + 1];
+            if (scom(word, "-font")) {
+                if (strlen(value) >= font_name_size) complain("font name too long (at most 31 characters)");
+                else snprintf(font_name, sizeof font_name, "%s", value);
+                k++;
+                continue;
+            }
+            if (scom(word, "-fpath")) {
+                allocate_string(&font_path, value);
+                k++;
+                continue;
+            }
+            if (scom(word, "-folder")) {
+                allocate_string(&start_folder, value);
+                k++;
+                continue;
+            }
+            if (scom(word, "-start")) {
+                allocate_string(&startCommand, value);
+                k++;
+                continue;
+            }
+        }
+        read_flag_option(word, argc, argv);
+    }
+}
+
+void allocate_beads_and_components() {
+    allocate_beads(20000, 1);
+    allocate_components(1022, 1);
+    char line[] = "colour init";  // the decoder writes into its line
+    decode_line_nomemo(line);
+}
 
 int initND(int argc, char** argv) {
     globalTimer.restart();
     commandDispatch::addDispatches();
-    read_hostname();
-    user = getenv("USER");
-    initialize_parameters();
-    read_options(argc, argv);
-    set_sRand_seed_to_clocktime(par_debug_mode);
-    // The windows are not built yet: a run that asks for them reads standard input instead.
-    if (doing_graphics) doing_graphics = 0;
-    set_program_prompt("Nodarium> ", 1);
-    allocate_beads(20000, 1);
-    allocate_components(1022, 1);
     {
-        char line[] = "colour init";  // the decoder writes into its line
-        decode_line_nomemo(line);
+        const char* home = getenv("HOME");
+        allocate_string(&user_home, home && home[0] ? home : nullptr);
     }
+    read_host_and_domain_names();
+    init_window_records();
 
-    read_user_situation();
+    font_name[0] = 0;
+    fscale = 1.0;
+    init_view_window_texts();
+    initialize_parameters();
+    radius_cylinder_last_draw_smooth = par_radius_cylinder_fat;
+    radius_cylinder_last_draw_cylinders = par_radius_cylinder_thin;
+    max_par_nseg = 40;
+    init_sketching_parameters();
+    init_orientation_arrows();
+    set_non_proportional_scaling(1, 1, 1, 3);
+    {
+        // the dynamics defaults are set quietly
+        par_verbose = 0;
+        initialize_dynamics();
+        par_verbose = 1;
+    }
+    if (argv[0] && argv[0][0] && scom(argv[0], "graph")) par_graph_mode = 1;
+    user = getenv("USER");
+    knot_drawing_mode = 1;
+    set_4d_display_options("axes", "x", "y", "z", "w", 5);
+    init_3d_display_options(anaglyph_drawing);
+
+    read_command_line_options(argc, argv);
+    // a program built without the GL services runs without windows
+    if (graphics().headless()) doing_graphics = 0;
+    set_sRand_seed_to_clocktime(par_debug_mode);
+    if (shm_mode) shm_ND_init();
+    set_program_prompt(shm_mode ? "Nodarium-shm> " : "Nodarium> ", 1);
+    initTangleHolders(102);
+    if (par_debug_mode) {
+        output_it(doing_graphics ? "Running with graphics.\n" : "Running without graphics.\n");
+        snprintf(output_buffer, sizeof output_buffer, "Size of pointers is %d bits.\n",
+                 static_cast<int>(sizeof(void*) * 8));
+        output_it(output_buffer);
+    }
+    const std::string initial_folder = current_folder();
+    default_par_back = par_back;
+    init_Nodarium_OS_ID();
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "%s Version %.1f (build %d%s) for %s.\n", "Nodarium",
+                 nodarium_version_number, nodarium_build_number, nodarium_os_id, "Linux");
+        output_it(output_buffer);
+    }
+    set_4d_3d_projection_mode(0, "persp", 1);
+    if (par_verbose && par_graph_mode) output_it("\nEntering graph mode. \n\n");
+    if (par_verbose && run_securely) output_it("Nodarium running in secure mode, system calls are disabled.\n");
+    allocate_beads_and_components();
+
+    if (!doing_graphics) {
+        set_clear_function(0, "n", 0, 1);
+        set_buffering_mode(1);
+        set_drawing_functions("nothing");
+    } else {
+        field_init();
+        allocate_string(&macOS_start_directory, initial_folder.c_str());
+        macOS_start_from_command_line = initial_folder != "/";
+        if (par_debug_mode) report("before glutInit (), cwd is %s\n", initial_folder.c_str());
+        // freeglut ends the process when the display cannot be reached: tell the user the way out instead
+        const char* display = getenv("DISPLAY");
+        if (!graphics().open_display(&argc, argv)) {
+            print(" *** can't open the X display `%s': start with -nographics to run without windows\n",
+                  display ? display : "");
+            abandon_start_up();
+        }
+        if (par_debug_mode) report("after glutInit (), cwd is %s\n", current_folder().c_str());
+        choose_working_folder(initial_folder);
+        check_save_to_working_folder();
+        if (par_debug_mode) report(" glutInitDisplayMode :");
+        drop_impossible_display_modes();
+        graphics().init_display_mode(glut_display_mode);
+        if (par_debug_mode) report(" open_view_window :");
+        open_view_window(0);
+        init_graphics();
+    }
+    if (!doing_graphics) check_save_to_working_folder();
+
     find_Nodarium_home();
+    init_PostScript_options();
     main_looping = 1;
-    print_banner();
-    if (use_log_file) open_log_file();
     read_user_preferences();
     {
         // the resource scripts run unseen: no drawing and no echo of their lines
@@ -138,13 +431,40 @@ int initND(int argc, char** argv) {
         par_drawing = drawing;
         echo_command_line_flag = echoing;
     }
+    print_banner();
+    if (doing_graphics && !exhibit_mode) open_other_windows();
+    if (use_log_file) open_log_file();
+    if (doing_graphics) {
+        // once the Command Window exists the banner shows there too
+        print_banner();
+        monitor_window_keyboard_function(1, 0, 0);
+    }
+    if (doing_graphics && !read_from_stdin) {
+        check_for_dirt();
+        par_dirty = 0;
+        main_loop_entered = 1;
+    }
+    if (doing_graphics) {
+        // the upgrade script outlives every priority cancel
+        run_line("tfunc 1 <NDupgrade.nds 99999");
+        // armed as it stands: formatted into a tfunc line, double quotes in it would cut it apart
+        if (startCommand) arm_timer_function(0.123, startCommand, 0);
+    }
 
-    parse_input_lines();
+    if (doing_graphics && !read_from_stdin) {
+        if (par_debug_mode) report(" glutMainLoop ");
+        graphics().main_loop();
+    } else {
+        parse_input_lines();
+    }
     main_looping = 0;
     ExitNodarium(0);
 }
 
 void ExitNodarium(int) {
+    if (shm_mode) shm_ND_close(0);
+    close_MIDI();
+    tearDown_dumpOSC();
     if (par_verbose) {
         snprintf(output_buffer, sizeof output_buffer, "\n\nExiting %s\n\n", "Nodarium");
         output_it(output_buffer);
@@ -155,7 +475,9 @@ void ExitNodarium(int) {
         fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
     }
     write_gui_pref_file();
+    panel_save_settings(preferences_folder);
     fflush(nullptr);
+    graphics().close_display();
     exit(0);
 }
 
@@ -166,6 +488,70 @@ void abandon_start_up() {
     }
     fflush(nullptr);
     exit(1);
+}
+
+int mysystem(const char* command) {
+    if (run_securely || !command) return -1;
+    if (par_debug_mode) {
+        output_it("-->");
+        output_long_text(command);
+        output_it("<--\n");
+    }
+    std::vector<bool> quoted;
+    const std::vector<std::string> words = split_command(command, quoted);
+    std::vector<std::string> arguments;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    bool well_formed = true;
+    for (size_t k = 0; k < words.size(); k++) {
+        const std::string& w = words[k];
+        const bool redirection = !quoted[k] && (w == "<" || w == ">" || w == ">>" || w == "2>");
+        if (!quoted[k] && w == "2>&1") {
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        } else if (redirection) {
+            if (k + 1 >= words.size()) {
+                well_formed = false;
+                break;
+            }
+            const std::string& file = words[++k];
+            if (w == "<") posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
+            else if (w == ">") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            else if (w == ">>") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+            else posix_spawn_file_actions_addopen(&actions, 2, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        } else {
+            arguments.push_back(w);
+        }
+    }
+    int status = -1;
+    if (well_formed && !arguments.empty()) {
+        std::vector<char*> argv;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        fflush(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int wait_status = 0;
+            while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+            }
+            // killed by a signal counts as not run
+            status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (status == -1) {
+        complain("!system() returned error code");
+        return -1;
+    }
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "system() returned %d\n", status);
+        output_it(output_buffer);
+    }
+    return status;
+}
+
+void graphics_flush() {
+    select_view_window();
+    graphics().finish();
 }
 
 void exit_quit_stop(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
@@ -202,6 +588,7 @@ void panic(char words[][command_word_size], int*, double*, unsigned char*, int n
 void DISPATCH_initND() {
     commandDispatch::addCallback("exit,quit,stop", exit_quit_stop);
     commandDispatch::addCallback("panic,panick", panic);
+    commandDispatch::addCallback("triptych", triptych);
     commandDispatch::addCallback("gflush", gflush);
     commandDispatch::addCallback("pzoo", pzoo);
 }

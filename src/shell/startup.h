@@ -1,22 +1,70 @@
 // startup.h — start-up and shut-down of the program.
-// initND brings every module into its start-up state, reads the options and runs the input.
+// initND brings every module into its start-up state, reads the options, opens the windows and then
+// runs the GLUT main loop or reads standard input; ExitNodarium is the one orderly way out.
 #pragma once
+
+#include <string>
 
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 
+// start-up state set by the options (the flags every module reads are in foundation/run_flags.h)
+// open the control-panel window ("-nopanel", "-exhibit" clear it)
+extern int use_control_panel;
+// open the Command Window ("-nomonitor", "-exhibit" clear it)
+extern int use_monitor_window;
+// run as the graphical child of a shared-memory pair ("-shm")
+extern unsigned char shm_mode;
+// "-sstereo": view sub-windows and the control panel drawn inside the view
+extern unsigned char enable_view_subwindows, allow_cpanel_in_view;
+// the console font ("-font", at most 31 characters), its folder ("-fpath") and scale
+constexpr int font_name_size = 32;
+extern char font_name[font_name_size];
+extern char* font_path;
+extern double fscale;
+// the folder to change to after the working-folder rules ("-folder"), or null
+extern char* start_folder;
+// the command line run once shortly after the main loop starts ("-start"), or null
+extern char* startCommand;
+// "-keepdir": keep the working folder the program was started in
+extern int keep_start_folder;
+// the domain name, at most 19 characters
+extern char domainname[hostname_size];
+// the working folder seen before the window system started, and whether it was anything but "/"
+extern char* macOS_start_directory;
+extern unsigned char macOS_start_from_command_line;
+// set just before the main loop is entered; panel drawing waits for it
+extern int main_loop_entered;
+// the display mode the view window is opened with: double buffering and depth, plus the options' bits
+extern unsigned glut_display_mode;
+// the panic message, kept between calls of `panic`
+extern std::string panic_message;
+
 // starts the program and runs it to its end; returns the exit status
 int initND(int argc, char** argv);
-// the orderly shut-down: closes the log file, writes the GUI preferences and ends with status 0
+// the orderly shut-down: links, log file, GUI preferences, panel memo; ends with status 0
 [[noreturn]] void ExitNodarium(int);
 
 // ends a start-up that cannot go on (no home folder, versions that do not fit) with status 1;
 // closes the log file and writes no preferences
 [[noreturn]] void abandon_start_up();
 
+// reads the start options argv[1] .. argv[argc - 1] into the start-up state
+void read_command_line_options(int argc, char** argv);
+
+// runs an outside program from the words of command, never through a shell: words are split at blanks
+// (double or single quotes keep a word together), and "<", ">", ">>", "2>" and "2>&1" redirect. Returns
+// its exit status, -1 when it could not be run (with "!system() returned error code") and -1 at once,
+// running nothing, in secure mode.
+int mysystem(const char* command);
+// selects the view window and waits for GL to finish
+void graphics_flush();
+// allocates the arrays for 20000 beads and 1022 components and runs "colour init"
+void allocate_beads_and_components();
+
 // handler of `exit`, `quit`, `stop`: stops the current input; with "force" ends the program
 void exit_quit_stop(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // handler of `panic`, `panick`: "-file NAME", "-message WORDS", or WORDS and the fatal exit
 void panic(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "exit,quit,stop", "panic,panick", "gflush" and "pzoo"
+// registers "exit,quit,stop", "panic,panick", "triptych", "gflush" and "pzoo"
 void DISPATCH_initND();

@@ -17,3 +17,7 @@ void zangle(const char* text) {
     snprintf(line, sizeof line, "load %s\n", name);
     decode_line(line);
 }
+
+double tangcalc_scale = 1.0, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
+// The calculator's drawing comes with the calculator.
+void tangle_calc_display_function() {}

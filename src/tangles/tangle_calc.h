@@ -4,3 +4,8 @@
 
 // reads "(%d/%d)" from the text, reports the zoo's knot for that fraction on standard error and loads it
 void zangle(const char* text);
+
+// the view window's display while the tangle calculator runs
+void tangle_calc_display_function();
+// the scale and translation of the tangle views, moved by the trackball in the solver's mode
+extern double tangcalc_scale, tangcalc_xtrans, tangcalc_ytrans;

@@ -38,3 +38,6 @@ void tangleHoldersInit() {
 }
 
 void setPointListTHolder(const std::vector<Nodarium::XingPoint>& points) { tangle_holder_points = points; }
+
+// Picking holders comes with the holder commands.
+void mouse_tangle_holder_select(int, int, int, int) {}

@@ -41,3 +41,6 @@ void tangleHoldersInit();
 extern std::vector<Nodarium::XingPoint> tangle_holder_points;
 // takes points as the crossing-point list for the automatic choice of tangle holders
 void setPointListTHolder(const std::vector<Nodarium::XingPoint>& points);
+
+// the view window's mouse callback while a tangle holder is picked
+void mouse_tangle_holder_select(int button, int state, int x, int y);

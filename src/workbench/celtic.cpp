@@ -11,3 +11,12 @@ bool celtic_drawing_cells = false;
 int handle_CELT_section(FILE* f) { return skip_section_payload(f, "CELT"); }
 // No grid is kept to write yet.
 void save_CELT_section(FILE*) {}
+
+// The Celtic designer's drawing and mouse come with the designer; program mode 17 installs these.
+void celtic_mouse(int, int, int, int) {}
+void celtic_mouse_drag(int, int) {}
+void celtic_mouse_move(int, int) {}
+void celtic_keyboard_down_function(unsigned char, int, int) {}
+void celtic_keyboard_up_function(unsigned char, int, int) {}
+void draw_celtic() {}
+void celtic_mouse_reshape(int, int) {}

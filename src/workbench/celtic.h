@@ -13,3 +13,12 @@ extern bool celtic_drawing_cells;
 int handle_CELT_section(FILE* f);
 // writes the CELT section of the grid
 void save_CELT_section(FILE* f);
+
+// the view window's callbacks while Celtic knots are sketched
+void celtic_mouse(int button, int state, int x, int y);
+void celtic_mouse_drag(int x, int y);
+void celtic_mouse_move(int x, int y);
+void celtic_keyboard_down_function(unsigned char key, int x, int y);
+void celtic_keyboard_up_function(unsigned char key, int x, int y);
+void draw_celtic();
+void celtic_mouse_reshape(int width, int height);

@@ -5,7 +5,7 @@ banner:
 colour init
 
 
-Nodarium: the Nodarium developers \(built .*\) (re)
+Nodarium: the Nodarium developers \(\w+day, \d{4} \w+ \d\d, [0-9:]{8} \w+\) (re)
 Knots and links in three dimensions. Type a command word and "?" for its help.
 > allocate
 allocate

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# main_loop.sh PROGRAM SOURCE_ROOT — the GLUT main loop: the idle command runs at every turn, a timer
+# function and the -start line run from the loop, the debug lines name the idle command, the upgrade
+# script is found one second after the start, and a start
+# with a DISPLAY that names no server ends with status 1 and the way out. Skipped without a display.
+set -u
+program=$1
+root=$2
+[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# runs the program with windows and no panel or Command Window; output into $out, status into $status
+run() {
+  out=$(timeout 20 "$program" -nopanel -nomonitor "$@" 2>"$work/stderr")
+  status=$?
+}
+
+printf '%s\n' 'idle "par0+=1"' 'tfunc 0.5 "idle none; param par0; exit force"' >t.nds
+run -start '<t.nds'
+[ "$status" -eq 0 ] || fail "idle script: status $status"
+count=$(printf '%s\n' "$out" | sed -n 's/^par0 = \([0-9]*\)\.000000$/\1/p')
+[ -n "$count" ] && [ "$count" -ge 1 ] || fail "idle script: no par0 = N.000000 with N >= 1 in: $out"
+printf '%s\n' "$out" | grep -q '^Exiting Nodarium$' || fail "idle script: no orderly exit"
+
+run -start 'echo "a  b"; exit force'
+[ "$status" -eq 0 ] || fail "start line: status $status"
+printf '%s\n' "$out" | grep -qx 'a  b' || fail "start line: no 'a  b' in: $out"
+
+run -debug -start 'idle "echo x"; idle null; exit force'
+printf '%s\n' "$out" | grep -qx 'Setting idle function to "echo x".' || fail "debug: no line for the idle command"
+printf '%s\n' "$out" | grep -qx 'Setting idle function to NULL.' || fail "debug: no line for NULL"
+
+# the upgrade script runs one second after the start, and ships with the home
+run -start 'tfunc 1.3 "exit force"'
+[ "$status" -eq 0 ] || fail "upgrade script: status $status"
+if printf '%s\n' "$out" | grep -q "can't open file"; then fail "upgrade script: $out"; fi
+
+out=$(DISPLAY=:4095 timeout 20 "$program" -nopanel -nomonitor 2>&1 </dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "no server: status $status"
+printf '%s\n' "$out" | grep -qxF " *** can't open the X display \`:4095': start with -nographics to run without windows" ||
+  fail "no server: no complaint in: $out"
+
+[ "$failures" -eq 0 ] && echo "main loop: all passed"
+exit $((failures > 0))
