@@ -4,3 +4,5 @@
 int acquired_bead = -1;
 int manipulating = 0;
 int magnet_on = 0;
+
+void enable_magnet(int on) { magnet_on = on; }

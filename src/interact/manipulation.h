@@ -8,3 +8,6 @@ extern int acquired_bead;
 extern int manipulating;
 // non-zero while the bead magnet is on
 extern int magnet_on;
+
+// switches the magnet manipulation on (1) or off (0)
+void enable_magnet(int on);

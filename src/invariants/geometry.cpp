@@ -93,3 +93,14 @@ double align_to_axes_aux(double ax1[3], double ax2[3]) {
     const double origin[3] = {0, 0, 0};
     return align_to_axes_aux(ax1, ax2, 0, number_of_beads - 1, origin);
 }
+
+double total_length() {
+    double sum = 0.0;
+    cylinders::each_cylinder([&](int b, int c) {
+        sum += distanceBetween(location[b], location[b < links[c].last ? b + 1 : links[c].first]);
+    });
+    return sum;
+}
+
+// Until the crossing measures come, the average crossing number is the Gauss-integral estimate.
+double exact_xing_number() { return gauss_xing_number(); }

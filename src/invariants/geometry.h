@@ -26,3 +26,8 @@ void DISPATCH_geometry();
 double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]);
 // the same over all beads about the origin
 double align_to_axes_aux(double ax1[3], double ax2[3]);
+
+// the summed length of every cylinder of the knot
+double total_length();
+// the average crossing number
+double exact_xing_number();

@@ -26,3 +26,8 @@ namespace {
 // the panel's feature sets follow the knot's components
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(updateBBFeatureSets), true);
 }  // namespace
+
+int use_control_panel = 0;
+
+// The panel is drawn by the graphical build.
+void draw_control_panel() {}

@@ -20,3 +20,8 @@ constexpr int control_panel_tab_layout = 7;
 extern int panel_remember_settings;
 // shows that panel and subpanel; until the panel is built it only records them
 void set_control_panel_subpanel(int panel, int subpanel);
+
+// 1 while the control panel is in use
+extern int use_control_panel;
+// draws the control panel
+void draw_control_panel();

@@ -48,3 +48,7 @@ void draw_bead(double*, double) {}
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
+
+void drawLineLoop(const double*, const double (*)[3], int, bool) {}
+
+void drawLine(const double*, const double*) {}

@@ -37,3 +37,8 @@ void resetTess();
 void draw_cylinder(double* a, double* b, double radius);
 // a sphere of the radius at the point; nothing without graphics
 void draw_bead(double* p, double radius);
+
+// the points as one line loop (closed) or strip in the colour; nothing without graphics
+void drawLineLoop(const double colour[3], const double (*points)[3], int n, bool closed);
+// one line segment in the current colour; nothing without graphics
+void drawLine(const double a[3], const double b[3]);

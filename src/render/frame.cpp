@@ -50,3 +50,8 @@ int Nodarium_screenHeight(int n) {
     }
     return screen_height_override;
 }
+
+// The frame is drawn by the graphical build; headless there is nothing to draw.
+void draw_everything() {}
+
+void (*pfun_draw_everything)() = draw_everything;

@@ -49,3 +49,8 @@ void read_gl_matrices(double projection[16], double modelview[16]);
 // override, or the screen's own size while none is set (0 without graphics)
 int Nodarium_screenWidth(int n);
 int Nodarium_screenHeight(int n);
+
+// draws one frame of the view window at once
+void draw_everything();
+// the frame function of the drawing style; draw_everything by default
+extern void (*pfun_draw_everything)();

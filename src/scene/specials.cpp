@@ -15,4 +15,13 @@ void init_3d_display_options(int) {}
 
 void init_view_window_texts() {}
 
-void utility_sphere_init() {}
+int special_mode = 0;
+double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
+double utility_sphere_radius = 6.0;
+
+void utility_sphere_init() {
+    for (double& c : utility_sphere_centre) c = 0.0;
+    utility_sphere_radius = 6.0;
+}
+
+void wireHandle(const double*, int, double) {}

@@ -21,3 +21,11 @@ void init_3d_display_options(int anaglyph);
 void init_view_window_texts();
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
+
+// the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x20000000 rotors, bit 0 bead labels)
+extern int special_mode;
+// the utility sphere
+extern double utility_sphere_centre[3];
+extern double utility_sphere_radius;
+// a wire-frame handle at a point: an icosahedron when flag is set, else a tetrahedron; nothing headless
+void wireHandle(const double point[3], int flag, double size);

@@ -47,3 +47,5 @@ const bool capture_installed = (console_capture = capture_console_text, true);
 
 // No interpreter exists until the scripting language is wired in.
 void luaRunLine(const char*) {}
+
+void (*relaxCallbackLua)(int) = nullptr;

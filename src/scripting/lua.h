@@ -12,3 +12,6 @@ extern bool sendLineToLuaVM;
 
 // runs one console line in the current interpreter; does nothing while there is none
 void luaRunLine(const char* text);
+
+// the relaxation step calls it with 0 before the forces and 1 after the move; null when no script hooks in
+extern void (*relaxCallbackLua)(int phase);

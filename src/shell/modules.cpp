@@ -102,6 +102,10 @@ void DISPATCH_refine();
 void DISPATCH_scripts();
 void DISPATCH_split();
 void DISPATCH_util();
+void DISPATCH_relax();
+void DISPATCH_forces();
+void DISPATCH_energy();
+void DISPATCH_rotors();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -149,6 +153,10 @@ void commandDispatch::addDispatches() {
     DISPATCH_split();
     DISPATCH_Testing();
     DISPATCH_util();
+    DISPATCH_relax();
+    DISPATCH_forces();
+    DISPATCH_energy();
+    DISPATCH_rotors();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
