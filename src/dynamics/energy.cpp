@@ -29,6 +29,9 @@ namespace {
 double energy_sum = 0.0, angle_energy_sum = 0.0, energy_distance = 0.0;
 double energy_va[3], energy_vb[3];
 
+// graph mode keeps no neighbour links: the energies that walk them have nothing to measure
+inline bool links_missing() { return !next_bead || !prev_bead; }
+
 inline int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
 
 // the distance between the cylinders that start at i and j, each running to its next bead
@@ -73,6 +76,7 @@ double MD_energy_of_circle(int n) {
 double MD_energy_normalized() { return MD_energy() - MD_energy_of_circle(number_of_beads); }
 
 double MD_energy_old() {
+    if (links_missing()) return 0.0;
     energy_sum = 0.0;
     for (int i = 0; i < number_of_beads; i++)
         for (int j = i + 1; j < number_of_beads; j++) {
@@ -91,6 +95,7 @@ double MD_energy_hu() {
 }
 
 double shortest_distance() {
+    if (links_missing()) return 1e18;
     double best = 1e18;
     for (int i = 0; i < number_of_beads; i++)
         for (int j = i + 1; j < number_of_beads; j++) {
@@ -119,6 +124,7 @@ double nbeads_pseudo_energy() { return number_of_beads; }
 double ncomps_pseudo_energy() { return number_of_components; }
 
 double symmetric_energy() {
+    if (links_missing()) return 0.0;
     double fE[3], fF[3], sum = 0.0;
     for (int i = 0; i < number_of_beads; i++)
         for (int j = 0; j < number_of_beads; j++)
@@ -131,6 +137,7 @@ double symmetric_energy() {
 double d_symmetric_energy() { return symmetric_energy(); }
 
 double test_symmetric_energy() {
+    if (links_missing()) return 0.0;
     double fE[3], fF[3], sum = 0.0;
     for (int i = 0; i < number_of_beads; i++)
         for (int j = 0; j < number_of_beads; j++) {
@@ -153,6 +160,7 @@ double test_symmetric_energy() {
 }
 
 double max_min_energy() {
+    if (links_missing()) return 0.0;
     if (number_of_components != 2) return 0.0;
     auto one_way = [](int A, int B) {
         double worst = 0.0;
@@ -166,11 +174,18 @@ double max_min_energy() {
     return std::fmax(one_way(0, 1), one_way(1, 0));
 }
 
-double angle_energy() { return angle_sum(); }
+double angle_energy() {
+    if (links_missing()) return 0.0;
+    return angle_sum();
+}
 
-double turn_energy() { return std::round(angle_sum() / 90.0); }
+double turn_energy() {
+    if (links_missing()) return 0.0;
+    return std::round(angle_sum() / 90.0);
+}
 
 double length_energy() {
+    if (links_missing()) return 0.0;
     double sum = 0.0;
     for (int b = 0; b < number_of_beads; b++)
         sum += std::fabs(distanceBetween(location[next_bead[b]], location[b]) - par_spring_length);
@@ -181,6 +196,7 @@ double thickness_energy() { return total_length() / knot_thickness(); }
 double knot_thickness_inv() { return 1.0 / knot_thickness(); }
 
 double eek_energy() {
+    if (links_missing()) return 0.0;
     double lmax = -102.2, lmin = 1e9, tmax = -102.2, tmin = 1e9;
     for (int b = 0; b < number_of_beads; b++) {
         double u[3], v[3];
@@ -201,6 +217,7 @@ double eek_energy() {
 }
 
 double cubic_lattice_energy() {
+    if (links_missing()) return 0.0;
     double sum = 0.0;
     for (int b = 0; b < number_of_beads; b++) {
         const double l = distanceBetween(location[b], location[next_bead[b]]);
@@ -214,11 +231,13 @@ double cubic_lattice_energy() {
 }
 
 double angle_MD_energy() {
+    if (links_missing()) return 0.0;
     const double A = angle_sum(), M = MD_energy();
     return energy_par0 * A * A + energy_par1 * M * M + energy_par2 * A + energy_par3 * M;
 }
 
 double length_MD_energy() {
+    if (links_missing()) return 0.0;
     const double L = length_energy(), M = MD_energy();
     return energy_par0 * L * L + energy_par1 * M * M + energy_par2 * L + energy_par3 * M;
 }

@@ -123,6 +123,7 @@ double mass_minimum(double a, double b, double c) { return std::min({a, b, c}); 
 double mass_maximum(double a, double b, double c) { return std::max({a, b, c}); }
 
 void function_bead_rmasses_with_neighbours(double (*f)(double, double, double)) {
+    if (!prev_bead || !next_bead) return;  // graph mode keeps no neighbour links
     // the results go through the spare buffer so that every bead sees its neighbours' old values
     for (int c = 0; c < number_of_components; c++) {
         const FilamentC& l = links[c];

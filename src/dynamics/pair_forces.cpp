@@ -37,6 +37,7 @@ public:
             count_ = count;
             next_.store(0);
             active_ = threads - 1;
+            wanted_ = threads - 1;
             generation_++;
         }
         wake_.notify_all();
@@ -61,7 +62,6 @@ private:
             const int id = static_cast<int>(workers_.size());
             workers_.emplace_back([this, id] { loop(id); });
         }
-        wanted_ = n;
     }
 
     void work() {

@@ -56,6 +56,13 @@ bool CylinderGrid::any(const double p[3], const double q[3], F&& f) {
     };
     for (int i : oversized_)
         if (visit(i)) return true;
+    if (!(lo[0] - lo[0] == 0 && lo[1] - lo[1] == 0 && lo[2] - lo[2] == 0 && hi[0] - hi[0] == 0 &&
+          hi[1] - hi[1] == 0 && hi[2] - hi[2] == 0)) {
+        // a segment that is not finite has no cells: every cylinder is asked, as the plain loop asks them
+        for (size_t i = 0; i < start_.size(); i++)
+            if (stamp_[i] != query_ && f(start_[i], comp_[i])) return true;
+        return false;
+    }
     int from[3], to[3];
     cell_range(lo, hi, from, to);
     for (int z = from[2]; z <= to[2]; z++)

@@ -1,6 +1,8 @@
 // specials.cpp — the specials and overlays.
 #include "scene/specials.h"
 
+#include "dynamics/rotors.h"
+
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;
 bool trigger_alpha_on_colour = false;
@@ -25,3 +27,7 @@ void utility_sphere_init() {
 }
 
 void wireHandle(const double*, int, double) {}
+
+void draw_specials() {
+    if (special_mode & 0x20000000) rotor_draw();
+}

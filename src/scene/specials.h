@@ -29,3 +29,5 @@ extern double utility_sphere_centre[3];
 extern double utility_sphere_radius;
 // a wire-frame handle at a point: an icosahedron when flag is set, else a tetrahedron; nothing headless
 void wireHandle(const double point[3], int flag, double size);
+// draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)
+void draw_specials();

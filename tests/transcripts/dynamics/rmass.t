@@ -39,6 +39,8 @@ not saving r-masses
 saving r-masses
 > rmass save 0
 not saving r-masses
+> rmass write
+Bead masses written to file `brmasses.txt'.
 > rmass 99999 0.5
 setting rmasses of beads #4 to #4 to 0.500000
 > rmass all 1

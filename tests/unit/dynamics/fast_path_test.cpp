@@ -130,3 +130,18 @@ TEST_F(FastPath, ACrowdedKnotFreezesTheSameBeadsStepByStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FastPath, ABeadWithoutAPositionIsTestedAsThePlainLoopTestsIt) {
+    for (bool fast : {false, true}) {
+        relax_knots::torus_knot(200);
+        location[7][0] = NAN;
+        relax_use_fast_path = fast;
+        running_simulation = 1;
+        relax_knot_one_step();  // no grid cell can hold it; nothing may read outside the grid
+        EXPECT_EQ(check_if_safe(), check_if_safe_reference());
+    }
+}
+
+}  // namespace
