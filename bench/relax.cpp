@@ -52,7 +52,7 @@ void BM_check_if_safe_grid(benchmark::State& state) { safe_bench(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_step_reference)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_step_fast)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_step_reference)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_step_fast)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(BM_check_if_safe_reference)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_check_if_safe_grid)->Arg(1000)->Arg(3000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5);

@@ -126,10 +126,10 @@ inline double denominator(double m) {
     else return denominator<P - 1>(m) * m;
 }
 
-constexpr int block_size = 256;
 
 struct AllPairs {
     int n;
+    int block;  // targets per task
     double cs, least;
     double power;
 };
@@ -138,7 +138,7 @@ struct AllPairs {
 template <int P>
 void all_pairs_block(void* context, int block) {
     const AllPairs& a = *static_cast<const AllPairs*>(context);
-    const int t0 = block * block_size, t1 = std::min(a.n, t0 + block_size);
+    const int t0 = block * a.block, t1 = std::min(a.n, t0 + a.block);
     const double* X = xs.data();
     const double* Y = ys.data();
     const double* Z = zs.data();
@@ -271,10 +271,12 @@ void fast_repulsion(double cutoff) {
     if (cutoff >= 0) {
         short_range_repulsion(n, cutoff);
     } else {
-        AllPairs a{n, charge_scaled, min_elec_dist_sq, electric_force_power_mod};
-        const int blocks = (n + block_size - 1) / block_size;
         // small knots are not worth waking the workers for
-        const int threads = n < 1024 ? 1 : thread_count();
+        const int threads = n < 512 ? 1 : thread_count();
+        // a few tasks a thread, each target block long enough to stream the partners well
+        const int block = std::clamp(n / (4 * threads), 64, 256);
+        AllPairs a{n, block, charge_scaled, min_elec_dist_sq, electric_force_power_mod};
+        const int blocks = (n + block - 1) / block;
         WorkerPool::Task task = all_pairs_block<-1>;
         const double p = electric_force_power_mod;
         if (p == 1.0) task = all_pairs_block<1>;

@@ -462,7 +462,7 @@ void rms_do_relaxtion_steps(const char* word, int npar, double real1, double rea
     for (;;) {
         if (!(D > rms_distance_from_spare())) break;
         relax_knot_one_step();
-        draw_if_due();
+        if (doing_graphics && dstep_due()) draw_everything();
         steps++;
         const double now = elapsed_T();
         if (now - rmsgo_start_time > rmsgo_timeout) {

@@ -73,6 +73,13 @@ void redisplay_view_window2();
 int check_if_safe();
 // check_if_safe by the plain loops (every bead against every cylinder)
 int check_if_safe_reference();
+// a component's bounding sphere: centre the mean bead, radius the farthest bead
+struct BoundingSphere {
+    double radius = 0.0;
+    double centre[3] = {0.0, 0.0, 0.0};
+    // the spheres overlap: the radii add up to more than the distance of the centres
+    bool intersects(const BoundingSphere& other) const;
+};
 // 1 when the components' bounding spheres (centre the mean bead, radius the farthest bead) are
 // pairwise disjoint or there is at most one component, else 0
 int check_if_componentsSeparated();

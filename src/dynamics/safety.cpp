@@ -107,18 +107,18 @@ void check_if_safe_aux(const char* word) {
     output_it(safe ? "safe.\n" : "not safe.\n");
 }
 
+bool BoundingSphere::intersects(const BoundingSphere& other) const {
+    return radius + other.radius > distanceBetween(centre, other.centre);
+}
+
 int check_if_componentsSeparated() {
     const int n = number_of_components;
     if (n <= 1) return 1;
-    struct Sphere {
-        double centre[3] = {0.0, 0.0, 0.0};
-        double radius = 0.0;
-    };
-    std::vector<Sphere> spheres(static_cast<size_t>(n));
+    std::vector<BoundingSphere> spheres(static_cast<size_t>(n));
     for (int c = 0; c < n; c++) {
         const int first = links[c].first, last = links[c].last;
         if (last < first) continue;
-        Sphere& s = spheres[static_cast<size_t>(c)];
+        BoundingSphere& s = spheres[static_cast<size_t>(c)];
         for (int b = first; b <= last; b++)
             for (int k = 0; k < 3; k++) s.centre[k] += location[b][k];
         for (double& x : s.centre) x /= last - first + 1;
@@ -126,7 +126,7 @@ int check_if_componentsSeparated() {
     }
     for (size_t i = 0; i < spheres.size(); i++)
         for (size_t j = i + 1; j < spheres.size(); j++)
-            if (distanceBetween(spheres[i].centre, spheres[j].centre) < spheres[i].radius + spheres[j].radius) return 0;
+            if (spheres[i].intersects(spheres[j])) return 0;
     return 1;
 }
 
