@@ -110,6 +110,8 @@ int thread_count() {
 // contiguous copies of the positions and accumulators, kept between steps so that a step allocates
 // nothing once the knot's size has been seen
 std::vector<double> xs, ys, zs, ax, ay, az;
+// bead numbers and their next beads as doubles: the pair loop's masks then stay in the vector lanes
+std::vector<double> ids, nexts;
 
 bool all_finite(int n) {
     for (int b = 0; b < n; b++)
@@ -120,6 +122,9 @@ bool all_finite(int n) {
 
 // the denominator of the law: max(least, r²) to the power electric_force_power_mod, with a whole
 // exponent evaluated by multiplication
+// the most targets one task takes
+constexpr int max_block = 256;
+
 template <int P>
 inline double denominator(double m) {
     if constexpr (P == 0) return 1.0;
@@ -134,34 +139,51 @@ struct AllPairs {
     double power;
 };
 
-// targets of one block against every partner in ascending order; vectorised across the targets
+// targets of one block against every partner in ascending order; vectorised across the targets,
+// whose values are copied into local arrays so that nothing the loop writes can alias what it reads
 template <int P>
 void all_pairs_block(void* context, int block) {
     const AllPairs& a = *static_cast<const AllPairs*>(context);
-    const int t0 = block * a.block, t1 = std::min(a.n, t0 + a.block);
-    const double* X = xs.data();
-    const double* Y = ys.data();
-    const double* Z = zs.data();
-    double* AX = ax.data();
-    double* AY = ay.data();
-    double* AZ = az.data();
-    const int* next = next_bead;
+    const int t0 = block * a.block, count = std::min(a.n, t0 + a.block) - t0;
+    double X[max_block], Y[max_block], Z[max_block], ID[max_block], NX[max_block];
+    double AX[max_block], AY[max_block], AZ[max_block];
+    for (int i = 0; i < count; i++) {
+        X[i] = xs[static_cast<size_t>(t0 + i)];
+        Y[i] = ys[static_cast<size_t>(t0 + i)];
+        Z[i] = zs[static_cast<size_t>(t0 + i)];
+        ID[i] = ids[static_cast<size_t>(t0 + i)];
+        NX[i] = nexts[static_cast<size_t>(t0 + i)];
+        AX[i] = ax[static_cast<size_t>(t0 + i)];
+        AY[i] = ay[static_cast<size_t>(t0 + i)];
+        AZ[i] = az[static_cast<size_t>(t0 + i)];
+    }
+    const double* PX = xs.data();
+    const double* PY = ys.data();
+    const double* PZ = zs.data();
+    const double* PN = nexts.data();
     const double cs = a.cs, least = a.least, power = a.power;
     for (int k = 0; k < a.n; k++) {
-        const double px = X[k], py = Y[k], pz = Z[k];
-        const int nk = next[k];
-        for (int b = t0; b < t1; b++) {
-            const double dx = X[b] - px, dy = Y[b] - py, dz = Z[b] - pz;
+        const double px = PX[k], py = PY[k], pz = PZ[k];
+        const double kd = k, nk = PN[k];
+        for (int i = 0; i < count; i++) {
+            const double dx = X[i] - px, dy = Y[i] - py, dz = Z[i] - pz;
             const double r2 = dx * dx + dy * dy + dz * dz;
             const double m = r2 > least ? r2 : least;
             double den;
             if constexpr (P >= 0) den = denominator<P>(m);
             else den = std::pow(m, power);
-            const bool skip = b == k || next[b] == k || b == nk;
-            AX[b] += skip ? 0.0 : cs * dx / den;
-            AY[b] += skip ? 0.0 : cs * dy / den;
-            AZ[b] += skip ? 0.0 : cs * dz / den;
+            // computed for every target and masked afterwards, so that the loop has no branch
+            const double fx = cs * dx / den, fy = cs * dy / den, fz = cs * dz / den;
+            const bool skip = (ID[i] == kd) | (NX[i] == kd) | (ID[i] == nk);
+            AX[i] += skip ? 0.0 : fx;
+            AY[i] += skip ? 0.0 : fy;
+            AZ[i] += skip ? 0.0 : fz;
         }
+    }
+    for (int i = 0; i < count; i++) {
+        ax[static_cast<size_t>(t0 + i)] = AX[i];
+        ay[static_cast<size_t>(t0 + i)] = AY[i];
+        az[static_cast<size_t>(t0 + i)] = AZ[i];
     }
 }
 
@@ -258,7 +280,7 @@ void fast_repulsion(double cutoff) {
     }
     const size_t sz = static_cast<size_t>(n);
     if (xs.size() < sz) {
-        for (auto* v : {&xs, &ys, &zs, &ax, &ay, &az}) v->resize(sz);
+        for (auto* v : {&xs, &ys, &zs, &ax, &ay, &az, &ids, &nexts}) v->resize(sz);
     }
     for (int b = 0; b < n; b++) {
         xs[b] = location[b][0];
@@ -267,6 +289,8 @@ void fast_repulsion(double cutoff) {
         ax[b] = acceleration[b][0];
         ay[b] = acceleration[b][1];
         az[b] = acceleration[b][2];
+        ids[b] = b;
+        nexts[b] = next_bead[b];
     }
     if (cutoff >= 0) {
         short_range_repulsion(n, cutoff);
@@ -274,7 +298,7 @@ void fast_repulsion(double cutoff) {
         // small knots are not worth waking the workers for
         const int threads = n < 512 ? 1 : thread_count();
         // a few tasks a thread, each target block long enough to stream the partners well
-        const int block = std::clamp(n / (4 * threads), 64, 256);
+        const int block = std::clamp(n / (4 * threads), 64, max_block);
         AllPairs a{n, block, charge_scaled, min_elec_dist_sq, electric_force_power_mod};
         const int blocks = (n + block - 1) / block;
         WorkerPool::Task task = all_pairs_block<-1>;
