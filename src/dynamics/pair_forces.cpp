@@ -187,17 +187,26 @@ void all_pairs_block(void* context, int block) {
     }
 }
 
-// ---- points in a uniform grid, for the short-range repulsion
+// ---- points in a grid, for the short-range repulsion
+
+// the cell size for items spread over lo..hi: at least `least`, and coarse enough that every cell
+// coordinate fits its 20 bits
+double fitting_cell(const double lo[3], const double hi[3], double least) {
+    double cell = least > 1e-9 ? least : 1e-9;
+    for (int k = 0; k < 3; k++)
+        while ((hi[k] - lo[k]) / cell >= static_cast<double>(SparseCells::axis_cells - 2)) cell *= 2;
+    return cell;
+}
 
 struct PointGrid {
     double origin[3] = {0, 0, 0};
     double inverse_cell = 1.0;
-    int dims[3] = {1, 1, 1};
-    std::vector<int> first, items, scratch;
+    SparseCells cells;
+    std::vector<int> scratch;
 
-    int cell_of(double v, int k) const {
+    int64_t cell_of(double v, int k) const {
         const double c = std::floor((v - origin[k]) * inverse_cell);
-        return c < 0 ? 0 : (c >= dims[k] ? dims[k] - 1 : static_cast<int>(c));
+        return c < 0 ? 0 : (c >= SparseCells::axis_cells ? SparseCells::axis_cells - 1 : static_cast<int64_t>(c));
     }
 
     void build(int n, double cell) {
@@ -209,29 +218,12 @@ struct PointGrid {
                 hi[k] = std::max(hi[k], p[k]);
             }
         }
-        // no more cells than a few per bead: a cell larger than the cut-off only brings more candidates
-        const double limit = 4.0 * n + 64.0;
-        for (;;) {
-            double count = 1;
-            for (int k = 0; k < 3; k++) count *= std::floor((hi[k] - lo[k]) / cell) + 1;
-            if (count <= limit) break;
-            cell *= 1.5;
-        }
+        cell = fitting_cell(lo, hi, cell);
         inverse_cell = 1.0 / cell;
-        for (int k = 0; k < 3; k++) {
-            origin[k] = lo[k];
-            dims[k] = static_cast<int>(std::floor((hi[k] - lo[k]) / cell)) + 1;
-        }
-        const size_t cells = static_cast<size_t>(dims[0]) * dims[1] * dims[2];
-        first.assign(cells + 1, 0);
-        items.resize(static_cast<size_t>(n));
-        auto index = [&](int b) {
-            return (static_cast<size_t>(cell_of(zs[b], 2)) * dims[1] + cell_of(ys[b], 1)) * dims[0] + cell_of(xs[b], 0);
-        };
-        for (int b = 0; b < n; b++) first[index(b) + 1]++;
-        for (size_t c = 0; c < cells; c++) first[c + 1] += first[c];
-        scratch.assign(first.begin(), first.end() - 1);
-        for (int b = 0; b < n; b++) items[static_cast<size_t>(scratch[index(b)]++)] = b;  // ascending per cell
+        for (int k = 0; k < 3; k++) origin[k] = lo[k];
+        cells.start(static_cast<size_t>(n));
+        for (int b = 0; b < n; b++) cells.add(SparseCells::key(cell_of(xs[b], 0), cell_of(ys[b], 1), cell_of(zs[b], 2)), b);
+        cells.finish();
         scratch.resize(static_cast<size_t>(n));
     }
 };
@@ -242,15 +234,18 @@ void short_range_repulsion(int n, double cutoff) {
     const double cut2 = cutoff * cutoff;
     const double cs = charge_scaled, least = min_elec_dist_sq, power = electric_force_power_mod;
     PointGrid& g = point_grid;
-    g.build(n, std::max(std::fabs(cutoff), 1e-3));
+    g.build(n, std::fabs(cutoff) * (1 + 1e-9) + 1e-12);  // rounding may not split a pair at the cut-off by two cells
+    const int64_t top = SparseCells::axis_cells - 1;
     for (int b = 0; b < n; b++) {
-        const int cx = g.cell_of(xs[b], 0), cy = g.cell_of(ys[b], 1), cz = g.cell_of(zs[b], 2);
+        const int64_t cx = g.cell_of(xs[b], 0), cy = g.cell_of(ys[b], 1), cz = g.cell_of(zs[b], 2);
         int count = 0;
-        for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, g.dims[2] - 1); z++)
-            for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, g.dims[1] - 1); y++)
-                for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, g.dims[0] - 1); x++) {
-                    const size_t cell = (static_cast<size_t>(z) * g.dims[1] + y) * g.dims[0] + x;
-                    for (int j = g.first[cell]; j < g.first[cell + 1]; j++) g.scratch[static_cast<size_t>(count++)] = g.items[static_cast<size_t>(j)];
+        // cells at least the cut-off wide: every partner within it lies in the 27 cells around
+        for (int64_t z = std::max<int64_t>(cz - 1, 0); z <= std::min(cz + 1, top); z++)
+            for (int64_t y = std::max<int64_t>(cy - 1, 0); y <= std::min(cy + 1, top); y++)
+                for (int64_t x = std::max<int64_t>(cx - 1, 0); x <= std::min(cx + 1, top); x++) {
+                    const int* end = nullptr;
+                    for (const int* it = g.cells.begin(SparseCells::key(x, y, z), end); it != end; ++it)
+                        g.scratch[static_cast<size_t>(count++)] = *it;
                 }
         // the plain loop adds a bead's partners in ascending index order
         std::sort(g.scratch.begin(), g.scratch.begin() + count);
@@ -317,17 +312,70 @@ void fast_repulsion(double cutoff) {
     }
 }
 
+// ---- sparse cells
+
+void SparseCells::start(size_t entries) {
+    size_t slots = 16;
+    shift_ = 60;
+    while (slots < 2 * entries) {
+        slots *= 2;
+        shift_--;
+    }
+    keys_.assign(slots, 0);
+    ids_.resize(slots);
+    mask_ = slots - 1;
+    added_cell_.clear();
+    added_item_.clear();
+    first_.clear();
+}
+
+int SparseCells::find(uint64_t key) const {
+    if (keys_.empty()) return -1;
+    for (uint64_t h = slot_of(key);; h = (h + 1) & mask_) {
+        if (keys_[h] == 0) return -1;
+        if (keys_[h] == key + 1) return ids_[h];
+    }
+}
+
+void SparseCells::add(uint64_t key, int item) {
+    uint64_t h = slot_of(key);
+    while (keys_[h] != 0 && keys_[h] != key + 1) h = (h + 1) & mask_;
+    if (keys_[h] == 0) {
+        keys_[h] = key + 1;
+        ids_[h] = static_cast<int>(first_.size());
+        first_.push_back(0);
+    }
+    added_cell_.push_back(ids_[h]);
+    added_item_.push_back(item);
+}
+
+void SparseCells::finish() {
+    const size_t cells = first_.size();
+    for (int& f : first_) f = 0;
+    first_.push_back(0);
+    for (int c : added_cell_) first_[static_cast<size_t>(c) + 1]++;
+    for (size_t c = 0; c < cells; c++) first_[c + 1] += first_[c];
+    items_.resize(added_item_.size());
+    fill_.assign(first_.begin(), first_.end() - 1);
+    for (size_t i = 0; i < added_item_.size(); i++)
+        items_[static_cast<size_t>(fill_[static_cast<size_t>(added_cell_[i])]++)] = added_item_[i];
+}
+
+const int* SparseCells::begin(uint64_t key, const int*& end) const {
+    const int id = find(key);
+    if (id < 0) {
+        end = nullptr;
+        return nullptr;
+    }
+    end = items_.data() + first_[static_cast<size_t>(id) + 1];
+    return items_.data() + first_[static_cast<size_t>(id)];
+}
+
 // ---- the cylinder grid
 
-void CylinderGrid::cell_range(const double lo[3], const double hi[3], int from[3], int to[3]) const {
-    for (int k = 0; k < 3; k++) {
-        auto cell = [&](double v) {
-            const double c = std::floor((v - origin_[k]) * inverse_cell_);
-            return c < 0 ? 0 : (c >= dims_[k] ? dims_[k] - 1 : static_cast<int>(c));
-        };
-        from[k] = cell(lo[k]);
-        to[k] = cell(hi[k]);
-    }
+int64_t CylinderGrid::cell_of(double v, int k) const {
+    const double c = std::floor((v - origin_[k]) * inverse_cell_);
+    return c < 0 ? 0 : (c >= SparseCells::axis_cells ? SparseCells::axis_cells - 1 : static_cast<int64_t>(c));
 }
 
 bool CylinderGrid::build(double margin) {
@@ -346,7 +394,7 @@ bool CylinderGrid::build(double margin) {
     box_.resize(6 * n);
     stamp_.assign(n, 0);
     query_ = 0;
-    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, length = 0;
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, extent = 0;
     for (size_t i = 0; i < n; i++) {
         const int b = start_[i];
         const int e = b < links[comp_[i]].last ? b + 1 : links[comp_[i]].first;
@@ -356,46 +404,48 @@ bool CylinderGrid::build(double margin) {
             if (!std::isfinite(u) || !std::isfinite(v)) return false;
             bx[k] = std::min(u, v) - margin;
             bx[3 + k] = std::max(u, v) + margin;
-            length += bx[3 + k] - bx[k];
+            extent += bx[3 + k] - bx[k];
             lo[k] = i == 0 ? bx[k] : std::min(lo[k], bx[k]);
             hi[k] = i == 0 ? bx[3 + k] : std::max(hi[k], bx[3 + k]);
         }
     }
-    // cells about the size of a typical grown box, and no more than a few per cylinder
-    double cell = n ? std::max(length / (3.0 * n), 1e-3) : 1.0;
-    const double limit = 4.0 * n + 64.0;
-    for (;;) {
-        double count = 1;
-        for (int k = 0; k < 3; k++) count *= std::floor((hi[k] - lo[k]) / cell) + 1;
-        if (count <= limit) break;
-        cell *= 1.5;
-    }
+    // cells about three typical grown boxes wide: a query then looks up few cells, and on a knot whose
+    // strands keep apart finds little more than its own neighbours
+    const double cell = fitting_cell(lo, hi, n ? 3.0 * extent / (3.0 * n) : 1.0);
     inverse_cell_ = 1.0 / cell;
-    for (int k = 0; k < 3; k++) {
-        origin_[k] = lo[k];
-        dims_[k] = static_cast<int>(std::floor((hi[k] - lo[k]) / cell)) + 1;
-    }
-    const size_t cells = static_cast<size_t>(dims_[0]) * dims_[1] * dims_[2];
-    cell_first_.assign(cells + 1, 0);
-    // a cylinder spanning many cells is cheaper to visit on every query
-    constexpr int most_cells = 64;
-    auto each_cell = [&](size_t i, auto&& f) {
-        int from[3], to[3];
-        cell_range(&box_[6 * i], &box_[6 * i + 3], from, to);
-        const long span = static_cast<long>(to[0] - from[0] + 1) * (to[1] - from[1] + 1) * (to[2] - from[2] + 1);
-        if (span > most_cells) return false;
-        for (int z = from[2]; z <= to[2]; z++)
-            for (int y = from[1]; y <= to[1]; y++)
-                for (int x = from[0]; x <= to[0]; x++) f((static_cast<size_t>(z) * dims_[1] + y) * dims_[0] + x);
-        return true;
+    for (int k = 0; k < 3; k++) origin_[k] = lo[k];
+    // a cylinder spanning many cells is cheaper to ask at every query
+    constexpr long most_cells = 64;
+    auto span_of = [&](size_t i, int64_t from[3], int64_t to[3]) {
+        long span = 1;
+        for (int k = 0; k < 3; k++) {
+            from[k] = cell_of(box_[6 * i + k], k);
+            to[k] = cell_of(box_[6 * i + 3 + k], k);
+            span *= static_cast<long>(to[k] - from[k] + 1);
+            if (span > most_cells) return span;
+        }
+        return span;
     };
-    for (size_t i = 0; i < n; i++)
-        if (!each_cell(i, [&](size_t cell) { cell_first_[cell + 1]++; })) oversized_.push_back(static_cast<int>(i));
-    for (size_t c = 0; c < cells; c++) cell_first_[c + 1] += cell_first_[c];
-    cell_items_.resize(static_cast<size_t>(cell_first_[cells]));
-    std::vector<int>& fill = fill_;
-    fill.assign(cell_first_.begin(), cell_first_.end() - 1);
-    for (size_t i = 0; i < n; i++)
-        each_cell(i, [&](size_t cell) { cell_items_[static_cast<size_t>(fill[cell]++)] = static_cast<int>(i); });
+    size_t entries = 0;
+    for (size_t i = 0; i < n; i++) {
+        int64_t from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
+        const long span = span_of(i, from, to);
+        if (span > most_cells) oversized_.push_back(static_cast<int>(i));
+        else entries += static_cast<size_t>(span);
+    }
+    cells_.start(entries);
+    size_t next_oversized = 0;
+    for (size_t i = 0; i < n; i++) {
+        if (next_oversized < oversized_.size() && oversized_[next_oversized] == static_cast<int>(i)) {
+            next_oversized++;
+            continue;
+        }
+        int64_t from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
+        span_of(i, from, to);
+        for (int64_t z = from[2]; z <= to[2]; z++)
+            for (int64_t y = from[1]; y <= to[1]; y++)
+                for (int64_t x = from[0]; x <= to[0]; x++) cells_.add(SparseCells::key(x, y, z), static_cast<int>(i));
+    }
+    cells_.finish();
     return true;
 }

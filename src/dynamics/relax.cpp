@@ -52,8 +52,6 @@ double rmsgo_check_time = 0.0;
 double fps_last_step_time = 0.0;
 double fps_frame_interval = 0.0;
 
-int check_test_location_grid(const double trial[3], int b, int nb, int c);
-
 namespace {
 // frozen beads are beads of the knot that was frozen
 void forget_frozen_beads() { number_frozen = 0; }

@@ -71,6 +71,8 @@ void redisplay_view_window2();
 // 1 when no cylinder comes closer than par_close to a cylinder it may not touch, or when there are no
 // components, else 0
 int check_if_safe();
+// check_test_location through the grid the step builds over its cylinders before it moves beads
+int check_test_location_grid(const double trial[3], int b, int nb, int c);
 // check_if_safe by the plain loops (every bead against every cylinder)
 int check_if_safe_reference();
 // a component's bounding sphere: centre the mean bead, radius the farthest bead

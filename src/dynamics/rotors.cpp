@@ -325,7 +325,7 @@ void rotor_command(char words[][command_word_size], int*, double* reals, unsigne
     if (npar < 1) return;
     // the collected options, carried out after all words were read
     const char *replace = nullptr, *del = nullptr, *add = nullptr, *let = nullptr, *method = nullptr,
-               *kind = nullptr, *index = nullptr, *enable = nullptr, *on = nullptr, *show = nullptr, *reverse = nullptr,
+               *kind = nullptr, *enable = nullptr, *on = nullptr, *show = nullptr, *reverse = nullptr,
                *change = nullptr;
     bool enable_on = false, on_on = false, show_on = false, reverse_on = false;
     double change_a = 0, change_b = 0;
@@ -363,7 +363,6 @@ void rotor_command(char words[][command_word_size], int*, double* reals, unsigne
             if (!need(2, "!Missing parameters")) return;
             method = o;
             kind = words[w + 1];
-            index = words[w + 2];
             index_value = static_cast<int>(reals[w + 1]);
             w += 2;
         } else if (scom(o, "enable") || scom(o, "disable")) {
@@ -409,7 +408,6 @@ void rotor_command(char words[][command_word_size], int*, double* reals, unsigne
             return;
         }
     }
-    (void)index;
     if (replace) replace_rotor(replace);
     if (del) delete_rotor(del);
     if (add) rotor_add(add);
