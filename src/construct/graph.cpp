@@ -15,3 +15,6 @@ bool refuse_in_graph_mode(const char* what) {
     complain("!%s is not available in graph mode", what);
     return true;
 }
+
+// Graph mode's own relaxation comes with graph mode's construction.
+void relax_graph(int) {}

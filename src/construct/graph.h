@@ -15,3 +15,6 @@ extern uint16_t (*adjacent_list)[10];
 // neighbour links are missing): for the operations that need the neighbour links, which graph mode
 // leaves empty
 bool refuse_in_graph_mode(const char* what);
+
+// n steps of graph mode's own relaxation
+void relax_graph(int n);

@@ -1,241 +1,623 @@
-// relax.cpp — the relaxation of the knot.
+// relax.cpp — the relaxation step in its fixed order, everything that runs steps (the idle callbacks
+// of modes 1 and 13, the synchronous runs), the bead limit and the commands go, ago, rmsgo, safe,
+// snaff, bswap and fmax.
 #include "dynamics/relax.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <strings.h>
 
-#include "foundation/common_utilities.h"
-#include "foundation/registry.h"
-#include "foundation/console.h"
-#include "foundation/parameters.h"
+#include "construct/graph.h"
+#include "construct/transform.h"
+#include "dynamics/pair_forces.h"
+#include "dynamics/rotors.h"
 #include "files/internal_knots.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
-#include "foundation/distances.h"
-#include "foundation/vectors.h"
-#include "model/iterators.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+#include "foundation/strings.h"
+#include "foundation/text_helpers.h"
+#include "interact/manipulation.h"
+#include "invariants/proximity_map.h"
 #include "model/arrays.h"
+#include "model/split.h"
+#include "panels/control_panel.h"
+#include "render/frame.h"
+#include "render/view.h"
+#include "scripting/lua.h"
+#include "scripting/plugin.h"
+#include "scripting/sound.h"
+#include "shell/modes.h"
+#include "shell/windows.h"
+#include "workbench/exhibit.h"
+#include "workbench/scenery.h"
 
 int number_frozen = 0;
+int running_simulation = 0;
+int relax_counter = 0;
+int relaxation_bead_limit = 3000;
+void (*pre_relaxation_constraints)() = nullptr;
+double rmsgo_timeout = 4.0;
+unsigned char rmsgo_verbose = 1;
+double too_big_message_time = 0.0;
+double rmsgo_start_time = 0.0;
+double rmsgo_check_time = 0.0;
+double fps_last_step_time = 0.0;
+double fps_frame_interval = 0.0;
 
 namespace {
 // frozen beads are beads of the knot that was frozen
 void forget_frozen_beads() { number_frozen = 0; }
 // registered as the program is loaded: no new knot can come before it
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_frozen_beads), true);
-}  // namespace
-int running_simulation = 0;
-bool save_rmasses = false;
-int rmasses_on = 0;
-int rmasses_jitter = 0;
 
-// The force type, the collision constraint, the self-avoidance flags and the bead limit join with the
-// forces; the named parameters among the defaults are set here.
-void initialize_dynamics() {
-    par_electric_force_power = 5;
-    par_charge = 15;
-    par_time_increment = 15;
-    par_hooke = 1;
-}
-
-void set_rmasses_by_bead(int from, int to, double value) {
-    // the arrays keep spare slots past the last bead, so number_of_beads itself is a valid index
-    from = std::clamp(from, 0, number_of_beads);
-    to = std::clamp(to, 0, number_of_beads);
-    if (from > to) std::swap(from, to);
-    if (par_verbose) {
-        snprintf(output_buffer, sizeof output_buffer, "setting rmasses of beads #%d to #%d to %f\n", from, to, value);
-        output_it(output_buffer);
+// step 9: a glued bead feels every bead of another mark, attracted by its opposite mark, and moves at once
+void handle_identity_clusters_Cbead(int b) {
+    double sum[3] = {0, 0, 0}, f[3];
+    const int mark = cluster[b];
+    for (int j = 0; j < number_of_beads; j++) {
+        if (cluster[j] == mark) continue;
+        if (cluster[j] + mark != 0) elecforce(b, j, f);
+        else mechforce(b, j, f);
+        for (int k = 0; k < 3; k++) sum[k] += f[k];
     }
-    if (!mass) return;
-    for (int b = from; b <= to; b++) mass[b] = value;
-}
-
-namespace {
-// the bead a cylinder that starts at b runs to
-int cylinder_end(int b, int c) { return b < links[c].last ? b + 1 : links[c].first; }
-}  // namespace
-
-int check_if_safe() {
-    bool safe = true;
-    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
-        if (!safe) return;
-        double a[3], b[3];
-        if (distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2], location[cylinder_end(b2, c2)],
-                             a, b) < par_close)
-            safe = false;
-    });
-    return safe ? 1 : 0;
-}
-
-int shortest_distance_pair[2] = {-1, -1};
-
-double shortest_distance() {
-    double shortest = 1e18;
-    shortest_distance_pair[0] = shortest_distance_pair[1] = -1;
-    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
-        double a[3], b[3];
-        const double d = distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
-                                          location[cylinder_end(b2, c2)], a, b);
-        if (d < shortest) {
-            shortest = d;
-            shortest_distance_pair[0] = b1;
-            shortest_distance_pair[1] = b2;
-        }
-    });
-    return shortest;
-}
-
-int check_if_componentsSeparated() {
-    const int n = number_of_components;
-    if (n <= 1) return 1;
-    struct Sphere {
-        double centre[3] = {0.0, 0.0, 0.0};
-        double radius = 0.0;
-    };
-    std::vector<Sphere> spheres(static_cast<size_t>(n));
-    for (int c = 0; c < n; c++) {
-        const int first = links[c].first, last = links[c].last;
-        if (last < first) continue;
-        Sphere& s = spheres[static_cast<size_t>(c)];
-        for (int b = first; b <= last; b++)
-            for (int k = 0; k < 3; k++) s.centre[k] += location[b][k];
-        for (double& x : s.centre) x /= last - first + 1;
-        for (int b = first; b <= last; b++) s.radius = std::max(s.radius, distanceBetween(location[b], s.centre));
-    }
-    for (size_t i = 0; i < spheres.size(); i++)
-        for (size_t j = i + 1; j < spheres.size(); j++)
-            if (distanceBetween(spheres[i].centre, spheres[j].centre) <= spheres[i].radius + spheres[j].radius)
-                return 0;
-    return 1;
-}
-
-namespace {
-// the histogram form of `pairs`
-void cylinder_distance_histogram(int bins, int nargs, double size) {
-    if (nargs < 2) bins = 10;
-    if (bins < 3) bins = 2;
-    if (bins > 10000) {
-        complain("!Too many bins.");
-        return;
-    }
-    if (nargs < 3) size = par_close;
-    if (size <= 0) {
-        complain("!Bad value of %f for bin size.", size);
-        return;
-    }
-    char line[120];
-    snprintf(line, sizeof line, "Using %d + 1 bins of size %f.\n", bins, size);
-    output_it(line);
-    std::vector<int> counts(static_cast<size_t>(bins) + 1, 0);
-    cylinders::each_non_adjacent_pair([&](int b1, int c1, int b2, int c2) {
-        double a[3], b[3];
-        const double d = distance_between(location[b1], location[cylinder_end(b1, c1)], location[b2],
-                                          location[cylinder_end(b2, c2)], a, b);
-        const double bin = std::trunc(d / size);
-        counts[bin < bins ? static_cast<size_t>(bin) : static_cast<size_t>(bins)]++;
-    });
-    for (int count : counts) output_it("%d ", count);
-    output_it("\n");
-}
-}  // namespace
-
-void all_cylinder_pairs(const char* word, int number, int nargs, double size) {
-    if (strcmp(word, "list") == 0) {
-        for_all_pairs_of_non_adjacent_cylinders(print_cylinder_pairs);
-    } else if (strcmp(word, "nonadj") == 0) {
-        print_cylinder_pairs_only_next_to = number;
-        output_it("Cylinder %d is non-adjacent to:\n", number);
-        for_all_pairs_of_non_adjacent_cylinders(print_cylinder_pairs_nt);
-    } else if (strcmp(word, "dhist") == 0) {
-        cylinder_distance_histogram(number, nargs, size);
-    } else {
-        complain("!Unknown option (choose from: list nonadj dhist");
-    }
-}
-
-void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
-}
-
-int check_test_location(const double trial[3], int b, int nb, int c) {
-    double a[3], q[3];
-    for (int k = 0; k < number_of_components; k++) {
-        const FilamentC& r = links[k];
-        const int end = r.closed ? r.last : r.last - 1;
-        for (int i = r.first; i <= end; i++) {
-            const int j = cylinder_end(i, k);
-            // the new segment shares its ends with the cylinders of b and nb
-            if (k == c && (i == b || i == nb || j == b || j == nb)) continue;
-            if (par_close > fast_distance_between(trial, location[nb], location[i], location[j], a, q)) return 0;
-        }
-    }
-    return 1;
-}
-
-int move_bead_to_base(int b, int c) {
-    const int nb = next_bead[b], pb = prev_bead[b];
-    double p0[3], m[3], step[3];
+    for (int k = 0; k < 3; k++) acceleration[b][k] = sum[k];
+    double out[3];
+    pfun_get_test_location(b, out);
     for (int k = 0; k < 3; k++) {
-        p0[k] = location[b][k];
-        m[k] = 0.5 * (location[nb][k] + location[pb][k]);
+        location[b][k] = out[k];
+        acceleration[b][k] = 0.0;
     }
-    const double L = distanceBetween(m, p0);
-    auto put_back = [&] {
-        for (int k = 0; k < 3; k++) location[b][k] = p0[k];
-        return 0;
-    };
-    if (L > 0 && par_max_mag_dr > 0) {
-        for (int k = 0; k < 3; k++) step[k] = (m[k] - p0[k]) * par_max_mag_dr / L;
-        for (int s = 1; s * par_max_mag_dr <= L + par_max_mag_dr; s++) {
-            par_location_dirty = 1;
-            par_dirty = 1;
-            for (int k = 0; k < 3; k++) location[b][k] += step[k];
-            if (!check_test_location(location[b], b, nb, c) || !check_test_location(location[b], b, pb, c))
-                return put_back();
-        }
-    }
-    if (check_test_location(m, b, nb, c) && check_test_location(m, b, pb, c)) return 1;
-    return put_back();
 }
 
-int delete_bead(int b, bool skipSlide) {
-    if (b < 0 || b >= number_of_beads) return 0;
-    if (par_graph_mode || !prev_bead || !next_bead) {
-        complain("!beads cannot be deleted in graph mode");
-        return 0;
-    }
-    saveForUndo();
-    const int c = which_component(b);
-    if (par_debug_mode) fprintf(stderr, "Trying to delete bead #%d.\n", b);
-    FilamentC& r = links[c];
-    if (r.last - r.first < par_dbmin) return 0;
-    const bool open_end = !r.closed && (b == r.first || b == r.last);
-    if (!skipSlide && !open_end && !move_bead_to_base(b, c)) return 0;
-
-    for (int i = b; i < number_of_beads - 1; i++)
-        for (int k = 0; k < 3; k++) location[i][k] = location[i + 1][k];
-    if (rmasses_on)
-        for (int i = b; i < number_of_beads - 1; i++) {
-            mass[i] = mass[i + 1];
-            for (int k = 0; k < 3; k++) velocity[i][k] = velocity[i + 1][k];
+void identity_clusters() {
+    if (number_identity_clusters <= 0 || !cluster) return;
+    for (int b = 0; b < number_of_beads; b++) {
+        if (cluster[b] > 0) {
+            handle_identity_clusters_Cbead(b);
+        } else if (cluster[b] < 0) {
+            double out[3];
+            pfun_get_test_location(b, out);
+            for (int k = 0; k < 3; k++) {
+                location[b][k] = out[k];
+                acceleration[b][k] = 0.0;
+            }
         }
-    r.last--;
-    for (int k = c + 1; k < number_of_components; k++) {
-        links[k].first--;
-        links[k].last--;
     }
-    number_of_beads--;
-    fix_next_prev_numbering();
+}
+
+void choose_integrator() {
+    switch (type_of_force) {
+    case 1:
+        if (par_velocity_dependant_force) do_velocity_dependant_forces();
+        pfun_get_test_location = rmasses_on ? get_test_location_newtonian_massive : get_test_location_newtonian;
+        break;
+    case 2: pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location; break;
+    case 64: pfun_get_test_location = get_test_location_zdir; break;
+    default: break;
+    }
+}
+
+// step 12 under "none" and "fast": beads one at a time, each test seeing the beads already moved
+void move_beads_checked() {
+    // every move is clamped to max-dr, so a grid of the cylinders as they stand, their boxes grown by
+    // close + max-dr, holds every cylinder a moved bead can come near during this step
+    const double reach = std::fabs(par_max_mag_dr);
+    const double margin = (par_close + reach) * (1 + 1e-12) + 1e-9;
+    const bool grid = relax_use_fast_path && std::isfinite(margin) && std::isfinite(reach) &&
+                      relaxation_cylinder_grid.build(margin);
+    auto test = grid ? check_test_location_grid : check_test_location;
+    auto move = [&](int b, int n1, int n2, int c) {
+        double trial[3];
+        pfun_get_test_location(b, trial);
+        if (test(trial, b, n1, c) && (n2 < 0 || test(trial, b, n2, c))) {
+            for (int k = 0; k < 3; k++) location[b][k] = trial[k];
+        } else {
+            number_frozen++;
+        }
+    };
+    for (int c = 0; c < number_of_components; c++) {
+        const FilamentC& l = links[c];
+        if (l.closed) {
+            for (int b = l.first; b <= l.last; b++) move(b, next_bead[b], prev_bead[b], c);
+        } else {
+            move(l.first, next_bead[l.first], -1, c);
+            move(l.last, prev_bead[l.last], -1, c);
+            for (int b = next_bead[l.first]; b <= prev_bead[l.last] && b > l.first; b++)
+                move(b, next_bead[b], prev_bead[b], c);
+        }
+    }
+}
+
+void move_beads() {
+    switch (collision_constraint) {
+    case 1:
+        for (int b = 0; b < number_of_beads; b++) {
+            double out[3];
+            pfun_get_test_location(b, out);
+            for (int k = 0; k < 3; k++) location[b][k] = out[k];
+        }
+        break;
+    case 2:
+    case 4: move_beads_checked(); break;
+    default: break;
+    }
+}
+
+bool dstep_due() { return par_dstep < 1 || par_iteration % par_dstep == 0; }
+
+// the conditional draw of the synchronous runs
+void draw_if_due() {
+    if (doing_graphics && dstep_due()) pfun_draw_everything();
+}
+
+void draw_control_panel_once() {
+    if (exhibit_mode || !doing_graphics || !use_control_panel || !drawControlPanel_idle) return;
+    draw_control_panel();
+    select_view_window();
+}
+
+void stop_idle_run() {
+    set_nodarium_mode(0);
+    running_simulation = 0;
+}
+}  // namespace
+
+void relax_knot_one_step() {
+    if (!running_simulation || !main_looping) return;
+    update_constants();
+    if (par_graph_mode) {
+        relax_graph(1);
+        return;
+    }
+    if (flying) fly();
+    if (pre_relaxation_constraints) pre_relaxation_constraints();
+    number_frozen = 0;
     par_location_dirty = 1;
     par_dirty = 1;
+    if (relaxCallbackLua) relaxCallbackLua(0);
+    for (int b = 0; b < number_of_beads; b++) acceleration[b][0] = acceleration[b][1] = acceleration[b][2] = 0.0;
+
+    if (par_anchor) do_anchor_forces();
+    if (par_mech_force) do_mech_forces();
+    if (par_alt_mech_force) do_alt_mech_forces();
+    if (par_thermal_force) do_thermal_forces();
+    if (par_elec_force) do_elec_forces();
+    if (par_alt_elec_force) do_elec_forces_alt();
+    if (par_gravity) do_gravity_forces();
+    if (par_bend_force) do_bend_forces();
+    if (par_external_force) do_external_forces();
+    if (par_end_force) do_end_forces();
+    if (par_tangent_force) do_tangent_force();
+    if (par_symmetrical_energy_force) do_symmetrical_energy_forces();
+    if (rocket_push_or_pull) do_rocket_push_pull();
+    if (rotoring == 1) rotor_move();
+
+    identity_clusters();
+
+    if (par_drag) do_magnet_forces();
+    else enable_magnet(0);
+    if (scenery_dynamic == 1) scenery_do_dynamics();
+
+    choose_integrator();
+    move_beads();
+
+    if (par_wall) fix_beads_wrt_wall();
+    if (scenery_active_eobjs == 1) fix_beads_wrt_scenery();
+    if (relaxCallbackLua) relaxCallbackLua(1);
+    if (par_auto_split_stuck_cylinders > 0 && par_iteration % par_auto_split_stuck_cylinders == 0)
+        split_knot("stuck", 0, 0, 1, 0.0);
+    if (par_fix_cofm) centre_link("mass", nullptr, nullptr);
+    if (par_verbose == 7) printf("%f %f %f\n", force1[0] * 100000, force1[1] * 100000, force1[2] * 100000);
+    if (doing_graphics) {
+        select_view_window();
+        if (dstep_due()) {
+            if (par_force_redisplay) draw_everything();
+            else refreshWindow(0);
+            if (openal_playing == 1) update_soundsource_positions();
+        }
+    }
+    par_iteration++;
+    if (par_iteration >= par_iteration_target) running_simulation = 0;
+    if (exhibit_mode) check_for_exhibit_interrupt();
+    if (map_window_opened == 1) map_refresh();
+}
+
+// ---- idle callbacks
+
+void relax_knot() {
+    const int before = relax_counter--;
+    if (before >= 1 && running_simulation) {
+        relax_knot_one_step();
+        return;
+    }
+    stop_idle_run();
+    if (par_dstep >= 22) pfun_draw_everything();
+    refreshWindow(1);
+}
+
+void relax_knot_limit_fps() {
+    const int before = relax_counter--;
+    if (before >= 1 && running_simulation) {
+        double now = elapsed_T();
+        while (now < fps_last_step_time + fps_frame_interval) now = elapsed_T();
+        fps_last_step_time = now;
+        relax_knot_one_step();
+        return;
+    }
+    stop_idle_run();
+    refreshWindow(1);
+}
+
+// ---- starting runs
+
+void do_n_relaxation_steps_normal(int n) {
+    if (!doing_graphics) {
+        do_n_relaxation_steps_atomic(n);
+        return;
+    }
+    if (par_graph_mode) {
+        complain("Not implemented yet.");
+        return;
+    }
+    if (n >= 1) {
+        running_simulation = 1;
+        if (too_big_to_relax() == 1) {
+            // a refused run must not look like a running one
+            running_simulation = 0;
+            return;
+        }
+        relax_counter = n;
+        saveForUndo();
+        set_nodarium_mode(1);
+    } else {
+        running_simulation = 0;
+        relax_counter = 0;
+        set_nodarium_mode(0);
+    }
+}
+
+void do_n_relaxation_steps_limit_fps(int n) {
+    if (!doing_graphics) {
+        do_n_relaxation_steps_atomic(n);
+        return;
+    }
+    if (par_graph_mode) {
+        complain("Not implemented yet.");
+        return;
+    }
+    running_simulation = 1;
+    relax_counter = std::max(n, 1);
+    set_nodarium_mode(13);
+}
+
+void relax_knot_N(int n) {
+    if (too_big_to_relax() == 1) return;
+    if (!running_simulation) {
+        relax_counter = 0;
+        set_nodarium_mode(0);
+    } else {
+        relax_counter = n;
+        saveForUndo();
+        set_nodarium_mode(1);
+    }
+}
+
+void relax_knot_N_limit_fps(int n) {
+    if (running_simulation) {
+        relax_counter = n;
+        set_nodarium_mode(13);
+    } else {
+        relax_counter = 0;
+        set_nodarium_mode(0);
+    }
+}
+
+void do_n_relaxation_steps_atomic(int n) {
+    if (par_graph_mode) {
+        complain("not implemented yet");
+        return;
+    }
+    running_simulation = 1;
+    const int count = std::max(n, 1);
+    draw_control_panel_once();
+    for (int i = 0; i < count; i++) {
+        relax_knot_one_step();
+        if (exhibit_mode && exhibit_interrupted) return;
+        draw_if_due();
+    }
+    running_simulation = 0;
+}
+
+void do_n_relaxation_steps_atomic(int n, double seconds) {
+    if (par_graph_mode) {
+        complain("Not implemented yet.");
+        return;
+    }
+    const int count = std::max(n, 1);
+    running_simulation = 1;
+    if (par_verbose) {
+        char line[160];
+        snprintf(line, sizeof line, "Relaxing for %d iterations or %.1f seconds, whichever is less\n", count, seconds);
+        output_it(line);
+    }
+    draw_control_panel_once();
+    const double start = elapsed_T();
+    for (int i = 1;; i++) {
+        relax_knot_one_step();
+        if (exhibit_mode && exhibit_interrupted) return;
+        draw_if_due();
+        if (elapsed_T() - start > seconds || i >= count) break;
+    }
+    running_simulation = 0;
+}
+
+int too_big_to_relax() {
+    if (!doing_graphics || number_of_beads <= relaxation_bead_limit) return 0;
+    const double now = elapsed_T();
+    if (too_big_message_time + 5.3232 > now) return 1;
+    char line[200];
+    snprintf(line, sizeof line, "\n *** Number of beads (%d) exceeds the limit allowed for relaxation (%d)",
+             number_of_beads, relaxation_bead_limit);
+    output_it(line);
+    snprintf(line, sizeof line, "\n     To increase the limit, enter the command `go beadlimit %d'\n",
+             number_of_beads + 1);
+    output_it(line);
+    relax_counter = -1;
+    set_nodarium_mode(0);
+    running_simulation = 0;
+    if (par_dstep >= 22) pfun_draw_everything();
+    refreshWindow(1);
+    too_big_message_time = now + 5.3232;
     return 1;
 }
 
-int delete_bead(int b) { return delete_bead(b, false); }
+void set_relaxation_bead_limit(int limit, int flag) {
+    if (flag) relaxation_bead_limit = limit;
+    if (par_verbose >= 2) output_it("relaxation bead limit set to %d\n", relaxation_bead_limit);
+}
 
-// The relaxation step comes with its drivers; program modes 1 and 13 already install these.
-void relax_knot() {}
-void relax_knot_limit_fps() {}
+void do_n_relaxation_steps(int n, const char* word1, const char* word2, int int2, int atomic, int npar, double real2,
+                           double real3) {
+    int count;
+    if (npar < 1) {
+        count = doing_graphics && !atomic ? 2000000000 : 0;
+    } else if (scom_igcase(word1, "until")) {
+        do_n_relaxation_steps_atomic(int2, real3);
+        return;
+    } else if (scom_igcase(word1, "infinity") || scom_igcase(word1, "forever")) {
+        count = 2000000000;
+    } else if (scom(word1, "beadlimit")) {
+        set_relaxation_bead_limit(int2, npar >= 2);
+        return;
+    } else if (scom(word1, "setlimit")) {
+        if (real2 > 0) fps_frame_interval = 1.0 / real2;
+        return;
+    } else {
+        count = n;
+    }
+    if (too_big_to_relax() == 1) return;
+    saveForUndo();
+    if (npar <= 2) {
+        if (atomic) do_n_relaxation_steps_atomic(count);
+        else do_n_relaxation_steps_normal(count);
+        return;
+    }
+    if (scom(word2, "limit")) {
+        fps_last_step_time = -1022.0;
+        if (real3 > 0) {
+            fps_frame_interval = 1.0 / real3;
+            if (par_debug_mode) printf("trying to limit fps to %f seconds between frames\n", 1.0 / real3);
+            do_n_relaxation_steps_limit_fps(count);
+        }
+    }
+}
+
+// ---- rmsgo
+
+double rms_distance_from_spare() {
+    double sum = 0.0;
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) {
+            const double d = location[b][k] - spare_bead_buffer[b][k];
+            sum += d * d;
+        }
+    return std::sqrt(sum);
+}
+
+void rms_do_relaxtion_steps(const char* word, int npar, double real1, double real2) {
+    if (strcmp(word, "timeout") == 0) {
+        if (npar == 2) rmsgo_timeout = real2;
+        char line[80];
+        snprintf(line, sizeof line, "rmsgo timeout set to %.2f seconds\n", rmsgo_timeout);
+        output_it(line);
+        return;
+    }
+    if (strcmp(word, "verbose") == 0) {
+        rmsgo_verbose = 1;
+        return;
+    }
+    if (number_of_beads <= 2) {
+        complain("!too few beads!");
+        return;
+    }
+    if (strcmp(word, "init") == 0) {
+        rmsgo_start_time = elapsed_T();
+        copy_location_to_spare_bead_buffer();
+        return;
+    }
+    const double D = real1;
+    rmsgo_check_time = elapsed_T() + 5.0;
+    running_simulation = 1;
+    int steps = 0;
+    for (;;) {
+        if (!(D > rms_distance_from_spare())) break;
+        relax_knot_one_step();
+        if (doing_graphics && dstep_due()) draw_everything();
+        steps++;
+        const double now = elapsed_T();
+        if (now - rmsgo_start_time > rmsgo_timeout) {
+            if (rmsgo_verbose == 1) output_it("timed out after " + plural(steps, "step") + "\n");
+            running_simulation = 0;
+            return;
+        }
+        if (doing_graphics && now > rmsgo_check_time) {
+            rmsgo_check_time = now + 5.0;
+            if (cursor_in_zone(0, 2, 0, 2)) {
+                complain("!rmsgo operation interrupted by user");
+                break;
+            }
+        }
+    }
+    running_simulation = 0;
+    if (rmsgo_verbose == 1) output_it(plural(steps, "step") + "\n");
+}
+
+// ---- snaff
+
+void relax_and_output_ppm(const char* name, int rows, int steps, int npar) {
+    if (refuse_file_writing("snaff")) return;
+    char file_name[300];
+    const size_t len = strlen(name);
+    if (len >= 4 && strcasecmp(name + len - 4, ".ppm") == 0) snprintf(file_name, sizeof file_name, "%s", name);
+    else snprintf(file_name, sizeof file_name, "%s.ppm", name);
+    FILE* f = nullptr;
+    if (!open_file(file_name, "wb", &f)) return;
+    if (npar < 2) rows = 40;
+    if (npar < 3) steps = 2;
+    char line[400];
+    snprintf(line, sizeof line, "Writing a PPM trace image file of size %dx%d pixels, %d relaxation steps per row.\n",
+             number_of_beads, rows, steps);
+    output_it(line);
+    fprintf(f, "P6\n%d %d\n255\n", number_of_beads, rows);
+    const double s = par_vscale / 0.35;
+    for (int r = 0; r < rows; r++) {
+        for (int b = 0; b < number_of_beads; b++)
+            for (int k = 0; k < 3; k++) {
+                double v = (location[b][k] + 10 / s) * 0.05 * s;
+                if (v > 1.0) v = 1.0;
+                const unsigned char byte = v < 0 || !(v == v) ? 0 : static_cast<unsigned char>(v * 254);
+                fputc(byte, f);
+            }
+        do_n_relaxation_steps_atomic(steps);
+        if ((r + 1) % 20 == 0) show_progress(r, rows);
+    }
+    fclose(f);
+    snprintf(line, sizeof line, "\nImage data written to file `%s'.\n", file_name);
+    output_it(line);
+}
+
+// ---- bswap and fmax
+
+void swap_knot_buffers(const char* word1, const char* word2) {
+    const char a = word1 ? word1[0] : 0, b = word2 ? word2[0] : 0;
+    auto pair = [&](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
+    if (pair('l', 'v')) {
+        std::swap(location, velocity);
+        par_location_dirty = par_dirty = 1;
+    } else if (pair('a', 'l')) {
+        std::swap(acceleration, location);
+        par_location_dirty = par_dirty = 1;
+    } else if (pair('l', 's')) {
+        std::swap(location, spare_bead_buffer);
+        par_location_dirty = par_dirty = 1;
+    } else if (pair('a', 'v')) {
+        std::swap(acceleration, velocity);
+        par_dirty = 1;
+    } else if (pair('a', 's')) {
+        std::swap(acceleration, spare_bead_buffer);
+        par_dirty = 1;
+    } else if (pair('s', 'v')) {
+        std::swap(spare_bead_buffer, velocity);
+        par_dirty = 1;
+    } else {
+        complain("!Unknown or bad arguments.");
+    }
+}
+
+void find_maximum_force_on_knot(const char* word) {
+    double best = -1.0;
+    int bead = -102;
+    for (int b = 0; b < number_of_beads; b++) {
+        const double* a = acceleration[b];
+        const double m = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        if (m > best) {
+            best = m;
+            bead = b;
+        }
+    }
+    char line[120];
+    snprintf(line, sizeof line, "Maximum force of %f on bead %d", best, bead);
+    output_it(line);
+    if (word && scom(word, "set")) {
+        par_maximum_force = best;
+        output_it(" (`fmax' set)");
+    }
+    output_it(".\n");
+}
+
+void redisplay_view_window() {
+    check_for_dirt();
+    if (par_location_dirty || par_dirty) {
+        select_view_window();
+        refreshWindow(0);
+    }
+}
+
+void redisplay_view_window2() {
+    redisplay_view_window();
+    current_projection_needs_update = 1;
+}
+
+bool refuse_file_writing(const char* command) {
+    if (!run_securely) return false;
+    complain("!`%s' writes files and is not allowed in secure mode", command);
+    return true;
+}
+
+// ---- command handlers
+
+namespace {
+void go_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    do_n_relaxation_steps(ints[0], words[1], words[2], ints[1], 0, npar, reals[1], reals[2]);
+}
+void ago_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    do_n_relaxation_steps(ints[0], words[1], words[2], ints[1], 1, npar, reals[1], reals[2]);
+}
+void rmsgo_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    rms_do_relaxtion_steps(words[1], npar, reals[0], reals[1]);
+}
+void safe_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    check_if_safe_aux(npar == 1 ? words[1] : "");
+}
+void snaff_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    relax_and_output_ppm(words[1], ints[1], ints[2], npar);
+}
+void bswap_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    swap_knot_buffers(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "");
+}
+void fmax_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    find_maximum_force_on_knot(npar >= 1 ? words[1] : "");
+}
+void rmass_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    set_rmass(words[0], ints[0], words[1], ints[1], words[2], ints[2], npar, reals[1], reals[2], reals[3]);
+}
+}  // namespace
+
+void DISPATCH_relax() {
+    commandDispatch::addCallback("go", go_command);
+    commandDispatch::addCallback("ago", ago_command);
+    commandDispatch::addCallback("rmsgo", rmsgo_command);
+    commandDispatch::addCallback("safe", safe_command);
+    commandDispatch::addCallback("snaff", snaff_command);
+    commandDispatch::addCallback("bswap", bswap_command);
+    commandDispatch::addCallback("fmax", fmax_command);
+    commandDispatch::addCallback("rmass,mass,r-mass", rmass_command);
+}

@@ -1,28 +1,93 @@
-// relax.h — the relaxation of the knot: its step loop, safety tests and per-bead masses.
-// Only the services the knot model and the control commands need stand so far.
+// relax.h — the relaxation of the knot: the step and everything that runs steps, the safety tests that
+// keep cylinders from passing through one another, and the per-bead reciprocal masses.
 #pragma once
 
+#include "dynamics/energy.h"
+#include "dynamics/forces.h"
 #include "foundation/registry.h"
 
-// beads held in place by the relaxation (stuck beads); a new knot has none
+// ---- the step and its drivers
+
+// beads whose move the safety test refused in the current step
 extern int number_frozen;
-
-// sets the reciprocal mass of beads from..to (clamped to 0..number_of_beads, either order) to value
-void set_rmasses_by_bead(int from, int to, double value);
-// non-zero while the relaxation runs
+// relaxation may run; every driver stops when it is 0
 extern int running_simulation;
+// idle-driven steps still to run
+extern int relax_counter;
+// most beads relaxed from the idle loop
+extern int relaxation_bead_limit;
+// run at the start of each step when set
+extern void (*pre_relaxation_constraints)();
+// seconds an rmsgo run may take, and whether it reports its step count
+extern double rmsgo_timeout;
+extern unsigned char rmsgo_verbose;
+// program-clock times of the bead-limit notice, of the last rmsgo "init" and its interrupt check
+extern double too_big_message_time;
+extern double rmsgo_start_time;
+extern double rmsgo_check_time;
+// the rate limit of mode 13: time of the last step and seconds between steps
+extern double fps_last_step_time;
+extern double fps_frame_interval;
 
-// 1 when no cylinder comes closer than par_close to another, or when there are no components, else 0
+// one relaxation step
+void relax_knot_one_step();
+// the idle callback of program mode 1: one step while relax_counter lasts, then back to mode 0
+void relax_knot();
+// the idle callback of program mode 13: the same at the rate of fps_frame_interval
+void relax_knot_limit_fps();
+// the body of `go` (atomic 0) and `ago` (atomic 1)
+void do_n_relaxation_steps(int n, const char* word1, const char* word2, int int2, int atomic, int npar, double real2,
+                           double real3);
+// n steps from the idle loop with graphics, synchronously without; n below 1 stops relaxing
+void do_n_relaxation_steps_normal(int n);
+// n steps at the rate of fps_frame_interval from the idle loop, synchronously without graphics
+void do_n_relaxation_steps_limit_fps(int n);
+// n steps (at least 1) before returning
+void do_n_relaxation_steps_atomic(int n);
+// at most n steps (at least 1), stopping after the step that passes the time
+void do_n_relaxation_steps_atomic(int n, double seconds);
+// the relax button: n idle-driven steps while running_simulation is set, else stop
+void relax_knot_N(int n);
+void relax_knot_N_limit_fps(int n);
+// 1 when the knot may not be relaxed from the idle loop (with the notice at most every 5.3232 s)
+int too_big_to_relax();
+void set_relaxation_bead_limit(int limit, int flag);
+// the body of `rmsgo`
+void rms_do_relaxtion_steps(const char* word, int npar, double real1, double real2);
+// root of the summed squared distances between location and spare_bead_buffer
+double rms_distance_from_spare();
+// the body of `snaff`: a trace image, one row of all beads per batch of steps
+void relax_and_output_ppm(const char* name, int rows, int steps, int npar);
+// the body of `bswap`
+void swap_knot_buffers(const char* word1, const char* word2);
+// the body of `fmax`
+void find_maximum_force_on_knot(const char* word);
+// value-changed callbacks of the control panels
+void redisplay_view_window();
+void redisplay_view_window2();
+
+// ---- safety tests (safety.cpp)
+
+// 1 when no cylinder comes closer than par_close to a cylinder it may not touch, or when there are no
+// components, else 0
 int check_if_safe();
+// check_test_location through the grid the step builds over its cylinders before it moves beads
+int check_test_location_grid(const double trial[3], int b, int nb, int c);
+// check_if_safe by the plain loops (every bead against every cylinder)
+int check_if_safe_reference();
+// a component's bounding sphere: centre the mean bead, radius the farthest bead
+struct BoundingSphere {
+    double radius = 0.0;
+    double centre[3] = {0.0, 0.0, 0.0};
+    // the spheres overlap: the radii add up to more than the distance of the centres
+    bool intersects(const BoundingSphere& other) const;
+};
 // 1 when the components' bounding spheres (centre the mean bead, radius the farthest bead) are
 // pairwise disjoint or there is at most one component, else 0
 int check_if_componentsSeparated();
-// the smallest distance between two non-adjacent cylinders of the whole knot; their start beads go
-// into shortest_distance_pair (−1, −1 when there is no pair)
-double shortest_distance();
-extern int shortest_distance_pair[2];
 // 1 when the segment from trial to bead nb keeps at least par_close from every cylinder of other
-// components and from those of b's component c that touch neither b nor nb, else 0
+// components and, while c's self-avoidance flag is set, from those of b's component c that touch
+// neither b nor nb, else 0
 int check_test_location(const double trial[3], int b, int nb, int c);
 // slides bead b of component c towards its neighbours' midpoint in steps of par_max_mag_dr, testing
 // each step; 1 when the slide and the straight replacement cylinder are safe, else 0 with b put back
@@ -33,23 +98,50 @@ int move_bead_to_base(int b, int c);
 int delete_bead(int b, bool skipSlide);
 // delete_bead(b, false)
 int delete_bead(int b);
-// the reciprocal masses are saved with the knot
-extern bool save_rmasses;
-// non-zero while per-bead reciprocal masses are in use
-extern int rmasses_on;
-// non-zero while the masses jitter
-extern int rmasses_jitter;
-
-// the relaxation defaults (self-avoidance on, electric power 5, charge 15, time increment 15, hooke 1,
-// force type 2, collision constraint "f", bead limit 3000)
-void initialize_dynamics();
-
+// the control panel's delete-beads button
+void gui_delete_beads(int value);
+// the report of `safe`
+void check_if_safe_aux(const char* word);
 // the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
 // the `pairs` command handler
 void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// the distance histogram of `pairs`: its preparation (1 prepared, 0 refused), the pair counter and the report
+extern int distance_histogram_N_bins;
+extern double distance_histogram_bin_size;
+extern int* distance_histogram_count;
+extern double distance_histogram_max;
+int distance_histogram_init(int bins, int flag, double size);
+void distance_histogram(int b1, int c1, int b2, int c2);
+void distance_histogram_post();
 
-// the idle callbacks of the relaxation modes: one step, and one step at a limited frame rate
-void relax_knot();
-void relax_knot_limit_fps();
+// ---- reciprocal masses (masses.cpp)
+
+// the reciprocal masses are saved with the knot
+extern bool save_rmasses;
+// non-zero while per-bead reciprocal masses are in use
+extern int rmasses_on;
+// non-zero while the jitter scales by the r-masses
+extern int rmasses_jitter;
+// sets the reciprocal mass of beads from..to (clamped to 0..number_of_beads, either order) to value
+void set_rmasses_by_bead(int from, int to, double value);
+void set_rmasses_by_component(const char* word, int c1, int c2, double value);
+void set_rmasses_inout_sphere(int inside, double value);
+void set_bead_masses_inside___OBSOLete(int inside, double value);
+// replaces every r-mass by f(previous, own, next) of the old values
+void function_bead_rmasses_with_neighbours(double (*f)(double, double, double));
+double mass_average(double a, double b, double c);
+double mass_minimum(double a, double b, double c);
+double mass_maximum(double a, double b, double c);
+void rmass_list(int component, int npar, int mode);
+void check_for_dirty_labels();
+// the body of `rmass`
+void set_rmass(const char* command_word, int int0, const char* word1, int int1, const char* word2, int int2, int npar,
+               double real1, double real2, double real3);
+
+// true, after a complaint, while a knot file's own command line runs (secure mode): commands that write
+// files refuse then
+bool refuse_file_writing(const char* command);
+
+void DISPATCH_relax();

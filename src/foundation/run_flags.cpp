@@ -4,6 +4,7 @@
 #include <cmath>
 
 int doing_graphics = 1;
+int use_control_panel = 1;
 int read_from_stdin = 0;
 int super_silent = 0;
 int exhibit_mode = 0;

@@ -6,6 +6,9 @@
 
 // non-zero when the program runs with its GLUT windows (0 with "-nographics" or "-stdin")
 extern int doing_graphics;
+// 1: the control panel is used and its window opened ("-nopanel", "-exhibit" clear it); 0: never
+// opened or drawn
+extern int use_control_panel;
 // set by "-stdin": read command lines from standard input instead of entering the main loop
 extern int read_from_stdin;
 // set by "-supersilent": silences the console like par_silent and survives every reset

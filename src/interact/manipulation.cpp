@@ -6,5 +6,5 @@ int manipulating = 0;
 int magnet_on = 0;
 
 int hover_bead = -1;
-// Magnet manipulation comes with direct manipulation.
-void enable_magnet(int) {}
+
+void enable_magnet(int on) { magnet_on = on; }

@@ -11,5 +11,5 @@ extern int magnet_on;
 
 // the bead under the mouse, or -1
 extern int hover_bead;
-// switches magnet manipulation on (1) or off (0)
+// switches the magnet manipulation on (1) or off (0)
 void enable_magnet(int on);

@@ -404,3 +404,4 @@ double align_to_axes_aux(double ax1[3], double ax2[3]) {
     const double origin[3] = {0, 0, 0};
     return align_to_axes_aux(ax1, ax2, 0, number_of_beads - 1, origin);
 }
+

@@ -71,3 +71,4 @@ void DISPATCH_geometry();
 double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]);
 // the same over all beads about the origin
 double align_to_axes_aux(double ax1[3], double ax2[3]);
+

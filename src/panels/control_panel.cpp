@@ -31,3 +31,6 @@ const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(updateBBFe
 void initialize_GUI() {}
 void open_control_panel(const char*, const char*, double, int, int) {}
 void panel_save_settings(const char*) {}
+
+// The panel is drawn by the graphical build.
+void draw_control_panel() {}

@@ -27,3 +27,7 @@ void initialize_GUI();
 void open_control_panel(const char* font_name, const char* font_path, double fscale, int debug, int x);
 // writes the panel's settings memo "cpanelMemo.nds" into the folder (null: nothing)
 void panel_save_settings(const char* folder);
+
+// (use_control_panel, set by the start options, is a run flag: foundation/run_flags.h)
+// draws the control panel
+void draw_control_panel();

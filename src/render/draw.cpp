@@ -56,3 +56,7 @@ int handle_CBC1_section(FILE* f) { return skip_section_payload(f, "CBC1"); }
 void save_CBC1_section(FILE*) {}
 
 int drawing_function_is_broken = 0;
+
+void drawLineLoop(const double*, const double (*)[3], int, bool) {}
+
+void drawLine(const double*, const double*) {}

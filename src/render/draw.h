@@ -47,3 +47,8 @@ void save_CBC1_section(FILE* f);
 
 // set while a broken-up drawing style is in force, so that par_broken_offset changes the picture
 extern int drawing_function_is_broken;
+
+// the points as one line loop (closed) or strip in the colour; nothing without graphics
+void drawLineLoop(const double colour[3], const double (*points)[3], int n, bool closed);
+// one line segment in the current colour; nothing without graphics
+void drawLine(const double a[3], const double b[3]);

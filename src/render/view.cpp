@@ -40,3 +40,17 @@ void blink() {}
 
 // The orientation arrows come with the drawing.
 void init_orientation_arrows() {}
+
+// Without the view window there are no matrices to cache; points map to themselves.
+void update_current_projection() {}
+
+void project(double* out, double* p) {
+    for (int k = 0; k < 3; k++) out[k] = p[k];
+}
+
+void unproject(double* out, double* w) {
+    for (int k = 0; k < 3; k++) out[k] = w[k];
+}
+
+// No camera paths are flown without the view window.
+void fly() {}

@@ -22,3 +22,12 @@ void set_lookat(double a, double b, double c, double d, double e, double f, doub
 void blink();
 // the orientation-arrow defaults; their picture is made again when next drawn
 void init_orientation_arrows();
+
+// refreshes the cached modelview, projection and viewport when marked
+void update_current_projection();
+// a knot point p to window coordinates (x, y from the bottom left, depth 0 to 1)
+void project(double* out, double* p);
+// window coordinates (x, y, depth) back to a knot point
+void unproject(double* out, double* w);
+// one step of camera flight
+void fly();

@@ -53,3 +53,5 @@ int load_yrda_file(const char*) {
     complain("!lua is not built yet");
     return 0;
 }
+
+void (*relaxCallbackLua)(int) = nullptr;

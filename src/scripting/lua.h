@@ -15,3 +15,6 @@ void luaRunLine(const char* text);
 
 // reads a Yrda lattice-sequence file (through the bundled script) as the current knot; 1 on success
 int load_yrda_file(const char* name);
+
+// the relaxation step calls it with 0 before the forces and 1 after the move; null when no script hooks in
+extern void (*relaxCallbackLua)(int phase);

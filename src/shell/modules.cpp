@@ -106,6 +106,11 @@ void DISPATCH_events();
 void DISPATCH_mouse();
 void DISPATCH_version();
 
+void DISPATCH_relax();
+void DISPATCH_forces();
+void DISPATCH_energy();
+void DISPATCH_rotors();
+
 namespace {
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
@@ -158,6 +163,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_events();
     DISPATCH_mouse();
     DISPATCH_version();
+
+    DISPATCH_relax();
+    DISPATCH_forces();
+    DISPATCH_energy();
+    DISPATCH_rotors();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

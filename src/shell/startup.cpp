@@ -51,7 +51,6 @@
 
 extern char** environ;
 
-int use_control_panel = 1;
 int use_monitor_window = 1;
 unsigned char shm_mode = 0;
 unsigned char enable_view_subwindows = 0, allow_cpanel_in_view = 0;

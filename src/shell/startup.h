@@ -9,8 +9,6 @@
 #include "foundation/run_flags.h"
 
 // start-up state set by the options (the flags every module reads are in foundation/run_flags.h)
-// open the control-panel window ("-nopanel", "-exhibit" clear it)
-extern int use_control_panel;
 // open the Command Window ("-nomonitor", "-exhibit" clear it)
 extern int use_monitor_window;
 // run as the graphical child of a shared-memory pair ("-shm")

@@ -2,3 +2,10 @@
 #include "workbench/exhibit.h"
 
 int exhibit_auto_start = 0;
+
+int exhibit_interrupted = 0;
+
+// No exhibit runs yet, so nothing interrupts it.
+void check_for_exhibit_interrupt() {}
+
+bool cursor_in_zone(int, int, int, int) { return false; }

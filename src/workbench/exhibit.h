@@ -5,3 +5,10 @@
 // non-zero when the exhibit is to start by itself: the search lists then add the exhibits folder
 // and queue its start script
 extern int exhibit_auto_start;
+
+// set when the exhibit's interrupt stopped a run
+extern int exhibit_interrupted;
+// looks for the exhibit's interrupt (a key or a touch of the screen)
+void check_for_exhibit_interrupt();
+// true when the pointer lies in the zone of the view window given in tenths
+bool cursor_in_zone(int x0, int x1, int y0, int y1);

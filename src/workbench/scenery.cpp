@@ -3,3 +3,10 @@
 
 // There are no scenery objects yet, so nothing travels with the knot.
 void scenery_translate(const double*) {}
+
+int scenery_dynamic = 0;
+int scenery_active_eobjs = 0;
+
+void scenery_do_dynamics() {}
+
+bool scenery_collide(const double*) { return false; }

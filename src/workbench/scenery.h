@@ -4,3 +4,12 @@
 
 // subtracts v from the position of every scenery object that moves with the knot
 void scenery_translate(const double v[3]);
+
+// 1 while the scenery moves under its own dynamics in each relaxation step
+extern int scenery_dynamic;
+// 1 while scenery objects push beads back
+extern int scenery_active_eobjs;
+// one step of the scenery's dynamics
+void scenery_do_dynamics();
+// true when the point lies inside a scenery object
+bool scenery_collide(const double p[3]);
