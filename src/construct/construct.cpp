@@ -200,5 +200,3 @@ void DISPATCH_old_construct() {
     commandDispatch::addCallback("double", construction_not_built_yet);
 }
 
-// The `mangle` command is not built yet, so its options keep nothing to reset.
-void modify_init() {}

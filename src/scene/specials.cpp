@@ -15,4 +15,10 @@ void init_3d_display_options(int) {}
 
 void init_view_window_texts() {}
 
-void utility_sphere_init() {}
+double utility_sphere_centre[3] = {0, 0, 0};
+double utility_sphere_radius = 6.0;
+
+void utility_sphere_init() {
+    utility_sphere_centre[0] = utility_sphere_centre[1] = utility_sphere_centre[2] = 0;
+    utility_sphere_radius = 6.0;
+}

@@ -19,5 +19,8 @@ void reset_specials();
 void init_3d_display_options(int anaglyph);
 // clears the 20 view-window text slots
 void init_view_window_texts();
+// the utility sphere: the reference sphere of bending, inversion and arcs
+extern double utility_sphere_centre[3];
+extern double utility_sphere_radius;
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
