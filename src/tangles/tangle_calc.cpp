@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "command/decoder.h"
+#include "foundation/complain.h"
 
 void zangle(const char* text) {
     int numerator = 0, denominator = 0;
@@ -17,3 +18,5 @@ void zangle(const char* text) {
     snprintf(line, sizeof line, "load %s\n", name);
     decode_line(line);
 }
+
+void construct_tangle(const char*, int) { complain("!the tangle calculator is not built yet"); }

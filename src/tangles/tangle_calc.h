@@ -4,3 +4,6 @@
 
 // reads "(%d/%d)" from the text, reports the zoo's knot for that fraction on standard error and loads it
 void zangle(const char* text);
+
+// builds the knot of a tangle-calculator string; not built yet: complains and changes nothing
+void construct_tangle(const char* text, int flag);
