@@ -219,8 +219,8 @@ void create_a_random_tangle() {
     }
     s += 'c';
     if (par_verbose) output_it("constructing `tangle " + s + "'\n");
-    construct_tangle(s.c_str(), 1);
-    split_knot("", 0, 0, 1, 2.0);
+    // the cylinders are split only on the calculator's own knot
+    if (construct_tangle(s.c_str(), 1)) split_knot("", 0, 0, 1, 2.0);
 }
 
 void random_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {

@@ -19,4 +19,7 @@ void zangle(const char* text) {
     decode_line(line);
 }
 
-void construct_tangle(const char*, int) { complain("!the tangle calculator is not built yet"); }
+bool construct_tangle(const char*, int) {
+    complain("!the tangle calculator is not built yet");
+    return false;
+}

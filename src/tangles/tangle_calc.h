@@ -5,5 +5,6 @@
 // reads "(%d/%d)" from the text, reports the zoo's knot for that fraction on standard error and loads it
 void zangle(const char* text);
 
-// builds the knot of a tangle-calculator string; not built yet: complains and changes nothing
-void construct_tangle(const char* text, int flag);
+// builds the knot of a tangle-calculator string; whether it did (not built yet: complains, changes
+// nothing and answers false)
+bool construct_tangle(const char* text, int flag);

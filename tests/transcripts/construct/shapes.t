@@ -1,0 +1,70 @@
+# shape transformations: fitting, scaling, alignment, swirl, skew, stretch and reflection
+> unknot 4 1
+> fitto length 8
+> bead 0
+1.414214 0.000000 0.000000
+> length
+Length in short direction = 5.654867
+#0: Nb 4 tot 8.000000 aspect 1.41 min 2.000000 (0) max 2.000000 (3) max/min 1.000000 aver 2.000000
+> align tosaved
+ *** no axes saved
+> align bogus
+ *** unknown option `bogus' (choose from: triangle axes ncaxes save tosaved stick xing bead cyl)
+> fitto bogus
+ *** Unknown option (choose from: x y z npx npy npz radius mindist length avlength thickness)
+> fitto npz 1
+> fitto natsize 0.5 2 1
+ *** Bad value of `1' for number of steps
+> fitto natsize 0.5 2 109
+ *** Bad value of `109' for number of steps
+> fitto natsize
+ *** fitto natsize is not built yet
+> fitto length -1
+ *** needs a positive argument, not -1.000000
+> unknot 4 1
+> scale 2
+> bead 1
+0.000000 2.000000 0.000000
+> scale 1 1 3 last
+> scale 1 2 3 4 5
+ *** Wrong number of arguments.
+> scale 1 1 1 7
+ *** value 7 is out of range
+> scale keep 0
+ *** scale factor must be positive
+> scale keep 2
+> bead 0
+4.000000 0.000000 0.000000
+> unknot 12 2
+> align axes ratio
+ratio of maximum to minimum moment is 2
+> align save
+saved the axes, to align another knot to
+these axes, enter `align tosaved'
+> unknot 8 2
+> align tosaved
+> cofm
+-0.000000 -0.000000 0.000000
+> unknot 4 1
+> translate 0 0 1
+> swirl z 90
+> bead 0
+0.000000 -1.000000 1.000000
+> swirl ends
+> skew z 3
+> stretch x 0 1 2
+> stretch q
+ *** Usage: stretch [x|y|z] v1 v2 factor
+> unknot 4 1
+> reflect xy
+> bead 0
+-1.000000 -0.000000 0.000000
+> reflect
+ *** needs more arguments
+> reflect zq
+ *** Unknown option, choose from: x y z r g G W
+> bead 0
+-1.000000 -0.000000 -0.000000
+> reflect W
+> bead 0
+-1.000000 -0.000000 -0.000000
