@@ -2,13 +2,16 @@
 // coordinate listing.
 #include "construct/graph.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "construct/link_services.h"
 #include "construct/transform.h"
+#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -308,4 +311,117 @@ void DISPATCH_graph() {
     commandDispatch::addCallback("penta", penta_command);
     commandDispatch::addCallback("tree", tree_command);
     commandDispatch::addCallback("graph", graph_command);
+}
+
+// ---- graph files
+
+bool write_graph(FILE* f, const char* name) {
+    const int n = number_of_beads;
+    if (par_save_format == 3) {
+        for (int v = 0; v < n; v++) fprintf(f, "%f %f %f\n", location[v][0], location[v][1], location[v][2]);
+        return !ferror(f);
+    }
+    const bool list = graph_representation == 2;
+    if ((list && !adjacent_list) || (!list && !adjacent)) {
+        output_it("Memory not allocated.\n");
+        return false;
+    }
+    output_it(list ? "saving as adjacency list...\n" : "saving as adjacency maxtrix...\n");
+    const int32_t count = n;
+    fwrite(&count, sizeof count, 1, f);
+    if (list) {
+        for (int v = 0; v < n; v++) {
+            int16_t k = 0;
+            while (k < 9 && adjacent_list[v][k] != end_of_list) k++;
+            fwrite(&k, sizeof k, 1, f);
+            fwrite(adjacent_list[v], sizeof(uint16_t), static_cast<size_t>(k), f);
+        }
+    } else {
+        fwrite(adjacent, sizeof(uint16_t), static_cast<size_t>(n) * n, f);
+    }
+    for (int v = 0; v < n; v++) fwrite(location[v], sizeof(double), 3, f);
+    if (ferror(f)) return false;
+    snprintf(output_buffer, sizeof output_buffer, "Graph saved to file `%s'.\n", name);
+    output_it(output_buffer);
+    return true;
+}
+
+void save_graph_to_file(FILE* stream, const char* name) {
+    write_graph(stream, name);
+    fclose(stream);
+}
+
+namespace {
+
+// reads exactly count items, or fails
+template <typename T>
+bool read_items(FILE* f, T* out, size_t count) {
+    return fread(out, sizeof(T), count, f) == count;
+}
+
+}  // namespace
+
+bool load_graph_from_file(const char* path) {
+    FILE* f = fopen(path, "rb");
+    if (!f) {
+        complain("can't open file `%s'", path);
+        return false;
+    }
+    struct Closer {
+        FILE* f;
+        ~Closer() { fclose(f); }
+    } closer{f};
+    fseek(f, 0, SEEK_END);
+    const long size = ftell(f);
+    fseek(f, 0, SEEK_SET);
+    const bool list = graph_representation == 2;
+    int32_t n = 0;
+    // the count is checked against what the file can hold before anything is allocated
+    const long long per_vertex = list ? 2 + 24 : 24;
+    if (!read_items(f, &n, 1) || n < 0 || 4 + per_vertex * n + (list ? 0LL : 2LL * n * n) > size) {
+        complain("!`%s' is not a graph file of this representation", path);
+        return false;
+    }
+    if (!room_for(n)) return false;
+    // everything is read aside first, so a bad file leaves the graph as it was
+    std::vector<uint16_t> matrix, slots;
+    if (list) {
+        slots.assign(static_cast<size_t>(n) * 10, end_of_list);
+        for (int v = 0; v < n; v++) {
+            int16_t k = 0;
+            if (!read_items(f, &k, 1) || k < 0) return complain("!`%s' is cut short", path), false;
+            if (k > 9) return complain("!vertex %d would get a tenth neighbour", v), false;
+            if (!read_items(f, &slots[static_cast<size_t>(v) * 10], static_cast<size_t>(k)))
+                return complain("!`%s' is cut short", path), false;
+            for (int s = 0; s < k; s++)
+                if ((slots[static_cast<size_t>(v) * 10 + s] & 0x0FFF) >= n)
+                    return complain("!`%s' names a vertex beyond its count", path), false;
+        }
+    } else {
+        matrix.resize(static_cast<size_t>(n) * n);
+        if (!read_items(f, matrix.data(), matrix.size())) return complain("!`%s' is cut short", path), false;
+    }
+    std::vector<double> positions(static_cast<size_t>(n) * 3);
+    if (!read_items(f, positions.data(), positions.size())) return complain("!`%s' is cut short", path), false;
+    if (n > max_number_beads) {
+        allocate_beads(n, 1);
+        restore_the_thing = 0;  // the graph replaces the knot put aside
+        if (n > max_number_beads) return false;
+    }
+    if (!storage_ready()) return false;
+    if (list) {
+        for (int v = 0; v < max_number_beads + 5; v++)
+            for (int s = 0; s < 10; s++) adjacent_list[v][s] = v < n ? slots[static_cast<size_t>(v) * 10 + s] : end_of_list;
+    } else {
+        std::copy(matrix.begin(), matrix.end(), adjacent);
+    }
+    for (int v = 0; v < n; v++)
+        for (int k = 0; k < 3; k++) location[v][k] = positions[static_cast<size_t>(v) * 3 + k];
+    set_vertex_count(n);
+    snprintf(output_buffer, sizeof output_buffer, "Graph loaded from `%s'.\n", path);
+    output_it(output_buffer);
+    reset_stuff_for_new_knot();
+    if (par_autofit) fit_link(par_autofit_size, 1);
+    if (par_autofit_centre) centre_link();
+    return true;
 }

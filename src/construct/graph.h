@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "foundation/registry.h"
 
@@ -46,6 +47,15 @@ void random_tree(int vertex);
 // the vertex listing on the console (and the coordinates to file when to_file); 0 when the file will
 // not open
 int print_graph_coords(const char* file, int to_file);
+
+// writes the graph file of the current graph (with par_save_format 3 only "%f %f %f" lines); false when
+// the representation has no storage or the write failed
+bool write_graph(FILE* stream, const char* name);
+// write_graph, then closes the stream
+void save_graph_to_file(FILE* stream, const char* name);
+// replaces the graph by the file's, read in the representation in force; the count is checked against the
+// file's size, the capacity and the list's limits, and a bad file leaves the graph as it was
+bool load_graph_from_file(const char* path);
 
 // registers `cgraph`, `penta`, `tree` and `graph`
 void DISPATCH_graph();

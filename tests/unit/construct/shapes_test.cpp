@@ -1,7 +1,11 @@
 // Shape transformations, mangling and graph mode, checked on small knots whose answers are known.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "construct/graph.h"
 #include "construct/homeomorphisms.h"
@@ -166,6 +170,50 @@ TEST_F(GraphMode, PentaRefusesNoRingsAndGraphsBeyondTheCapacity) {
     construct_penta_graph(25, "", 1);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(number_of_beads, before);
+}
+
+// a graph file written and read back in each representation; a file cut short changes nothing
+TEST_F(GraphMode, GraphFilesRoundTripAndRefuseShortFiles) {
+    for (int representation : {2, 1}) {
+        SCOPED_TRACE(representation);
+        graph_representation = representation;
+        grow();
+        testing::internal::CaptureStdout();
+        construct_penta_graph(2, "join", 2);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(number_of_beads, 15);
+        const Beads shape = beads();
+        const std::string path = testing::TempDir() + "graph-file-test.gr";
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        testing::internal::CaptureStdout();
+        save_graph_to_file(f, path.c_str());
+        testing::internal::GetCapturedStdout();
+        // a different graph in its place, then the file again
+        testing::internal::CaptureStdout();
+        construct_penta_graph(1, "", 1);
+        EXPECT_TRUE(load_graph_from_file(path.c_str()));
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(number_of_beads, 15);
+        expect_near(beads(), shape);
+        EXPECT_TRUE(graph_adjacent(0, 4));
+        EXPECT_TRUE(graph_adjacent(5, 14));
+        EXPECT_FALSE(graph_adjacent(0, 2));
+        EXPECT_EQ(graph_adjacent(5, 10), representation == 2);  // the weak springs of "join" are list entries
+        // cut short: refused, the graph stays
+        f = fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        fseek(f, 0, SEEK_END);
+        const long size = ftell(f);
+        fclose(f);
+        ASSERT_EQ(truncate(path.c_str(), size - 8), 0);
+        testing::internal::CaptureStdout();
+        construct_penta_graph(1, "", 1);
+        EXPECT_FALSE(load_graph_from_file(path.c_str()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(number_of_beads, 5);
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace
