@@ -1,4 +1,4 @@
-# bead edits, embeddings, inversion and the mangle constraints
+# bead edits, embeddings, inversion, alternating layouts and the mangle constraints
 > delete all
 > addbead 0.26 -0.74 1.2
 > snap 0.5
@@ -81,3 +81,13 @@ mangling freely
  *** diagram is not built yet
 > bend
 Utility sphere moved away from origin to 0,0,15
+> torus 2 3
+Constructing torus knot (2, 3)
+> alternate
+> writhe
+writhe is 3
+> torus 2 5
+Constructing torus knot (2, 5)
+> alternate
+> writhe
+writhe is -5

@@ -68,3 +68,46 @@ these axes, enter `align tosaved'
 > reflect W
 > bead 0
 -1.000000 -0.000000 -0.000000
+> torus 2 3
+Constructing torus knot (2, 3)
+> align xing 1
+> align xing 9
+ *** no crossing with that ID number
+> align bead 5
+> bead 5
+0.000000 9.302379 2.540669
+> align bead 500
+ *** bad value (500) for bead number (align xing)
+> unknot 12 2
+> align stick 5
+> bead 5
+-1.732051 1.000000 0.000000
+> bead 6
+-1.732051 1.000000 1.035276
+> align stick 5 1 0 0
+> bead 5
+-1.732051 1.000000 0.000000
+> bead 6
+-0.696775 1.000000 0.000000
+> align cyl 99
+ *** Bad value for cylinder number.
+> align triangle 1 1 2
+ *** bad values for parameters
+> unknot 4 1
+> fitto mindist 3
+> length
+Length in short direction = 11.309734
+#0: Nb 4 tot 12.000000 aspect 1.06 min 3.000000 (1) max 3.000000 (0) max/min 1.000000 aver 3.000000
+> fitto avlength 2
+> length
+Length in short direction = 11.309734
+#0: Nb 4 tot 8.000000 aspect 0.71 min 2.000000 (0) max 2.000000 (3) max/min 1.000000 aver 2.000000
+> fitto thickness 1
+> thickness
+thickness = 1.000000 (from 1 to 3)
+> fitto radius 5
+> fitto sphere 2
+> info short
+1 4 12 12 144 -2 2 -2 2 0 0 -7.213e-17 0 0 2 0
+> fitto sphere 0
+ *** Bad value for parameter.
