@@ -11,6 +11,7 @@
 #include "construct/homeomorphisms.h"
 #include "construct/link_services.h"
 #include "construct/modify.h"
+#include "construct/random_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
@@ -113,6 +114,47 @@ TEST(Shapes, FlexTwiceReturnsTheBead) {
     expect_near({beads()[1]}, {{1, -1, 0}});
     flex_bead_number(1);
     expect_near({beads()[1]}, {{1, 1, 0}});
+}
+
+TEST(Shapes, ABrokenNeighbourRingStopsTheMangleAndRestoresTheBeads) {
+    make_knot({chain(8, 0, true)});
+    // two rings of four in one component: a walk from one to the other never arrives
+    for (int b = 0; b < 8; b++) next_bead[b] = prev_bead[b] = b < 4 ? (b + 1) % 4 : 4 + (b - 3) % 4;
+    sRandSimple(3);
+    bool stopped = false;
+    Beads before;
+    testing::internal::CaptureStdout();
+    for (int k = 0; k < 40 && !stopped; k++) {
+        before = beads();
+        stopped = !mangle_knot_once(M_PI);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(beads(), before);
+    fix_next_prev_numbering();
+}
+
+TEST(Shapes, SpoolStepsAreUnitAndStayInTheSphere) {
+    make_knot({chain(3)}, 400);
+    sRandSimple(11);
+    double out[300][3];
+    ASSERT_TRUE(constuct_spool(300, out, 10, 1, 0.1));
+    for (int k = 0; k + 1 < 300; k++) {
+        EXPECT_NEAR(distanceBetween(out[k], out[k + 1]), 1, 1e-9) << k;
+        EXPECT_LE(magnitude(out[k + 1]), 10 + 1e-9);
+        EXPECT_GE(std::hypot(out[k + 1][0], out[k + 1][1]), 1 - 1e-9);  // outside the core
+    }
+    double tight[10][3];
+    ASSERT_FALSE(constuct_spool(10, tight, 1.5, 1, 0.1));  // no room between the core and the sphere
+}
+
+TEST(Shapes, BezierArcRunsFromTheFirstToTheLastControlPoint) {
+    const double p0[3] = {0, 0, 0}, p1[3] = {1, 0, 0}, p2[3] = {1, 1, 0}, p3[3] = {0, 1, 0};
+    double out[11][3];
+    bezier_arc(out, 10, p0, p1, p2, p3);
+    expect_near({{out[0][0], out[0][1], out[0][2]}, {out[10][0], out[10][1], out[10][2]}}, {{0, 0, 0}, {0, 1, 0}},
+                1e-12);
+    expect_near({{out[5][0], out[5][1], out[5][2]}}, {{0.75, 0.5, 0}}, 1e-12);
 }
 
 // graph mode needs its own adjacency storage, made when the arrays grow while it is on
