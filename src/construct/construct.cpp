@@ -11,6 +11,7 @@
 #include "construct/component_surgery.h"
 #include "construct/cut.h"
 #include "construct/lissajous.h"
+#include "construct/random_knots.h"
 #include "construct/nonlinear.h"
 #include "construct/resample.h"
 #include "construct/simple_constructions.h"
@@ -24,7 +25,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 
-int spooling_enabled = 0;
+int spooling_enabled = 1;
 Knot work_knot;
 
 namespace {
@@ -168,9 +169,7 @@ void construction_not_built_yet(char words[][command_word_size], int*, double*, 
 }
 
 void DISPATCH_construct() {
-    commandDispatch::addCallback("arc", construction_not_built_yet);
-    commandDispatch::addCallback("random,rand", construction_not_built_yet);
-    commandDispatch::addCallback("spool", construction_not_built_yet);
+    register_random_commands();
     commandDispatch::addCallback("swap", swapComponents);
     commandDispatch::addCallback("line", line_command);
     commandDispatch::addCallback("cut", cut_component);
@@ -200,5 +199,3 @@ void DISPATCH_old_construct() {
     commandDispatch::addCallback("double", construction_not_built_yet);
 }
 
-// The `mangle` command is not built yet, so its options keep nothing to reset.
-void modify_init() {}

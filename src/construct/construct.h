@@ -12,7 +12,7 @@ class Knot;
 
 // the scratch knot of component reaping and cutting; lives for the whole run
 extern Knot work_knot;
-// set by the `spool` command; 1 when spooling is enabled
+// set by `spool closed`: spools are appended closed (1, the start value) or open
 extern int spooling_enabled;
 
 // 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when

@@ -15,6 +15,8 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
+#include "invariants/crossings.h"
+#include "tangles/tangle_holders.h"
 #include "model/arrays.h"
 #include "model/knot.h"
 
@@ -127,6 +129,24 @@ void cutFilamentsAtCylinder(double r, double* centre) {
         output_it(text);
     }
     work_knot.markEdges(cylinderRadiusCut, 1);
+}
+
+void cookieCutXings(double radius, int which) {
+    bool ok = false;
+    const std::vector<Nodarium::XingPoint> points = xingList(&ok);
+    if (!ok) {
+        complain("!operation failed for reasons unknown (but time will tell)");
+        return;
+    }
+    setPointListTHolder(points);
+    const int saved_mode = cut_mode;
+    cut_mode = 0;
+    for (size_t k = 0; k < points.size(); k++) {
+        if (which != -1 && static_cast<int>(k) != which) continue;
+        double centre[3] = {points[k].location.x, points[k].location.y, 0};
+        cutFilamentsAtCylinder(radius, centre);
+    }
+    cut_mode = saved_mode;
 }
 
 void cutFilamentAtPlane(double* point, double* normal) {
@@ -286,9 +306,11 @@ void cut_component(char words[][command_word_size], int* ints, double* reals, un
             }
             cutFilamentsAtCylinder(r, centre);
         } else if (!strcmp(w, "xings")) {
-            // cutting around crossings needs the crossing list of the invariants module
-            complain("!cut xings is not built yet");
-            return;
+            if (!numbers(i + 1, 1)) return refuse();
+            const double r = reals[++i];
+            int which = -1;
+            if (i + 1 < npar && types[i + 1] == PAR_INT) which = ints[++i];
+            cookieCutXings(r, which);
         } else if (mode_of(w) >= 0) {
             cut_mode = mode_of(w);
         } else if (!strcmp(w, "invert")) {

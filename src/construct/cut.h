@@ -35,6 +35,9 @@ void cutFilamentsAtCylindersLongerThan(double L);
 void cutFilamentsIntoNPieces(int n);
 void cutOutZone(int start, int count);
 void cutFilamentsAtCylinder(double r, double* centre);
+// marks the edges inside the vertical cylinder of radius about crossing which (0-based, list order) of the
+// z projection, or about every crossing for -1; the cut mode is "inside" meanwhile
+void cookieCutXings(double radius, int which);
 // the point lies in the current pie slice
 bool inPieSlice(const double* p);
 // prints "Edge #%d: mark %d" for every edge of the work knot

@@ -11,6 +11,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"
 
@@ -65,6 +66,15 @@ void reflect_link(const char* letters, int compnum, const char* compword, int np
             case 'G':
                 for (int b = b0; b <= b1; b++)
                     for (int k = 0; k < 3; k++) location[b][k] += middle[k];
+                break;
+            case 'W':
+                // a knot of non-negative writhe is left as it is, and so are the letters after W
+                if (compute_linking_numbers_writhe(0, 1, 0, 0, "", "", 0) >= 0) {
+                    par_dirty = 1;
+                    if (npar == 2) par_location_dirty = 1;
+                    return;
+                }
+                for (int b = b0; b <= b1; b++) location[b][2] = -location[b][2];
                 break;
             case 'Q': {
                 double sign[3];

@@ -3,7 +3,8 @@
 #pragma once
 
 // applies each letter of letters to the chosen beads in turn: x, y, z mirror in that coordinate plane,
-// r in a random plane, g / G subtract / add back the box midpoint, Q random signs per axis; npar 2 limits
+// r in a random plane, g / G subtract / add back the box midpoint (G alone adds nothing), W mirrors in z
+// a knot of negative writhe and ends the word otherwise, Q random signs per axis; npar 2 limits
 // it to the component compnum (or "last" / "ntlast"); takes one undo snapshot
 void reflect_link(const char* letters, int compnum, const char* compword, int npar);
 // centres the knot on its box, then scales uniformly so that the largest half-extent over axes i0, i1, i2

@@ -16,6 +16,7 @@
 #include "command/arguments.h"
 #include "command/decoder.h"
 #include "files/io.h"
+#include "construct/graph.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
 #include "files/internal_knots.h"
@@ -650,10 +651,8 @@ int old_save_link_to_file(const char* given, int count) {
         }
         name = fill_integer_format(given, par_iteration);
     }
-    if (par_graph_mode) {
-        complain("!the graph form is not built yet");
-        return 0;
-    }
+    if (par_graph_mode)
+        return write_atomically(name.c_str(), false, [&](FILE* f) { return write_graph(f, name.c_str()); }) ? 1 : 0;
     const bool ok = write_atomically(name.c_str(), false, [](FILE* f) {
         if (par_sview) {
             fwrite("View-M\0\0", 1, 8, f);

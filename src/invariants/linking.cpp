@@ -26,7 +26,8 @@ void print_writhe() {
     if (recording_data) data_record('w', writhe);
 }
 
-int writhe_only_form() {
+// print clear: the writhe is wanted silently (reflect's W)
+int writhe_only_form(int print) {
     xing_need_closed = false;
     const bool valid = is_a_valid_link();
     xing_need_closed = true;
@@ -34,7 +35,7 @@ int writhe_only_form() {
     writhe = 0;
     compute_xings();
     free_xings();
-    print_writhe();
+    if (print) print_writhe();
     lktwwr_hack_wr = writhe;
     return writhe;
 }
@@ -58,8 +59,8 @@ struct File {
 
 }  // namespace
 
-int compute_linking_numbers_writhe(int, int writhe_only, int a, int b, const char* w1, const char* w2, int npar) {
-    if (writhe_only) return writhe_only_form();
+int compute_linking_numbers_writhe(int print, int writhe_only, int a, int b, const char* w1, const char* w2, int npar) {
+    if (writhe_only) return writhe_only_form(print);
     if (scom(w1, "method")) {
         if (npar == 2) {
             if (scom(w2, "new")) use_new_linking_method = true;

@@ -19,15 +19,15 @@ void reset_specials();
 void init_3d_display_options(int anaglyph);
 // clears the 20 view-window text slots
 void init_view_window_texts();
+// the utility sphere: the reference sphere of bending, inversion and arcs
+extern double utility_sphere_centre[3];
+extern double utility_sphere_radius;
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
 
 // the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
 // 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
 extern int special_mode;
-// the utility sphere
-extern double utility_sphere_centre[3];
-extern double utility_sphere_radius;
 // a wire-frame handle at a point: an icosahedron when flag is set, else a tetrahedron; nothing headless
 void wireHandle(const double point[3], int flag, double size);
 // draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "command/decoder.h"
+#include "foundation/complain.h"
 
 void zangle(const char* text) {
     int numerator = 0, denominator = 0;
@@ -21,3 +22,8 @@ void zangle(const char* text) {
 double tangcalc_scale = 1.0, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
 // The calculator's drawing comes with the calculator.
 void tangle_calc_display_function() {}
+
+bool construct_tangle(const char*, int) {
+    complain("!the tangle calculator is not built yet");
+    return false;
+}

@@ -9,3 +9,7 @@ void zangle(const char* text);
 void tangle_calc_display_function();
 // the scale and translation of the tangle views, moved by the trackball in the solver's mode
 extern double tangcalc_scale, tangcalc_xtrans, tangcalc_ytrans;
+
+// builds the knot of a tangle-calculator string; whether it did (not built yet: complains, changes
+// nothing and answers false)
+bool construct_tangle(const char* text, int flag);

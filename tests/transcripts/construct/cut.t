@@ -67,7 +67,6 @@ ncomps = 1
 nbeads = 5
 > unknot 12 2
 > cut xings 0.5
- *** cut xings is not built yet
 > close info
 close 0
 > cut 2sap

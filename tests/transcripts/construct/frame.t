@@ -38,12 +38,6 @@ nbeads = 52043
 > unknot
 > param nbeads
 nbeads = 80
-> arc
- *** arc is not built yet
-> random
- *** random is not built yet
-> rand
- *** rand is not built yet
 > nlorenz
  *** nlorenz is not built yet
 > nlor
@@ -55,19 +49,3 @@ nbeads = 80
  *** companion is not built yet
 > double
  *** double is not built yet
-> align
- *** align is not built yet
-> fitto
- *** fitto is not built yet
-> skew
- *** skew is not built yet
-> swirl
- *** swirl is not built yet
-> stretch
- *** stretch is not built yet
-> scale
- *** scale is not built yet
-> reflect
- *** reflect is not built yet
-> refl
- *** refl is not built yet

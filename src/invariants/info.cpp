@@ -1,0 +1,417 @@
+// info.cpp — the knot summary, the per-component table, spans, `cominf` and `coords`.
+#include "invariants/info.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "command/arguments.h"
+#include "construct/graph.h"
+#include "files/io.h"
+#include "foundation/colours.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/strings.h"
+#include "foundation/vectors.h"
+#include "invariants/crossings.h"
+#include "invariants/data_recording.h"
+#include "invariants/extents.h"
+#include "invariants/geometry.h"
+#include "model/arrays.h"
+#include "model/iterators.h"
+
+int edgeRunShortest = 1022, edgeRunLongest = 0, edgeRunBeadShortest = 0, edgeRunBeadLongest = 0;
+int output_start_component = 0, output_end_component = 0;
+
+namespace {
+
+// formats one piece and sends it to the console or the stream
+void put(FILE* stream, const char* text) {
+    if (stream == stdout)
+        output_it(text);
+    else
+        fputs(text, stream);
+}
+
+const char* const full_usage =
+    "\n\n\n\nUsage: info -full i|b|m|s|v|c|r|f|l|o|L|R [[componentA] componentB]\n"
+    "  outputs information on a per-component basis where\n"
+    "    i - component index\n"
+    "    b - number of beads\n"
+    "    m - centre of mass\n"
+    "    s - span (xmin ymin zmin xmax ymax zmax)\n"
+    "    v - view coordinates of centre of mass\n"
+    "    c - rgb colour\n"
+    "    h - hsv colour\n"
+    "    r - cylinder radius\n"
+    "    f - index of first bead\n"
+    "    l - index of last bead\n"
+    "    o - open or closed\n"
+    "    L - geometric length\n"
+    "    R - number of right angle turns\n"
+    "    e - edge run info (4 numbers)\n"
+    "  information is written in the order shown above, \n"
+    "  not it the order a user specifies on the command line\n\n\n\n\n";
+
+const char* const cominf_usage =
+    "Usage:\n  cominf first|last|ends|cofm [[start_component] end_component]\n    outputs information about "
+    "components\n\n  cominf cofm\n    output centres of mass for all components\n  cominf cofm 6\n    output centre "
+    "of mass for component 6\n  cominf cofm 3 5\n    output centres of mass for components 3 to 5\n\n  and similarly "
+    "for the other options, all the above output vector locations\n\n  cominf bends [[start_component] "
+    "end_component]\n    works the same and ends but outputs bead numbers rather than locations\n";
+
+// the usage text with its white space trimmed and one newline, through the chunked printer
+void print_usage(const char* text) {
+    std::string t = text;
+    const size_t a = t.find_first_not_of(" \n\t"), b = t.find_last_not_of(" \n\t");
+    t = a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    output_long_text(t + "\n");
+}
+
+bool is_corner(int b) { return spare_bead_buffer[b][0] == 1.0; }
+
+// edges b→next(b) and the one after it parallel (either direction)
+bool edge_parallel(int b) {
+    double e1[3], e2[3];
+    sub_vector(e1, location[next_bead[b]], location[b]);
+    sub_vector(e2, location[next_bead[next_bead[b]]], location[next_bead[b]]);
+    return parallel(e1, e2);
+}
+
+void mark_corners() {
+    for (int b = 0; b < number_of_beads; b++) zero_vector(spare_bead_buffer[b]);
+    for (int c = 0; c < number_of_components; c++)
+        if (!links[c].closed) spare_bead_buffer[links[c].first][0] = 1.0;
+    for_all_pairs_of_adjacent_cylinders(mark_corner_bead);
+}
+
+}  // namespace
+
+void print_information(const char* mode, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R) {
+    char text[600];
+    const bool is_short = scom(mode, "short");
+    const int nb = number_of_beads, nc = number_of_components;
+    if (is_short) {
+        snprintf(text, sizeof text, "%d %d ", nc, nb);
+        put(stream, text);
+        snprintf(text, sizeof text, "%d %d %d ", par_nseg, par_ncur * nb, par_nseg * par_ncur * nb);
+        put(stream, text);
+    } else {
+        snprintf(text, sizeof text, "%s %s, %d beads\n", prefix, plural(nc, "component").c_str(), nb);
+        put(stream, text);
+        snprintf(text, sizeof text,
+                 "%s Number of sections: short direction (nseg) = %d,  long direction (ncur * nbeads) = %d\n", prefix,
+                 par_nseg, par_ncur * nb);
+        put(stream, text);
+        snprintf(text, sizeof text, "%s Total number of polygons (nseg * ncur * nbeads) = %d.\n", prefix,
+                 par_nseg * par_ncur * nb);
+        put(stream, text);
+    }
+    double max[3], min[3], centre[3], radius = 0;
+    find_link_extent2(max, min, centre, &radius);
+    const double V = (max[0] - min[0]) * (max[1] - min[1]) * (max[2] - min[2]);
+    if (recording_data) {
+        data_record('V', V);
+        data_record('R', radius);
+    }
+    if (is_short) {
+        snprintf(text, sizeof text, "%.4g %.4g %.4g %.4g %.4g %.4g %.4g %.4g %.4g %.4g %.4g\n", min[0], max[0], min[1],
+                 max[1], min[2], max[2], centre[0], centre[1], centre[2], radius, V);
+    } else {
+        snprintf(text, sizeof text,
+                 "%s Link extent: x (%.4g, %.4g), y (%.4g, %.4g), z (%.4g, %.4g).\n%s Centre of mass = (%.4g, %.4g, "
+                 "%.4g), R = %.4g, V = %.4g\n",
+                 prefix, min[0], max[0], min[1], max[1], min[2], max[2], prefix, centre[0], centre[1], centre[2],
+                 radius, V);
+    }
+    put(stream, text);
+    if (cx) *cx = centre[0];
+    if (cy) *cy = centre[1];
+    if (R) *R = radius;
+}
+
+void printSpans() {
+    for (int c = 0; c < number_of_components; c++) {
+        double max[3], min[3], radius = 0;
+        find_component_extent(max, min, &radius, c);
+        snprintf(output_buffer, sizeof output_buffer, "%d %f %f %f %f %f %f %f %f %f %f\n", c, min[0], min[1], min[2],
+                 max[0], max[1], max[2], max[0] - min[0], max[1] - min[1], max[2] - min[2], radius);
+        output_it(output_buffer);
+    }
+}
+
+void mark_corner_bead(int b1, int, int b2, int) {
+    if (b2 != next_bead[b1]) {
+        complain("!oh no!");
+        return;
+    }
+    if (!edge_parallel(b1)) spare_bead_buffer[b2][0] = 1.0;
+}
+
+void edgeRuns(int c) {
+    edgeRunLongest = 0, edgeRunShortest = 1022, edgeRunBeadShortest = 0, edgeRunBeadLongest = 0;
+    const int first = links[c].first, last = links[c].last;
+    if (last - first < 3) return;
+    edgeRunBeadLongest = 1022;
+    const int L = links[c].closed ? last : last - 1;
+    const int nb = last - first + 1;
+    for (int b = first; b <= L; b++) {
+        if (!is_corner(b)) continue;
+        double E[3];
+        sub_vector(E, location[next_bead[b]], location[b]);
+        const int bound = links[c].closed ? nb : last - b;
+        int run = 0;
+        for (int k = b; run < bound; k = next_bead[k]) {
+            double e[3];
+            sub_vector(e, location[next_bead[k]], location[k]);
+            if (!parallel(e, E)) break;
+            run++;
+        }
+        if (run > edgeRunLongest) edgeRunLongest = run, edgeRunBeadLongest = b;
+        if (run < edgeRunShortest) edgeRunShortest = run, edgeRunBeadShortest = b;
+    }
+}
+
+int rightAngleTurns(int c) {
+    int from = links[c].first, to = links[c].last, n = 0;
+    if (!links[c].closed) from++, to--;
+    for (int b = from; b <= to; b++) {
+        const double a = angle_at_bead(b);
+        if (a >= 89.9 && a <= 90.1) n++;
+    }
+    return n;
+}
+
+void writeFullComponentInfo(const char* letters, const int* ints, const unsigned char* types, int npar) {
+    if (npar < 2 || !std::isalpha(static_cast<unsigned char>(letters[0])) || (npar == 3 && types[2] != PAR_INT) ||
+        (npar == 4 && (types[2] != PAR_INT || types[3] != PAR_INT))) {
+        print_usage(full_usage);
+        return;
+    }
+    int from = 0, to = 999999999;
+    if (npar == 3) from = to = ints[2];
+    if (npar == 4) from = ints[2], to = ints[3];
+    if (number_of_beads < 1) {
+        output_it("nothing loaded\n");
+        return;
+    }
+    if (next_bead) mark_corners();
+    bool want[128] = {};
+    for (const char* p = letters; *p; p++) {
+        if (*p == ' ') continue;
+        if (!strchr("ibmsvchrfloLRe", *p)) {
+            complain("!unknown option `%c' (3)", *p);
+            return;
+        }
+        want[static_cast<unsigned char>(*p)] = true;
+    }
+    for (int c = 0; c < number_of_components; c++) {
+        if (c < from || c > to) continue;
+        std::string line;
+        char t[300];
+        auto add = [&](const char* text) { line += text; };
+        double centre[3] = {0, 0, 0};
+        find_component_cofm(centre, c);
+        if (want['i']) snprintf(t, sizeof t, "%d ", c), add(t);
+        if (want['b']) snprintf(t, sizeof t, "%d ", links[c].last - links[c].first + 1), add(t);
+        if (want['m']) snprintf(t, sizeof t, "%f %f %f ", centre[0], centre[1], centre[2]), add(t);
+        if (want['s']) {
+            double max[3], min[3];
+            find_component_extent(max, min, c);
+            snprintf(t, sizeof t, "%f %f %f %f %f %f ", min[0], min[1], min[2], max[0], max[1], max[2]);
+            add(t);
+        }
+        if (want['v']) {
+            double w[3];
+            xing_view_project(centre, w);
+            snprintf(t, sizeof t, "%f %f %f ", w[0], w[1], w[2]);
+            add(t);
+        }
+        const double* rgb = links[c].colour;
+        if (want['c']) snprintf(t, sizeof t, "%f %f %f ", rgb[0], rgb[1], rgb[2]), add(t);
+        if (want['h']) {
+            double h, s, v;
+            rgb_to_hsv(rgb[0], rgb[1], rgb[2], &h, &s, &v);
+            snprintf(t, sizeof t, "%f %f %f ", h, s, v);
+            add(t);
+        }
+        if (want['r']) add("? ");
+        if (want['f']) snprintf(t, sizeof t, "%d ", links[c].first), add(t);
+        if (want['l']) snprintf(t, sizeof t, "%d ", links[c].last), add(t);
+        if (want['o']) add(links[c].closed ? "c " : "o ");
+        if (want['L']) snprintf(t, sizeof t, "%f ", compute_length_along_curve(0, c, nullptr, nullptr, nullptr)), add(t);
+        if (want['R']) snprintf(t, sizeof t, "%d ", rightAngleTurns(c)), add(t);
+        if (want['e']) {
+            if (next_bead) edgeRuns(c);
+            snprintf(t, sizeof t, "%d %d %d %d ", edgeRunShortest, edgeRunLongest, edgeRunBeadShortest,
+                     edgeRunBeadLongest);
+            add(t);
+        }
+        line += "\n";
+        output_long_text(line);
+    }
+}
+
+// ---- cominf
+
+void component_info() { output_long_text(cominf_usage); }
+
+void output_ends(bool first, bool last) {
+    for (int c = output_start_component; c <= output_end_component; c++) {
+        if (first) output_vector(location[links[c].first]);
+        if (last) output_vector(location[links[c].last]);
+    }
+}
+
+void output_cofm() {
+    for (int c = output_start_component; c <= output_end_component; c++) {
+        double centre[3];
+        find_component_cofm(centre, c);
+        output_vector(centre);
+    }
+}
+
+void output_bends(bool first, bool last) {
+    for (int c = output_start_component; c <= output_end_component; c++) {
+        const int f = links[c].first, l = links[c].last;
+        double d[3];
+        if (first) {
+            sub_vector(d, location[f], location[next_bead ? next_bead[f] : f]);
+            normalize_vector(d, d);
+            snprintf(output_buffer, sizeof output_buffer, "%d %f %f %f %f %f %f\n", f, location[f][0], location[f][1],
+                     location[f][2], d[0], d[1], d[2]);
+            output_it(output_buffer);
+        }
+        if (last) {
+            sub_vector(d, location[l], location[prev_bead ? prev_bead[l] : l]);
+            normalize_vector(d, d);
+            snprintf(output_buffer, sizeof output_buffer, "%d %f %f %f %f %f %f\n", l, location[l][0], location[l][1],
+                     location[l][2], d[0], d[1], d[2]);
+            output_it(output_buffer);
+        }
+    }
+}
+
+void component_info(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    if (number_of_components < 1) {
+        output_it("nothing to list\n");
+        return;
+    }
+    if (npar == 0) {
+        component_info();
+        return;
+    }
+    int from = 0, to = number_of_components - 1;
+    if (npar == 2) from = to = ints[1];
+    if (npar >= 3) from = ints[1], to = ints[2];
+    const char* w = words[1][0] == '-' ? words[1] + 1 : words[1];
+    const bool known = !strcmp(w, "first") || !strcmp(w, "last") || !strcmp(w, "ends") || !strcmp(w, "cofm") ||
+                       !strcmp(w, "bends");
+    if (!known) {
+        complain("!unknown option `%s'", words[1]);
+        component_info();
+        return;
+    }
+    // the range is clamped to the components; nothing left of it is a mistake worth saying
+    from = std::max(from, 0);
+    to = std::min(to, number_of_components - 1);
+    if (from > to) {
+        complain("!no component with that number");
+        return;
+    }
+    output_start_component = from, output_end_component = to;
+    if (!strcmp(w, "first")) output_ends(true, false);
+    else if (!strcmp(w, "last")) output_ends(false, true);
+    else if (!strcmp(w, "ends")) output_ends(true, true);
+    else if (!strcmp(w, "cofm")) output_cofm();
+    else output_bends(true, true);
+}
+
+// ---- coords
+
+double bend_angle(int b) {
+    double a[3], c[3];
+    sub_vector(a, location[b], location[next_bead[b]]);
+    sub_vector(c, location[prev_bead[b]], location[b]);
+    normalize_vector(a, a);
+    normalize_vector(c, c);
+    return std::acos(std::max(-1.0, std::min(1.0, dot(a, c))));
+}
+
+void print_link_coords(const char* name, int npar) {
+    if (par_graph_mode) {
+        print_graph_coords(name, npar);
+        return;
+    }
+    if (!strcmp(name, "-list")) {
+        for (int b = 0; b < number_of_beads; b++) {
+            snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+            output_it(output_buffer);
+        }
+        return;
+    }
+    if (npar == 0) {
+        if (!next_bead) return;
+        for (int c = 0; c < number_of_components; c++) {
+            output_it("Component %d:\n", c);
+            for (int b = links[c].first; b <= links[c].last; b++) {
+                const double edge = distanceBetween(location[next_bead[b]], location[b]);
+                snprintf(output_buffer, sizeof output_buffer,
+                         "%3d <-- %3d --> %3d   loc = (%.3f, %.3f, %.3f)  %.3f bend %f\n", prev_bead[b], b,
+                         next_bead[b], location[b][0], location[b][1], location[b][2], edge,
+                         bend_angle(b) * 180 / M_PI);
+                output_it(output_buffer);
+            }
+        }
+        return;
+    }
+    FILE* out = nullptr;
+    if (!open_file(name, "w", &out) || !out) return;
+    for (int c = 0; c < number_of_components; c++) {
+        fprintf(out, "Component %d:\n", c);
+        for (int b = links[c].first; b <= links[c].last; b++)
+            fprintf(out, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+    }
+    fclose(out);
+    snprintf(output_buffer, sizeof output_buffer, "data output to file `%s'\n", name);
+    output_it(output_buffer);
+}
+
+void print_link_coords(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    print_link_coords(words[1], npar);
+}
+
+// ---- info
+
+void info(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
+    if (!strcmp(words[1], "-full")) {
+        writeFullComponentInfo(words[2], ints, types, npar);
+        return;
+    }
+    if (number_of_components < 1) {
+        output_it("nothing loaded\n");
+        return;
+    }
+    if (words[1][0] == '-') {
+        if (!strcmp(words[1], "-span")) {
+            printSpans();
+        } else if (!strcmp(words[1], "-last")) {
+            if (last_file_loaded) output_it("%s\n", last_file_loaded);
+        } else {
+            complain("!invalid filename `%s'", words[1]);
+        }
+        return;
+    }
+    print_information(words[1], stdout, words[2], 0, nullptr, nullptr, nullptr);
+}
+
+void DISPATCH_info() {
+    commandDispatch::addCallback("info,information", info);
+    commandDispatch::addCallback("cominf", component_info);
+    commandDispatch::addCallback("coords", print_link_coords);
+}

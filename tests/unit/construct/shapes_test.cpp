@@ -1,0 +1,261 @@
+// Shape transformations, mangling and graph mode, checked on small knots whose answers are known.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "construct/graph.h"
+#include "construct/homeomorphisms.h"
+#include "construct/link_services.h"
+#include "construct/modify.h"
+#include "construct/random_knots.h"
+#include "foundation/parameters.h"
+#include "foundation/random.h"
+#include "foundation/vectors.h"
+#include "model/arrays.h"
+#include "support/knot_fixture.h"
+
+using namespace knot_fixture;
+
+namespace {
+
+TEST(Shapes, StretchMovesTheSlabAndWhatLiesBeyondIt) {
+    struct Case {
+        const char* what;
+        double lo, hi;
+        double before[3], after[3];  // x of three beads
+    };
+    const Case cases[] = {
+        {"towards positive x", 0, 1, {0.5, 2, -1}, {1, 3, -1}},
+        {"towards negative x when the levels are reversed", 1, 0, {0.5, -1, 2}, {0, -2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_knot({{{{c.before[0], 1, 2}, {c.before[1], 1, 2}, {c.before[2], 1, 2}}, false}});
+        stretch_knot("x", 4, 0, c.lo, c.hi, 2, 4);
+        expect_near(beads(), {{c.after[0], 1, 2}, {c.after[1], 1, 2}, {c.after[2], 1, 2}});
+    }
+}
+
+TEST(Shapes, ReflectXyIsAHalfTurnAboutZ) {
+    make_knot({{{{1, 2, 3}, {-4, 0.5, 1}, {0, -3, -2}}, true}});
+    const Beads before = beads();
+    reflect_link("xy", 0, "", 1);
+    Beads turned;
+    for (const auto& p : before) turned.push_back({-p[0], -p[1], p[2]});  // 180 degrees about z
+    expect_near(beads(), turned);
+}
+
+TEST(Shapes, SwirlAboutZTurnsByHeight) {
+    make_knot({{{{1, 0, 1}, {1, 0, 0}, {0, 2, 0}}, false}});
+    swirl_knot(90, 'z');
+    expect_near(beads(), {{0, -1, 1}, {1, 0, 0}, {0, 2, 0}}, 1e-12);
+}
+
+TEST(Shapes, SkewScalesTheTopByTheFactor) {
+    make_knot({{{{1, 1, 0}, {1, 1, 1}, {1, 1, 2}}, false}});
+    skew_knot("z", 0, 3, 2);
+    expect_near(beads(), {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}});
+}
+
+TEST(Shapes, AlignByTriangleLaysItInTheXyPlane) {
+    make_knot({{{{0, 0, 5}, {0, 3, 6}, {1, 0, 7}, {4, 4, 4}}, true}});
+    align_by_triangle(0, 1, 2);
+    for (int b = 0; b < 3; b++) EXPECT_NEAR(location[b][2], 0, 1e-12);
+    EXPECT_NEAR(location[0][1], 0, 1e-12);
+    EXPECT_GT(location[0][0], 0);
+}
+
+// one relaxation step that moves every bead towards the origin by a tenth of its distance: the unscaled
+// knot disturbs least only when nothing else does better, so a step that favours no scale is kept out
+int natural_steps = 0;
+void shrink_step() {
+    natural_steps++;
+    for (int b = 0; b < number_of_beads; b++) mult_vector(location[b], location[b], 0.9);
+}
+
+TEST(Shapes, NaturalSizeWhoseBestTrialIsUnscaledLeavesTheKnotExactly) {
+    make_knot({{{{1, 0.25, 0}, {0, 1, 0.5}, {-1, 0, 0}, {0, -1, 0.125}}, true}});
+    const Beads before = beads();
+    natural_size_relaxation_step = shrink_step;
+    natural_steps = 0;
+    // scales above 1 move the beads farther than the unscaled knot does
+    testing::internal::CaptureStdout();
+    fit_link_natural_size("natsize", 1.5, 3, 4, 3);
+    testing::internal::GetCapturedStdout();
+    natural_size_relaxation_step = nullptr;
+    EXPECT_EQ(natural_steps, 5);
+    EXPECT_EQ(beads(), before);
+}
+
+TEST(Shapes, MangleKeepsTheEndsOfAnOpenComponent) {
+    sRandSimple(7);
+    make_knot({chain(12)});
+    const Beads before = beads();
+    for (int k = 0; k < 50; k++) mangle_knot_once(M_PI);
+    expect_near({beads()[0], beads()[11]}, {before[0], before[11]});
+    // every edge keeps its length: the turns are rigid
+    for (int b = 0; b < 11; b++) EXPECT_NEAR(distanceBetween(location[b], location[b + 1]), 1, 1e-9);
+}
+
+TEST(Shapes, MangleNeverTouchesAComponentOfThreeBeads) {
+    make_knot({chain(3, 0, true)});
+    const Beads before = beads();
+    for (int k = 0; k < 20; k++) mangle_knot_once(M_PI);
+    EXPECT_EQ(beads(), before);
+}
+
+TEST(Shapes, FlexTwiceReturnsTheBead) {
+    make_knot({{{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {1, -3, 0}}, true}});
+    flex_bead_number(1);
+    expect_near({beads()[1]}, {{1, -1, 0}});
+    flex_bead_number(1);
+    expect_near({beads()[1]}, {{1, 1, 0}});
+}
+
+TEST(Shapes, ABrokenNeighbourRingStopsTheMangleAndRestoresTheBeads) {
+    make_knot({chain(8, 0, true)});
+    // two rings of four in one component: a walk from one to the other never arrives
+    for (int b = 0; b < 8; b++) next_bead[b] = prev_bead[b] = b < 4 ? (b + 1) % 4 : 4 + (b - 3) % 4;
+    sRandSimple(3);
+    bool stopped = false;
+    Beads before;
+    testing::internal::CaptureStdout();
+    for (int k = 0; k < 40 && !stopped; k++) {
+        before = beads();
+        stopped = !mangle_knot_once(M_PI);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(beads(), before);
+    fix_next_prev_numbering();
+}
+
+TEST(Shapes, SpoolStepsAreUnitAndStayInTheSphere) {
+    make_knot({chain(3)}, 400);
+    sRandSimple(11);
+    double out[300][3];
+    ASSERT_TRUE(constuct_spool(300, out, 10, 1, 0.1));
+    for (int k = 0; k + 1 < 300; k++) {
+        EXPECT_NEAR(distanceBetween(out[k], out[k + 1]), 1, 1e-9) << k;
+        EXPECT_LE(magnitude(out[k + 1]), 10 + 1e-9);
+        EXPECT_GE(std::hypot(out[k + 1][0], out[k + 1][1]), 1 - 1e-9);  // outside the core
+    }
+    double tight[10][3];
+    ASSERT_FALSE(constuct_spool(10, tight, 1.5, 1, 0.1));  // no room between the core and the sphere
+}
+
+TEST(Shapes, BezierArcRunsFromTheFirstToTheLastControlPoint) {
+    const double p0[3] = {0, 0, 0}, p1[3] = {1, 0, 0}, p2[3] = {1, 1, 0}, p3[3] = {0, 1, 0};
+    double out[11][3];
+    bezier_arc(out, 10, p0, p1, p2, p3);
+    expect_near({{out[0][0], out[0][1], out[0][2]}, {out[10][0], out[10][1], out[10][2]}}, {{0, 0, 0}, {0, 1, 0}},
+                1e-12);
+    expect_near({{out[5][0], out[5][1], out[5][2]}}, {{0.75, 0.5, 0}}, 1e-12);
+}
+
+// graph mode needs its own adjacency storage, made when the arrays grow while it is on
+class GraphMode : public testing::Test {
+protected:
+    void SetUp() override {
+        make_knot({chain(3)});
+        par_graph_mode = 1;
+        graph_representation = 1;
+        grow();
+    }
+    void TearDown() override {
+        par_graph_mode = 0;
+        graph_representation = 1;
+        grow();
+        make_knot({chain(3)});
+    }
+    static void grow() {
+        testing::internal::CaptureStdout();
+        allocate_beads(max_number_beads + 50, 1);
+        testing::internal::GetCapturedStdout();
+    }
+    static int degree(int v) {
+        int d = 0;
+        for (int j = 0; j < number_of_beads; j++) d += graph_adjacent(v, j);
+        return d;
+    }
+};
+
+TEST_F(GraphMode, PentaOfThreeRings) {
+    testing::internal::CaptureStdout();
+    construct_penta_graph(3, "", 0);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(number_of_beads, 35);
+    for (int v = 0; v < 5; v++) {
+        EXPECT_TRUE(graph_adjacent(v, (v + 1) % 5)) << v;
+        EXPECT_EQ(degree(v), 3) << "two ring neighbours and one outward, vertex " << v;
+    }
+    EXPECT_FALSE(graph_adjacent(0, 2));
+}
+
+TEST_F(GraphMode, TreeWithoutContinuationIsAStar) {
+    testing::internal::CaptureStdout();
+    construct_random_tree(3, 0, 3, 0, 0);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(number_of_beads, 4);
+    EXPECT_EQ(degree(0), 3);
+    for (int v = 1; v < 4; v++) EXPECT_EQ(degree(v), 1);
+}
+
+TEST_F(GraphMode, PentaRefusesNoRingsAndGraphsBeyondTheCapacity) {
+    const int before = number_of_beads;
+    testing::internal::CaptureStdout();
+    construct_penta_graph(0, "", 1);
+    construct_penta_graph(25, "", 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(number_of_beads, before);
+}
+
+// a graph file written and read back in each representation; a file cut short changes nothing
+TEST_F(GraphMode, GraphFilesRoundTripAndRefuseShortFiles) {
+    for (int representation : {2, 1}) {
+        SCOPED_TRACE(representation);
+        graph_representation = representation;
+        grow();
+        testing::internal::CaptureStdout();
+        construct_penta_graph(2, "join", 2);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(number_of_beads, 15);
+        const Beads shape = beads();
+        const std::string path = testing::TempDir() + "graph-file-test.gr";
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        testing::internal::CaptureStdout();
+        save_graph_to_file(f, path.c_str());
+        testing::internal::GetCapturedStdout();
+        // a different graph in its place, then the file again
+        testing::internal::CaptureStdout();
+        construct_penta_graph(1, "", 1);
+        EXPECT_TRUE(load_graph_from_file(path.c_str()));
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(number_of_beads, 15);
+        expect_near(beads(), shape);
+        EXPECT_TRUE(graph_adjacent(0, 4));
+        EXPECT_TRUE(graph_adjacent(5, 14));
+        EXPECT_FALSE(graph_adjacent(0, 2));
+        EXPECT_EQ(graph_adjacent(5, 10), representation == 2);  // the weak springs of "join" are list entries
+        // cut short: refused, the graph stays
+        f = fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        fseek(f, 0, SEEK_END);
+        const long size = ftell(f);
+        fclose(f);
+        ASSERT_EQ(truncate(path.c_str(), size - 8), 0);
+        testing::internal::CaptureStdout();
+        construct_penta_graph(1, "", 1);
+        EXPECT_FALSE(load_graph_from_file(path.c_str()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(number_of_beads, 5);
+        std::remove(path.c_str());
+    }
+}
+
+}  // namespace
