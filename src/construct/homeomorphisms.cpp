@@ -32,7 +32,17 @@
 #include "render/view_rotation.h"
 
 double swirl_axis[3] = {0.0, 1.0, 0.0};
-void (*natural_size_relaxation_step)() = nullptr;
+namespace {
+// the step refuses to run outside a simulation, so the search runs its trials as one
+void relax_one_trial_step() {
+    const int was_running = running_simulation;
+    running_simulation = 1;
+    relax_knot_one_step();
+    running_simulation = was_running;
+}
+}  // namespace
+
+void (*natural_size_relaxation_step)() = relax_one_trial_step;
 
 namespace {
 
@@ -321,10 +331,6 @@ void fit_link_natural_size(const char* word, double lo, double hi, int nsteps, i
     }
     if (nsteps < 2 || nsteps > 108) {
         complain("!Bad value of `%d' for number of steps", nsteps);
-        return;
-    }
-    if (!natural_size_relaxation_step) {
-        complain("!fitto %s is not built yet", word);
         return;
     }
     if (par_verbose) {

@@ -39,7 +39,7 @@ void scale_link(double s);
 void new_fit_link(double r0, double r1, double r2, int i3, const char* w1, unsigned char type0, int npar);
 // the natural-size search over scales lo .. hi in nsteps logarithmic steps; nargs numbers were given
 void fit_link_natural_size(const char* word, double lo, double hi, int nsteps, int nargs);
-// one relaxation step of the current dynamics settings, installed by the relaxation; null until then
+// one relaxation step of the current dynamics settings, run as a simulation step (tests put their own)
 extern void (*natural_size_relaxation_step)();
 
 // ---- skew, swirl, stretch

@@ -18,7 +18,10 @@ Length in short direction = 5.654867
 > fitto natsize 0.5 2 109
  *** Bad value of `109' for number of steps
 > fitto natsize
- *** fitto natsize is not built yet
+Looking for natural size of link with current dynamics settings,
+scaling from 0.50 to 2.00 in 10 steps.
+1.00:0.10 (current)  0.50:0.10 	0.58:0.01 	0.68:0.09 	0.79:0.10 	0.93:0.10 	1.08:0.10 	1.26:0.10 	1.47:0.10 	1.71:0.10 	2.00:0.10 	
+Scaling link by 0.583265
 > fitto length -1
  *** needs a positive argument, not -1.000000
 > unknot 4 1

@@ -80,13 +80,14 @@ void shrink_step() {
 TEST(Shapes, NaturalSizeWhoseBestTrialIsUnscaledLeavesTheKnotExactly) {
     make_knot({{{{1, 0.25, 0}, {0, 1, 0.5}, {-1, 0, 0}, {0, -1, 0.125}}, true}});
     const Beads before = beads();
+    void (*const relaxation_step)() = natural_size_relaxation_step;
     natural_size_relaxation_step = shrink_step;
     natural_steps = 0;
     // scales above 1 move the beads farther than the unscaled knot does
     testing::internal::CaptureStdout();
     fit_link_natural_size("natsize", 1.5, 3, 4, 3);
     testing::internal::GetCapturedStdout();
-    natural_size_relaxation_step = nullptr;
+    natural_size_relaxation_step = relaxation_step;
     EXPECT_EQ(natural_steps, 5);
     EXPECT_EQ(beads(), before);
 }
