@@ -11,6 +11,7 @@
 #include "command/decoder.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
+#include "dynamics/energy.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
@@ -335,6 +336,25 @@ int mangle_knot_once_safely(double maxangle) {
     return 0;
 }
 
+void mangle_knot_minimize_E_MD(int n, double angle, int nargs) {
+    if (nargs < 1) n = 100;
+    if (nargs < 2) angle = 1;
+    const double maxangle = angle * M_PI / 180;
+    double E = MD_energy();
+    copy_location_to_spare_bead_buffer();
+    for (int i = 0; i < n; i++) {
+        if (i % 5000 == 4999) output_it("*");
+        // a refused mangle leaves the knot as it was and counts as a pass all the same
+        mangle_knot_once(maxangle);
+        const double e = MD_energy();
+        if (e >= E)
+            std::swap(location, spare_bead_buffer);
+        else
+            E = e;
+        copy_location_to_spare_bead_buffer();
+    }
+}
+
 namespace {
 
 void report_mangle_constraints() {
@@ -375,8 +395,7 @@ void mangle_knot(const char* w1, double value, int minemd_n, double minemd_angle
     }
     saveForUndo();
     if (scom(w1, "minemd")) {
-        (void)minemd_n, (void)minemd_angle;
-        complain("!mangle minemd is not built yet");
+        mangle_knot_minimize_E_MD(minemd_n, minemd_angle, npar - 1);
         return;
     }
     double degrees = 180;

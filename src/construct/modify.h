@@ -46,6 +46,9 @@ void make_link_alternating();
 bool mangle_knot_once(double maxangle);
 // one mangle, undone when the knot is no longer safe; 1 when kept
 int mangle_knot_once_safely(double maxangle);
+// n mangles by at most angle degrees that keep only those lowering the knot energy (nargs 0: 100 of 1
+// degree; 1: angle 1 degree)
+void mangle_knot_minimize_E_MD(int n, double angle, int nargs);
 // the `mangle` worker
 void mangle_knot(const char* w1, double value, int minemd_n, double minemd_angle, int n, double angle, int drawperiod,
                  int centreperiod, int safe, int npar);

@@ -67,7 +67,6 @@ mangling outside a sphere of radius 2.000000
 > mangle outside 0
 mangling freely
 > mangle minemd
- *** mangle minemd is not built yet
 > delete all
 > mangle 3
  *** nothing to mangle

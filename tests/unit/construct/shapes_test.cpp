@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "construct/example_knots.h"
 #include "construct/graph.h"
 #include "construct/homeomorphisms.h"
 #include "construct/link_services.h"
 #include "construct/modify.h"
 #include "construct/random_knots.h"
+#include "dynamics/energy.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
@@ -107,6 +109,18 @@ TEST(Shapes, MangleNeverTouchesAComponentOfThreeBeads) {
     const Beads before = beads();
     for (int k = 0; k < 20; k++) mangle_knot_once(M_PI);
     EXPECT_EQ(beads(), before);
+}
+
+TEST(Shapes, EnergyLoweringManglesNeverRaiseTheEnergy) {
+    sRandSimple(11);
+    knot_fixture::make_example(ExampleKnot::trefoil, 60);
+    double energy = MD_energy();
+    for (int round = 0; round < 5; round++) {
+        mangle_knot_minimize_E_MD(20, 10, 2);
+        const double after = MD_energy();
+        EXPECT_LE(after, energy) << "round " << round;
+        energy = after;
+    }
 }
 
 TEST(Shapes, FlexTwiceReturnsTheBead) {
