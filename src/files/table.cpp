@@ -168,6 +168,7 @@ void load_a_random_knot(const char* word1, const char* word2, int int1, int int2
 
 bool readinSpecialCollection() {
     bool found = false;
+    open_file_complain_when_file_not_found = 0;
     const std::string path = getFullPathname("SpecialCollection.txt", found);
     FILE* f = found ? fopen(path.c_str(), "r") : nullptr;
     if (!f) {
