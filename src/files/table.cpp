@@ -100,7 +100,7 @@ int rolfsen_table(int n, int* crossings, int* number, int* components, char* nam
         output_it("index must be in the range from 1 to 384\n");
         return 0;
     }
-    int x, k, c;
+    int x = 0, k = 0, c = 0;
     entry_class(n, &x, &k, &c);
     if (crossings) *crossings = x;
     if (number) *number = k;
@@ -274,7 +274,7 @@ int new_random_knot_number(int ncomp) {
     for (int refused = 0; refused < budget; refused++) {
         const int n = rand_integer(1, table_entries);
         if (ncomp != 0) {
-            int components;
+            int components = 0;
             rolfsen_table(n, nullptr, nullptr, &components, nullptr);
             if (components != ncomp) continue;
         }
