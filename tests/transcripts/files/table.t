@@ -8,6 +8,10 @@ nbeads = 12
  252: link loaded from `2.2.1'
 > param ncomps
 ncomps = 2
+> k number 1
+   1: knot loaded from `0.1'
+> link
+ \s*\d+:\s+\*\*\* can't open file `\d+\.[2-5]\.\d+' (re)
 > knot number 2 ms
    2: knot loaded from `ms/3.1'
 > knot number 385
