@@ -7,6 +7,7 @@
 
 #include "command/decoder.h"
 #include "dynamics/relax.h"
+#include "files/zoo_grid.h"
 #include "files/zoos.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -25,7 +25,9 @@
 #include "export/postscript.h"
 #include "export/qmap.h"
 #include "files/internal_knots.h"
+#include "files/catalogue_fix.h"
 #include "files/io.h"
+#include "files/table.h"
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
@@ -163,6 +165,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_refine();
     DISPATCH_scripts();
     DISPATCH_split();
+    DISPATCH_table();
+    DISPATCH_newzoo();
+    DISPATCH_catalogue();
     DISPATCH_Testing();
     DISPATCH_util();
     DISPATCH_xing();
