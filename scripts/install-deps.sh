@@ -7,6 +7,8 @@ packages=(
   # build and test tools
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
