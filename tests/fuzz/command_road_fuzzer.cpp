@@ -4,8 +4,9 @@
 // fuzz_replay (replay_main.cpp) over the kept regression inputs in `make test`.
 //
 // What the target leaves out, because it belongs to the harness and not to the program under test:
-// - commands that end the process (`exit force`, `panic`) and die-upon-complaint: a fuzz run cannot
-//   survive them, so `exit`, `quit` and `stop` only stop the batch and `panic` does nothing;
+// - commands that end the process (`exit force`, `panic`), die-upon-complaint and the end that the 42nd
+//   non-ASCII line brings: a fuzz run cannot survive them, so `exit`, `quit` and `stop` only stop the
+//   batch, `panic` does nothing and the two switches are held off (see never_die);
 // - outside programs: the program runs in secure mode, which refuses them;
 // - unbounded work the user asked for (an `until` that never holds, a repeat count of millions, a
 //   script that reads itself): each batch has a quarter of a second of processor time, after which the
@@ -14,6 +15,9 @@
 // - big knots: the arrays are held at 4000 beads (a bigger block is refused as memory that ran out,
 //   which the program reports), so that the checks whose work grows with the square of the bead
 //   count stay short;
+// - the medial-axis tracer of `copy` (its options A and C): up to 1023 steps of 360 candidates, each
+//   measured against the growing axis, seconds a component under the sanitizers, and it does not stop
+//   for the interrupt; those two options do nothing here;
 // - the terminal: standard input is empty and standard output is thrown away (the text is still made;
 //   NODARIUM_FUZZ_SHOW set in the environment keeps it).
 #include <dirent.h>
@@ -82,8 +86,21 @@ void stop_the_batch(char[][command_word_size], int*, double*, unsigned char*, in
 
 void ignore(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
-// the die-upon-complaint switch is read after the observer has seen the complaint
-void never_die(const char*) { par_die_upon_complaint = 0; }
+// the registered `copy`, which the harness calls for every option but the two tracers
+CommandHandler real_copy = nullptr;
+
+void copy_without_tracing(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    if (words[1][0] == 'A' || words[1][0] == 'C') return;
+    real_copy(words, ints, reals, types, npar);
+}
+
+// The die-upon-complaint switch is read after the observer has seen the complaint; so is the count of
+// non-ASCII lines, whose 42nd ends the program (a loop that repeats such a line reaches it): it is held
+// at 20, still past the 11 at which a script stops reading.
+void never_die(const char*) {
+    par_die_upon_complaint = 0;
+    if (bad_input_lines > 20) bad_input_lines = 20;
+}
 
 void run(const char* text) {
     char line[input_line_size];
@@ -204,6 +221,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     sigaction(SIGPROF, &interrupt, nullptr);
     commandDispatch::addCallback("exit,quit,stop", stop_the_batch);
     commandDispatch::addCallback("panic,panick", ignore);
+    if (auto copy = commandDispatch::callbacks.find("copy"); copy != commandDispatch::callbacks.end()) {
+        real_copy = copy->second.handler;
+        copy->second.handler = copy_without_tracing;
+    }
     sRandSimple(1);
     set_program_prompt("Nodarium> ", 1);
     arrays_calloc = capped_calloc;
