@@ -24,9 +24,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +56,8 @@ namespace {
 // relative names of inputs and findings are read and written between the batches)
 std::string work_folder;
 std::string start_folder;
+// the stand-in for the user's home folder
+std::string home_folder;
 // the search lists as start-up left them; entries a batch put in front are taken off again
 PathEntry* start_read_list = nullptr;
 PathEntry* start_write_list = nullptr;
@@ -143,6 +145,15 @@ std::string make_folder(const char* pattern) {
     return name;
 }
 
+// at the end of the run the two temporary folders go
+void remove_folders() {
+    for (const std::string& folder : {work_folder, home_folder}) {
+        if (folder.empty()) continue;
+        remove_tree(folder);
+        rmdir(folder.c_str());
+    }
+}
+
 // the named parameters and the registered command words, one dictionary entry a line
 void print_dictionary(FILE* out) {
     for (const auto& [name, entry] : commandDispatch::callbacks) fprintf(out, "\"%s\"\n", name.c_str());
@@ -198,9 +209,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         exit(0);
     }
 
-    const std::string home = make_folder("/tmp/nd-fuzz-home-XXXXXX");
+    home_folder = make_folder("/tmp/nd-fuzz-home-XXXXXX");
     work_folder = make_folder("/tmp/nd-fuzz-work-XXXXXX");
-    setenv("HOME", home.c_str(), 1);
+    atexit(remove_folders);
+    setenv("HOME", home_folder.c_str(), 1);
     setenv("NODARIUM_HOME", NODARIUM_SOURCE_RESOURCES, 1);
     setenv("TZ", "UTC", 1);
     char here[4096];
@@ -231,7 +243,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     allocate_beads(4000, 1);
     allocate_components(1022, 1);
     run("colour init");
-    allocate_string(&user_home, home.c_str());
+    allocate_string(&user_home, home_folder.c_str());
     find_Nodarium_home();
     main_looping = 1;
     read_user_preferences();
