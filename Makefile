@@ -4,7 +4,12 @@ DEBUG_DIR   := build/debug
 CMAKE_GEN   := -G Ninja
 ARGS ?=
 
-.PHONY: run test bench build deps clean
+FUZZ_DIR    := build/fuzz
+# how long `make fuzz` runs, and its seed (0: a new one each run)
+FUZZ_SECONDS ?= 60
+FUZZ_SEED    ?= 0
+
+.PHONY: run test bench build deps clean fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +28,13 @@ test: deps
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# the command-road fuzz target (clang's libFuzzer, ASan + UBSan); outside `make test`
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	      -DCMAKE_CXX_COMPILER=clang++-14 -DNODARIUM_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --target fuzz_command_road
+	tests/fuzz/run-fuzzer.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build

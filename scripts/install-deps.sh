@@ -11,6 +11,8 @@ packages=(
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev
   # the drawing tests: a virtual X server and the tools that look at and drive its windows
   xvfb xauth x11-utils x11-apps xdotool binutils
+  # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -11,6 +11,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "model/arrays.h"
@@ -179,15 +180,17 @@ unsigned char decode_constant(const char* text, int& i, double& r) {
 bool decode_random_integer(const char* text, int& i) {
     int low = 0, high = 0;
     bool read = true;
+    // the bounds are read held inside the int range, and -N of the smallest int is the largest
+    const char* after = nullptr;
     if (text[0] == '+' && text[1] == '-') {
         int n = 0;
-        read = sscanf(text + 2, "%d", &n) == 1;
-        low = -n;
+        read = leading_int(text + 2, n, nullptr);
+        low = saturating_negate(n);
         high = n;
     } else if (text[0] == '[') {
-        read = sscanf(text, "[%d/%d]", &low, &high) == 2;
+        read = leading_int(text + 1, low, &after) && *after == '/' && leading_int(after + 1, high, nullptr);
     } else {
-        read = sscanf(text, "%d", &high) == 1;
+        read = leading_int(text, high, nullptr);
     }
     // an unreadable bound stays 0, so "\ri" alone draws 0
     if (low > high) std::swap(low, high);

@@ -131,11 +131,12 @@ const NumericKeyword numeric_keywords[] = {
 };
 
 void print_time_limit() {
-    char line[160];
+    // room for "%.2f" of the largest double
+    char line[360];
     snprintf(line, sizeof line, "Time limit set to %.2f seconds", until_timelimit);
     output_it(line);
     if (until_timelimit > 60.0) {
-        char period[60];
+        char period[time_period_size];
         get_time_period(period, until_timelimit);
         output_it(" (%s).\n", period);
     } else {

@@ -309,7 +309,11 @@ void set_directory_path(const char* first, const char* second, int npar) {
             case 'X': list_folders(first_exec_path_entry, ""); break;
             case 'r': list_folders(first_path_entry, ""); break;
             case 'w': list_folders(first_write_path_entry, ""); break;
-            default: output_it("unknown option `%c'\n", first[1]);
+            default: {
+                // a lone "-" has no letter: it shows as nothing between the quotes
+                const char letter[2] = {first[1], 0};
+                output_it("unknown option `%s'\n", letter);
+            }
             }
         } else if (strcmp(first, "read") == 0) {
             std::string joined;

@@ -161,7 +161,7 @@ void util_command(char words[][command_word_size], int* ints, double* reals, uns
         const std::string result = secondsBetweenDates(words[2], words[3], as_period);
         if (!result.empty()) output_it("%s\n", result.c_str());
     } else if (strcmp(option, "ftime") == 0) {
-        char text[80];
+        char text[time_period_size];
         get_time_period(text, npar >= 2 ? reals[1] : 0.0);
         output_it("%s\n", text);
     } else if (strcmp(option, "last") == 0) {

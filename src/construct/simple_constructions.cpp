@@ -17,6 +17,7 @@
 #include "construct/construct.h"
 #include "files/internal_knots.h"
 #include "files/metadata.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
@@ -46,8 +47,10 @@ void unknot_centre(char words[][command_word_size], int* ints, double* reals, do
         zero_vector(centre);
         return;
     }
-    const double half = (size - 1) / 2.0;
-    set_vector(centre, index % size - half, index / size - half, 0);
+    // in 64 bits: the smallest int divided by -1 has no int quotient
+    const long long s = size, k = index;
+    const double half = (s - 1) / 2.0;
+    set_vector(centre, static_cast<double>(k % s) - half, static_cast<double>(k / s) - half, 0);
 }
 
 // the circle's plane from its normal; a zero normal leaves both frame vectors zero
@@ -87,9 +90,13 @@ void append_closed(const std::vector<Position>& positions, size_t from, int n) {
     add_new_component(n, 1);
 }
 
+// a bead count from the smallest to the largest inclusive (a largest of INT_MAX can only end in the
+// capacity complaint, so the draw's end is held there)
+int line_bead_count() { return rand_integer(line_smallest, saturating_add(line_largest, 1)); }
+
 // the short forms of `line` run from their own start along the step vector
 void line_from(const double start[3]) {
-    const int n = rand_integer(line_smallest, line_largest + 1);
+    const int n = line_bead_count();
     double a[3], b[3];
     copy_vector(a, start);
     for (int k = 0; k < 3; k++) b[k] = a[k] + (n - 1) * line_step[k];
@@ -137,7 +144,7 @@ void construct_unknot2(char words[][command_word_size], int* ints, double* reals
         frame_from_normal(normal, e1, e2);
     }
     if (n < 0) {
-        n = n == INT_MIN ? INT_MAX : -n;
+        n = saturating_negate(n);
         negate_vector(e2);
     }
     if (n < 3) n = par_Ntorus;
@@ -301,7 +308,7 @@ void line_command(char words[][command_word_size], int* ints, double* reals, uns
     if (npar == 6 && checkParTypes(types, 0, 5, npar, PAR_INT | PAR_REAL)) {
         double a[3] = {reals[0], reals[1], reals[2]};
         double b[3] = {reals[3], reals[4], reals[5]};
-        constructLine(a, b, rand_integer(line_smallest, line_largest + 1));
+        constructLine(a, b, line_bead_count());
         return;
     }
 
@@ -339,9 +346,10 @@ void line_command(char words[][command_word_size], int* ints, double* reals, uns
                 high = std::max(ints[k], ints[k + 1]);
                 used = 3;
             }
-            if (scom(word, "edges") && high < INT_MAX) {
-                low++;
-                high++;
+            // edges count one bead more; a count beyond the int range stays at its end
+            if (scom(word, "edges")) {
+                low = saturating_add(low, 1);
+                high = saturating_add(high, 1);
             }
             line_smallest = low;
             line_largest = high;
@@ -365,5 +373,5 @@ void line_command(char words[][command_word_size], int* ints, double* reals, uns
         complain("!can't set from, to and incr at once");
         return;
     }
-    if (from && to) constructLine(line_start, line_end, rand_integer(line_smallest, line_largest + 1), line_trim);
+    if (from && to) constructLine(line_start, line_end, line_bead_count(), line_trim);
 }

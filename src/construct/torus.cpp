@@ -18,6 +18,7 @@
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "files/metadata.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
@@ -73,24 +74,41 @@ void set_torus_cos_sin_function(int k) {
 
 int torus_xing(int p, int q) { return std::min((q - 1) * p, (p - 1) * q); }
 
+namespace {
+
+// pairs 2 <= p <= q with q (p - 1) at most c: for each d = p - 1 the q from d + 1 to c / d, so the count
+// is the sum of c / d - d over the d with d (d + 1) <= c; about the square root of c steps
+long long torus_pairs_up_to(long long c) {
+    long long count = 0;
+    for (long long d = 1; d * (d + 1) <= c; d++) count += c / d - d;
+    return count;
+}
+
+}  // namespace
+
 void torus_knot_by_crossing_number(int N, int* p, int* q) {
     int pp = 1, qq = 1;
     if (N <= 0) {
         pp = rand_integer(2, 9);
         qq = rand_integer(pp + 1, 3 * pp + 1);
     } else if (N > 1) {
-        // pairs 2 <= p <= q in order of q (p - 1), equal values by increasing p; (2, 2) is pair 1
+        // pairs 2 <= p <= q in order of q (p - 1), equal values by increasing p; (2, 2) is pair 1.
+        // The crossing number of the wanted pair is the least c whose count reaches it (a search over
+        // c: counting pair by pair would take time quadratic in N)
         const long long wanted = N - 1LL;
-        long long counted = 0;
-        for (long long c = 2; counted < wanted; c++) {
-            for (long long d = 1; d * (d + 1) <= c; d++) {
-                if (c % d != 0) continue;
-                if (++counted == wanted) {
-                    pp = static_cast<int>(d + 1);
-                    qq = static_cast<int>(c / d);
-                    break;
-                }
-            }
+        long long low = 2, high = wanted + 1;  // there are at least c - 1 pairs up to c
+        while (low < high) {
+            const long long mid = low + (high - low) / 2;
+            if (torus_pairs_up_to(mid) >= wanted) high = mid;
+            else low = mid + 1;
+        }
+        const long long c = low;
+        long long left = wanted - torus_pairs_up_to(c - 1);
+        for (long long d = 1; d * (d + 1) <= c; d++) {
+            if (c % d != 0 || --left > 0) continue;
+            pp = static_cast<int>(d + 1);
+            qq = static_cast<int>(c / d);
+            break;
         }
     }
     if (p) *p = pp;
@@ -110,7 +128,8 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
     if (count == 0) p = rand_integer(2, 9);
     if (count <= 1) q = draw_q_for(p);
     if (count < 3) n = par_Ntorus;
-    const int automatic = count <= 3 && n <= 0 ? 1 - n : 0;
+    // held inside the int range: only whether it is 1 or more than 1 counts
+    const int automatic = count <= 3 && n <= 0 ? saturating_subtract(1, n) : 0;
     if (count < 4) R = par_Rtorus;
     if (count < 5) d = par_dtorus;
     if (count < 6) phi = par_phitorus;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -32,6 +33,12 @@ unsigned long leading_decimal(const char* s) {
     unsigned long v = 0;
     for (; *s >= '0' && *s <= '9'; ++s) v = v * 10 + static_cast<unsigned long>(*s - '0');
     return v;
+}
+
+bool any_nan(std::initializer_list<double> values) {
+    for (double v : values)
+        if (std::isnan(v)) return true;
+    return false;
 }
 
 int byte_of(double fraction) { return round_to_long(255.0 * fraction); }
@@ -235,19 +242,24 @@ int hex_to_int(char c) {
 }
 
 unsigned hsv_to_rgb(double h, double s, double v, double* r, double* g, double* b) {
-    double S = s * saturation_reduction_value;
+    // what is not a number counts as 0 (an infinite hue too), so the colour always lies in 0 .. 1
+    double S = std::isnan(s) ? 0 : s * saturation_reduction_value;
     double H = h < 0 ? h + 7200 : h;
-    double V = v > 1 ? 1 : (v < 0 ? 0 : v);
+    if (!std::isfinite(H)) H = 0;
+    double V = v > 1 ? 1 : (v > 0 ? v : 0);
     if (S > 1) S = 1;
     double red, green, blue;
-    if (S <= 0) {
+    if (!(S > 0)) {
         red = green = blue = V;
     } else {
         double x = H * 0.01666666;
-        int i = static_cast<int>(x);
-        double f = x - i;
+        // the whole part as a real: a hue beyond the int range, or below -7200, still falls in a
+        // sector, with a fraction in 0 .. 1 (for the usual hues this is the truncation)
+        const double whole = std::floor(x);
+        double f = x - whole;
         double p = V * (1 - S), q = V * (1 - S * f), t = V * (1 - S * (1 - f));
-        switch (((i % 6) + 6) % 6) {
+        const int sector = static_cast<int>(std::fmod(whole, 6.0));
+        switch ((sector + 6) % 6) {
         case 0: red = V, green = t, blue = p; break;
         case 1: red = q, green = V, blue = p; break;
         case 2: red = p, green = V, blue = t; break;
@@ -282,12 +294,13 @@ int get_colour_by_name(char* spec, int* r, int* g, int* b, int* a, double* dr, d
         fr = R / 255.0, fg = G / 255.0, fb = B / 255.0;
     } else if (s[0] != 'x' && s[0] != '#') {
         double d1 = 0, d2 = 0, d3 = 0;
+        // a component that is not a number is refused as one that was not there
         if (s[3] == 'a') {
-            if (sscanf(s + prefix, "%lf/%lf/%lf/%lf", &d1, &d2, &d3, &fa) < 4) {
+            if (sscanf(s + prefix, "%lf/%lf/%lf/%lf", &d1, &d2, &d3, &fa) < 4 || any_nan({d1, d2, d3, fa})) {
                 complain("!invalid quad colour specification!");
                 return 0;
             }
-        } else if (sscanf(s + prefix, "%lf/%lf/%lf", &d1, &d2, &d3) < 3) {
+        } else if (sscanf(s + prefix, "%lf/%lf/%lf", &d1, &d2, &d3) < 3 || any_nan({d1, d2, d3})) {
             complain("!invalid triplet colour specification!");
             return 0;
         }

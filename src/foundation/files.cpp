@@ -64,6 +64,12 @@ Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
         }
     }
     *stream = fopen(path_buffer, mode);
+    // a folder opens for reading as if it were an empty file; it is no file to read, so the search goes on
+    struct stat status;
+    if (*stream && !writing && fstat(fileno(*stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+        fclose(*stream);
+        *stream = nullptr;
+    }
     return *stream ? Attempt::opened : Attempt::absent;
 }
 

@@ -46,6 +46,8 @@ public:
 // seconds from a steady-clock time point to now
 double secondsSince(Timer::clock::time_point point);
 
+// room for the longest duration text, with its end: the "%f seconds" of the most negative double
+constexpr size_t time_period_size = 330;
 // a duration as a short text ("0.250000 seconds", "1.50 minutes", … "1.0000 years") into buffer of size
 // bytes; returns the number of characters written
 int get_time_period(char* buffer, size_t size, double seconds);

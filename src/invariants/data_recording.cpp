@@ -13,6 +13,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "invariants/names.h"
@@ -141,10 +142,11 @@ void put_double(const char* format, double value) {
 
 void put_text_or_unknown(bool have, const std::string& text) { put(have ? text.c_str() : "?"); }
 
+// format takes the character as a text, so that the end of the format (no character) shows as
+// nothing and the complaint still ends with its closing quote
 void complain_char(const char* format, char c) {
-    char text[80];
-    snprintf(text, sizeof text, format, c);
-    complain(text);
+    const char shown[2] = {c, 0};
+    complain(format, shown);
 }
 
 // one field of a header or a record; false for a letter that is no field
@@ -358,7 +360,7 @@ bool data_record(bool header, const char* format) {
         if (*p == '/') {
             const char letter = p[1];
             if (letter == 0 || !put_field(letter, header)) {
-                complain_char("!unknown data field `%c'", letter);
+                complain_char("!unknown data field `%s'", letter);
                 return false;
             }
             p++;
@@ -371,7 +373,7 @@ bool data_record(bool header, const char* format) {
             else if (escaped == 't')
                 put("\t");
             else {
-                complain_char("!unknown escaped character `%c'", escaped);
+                complain_char("!unknown escaped character `%s'", escaped);
                 return false;
             }
             p++;
@@ -385,8 +387,10 @@ bool data_record(bool header, const char* format) {
     e_toggle = 0;
     averaging_count = 0;
     if (!header) {
-        trial_number++;
-        records_written++;
+        // the numbers end at the top of the int range instead of wrapping round to negative ones
+        if (!checked_add(trial_number, 1, trial_number))
+            complain("!the trial number can go no higher than %d", trial_number);
+        records_written = saturating_add(records_written, 1);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "model/refine.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "foundation/registry.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
@@ -40,6 +42,22 @@ void put_piece(int b, int k, double placement) {
         for (int i = 0; i < 3; i++) q[i] = w0 * m1[i] + w1 * c1[i] + w2 * c2[i] + w3 * m2[i];
         put(q);
     }
+}
+
+// the beads remaking the knot to the average edge length would write: each filament's length over it,
+// rounded, plus the end bead of an open one; a real, since a tiny length asks for more than an int counts
+double beads_at_average_length(const Knot& knot, double length) {
+    double beads = 0;
+    for (const Filament& f : knot.filaments) beads += std::floor(f.length() / length + 0.5) + (f.closed ? 0 : 1);
+    return beads;
+}
+
+// false, after the complaint the bead count form gives, when the arrays cannot hold the remade knot
+bool room_for_average_length(const Knot& knot, double length) {
+    const double beads = beads_at_average_length(knot, length);
+    if (beads <= max_number_beads) return true;
+    complain("!bad value of %d for number of beads", saturating_double_to_int(beads));
+    return false;
 }
 
 bool is_number(unsigned char type) { return type == PAR_INT || type == PAR_REAL; }
@@ -99,6 +117,7 @@ bool resample(Knot& knot, char words[][command_word_size], int* ints, double* re
                 complain("!surprising value of %f for requested length of edges", length);
                 return false;
             }
+            if (!room_for_average_length(knot, length)) return false;
             knot.remakeToAverageLength(length);
             par_dirty = 1;
         } else if (scom(word, "nbeads")) {

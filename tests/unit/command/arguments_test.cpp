@@ -81,6 +81,25 @@ TEST(ArgumentTyping, HugeNumbersStayInsideTheIntRange) {
     EXPECT_EQ(i, 2147483647);
 }
 
+TEST(ArgumentTyping, RandomIntegersReachBothSignsAtTheEdgesOfTheRange) {
+    // -N of the smallest int has no int: the range is held at the largest one on both sides
+    int negative = 0, positive = 0;
+    for (const char* spec : {"+-2147483648", "+-99999999999", "[-2147483648/2147483647]", "[2147483647/-2147483648]"}) {
+        for (int k = 0; k < 40; k++) {
+            int i = 0;
+            EXPECT_TRUE(decode_random_integer(spec, i)) << spec;
+            (i < 0 ? negative : positive)++;
+        }
+    }
+    EXPECT_GT(negative, 20);
+    EXPECT_GT(positive, 20);
+    int i = 7;
+    EXPECT_TRUE(decode_random_integer("[4/4]", i));
+    EXPECT_EQ(i, 4);
+    EXPECT_TRUE(decode_random_integer("[2147483647/2147483647]", i));
+    EXPECT_EQ(i, 2147483647);
+}
+
 TEST(ArgumentTyping, ParameterEscapeReadsTheCurrentValue) {
     initialize_parameters();
     par_par0 = 2.0;

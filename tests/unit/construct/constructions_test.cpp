@@ -237,6 +237,23 @@ TEST_F(ConstructionTest, TorusKnotsAreNumberedByCrossingNumber) {
     EXPECT_EQ(number_of_beads, 3 * (3 * 3 + 3 + 3 + 10));
 }
 
+TEST(TorusNumbering, TheSearchAgreesWithCountingPairByPairAndIsFastAtTheTop) {
+    // the enumeration written out: crossing numbers upward, p upward within each
+    int N = 2;
+    for (int c = 2; N <= 5000; c++)
+        for (int p = 2; p <= c + 1 && N <= 5000; p++)
+            if (c % (p - 1) == 0 && c / (p - 1) >= p) {
+                int gp = 0, gq = 0;
+                torus_knot_by_crossing_number(N, &gp, &gq);
+                ASSERT_EQ(gp * 100000 + gq, p * 100000 + c / (p - 1)) << "N = " << N;
+                N++;
+            }
+    int p = 0, q = 0;
+    torus_knot_by_crossing_number(2147483647, &p, &q);
+    EXPECT_GE(p, 2);
+    EXPECT_LE(p, q);
+}
+
 TEST_F(ConstructionTest, LissajousKnotsFollowTheProfileCosine) {
     run(lissajous_command, {"lissa", "3", "2", "7", "0.1", "0.7"});
     ASSERT_EQ(number_of_beads, 80);

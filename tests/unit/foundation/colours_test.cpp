@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -133,6 +134,33 @@ TEST(ColourSpec, HsvConversionClampsAndTruncates) {
     hsv_to_rgb(0, 1, 1, &r, &g, &b);
     EXPECT_DOUBLE_EQ(g, 0.71) << "saturation 1 becomes 0.29";
     saturation_reduction_value = 1.0;
+}
+
+TEST(ColourSpec, HsvConversionStaysInsideZeroToOneForAnyInput) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const double hues[] = {1.0e12, -1.0e12, 1.0e300, -1.0e300, -7200.5, inf, -inf, nan};
+    const double fractions[] = {0.5, 1, nan};
+    for (double h : hues)
+        for (double s : fractions)
+            for (double v : fractions) {
+                double rgb[3] = {-1, -1, -1};
+                hsv_to_rgb(h, s, v, &rgb[0], &rgb[1], &rgb[2]);
+                for (double c : rgb) EXPECT_TRUE(c >= 0 && c <= 1) << h << " " << s << " " << v << ": " << c;
+            }
+    EXPECT_EQ(hsv_to_rgb(0, 1, nan, nullptr, nullptr, nullptr), 0xFF000000u) << "no value is black";
+    EXPECT_EQ(hsv_to_rgb(nan, 1, 1, nullptr, nullptr, nullptr), 0xFF0000FFu) << "no hue is red";
+}
+
+TEST(ColourSpec, PrefixedComponentsThatAreNoNumbersAreRefused) {
+    for (const char* text : {"hsv:nan/1/1", "rgb:0/nan/0", "rgba:1/0/0/nan", "rgbi:nan/0/0"}) {
+        char spec[40];
+        snprintf(spec, sizeof spec, "%s", text);
+        double rgb[3] = {0.25, 0.25, 0.25};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(get_colour_by_name(spec, rgb), 0) << text;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("colour specification!"), std::string::npos) << text;
+        EXPECT_EQ(rgb[1], 0.25) << text;
+    }
 }
 
 TEST(ColourSpec, RgbToHsvTestsRedFirst) {

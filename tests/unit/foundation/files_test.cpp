@@ -69,6 +69,21 @@ TEST_F(FilesTest, ReadListIsSearchedInOrderAndTheFoundPathGoesIntoComment) {
     EXPECT_STREQ(comment, "untouched");
 }
 
+TEST_F(FilesTest, AFolderIsNoFileToReadAndTheSearchGoesOnPastIt) {
+    push_path_entry(first_path_entry, in("b").c_str());
+    push_path_entry(first_path_entry, ".");
+    fs::create_directory(root / "script");
+    write_file(root / "b" / "script", "from b\n");
+
+    FILE* f = nullptr;
+    ASSERT_EQ(open_file("script", "r", &f), 1);
+    EXPECT_EQ(first_line(f), "from b\n");
+    fclose(f);
+    open_file_complain_when_file_not_found = 0;
+    EXPECT_EQ(open_file(in("a").c_str(), "r", &f), 0);
+    EXPECT_EQ(f, nullptr);
+}
+
 TEST_F(FilesTest, SwitchesApplyToOneCallWhicheverWayItEnds) {
     push_path_entry(first_path_entry, ".");
     write_file(root / "present", "x");

@@ -1,6 +1,7 @@
 // The stopwatch, duration texts and the parsers of date, clock-time and delay texts.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -64,6 +65,11 @@ TEST(TimeTexts, DurationTextStaysInsideTheBuffer) {
     const int length = get_time_period(big, -1e300);
     EXPECT_EQ(length, static_cast<int>(strlen(big)));
     EXPECT_TRUE(std::string(big).ends_with(".000000 seconds"));
+    // the room the header promises holds the longest text of all, the most negative double's
+    char room[time_period_size];
+    EXPECT_LT(get_time_period(big, -DBL_MAX), static_cast<int>(time_period_size));
+    get_time_period(room, -DBL_MAX);
+    EXPECT_STREQ(room, big);
 }
 
 struct DateCase {
