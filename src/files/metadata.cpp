@@ -9,6 +9,7 @@
 #include "files/native_file.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
+#include "foundation/checked_math.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -35,8 +36,11 @@ int save_META_section(FILE* f) {
 int handle_META_section(FILE* f) {
     int32_t L, a;
     if (!read_section_length(f, "META", &L) || !read_int(&a, f)) return 0;
-    if (a < 1 || L - a < 4) {
-        complain("!META section: hideous values for sizeName (%d) or sizeValue (%d)", a, L - a - 4);
+    // in 64 bits: a file may give any two lengths, and their difference need not fit an int
+    const long long value_size = static_cast<long long>(L) - a - 4;
+    if (a < 1 || value_size < 0) {
+        complain("!META section: hideous values for sizeName (%d) or sizeValue (%d)", a,
+                 saturating_double_to_int(static_cast<double>(value_size)));
         return 0;
     }
     const int32_t b = L - a - 4;

@@ -224,6 +224,8 @@ TEST_F(NativeFile, DamagedFilesFailAndLeaveTheKnotAsItWas) {
          "!bad META section"},
         {"a META name longer than its section", header + "META" + be32(6) + be32(5) + "abcde" + square_component() + "endf",
          "!META section: hideous values for sizeName (5) or sizeValue (-3)"},
+        {"a META name length of the most negative int", header + "META" + be32(1) + be32(0x80000000u) + "endf",
+         "!META section: hideous values for sizeName (-2147483648) or sizeValue (2147483645)"},
         {"tangle holders outside the knot",
          header + square_component() + "THOL" + be32(16) + be32(0) + be32(1) + be32(2) + be32(4) + "endf",
          "!bad THOL section"},
