@@ -36,7 +36,10 @@ bool add_list_neighbour(int i, int j, int type);
 // leaves empty
 bool refuse_in_graph_mode(const char* what);
 
-// n steps of graph mode's own relaxation
+// n steps of graph mode's own relaxation (while main_looping): a central pull or push, the optional
+// constant z force, springs along the edges (matrix: repulsion between all other pairs; list: springs
+// with a rest length, weak ones scaled, no repulsion), each move clamped to max-dr; clears the colour
+// flag. The caller refreshes the derived constants (update_constants) first.
 void relax_graph(int n);
 
 // rings of 5, 10, 20, ... vertices, each a cycle, each vertex joined to two of the next ring; option

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "command/arguments.h"
 #include "files/internal_knots.h"
+#include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -17,6 +19,7 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/components.h"
+#include "render/frame.h"
 
 int deform_twist_fixing = 0;
 int deform_stored_nbeads = 0;
@@ -111,6 +114,77 @@ void fix_twist_while_deforming(double) {
     // the tube twist is re-fitted by the knot drawing, which does not exist headless yet
 }
 
+namespace {
+
+// the current positions become the stored shape and the knot is emptied
+void store_shape() {
+    std::swap(location, acceleration);
+    par_zero_vel_acc_upon_reset = 0;
+    deform_stored_nbeads = number_of_beads;
+    number_of_components = 0;
+    number_of_beads = 0;
+    fix_next_prev_numbering();
+    par_dirty = 1;
+}
+
+// "store", then the file in the knot's place; a file that will not load brings the knot back as it was
+// (the store empties the knot, and a failed load must not lose it)
+bool store_and_load(const char* file) {
+    const int components = number_of_components, beads = number_of_beads;
+    const int stored_before = deform_stored_nbeads, zvareset = par_zero_vel_acc_upon_reset;
+    store_shape();
+    // the spare position arrays are the loader's to use (and array growth zeroes them): keep the shape aside
+    std::vector<double> shape(static_cast<size_t>(beads) * 3);
+    for (int b = 0; b < beads; b++)
+        for (int k = 0; k < 3; k++) shape[static_cast<size_t>(b) * 3 + k] = acceleration[b][k];
+    if (!load_link_from_file(file, "", 1)) {
+        for (int b = 0; b < beads; b++)
+            for (int k = 0; k < 3; k++) location[b][k] = shape[static_cast<size_t>(b) * 3 + k];
+        number_of_components = components;
+        number_of_beads = beads;
+        deform_stored_nbeads = stored_before;
+        par_zero_vel_acc_upon_reset = zvareset;
+        fix_next_prev_numbering();
+        return false;
+    }
+    for (int b = 0; b < beads; b++)
+        for (int k = 0; k < 3; k++) acceleration[b][k] = shape[static_cast<size_t>(b) * 3 + k];
+    return true;
+}
+
+// "interp" with p, or the animation of "go"/"rgo" with the given steps and argument count
+void morph(bool interp, bool rgo, int i2, double p, int count) {
+    if (!stored_shape_reachable()) {
+        complain("!no stored shape with this bead count");
+        return;
+    }
+    int steps = count >= 2 || i2 >= 2 ? i2 : 10;
+    if (number_of_beads != deform_stored_nbeads && !change_number_of_beads("", deform_stored_nbeads)) return;
+    std::swap(location, velocity);
+    if (rgo) std::swap(velocity, acceleration);
+    if (interp) {
+        blend(acceleration, velocity, p);
+        fix_twist_while_deforming(1 - p);
+        par_location_dirty = 1;
+        par_dirty = 1;
+        return;
+    }
+    // no steps shows the end shape once; without a view the in-between frames are never seen, so only
+    // the end shape is made
+    if (steps <= 0 || !doing_graphics) steps = 0;
+    for (int s = 0; s <= steps; s++) {
+        const double t = steps == 0 ? 1.0 : static_cast<double>(s) / steps;
+        blend(velocity, acceleration, t);
+        fix_twist_while_deforming(t);
+        if (doing_graphics) draw_everything();
+    }
+    if (rgo) std::swap(velocity, acceleration);
+    par_location_dirty = 1;
+    par_dirty = 1;
+}
+
+}  // namespace
+
 void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int count) {
     if (par_save_format != 0) {
         output_it("Changing sformat to 0.\n");
@@ -129,18 +203,19 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
         output_it(text);
     }
     if (scom(w1, "store")) {
-        std::swap(location, acceleration);
-        par_zero_vel_acc_upon_reset = 0;
-        deform_stored_nbeads = number_of_beads;
-        number_of_components = 0;
-        number_of_beads = 0;
-        fix_next_prev_numbering();
-        par_dirty = 1;
+        store_shape();
         return;
     }
-    if (scom(w1, "to") || scom(w1, "by")) {
-        // the knot files that these forms read are not built yet
-        complain("!deform %s is not built yet", w1);
+    if (scom(w1, "to")) {
+        // from the knot that was current to the knot in the file
+        saveForUndo();
+        if (!store_and_load(w2)) return;
+        morph(false, true, i3, 0.0, count - 1);
+        return;
+    }
+    if (scom(w1, "by")) {
+        if (!store_and_load(w2)) return;
+        morph(true, false, i2, p, count);
         return;
     }
     const bool interp = scom(w1, "interp"), go = scom(w1, "go"), rgo = scom(w1, "rgo");
@@ -148,31 +223,7 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
         complain("!unknown option `%s'", w1);
         return;
     }
-    if (!stored_shape_reachable()) {
-        complain("!no stored shape with this bead count");
-        return;
-    }
-    int steps = count >= 2 || i2 >= 2 ? i2 : 10;
-    if (number_of_beads != deform_stored_nbeads && !change_number_of_beads("", deform_stored_nbeads)) return;
-    std::swap(location, velocity);
-    if (rgo) std::swap(velocity, acceleration);
-    if (interp) {
-        blend(acceleration, velocity, p);
-        fix_twist_while_deforming(1 - p);
-        par_dirty = 1;
-        return;
-    }
-    // no steps shows the end shape once; without a view the in-between frames are never seen, so only
-    // the end shape is made
-    if (steps <= 0 || !doing_graphics) steps = 0;
-    for (int s = 0; s <= steps; s++) {
-        const double t = steps == 0 ? 1.0 : static_cast<double>(s) / steps;
-        blend(velocity, acceleration, t);
-        fix_twist_while_deforming(t);
-    }
-    if (rgo) std::swap(velocity, acceleration);
-    par_location_dirty = 1;
-    par_dirty = 1;
+    morph(interp, rgo, i2, p, count);
 }
 
 void nbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int) {

@@ -14,7 +14,8 @@ extern int deform_stored_nbeads;
 void new_change_number_of_beads(char* word, int n, double f);
 // resamples the one component to n beads (relative for a word starting with + or -); 1 when done
 int change_number_of_beads(const char* word, int n);
-// the `deform` engine: "twfix", "store", "go", "rgo", "interp" (and the file forms "to", "by")
+// the `deform` engine: "twfix", "store", "go", "rgo", "interp", and the file forms "to FILE [N]" (animates
+// from the current knot to the file's) and "by FILE P" (the shape a fraction P of the way there)
 void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int count);
 // re-fits the tube twist at morph fraction p when twist fixing is on
 void fix_twist_while_deforming(double p);

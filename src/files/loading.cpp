@@ -29,6 +29,7 @@
 #include "foundation/random.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
+#include "invariants/canonical.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
 #include "lattice/cube.h"
@@ -916,12 +917,15 @@ void getnews(char words[][command_word_size], int*, double*, unsigned char*, int
             output_newsud_coordinates_use_new = 0;
             return;
         }
-        for (const char* w : {"canon", "canonical", "stan", "standard", "test"})
+        for (const char* w : {"canon", "canonical", "stan", "standard"})
             if (strcmp(words[1], w) == 0) {
-                // the canonical lattice forms come with the lattice invariants
-                complain("!canonical forms are not built yet");
+                find_canonical(words[2]);
                 return;
             }
+        if (strcmp(words[1], "test") == 0) {
+            sdfsd();
+            return;
+        }
     }
     if (number_of_components < 1) {
         output_it("nothing loaded\n");

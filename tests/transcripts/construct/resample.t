@@ -1,4 +1,6 @@
-# resampling by nbeads (its notice, relative and scaled forms, refusals) and morphing with deform
+# resampling by nbeads (its notice, relative and scaled forms, refusals) and morphing with deform, also
+# towards a knot file ("to" resamples the file's knot to the current count; a file that does not load
+# keeps the knot)
 > unknot 80
 > nbeads +
 *** this command is obsolete, use `refine nbeads' instead as
@@ -85,8 +87,63 @@ Twist fixing while deforming set to on.
 Twist fixing while deforming set to off.
 > deform wobble
  *** unknown option `wobble'
-> deform to file
- *** deform to is not built yet
+> unknot 10 3
+> save r3.k
+knot saved to `r3.k'
+> unknot 120 2
+> save r2.k
+knot saved to `r2.k'
+> unknot 10 1
+> deform to r3.k
+knot loaded from `r3.k'
+> bead 0
+3.000000 0.000000 0.000000
+> unknot 80 1
+> deform to r2.k 5
+knot loaded from `r2.k'
+> param nbeads
+nbeads = 80
+> bead 0
+2.000000 0.000000 0.000000
+> unknot 10 1
+> deform by r3.k 0.25
+knot loaded from `r3.k'
+> bead 0
+1.500000 0.000000 0.000000
+> unknot 10 1
+> deform by r3.k 0
+knot loaded from `r3.k'
+> bead 0
+1.000000 0.000000 0.000000
+> unknot 10 2
+> deform by r3.k 1
+knot loaded from `r3.k'
+> bead 0
+3.000000 0.000000 0.000000
+> unknot 10 1
+> deform to nosuch
+ *** can't open file `nosuch'
+> param ncomps
+ncomps = 1
+> bead 0
+1.000000 0.000000 0.000000
+> deform by nosuch 0.5
+ *** can't open file `nosuch'
+> param nbeads
+nbeads = 10
+> bead 0
+1.000000 0.000000 0.000000
+> new = false
+> unknot 10 2
+> save two.k
+link saved to `two.k'
+> new = true
+> unknot 10 1
+> deform to two.k
+link loaded from `two.k'
+ *** no stored shape with this bead count
+> param ncomps
+ncomps = 2
 > sformat = 1
 > deform twfix 0
 Changing sformat to 0.

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,8 +15,11 @@
 #include "construct/modify.h"
 #include "construct/random_knots.h"
 #include "dynamics/energy.h"
+#include "dynamics/forces.h"
+#include "dynamics/relax.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
@@ -271,6 +275,119 @@ TEST_F(GraphMode, GraphFilesRoundTripAndRefuseShortFiles) {
         EXPECT_EQ(number_of_beads, 5);
         std::remove(path.c_str());
     }
+}
+
+// one step of graph mode's relaxation on a hand-made graph: springs along edges, repulsion between the
+// other pairs of a matrix graph, none in a list graph, weak list springs scaled, moves clamped, the
+// vertices beyond constrain_beyond flattened, the central pull and the z force
+struct GraphStepCase {
+    const char* what;
+    int representation;
+    std::vector<std::vector<double>> before;
+    std::vector<std::vector<int>> edges;  // i, j, spring type
+    double max_dr, central, zforce;
+    int constrain_beyond;
+    std::vector<std::vector<double>> after;
+    const char* printed;
+};
+
+TEST_F(GraphMode, OneRelaxationStepMovesTheVerticesByTheirLaws) {
+    const GraphStepCase cases[] = {
+        {"matrix: an edge pulls as the cube of its length", 1, {{0, 0, 0}, {2, 0, 0}}, {{0, 1, 0}}, 10, 0, 0,
+         1000000, {{0.3, 0, 0}, {1.7, 0, 0}}, ""},
+        {"matrix: vertices without an edge repel", 1, {{0, 0, 0}, {1, 0, 0}}, {}, 10, 0, 0, 1000000,
+         {{-1.125, 0, 0}, {2.125, 0, 0}}, ""},
+        {"matrix: a move longer than max-dr is shortened to it", 1, {{0, 0, 0}, {2, 0, 0}}, {{0, 1, 0}}, 0.1, 0,
+         0, 1000000, {{0.1, 0, 0}, {1.9, 0, 0}}, ""},
+        {"matrix: a vertex beyond constrain_beyond is put into z = 0", 1, {{0, 0, 1}, {2, 0, 1}}, {{0, 1, 0}}, 10,
+         0, 0, 0, {{0.3, 0, 1}, {1.7, 0, 0}}, ""},
+        {"list: a spring beyond its rest length pulls", 2, {{0, 0, 0}, {2.4, 0, 0}}, {{0, 1, 0}}, 10, 0, 0,
+         1000000, {{0.09, 0, 0}, {2.31, 0, 0}}, ""},
+        {"list: a spring shorter than its rest length pushes", 2, {{0, 0, 0}, {0.4, 0, 0}}, {{0, 1, 0}}, 10, 0, 0,
+         1000000, {{-0.015, 0, 0}, {0.415, 0, 0}}, ""},
+        {"list: a weak spring pulls at the strength ratio", 2, {{0, 0, 0}, {2.4, 0, 0}}, {{0, 1, 1}}, 10, 0, 0,
+         1000000, {{0.018, 0, 0}, {2.382, 0, 0}}, ""},
+        {"list: vertices that are not neighbours leave each other alone", 2, {{0, 0, 0}, {1, 0, 0}}, {}, 10, 0, 0,
+         1000000, {{0, 0, 0}, {1, 0, 0}}, ""},
+        {"the central potential and the z force act on a lone vertex", 1, {{2, 0, 0}}, {}, 10, -0.1, 0.4, 1000000,
+         {{1.85, 0, 0.3}}, "z "},
+    };
+    initialize_dynamics();
+    const double max_dr = par_max_mag_dr, central = par_central_potential, zforce = par_zforce;
+    const int looping = main_looping;
+    main_looping = 1;
+    for (const GraphStepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph_representation = c.representation;
+        grow();
+        const int n = static_cast<int>(c.before.size());
+        number_of_beads = n;
+        number_of_components = 1;
+        links[0].first = 0;
+        links[0].last = n - 1;
+        for (int v = 0; v < n; v++) {
+            for (int k = 0; k < 3; k++) location[v][k] = c.before[v][k];
+            if (c.representation == 2)
+                for (int s = 0; s < 10; s++) adjacent_list[v][s] = 0xFFFF;
+        }
+        if (c.representation == 1) std::fill(adjacent, adjacent + static_cast<size_t>(n) * n, 0);
+        for (const auto& e : c.edges) {
+            if (c.representation == 1) {
+                adjacent[graph_pair_index(e[0], e[1], n)] = 1;
+            } else {
+                add_list_neighbour(e[0], e[1], e[2]);
+                add_list_neighbour(e[1], e[0], e[2]);
+            }
+        }
+        par_max_mag_dr = c.max_dr;
+        par_central_potential = c.central;
+        par_zforce = c.zforce;
+        constrain_beyond = c.constrain_beyond;
+        graph_colour_flag = true;
+        update_constants();
+        testing::internal::CaptureStdout();
+        relax_graph(1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        expect_near(beads(), c.after, 1e-12);
+        EXPECT_FALSE(graph_colour_flag) << "a step ends the hues of cgraph";
+    }
+    constrain_beyond = 1000000;
+    par_max_mag_dr = max_dr, par_central_potential = central, par_zforce = zforce;
+    main_looping = looping;
+}
+
+// the relaxation step hands over to graph mode's own step and does nothing of the bead step; a stopped
+// main loop runs no step
+TEST_F(GraphMode, TheRelaxationStepRunsTheGraphStep) {
+    sRandSimple(7);
+    testing::internal::CaptureStdout();
+    construct_penta_graph(2, "", 1);
+    testing::internal::GetCapturedStdout();
+    initialize_dynamics();
+    const int looping = main_looping, iteration = par_iteration;
+    main_looping = 0;
+    const Beads shape = beads();
+    relax_graph(5);
+    expect_near(beads(), shape, 0);
+    main_looping = 1;
+    running_simulation = 1;
+    // springs along the rings and the spokes, repulsion elsewhere: many steps bring the graph to rest
+    // with its edges shorter than its non-edges
+    for (int s = 0; s < 400; s++) relax_knot_one_step();
+    running_simulation = 0;
+    EXPECT_EQ(par_iteration, iteration + 400);
+    double longest_edge = 0, shortest_other = 1e300;
+    for (int i = 0; i < number_of_beads; i++)
+        for (int j = i + 1; j < number_of_beads; j++) {
+            double d2 = 0;
+            for (int k = 0; k < 3; k++) d2 += (location[i][k] - location[j][k]) * (location[i][k] - location[j][k]);
+            const double d = std::sqrt(d2);
+            if (graph_adjacent(i, j)) longest_edge = std::max(longest_edge, d);
+            else shortest_other = std::min(shortest_other, d);
+        }
+    EXPECT_LT(longest_edge, 3.0);
+    EXPECT_GT(shortest_other, 0.5);
+    main_looping = looping;
 }
 
 }  // namespace

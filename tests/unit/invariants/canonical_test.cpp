@@ -1,0 +1,126 @@
+// The canonical lattice code: the same code for every presentation of a lattice knot (turned, started at
+// another bead, walked the other way), the knot put back afterwards, a refusal off the lattice and
+// without the frame-turning commands. The triad frames are turned by a stand-in of `project` while the
+// real command is not registered.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/registry.h"
+#include "invariants/canonical.h"
+#include "model/arrays.h"
+#include "support/complaints.h"
+#include "support/knot_fixture.h"
+
+using namespace knot_fixture;
+
+namespace {
+
+// the six triad frames, u then v; every bead p becomes p.x u + p.y v + p.z (u × v)
+const int frames[6][6] = {{1, 0, 0, 0, 1, 0},  {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
+                          {1, 0, 0, 0, 0, 1},  {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
+
+void project_triad_stand_in(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    if (std::string(words[1]) != "triad" || npar != 2 || ints[1] < 0 || ints[1] > 5) return;
+    const int* f = frames[ints[1]];
+    const double u[3] = {double(f[0]), double(f[1]), double(f[2])}, v[3] = {double(f[3]), double(f[4]), double(f[5])};
+    const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    for (int b = 0; b < number_of_beads; b++) {
+        const double p[3] = {location[b][0], location[b][1], location[b][2]};
+        for (int k = 0; k < 3; k++) location[b][k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
+    }
+}
+
+void mode_stand_in(char[][command_word_size], int*, double*, unsigned char*, int) {}
+
+class Canonical : public testing::Test {
+protected:
+    void SetUp() override {
+        commandDispatch::addDispatches();
+        for (auto [name, handler] : {std::pair{"project", &project_triad_stand_in}, std::pair{"mode", &mode_stand_in}})
+            if (commandDispatch::callbacks.find(name) == commandDispatch::callbacks.end()) {
+                commandDispatch::addCallback(name, handler);
+                added.push_back(name);
+            }
+    }
+    void TearDown() override {
+        for (const std::string& name : added) commandDispatch::callbacks.erase(name);
+    }
+    static std::string canonical(const char* word = "") {
+        testing::internal::CaptureStdout();
+        find_canonical(word);
+        return testing::internal::GetCapturedStdout();
+    }
+    std::vector<std::string> added;
+};
+
+// an L-shaped lattice loop of 8 edges (a 2 by 2 square with one corner cut in), and presentations of it
+const Beads ell = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}, {0, 1, 0}};
+
+Beads turned(const Beads& in, bool reversed, int start) {
+    Beads out;
+    const int n = static_cast<int>(in.size());
+    for (int i = 0; i < n; i++) {
+        const int j = reversed ? (start - i + n) % n : (start + i) % n;
+        const auto& p = in[static_cast<size_t>(j)];
+        out.push_back({-p[2] + 5, p[0] - 3, p[1] + 7});  // a turn that takes x to y, y to z, z to -x, and a shift
+    }
+    return out;
+}
+
+TEST_F(Canonical, EveryPresentationOfALatticeKnotGivesOneCodeAndTheKnotComesBack) {
+    make_knot({square(1)});
+    EXPECT_EQ(canonical(), "DEUW\n") << "the least of all the square's codes";
+    struct Case {
+        const char* what;
+        Beads beads;
+    };
+    const Case cases[] = {
+        {"as drawn", ell},
+        {"turned and moved", turned(ell, false, 0)},
+        {"started at another bead", turned(ell, false, 3)},
+        {"walked the other way", turned(ell, true, 5)},
+    };
+    std::string first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_knot({{c.beads, true}});
+        const std::string code = canonical();
+        ASSERT_EQ(code.size(), 9u) << code;
+        if (first.empty()) first = code;
+        EXPECT_EQ(code, first);
+        expect_near(beads(), c.beads);
+        expect_sound_links();
+    }
+}
+
+TEST_F(Canonical, LoadLeavesTheLastFrameAndAKnotOffTheLatticeIsRefused) {
+    make_knot({square(1)});
+    EXPECT_EQ(canonical("load"), "DEUW\nwould really like to load this, but can't (yet)\n");
+    EXPECT_EQ(number_of_beads, 4);
+
+    const Beads tilted = {{0, 0, 0}, {0.7, 0.7, 0}, {0, 1.4, 0}, {-0.7, 0.7, 0}};
+    make_knot({{tilted, true}});
+    ComplaintCollector complaints;
+    EXPECT_EQ(canonical(), " *** not a lattice knot\n");
+    ASSERT_FALSE(complaints.seen().empty());
+    EXPECT_EQ(complaints.seen().back(), "!not a lattice knot");
+    expect_near(beads(), tilted);
+}
+
+TEST_F(Canonical, RefusesLinksEmptyKnotsAndMissingFrameCommands) {
+    make_knot({});
+    EXPECT_EQ(canonical(), "nothing loaded\n");
+    make_knot({square(1), {{{5, 5, 5}, {6, 5, 5}, {6, 6, 5}, {5, 6, 5}}, true}});
+    EXPECT_EQ(canonical(), "only implemented for prime knots\n");
+
+    make_knot({square(1)});
+    auto kept = commandDispatch::callbacks.extract("project");
+    EXPECT_EQ(canonical(), " *** canonical forms need the `project' command, which is not built yet\n");
+    commandDispatch::callbacks.insert(std::move(kept));
+    expect_near(beads(), square(1).beads);
+}
+
+}  // namespace
