@@ -180,7 +180,7 @@ void set_to_ortho(double x, double y, double z, int n) {
     const WindowInfo& view = window_info[0];
     const double wh = view.height > 0 ? static_cast<double>(view.width) / view.height : 1.0;
     if (n <= 1) {
-        if (n == 0) y = 4;
+        y = n == 0 ? 4 : x;
         x = y * wh;
         z = 22;
     } else if (n == 2) {
