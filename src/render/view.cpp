@@ -69,7 +69,7 @@ bool apply_lookat(const double eye[3], const double centre[3], const double up[3
         return false;
     }
     memcpy(current_lookat_matrix, m, sizeof m);
-    if (view_window_ready()) graphics().load_matrix(false, m);
+    if (view_window_ready()) graphics().look_at(eye, centre, up);
     par_dirty = 1;
     current_projection_needs_update = 1;
     return true;
@@ -219,7 +219,7 @@ void set_viewing_transform(int redisplay) {
         if (doing_graphics) {
             const double eye[3] = {0, 0, par_viewing_distance}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
             mat_look_at(current_lookat_matrix, eye, centre, up);
-            if (view_window_ready()) graphics().load_matrix(false, current_lookat_matrix);
+            if (view_window_ready()) graphics().look_at(eye, centre, up);
             par_dirty = 1;
         }
         current_projection_needs_update = 1;
@@ -259,6 +259,18 @@ void set_gui_persp_ortho(int, int* value) {
     decode_line(line);
 }
 
+void gui_allow_accbuff(int) {
+    char line[command_word_size];
+    snprintf(line, sizeof line, "%s", "<allow_accbuff.nds");
+    decode_line(line);
+}
+
+void disp_panel_set_anaglyph_mode(int) {
+    char line[command_word_size];
+    snprintf(line, sizeof line, "%s", anaglyph_drawing ? "anag init" : "anag off");
+    decode_line(line);
+}
+
 // ---- the camera
 
 void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, int, int given) {
@@ -274,7 +286,7 @@ void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz
     if (doing_graphics) {
         const double eye[3] = {ex, ey, ez}, centre[3] = {cx, cy, cz}, up[3] = {0, 1, 0};
         mat_look_at(current_lookat_matrix, eye, centre, up);
-        if (view_window_ready()) graphics().load_matrix(false, current_lookat_matrix);
+        if (view_window_ready()) graphics().look_at(eye, centre, up);
         par_dirty = 1;
     }
     current_projection_needs_update = 1;
@@ -590,7 +602,7 @@ void vpproject_command(char[][command_word_size], int*, double* reals, unsigned 
               "  use vpunproject to go from viewport to world coordinates\n");
         return;
     }
-    double p[3] = {reals[0], reals[1], reals[2]}, w[3];
+    double p[3] = {reals[0], reals[1], reals[2]}, w[3] = {0, 0, 0};
     project(w, p);
     snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", w[0], w[1], w[2]);
     output_it(output_buffer);
@@ -603,7 +615,7 @@ void vpunproject_command(char[][command_word_size], int*, double* reals, unsigne
               "  use vpproject to go from world to viewport coordinates\n");
         return;
     }
-    double w[3] = {reals[0], reals[1], reals[2]}, p[3];
+    double w[3] = {reals[0], reals[1], reals[2]}, p[3] = {0, 0, 0};
     unproject(p, w);
     snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", p[0], p[1], p[2]);
     output_it(output_buffer);

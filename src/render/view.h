@@ -91,6 +91,11 @@ void add_disp_panel_objects();
 // callback of the panel's projection choice (2 perspective, 1 orthographic)
 void set_gui_persp_ortho(int, int* value);
 
+// the camera panel's accumulation-buffer choice: runs the script that allows it
+void gui_allow_accbuff(int);
+// the camera panel's anaglyph choice: "anag init" while anaglyph drawing is on, else "anag off"
+void disp_panel_set_anaglyph_mode(int);
+
 // the camera; with given 0 on the z axis at the viewing distance looking at the origin
 void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, int, int given);
 // the `lookat` command: eye, centre, up and the argument count
