@@ -31,6 +31,11 @@ mode sc
 mode s
 > mode s 5 2
  *** Improper component numbers!
+> unknot 4 1
+> mode sb all
+0 0
+> mode sc 0
+0 0
 > mode s 1 2 3
  *** Improper usage of command!
 > draw postscript

@@ -96,6 +96,10 @@ fov = 60.000000
 > perspective 40 0
 > param fov
 fov = 40.000000
+> perspective rotate 10
+viewport rotation set to 10.00 degrees
+> param fov
+fov = 40.000000
 > fly 0
 > fly paths
  *** must have 3 components in current link
