@@ -342,11 +342,6 @@ void blink_command(char words[][command_word_size], int* ints, double* reals, un
         return;
     }
     if (npar == 1 && is("toggle")) return blink(!blinking);
-    if (npar == 1 && is("updown")) {
-        blink_mode = 2;
-        blink_going_down = false;
-        return;
-    }
     if (npar == 1 && is("up")) {
         blink_mode = 0;
         blink_going_down = false;
@@ -355,6 +350,11 @@ void blink_command(char words[][command_word_size], int* ints, double* reals, un
     if (npar == 1 && is("down")) {
         blink_mode = 1;
         blink_going_down = true;
+        return;
+    }
+    if (npar == 1 && is("updown")) {
+        blink_mode = 2;
+        blink_going_down = false;
         return;
     }
     if (is("number") && npar <= 2) {
