@@ -17,6 +17,7 @@
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
+#include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view_maths.h"
@@ -43,6 +44,9 @@ double tr_near = 0, tr_far = 0;
 int tr_projection_mode = 0;
 double tr_ortho_x = 0, tr_ortho_y = 0, tr_ortho_z = 0;
 bool camera_panel_built = false;
+PanelObject* fov_slider = nullptr;
+PanelObject* distance_slider = nullptr;
+PanelObject* coupling_radio = nullptr;
 std::deque<ViewRecord> extendedView;
 
 bool flying = false;
@@ -58,6 +62,13 @@ int fly_path_eye = 0, fly_path_look = 0, fly_path_up = 0;
 int fly_path_eye_N = 0, fly_path_look_N = 0, fly_path_up_N = 0;
 
 bool stereo_like() { return drawing_in_stereo || anaglyph_drawing; }
+
+// the camera panel's field-of-view and distance sliders and coupling choice mean nothing to an
+// orthographic projection
+void camera_widgets_active(int active) {
+    if (!camera_panel_built) return;
+    fov_slider->active = distance_slider->active = coupling_radio->active = active;
+}
 
 // the camera's look-at transform from eye, centre and up; the message of `lookat` when up lies along
 // the view direction
@@ -171,6 +182,7 @@ void set_perspective(int remember, double fovy, double near_distance, double far
         output_it(output_buffer);
     }
     if (remember) last_par_fovy = par_fovy;
+    camera_widgets_active(1);
 }
 
 void set_to_ortho(double x, double y, double z, int n) {
@@ -200,6 +212,7 @@ void set_to_ortho(double x, double y, double z, int n) {
     tr_ortho_x = x;
     tr_ortho_y = y;
     tr_ortho_z = z;
+    camera_widgets_active(0);
     current_projection_needs_update = 1;
     par_dirty = 1;
 }
@@ -249,8 +262,16 @@ void set_viewing_transform_distance() {
     set_viewing_transform(1);
 }
 
-// The panel toolkit's widgets come with the panels; only the once-only guard stands.
-void add_disp_panel_objects() { camera_panel_built = true; }
+// The panel toolkit draws no widgets yet: the three whose state the projections switch are made, the
+// label and the projection choice come with the toolkit.
+void add_disp_panel_objects() {
+    if (camera_panel_built) return;
+    static PanelObject fov, distance, coupling;
+    fov_slider = &fov;
+    distance_slider = &distance;
+    coupling_radio = &coupling;
+    camera_panel_built = true;
+}
 
 void set_gui_persp_ortho(int, int* value) {
     select_view_window();

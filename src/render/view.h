@@ -36,8 +36,12 @@ extern double viewport_rotation;
 extern double tr_near, tr_far;
 extern int tr_projection_mode;
 extern double tr_ortho_x, tr_ortho_y, tr_ortho_z;
-// the camera panel has been built
+// the camera panel has been built, and its widgets that the projection switches
+struct PanelObject;
 extern bool camera_panel_built;
+extern PanelObject* fov_slider;
+extern PanelObject* distance_slider;
+extern PanelObject* coupling_radio;
 
 // one saved view
 struct ViewRecord {

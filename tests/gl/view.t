@@ -126,3 +126,23 @@ blinking: `load k1' `load k2' at interval 2.00 seconds
 blinking: NOTHING at interval 0.50 seconds
 > blink on
  *** not enough blinkers to blink!
+> rotate yz
+> ortho
+> light off all
+> reset
+> vpproject 0 0 0
+400.000000 400.000000 0.907407
+> viewmatrix
+% 1.000000 0.000000 0.000000
+% 0.000000 1.000000 0.000000
+% 0.000000 0.000000 1.000000
+viewmatrix 1.000000 0.000000 0.000000 0.000000 1.000000 0.000000
+
+> light info
+light off all
+light define 0 % currently on
+light ambient 0.00 0.00 0.00 1.00  % R G B A
+light colour 1.00 1.00 1.00 1.00  % R G B A
+light specular 1.00 1.00 1.00 1.00  % R G B A
+light position 0.00 0.00 1.00 0.00  % x y z w
+light on 0
