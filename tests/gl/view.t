@@ -146,3 +146,18 @@ light colour 1.00 1.00 1.00 1.00  % R G B A
 light specular 1.00 1.00 1.00 1.00  % R G B A
 light position 0.00 0.00 1.00 0.00  % x y z w
 light on 0
+> rotate inunits 15
+angle units are 15.000000 degrees / 0.041667 turns / 1.000000 hours / 0.261799 radians
+> rotate x 2
+> rotate euler
+-?0.00000\d -?0.00000\d 30.00000\d (re)
+> rotate dir 1 0 0
+rotating view to direction (1.000000, 0.000000, 0.000000) with y-axis up
+> viewmatrix
+% -?0.000000 -?0.000000 -1.000000 (re)
+% -?0.000000 1.000000 -?0.000000 (re)
+% 1.000000 -?0.000000 -?0.000000 (re)
+viewmatrix .* (re)
+
+> rotate inunits 1d
+angle units are 1.000000 degrees / 0.002778 turns / 0.066667 hours / 0.017453 radians
