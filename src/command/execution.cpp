@@ -35,7 +35,8 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
         recordUnknown(name);
         return false;
     }
-    if (npar == 1 && strcmp(words[1], "?") == 0) {
+    // `mode ?` and `blink ?` print the command's own state, so their "?" is not a request for help
+    if (npar == 1 && strcmp(words[1], "?") == 0 && strcmp(words[0], "mode") != 0 && strcmp(words[0], "blink") != 0) {
         showHelp(words[0]);
         return true;
     }

@@ -24,9 +24,6 @@ namespace {
 std::vector<double> cyl_cos, cyl_sin;
 }  // namespace
 
-// The emission slots join with the drawing; nothing is drawn until then, whatever the name.
-void set_drawing_functions(const char*) {}
-
 void initialize_cos_sin_cyl() {
     const int n = par_nseg > 0 ? par_nseg : 1;
     cyl_cos.assign(n + 1, 0.0);
@@ -40,6 +37,8 @@ void initialize_cos_sin_cyl() {
 
 // The polygon tessellator is not built yet: it keeps no options.
 void resetTess() {}
+
+void setTessWindingRule(int) {}
 
 // the window drawing is not built yet, so there is nothing to emit into
 void draw_cylinder(double*, double*, double) {}

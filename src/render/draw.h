@@ -28,8 +28,70 @@ extern double radius_cylinder_last_draw_cylinders;
 // the shortest time between two drawn frames in seconds; -1 no limit
 extern double minimum_deltaT;
 
-// fills the polygon-emission slots by name: "normal" the GL defaults, "nothing" draws nothing
+// ---- the polygon-emission slots: every surface piece the drawer emits goes through these
+using EmitFunction = void (*)();
+using EmitVectorFunction = void (*)(double*);
+extern EmitFunction pfun_begin_quad, pfun_end_quad, pfun_begin_polygon, pfun_end_polygon, pfun_begin_lines,
+    pfun_end_lines, pfun_begin_closedline, pfun_end_closedline;
+extern EmitVectorFunction pfun_normal, pfun_vertex;
+// their GL implementations
+extern EmitFunction pfun_begin_quad_default, pfun_end_quad_default, pfun_begin_polygon_default,
+    pfun_end_polygon_default, pfun_begin_lines_default, pfun_end_lines_default, pfun_begin_closedline_default,
+    pfun_end_closedline_default;
+extern EmitVectorFunction pfun_normal_default, pfun_vertex_default;
+// the frame-level slots and their saved twins (the buffering commands store the swap in the save)
+extern EmitFunction pfun_zclear, pfun_swapbuffers, pfun_zclear_save, pfun_swapbuffers_save, pfun_swapbuffers_default;
+// the slot value that ignores its vector
+void do_nothing_with_vect(double*);
+// the corners of the current quad in order round it, and their unit normals
+extern double vertex_a[3], vertex_b[3], vertex_c[3], vertex_d[3];
+extern double normal_a[3], normal_b[3], normal_c[3], normal_d[3];
+// the name word of the last style installed (as given), and the one remembered by
+// save_restore_drawing_function(0)
+extern char last_drawing_function[32];
+extern char save_drawing_function[32];
+// while 0 the exporters' internal writer names are refused (the `draw` command)
+extern int set_df_internal;
+// the break-up transform of the broken and textured styles
+extern EmitFunction pfun_break_up_stuff;
+
+// installs the style of that name ("normal" the GL defaults, "nothing" silence; an internal writer
+// name only while set_df_internal is 1); "!Unknown drawing function." when none matches
 void set_drawing_functions(const char* name);
+// 0 remembers the style, 1 installs the remembered one again
+void save_restore_drawing_function(int flag);
+// emits the quad held in the corner registers through the slots and counts it in par_Npoly
+void emit_quad();
+
+// the slot functions of the displayed styles; each draws as the default slot it replaces until the
+// styles are built
+void a_end_polygon();
+void b_begin_polygon();
+void forces_begin_polygon();
+void broken_begin_polygon();
+void sbroken_begin_polygon();
+void new_broken_begin_polygon();
+void texture_broken_begin_polygon();
+void texture_begin_polygon();
+void texture_vertex(double* v);
+void r_begin_polygon();
+void s_begin_polygon();
+void c_begin_polygon();
+void d_begin_polygon();
+void d_end_polygon();
+void circ_begin_polygon();
+void flat_end_polygon();
+void SE_end_polygon();
+void half_flat_end_polygon();
+void e_begin_polygon();
+void skipping_begin_polygon();
+void vertex_end_polygon();
+void break_up_stuff();
+void break_up_stuff_2();
+// the "SE" style's attenuations, ambient factor, clamp flag and maximum distance
+void set_SE_parameters(double linear, double quadratic, double ambient, int clamp, double max_distance, int n);
+// the filled polygon's winding rule
+void setTessWindingRule(int rule);
 // fills the cylinder cosine and sine tables from par_nseg
 void initialize_cos_sin_cyl();
 // filled-polygon options: offset (0, 0, -22), default winding rule, black, no last-component colouring

@@ -10,6 +10,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "render/draw.h"
+#include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
 #include "scene/four_d.h"
@@ -100,6 +101,10 @@ void init_graphics() {
     check("b1");
     set_buffering_mode(1);
     check("b2");
+    set_blending_function("off", " ", 1);
+    check("b3");
+    set_depth_buffer_test(1, 1);
+    check("b4");
     set_clear_function(0, "zf", 0, 1);
     check("b5");
     check("c");
@@ -115,6 +120,10 @@ void init_graphics() {
     check("f");
     set_lookat(0, 0, 0, 0, 0, 0, 0, 0);
     check("g");
+    initialize_surfaces();
+    check("h");
+    set_drawing_functions("normal");
+    initialize_lighting();
     set_clear_colour_view_window(par_back);
     check("i");
     g.enable(GLCapability::cull_face, true);

@@ -1,56 +1,657 @@
-// view.cpp — the view.
+// view.cpp — the view: camera, projection, the projection cache, saved views and flight.
 #include "render/view.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "command/decoder.h"
+#include "construct/warp.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+#include "foundation/vectors.h"
+#include "invariants/extents.h"
+#include "model/arrays.h"
+#include "panels/toolkit.h"
+#include "render/draw.h"
+#include "render/frame.h"
+#include "render/view_maths.h"
+#include "render/view_rotation.h"
+#include "scene/stereo.h"
 #include "shell/graphics.h"
 #include "shell/windows.h"
 
+const double unit_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 double nonp_scale_x = 1.0, nonp_scale_y = 1.0, nonp_scale_z = 1.0;
+double current_lookat_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+double current_modelview_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+double current_projection_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+int current_viewport[4] = {0, 0, 1, 1};
 int current_projection_needs_update = 1;
+double min_fovy = 5.0, max_fovy = 75.0, min_viewing_distance = 7.0, max_viewing_distance = 102.2;
+int last_ortho_persp = 2;
+int gui_persp_ortho = 2;
+int viewing_transform_coupling = 2;
+int viewing_transform_updating = 2;
+double persp_fovy = -1, persp_near = -1, persp_far = -1;
+double viewport_rotation = 0;
+double tr_near = 0, tr_far = 0;
+int tr_projection_mode = 0;
+double tr_ortho_x = 0, tr_ortho_y = 0, tr_ortho_z = 0;
+bool camera_panel_built = false;
+PanelObject* fov_slider = nullptr;
+PanelObject* distance_slider = nullptr;
+PanelObject* coupling_radio = nullptr;
+std::deque<ViewRecord> extendedView;
+
 bool flying = false;
 int flying_method = 1;
+int flying_lookat_method = 1;
+int flying_method_follow_component = 0;
+double fly_start_T = 0, fly_trip_T = 10.2;
+
+namespace {
+// the three stored flight paths: one copy of all beads, and where each path starts in it
+std::vector<double> fly_paths_store;
+int fly_path_eye = 0, fly_path_look = 0, fly_path_up = 0;
+int fly_path_eye_N = 0, fly_path_look_N = 0, fly_path_up_N = 0;
+
+bool stereo_like() { return drawing_in_stereo || anaglyph_drawing; }
+
+// the camera panel's field-of-view and distance sliders and coupling choice mean nothing to an
+// orthographic projection
+void camera_widgets_active(int active) {
+    if (!camera_panel_built) return;
+    fov_slider->active = distance_slider->active = coupling_radio->active = active;
+}
+
+// the camera's look-at transform from eye, centre and up; the message of `lookat` when up lies along
+// the view direction
+bool apply_lookat(const double eye[3], const double centre[3], const double up[3]) {
+    const double d[3] = {eye[0] - centre[0], eye[1] - centre[1], eye[2] - centre[2]};
+    double m[16];
+    if (parallel(d, up) || !mat_look_at(m, eye, centre, up)) {
+        complain("!up vector can't be parallel to viewing direction");
+        return false;
+    }
+    memcpy(current_lookat_matrix, m, sizeof m);
+    if (view_window_ready()) graphics().look_at(eye, centre, up);
+    par_dirty = 1;
+    current_projection_needs_update = 1;
+    return true;
+}
+}  // namespace
 
 void set_non_proportional_scaling(double x, double y, double z, int) {
     nonp_scale_x = x;
     nonp_scale_y = y;
     nonp_scale_z = z;
+    current_projection_needs_update = 1;
     par_dirty = 1;
 }
 
-// The view's own cache, orthographic views and placed cameras come with the camera commands; these
-// load the plain perspective and the camera on the z axis.
-void set_perspective(int, double fovy, double near_distance, double far_distance, int, const char*, const char*,
-                     const char*) {
-    current_projection_needs_update = 1;
-    if (!view_window_ready()) return;
+// ---- the cache
+
+void update_current_projection() {
+    if (!current_projection_needs_update || !doing_graphics) return;
+    GraphicsServices& g = graphics();
     select_view_window();
-    graphics().perspective(fovy, aspect_ratio_view_window, near_distance, far_distance);
+    if (current_projection_needs_update == 2) {
+        g.read_modelview(current_modelview_matrix);
+    } else {
+        // M = L T R S, the product the frame draws the knot with
+        double t[16], s[16], m[16];
+        mat_translation(t, par_xtrans, par_ytrans, par_ztrans);
+        mat_scaling(s, nonp_scale_x * par_vscale, nonp_scale_y * par_vscale, par_vscale * nonp_scale_z);
+        mat_multiply(m, current_lookat_matrix, t);
+        mat_multiply(m, m, rotL);
+        mat_multiply(current_modelview_matrix, m, s);
+    }
+    g.read_projection(current_projection_matrix);
+    g.read_viewport(current_viewport);
+    current_projection_needs_update = 0;
 }
-
-void set_lookat(double, double, double, double, double, double, double, int) {
-    current_projection_needs_update = 1;
-    if (!view_window_ready()) return;
-    select_view_window();
-    const double eye[3] = {0, 0, par_viewing_distance}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
-    graphics().look_at(eye, centre, up);
-}
-
-// Nothing blinks without the view window.
-void blink() {}
-
-// The orientation arrows come with the drawing.
-void init_orientation_arrows() {}
-
-// Without the view window there are no matrices to cache; points map to themselves.
-void update_current_projection() {}
 
 void project(double* out, double* p) {
-    for (int k = 0; k < 3; k++) out[k] = p[k];
+    update_current_projection();
+    map_to_window(out, p, current_modelview_matrix, current_projection_matrix, current_viewport);
 }
 
 void unproject(double* out, double* w) {
-    for (int k = 0; k < 3; k++) out[k] = w[k];
+    update_current_projection();
+    map_from_window(out, w, current_modelview_matrix, current_projection_matrix, current_viewport);
 }
 
-// No camera paths are flown without the view window.
-void fly() {}
+void unproject_camera(double* out, double* w) {
+    update_current_projection();
+    if (stereo_like())
+        map_from_window(out, w, unit_matrix, unit_matrix, current_viewport);
+    else
+        map_from_window(out, w, current_lookat_matrix, current_projection_matrix, current_viewport);
+}
+
+void unproject_test() {}
+
+// ---- projections
+
+void set_perspective(int remember, double fovy, double near_distance, double far_distance, int n,
+                     const char* w1, const char* w2, const char* w3) {
+    if (stereo_like()) return;
+    current_projection_needs_update = 1;
+    gui_persp_ortho = 2;
+    select_view_window();
+    if (w1 && w1[0] && scom(w1, "rotate")) {
+        viewport_rotation = near_distance;
+        output_it("viewport rotation set to %.2f degrees\n", viewport_rotation);
+        return;
+    }
+    last_ortho_persp = 2;
+    const auto given = [n](int k, const char* w) { return n >= k && !(w && w[0] && scom(w, "-")); };
+    if (!given(1, w1)) fovy = persp_fovy;
+    if (!given(2, w2)) near_distance = persp_near;
+    if (!given(3, w3)) far_distance = persp_far;
+    if (fovy > 179) {
+        output_it("`perspective' command now takes angle               in degrees, dividing angle by 10\n");
+        fovy /= 10;
+    }
+    par_fovy = fovy;
+    if (near_distance <= 0) return;
+    // without graphics only the field of view is kept
+    if (!doing_graphics) return;
+    const double aspect = aspect_ratio_view_window * par_aspect;
+    double r[16], p[16];
+    mat_rotation(r, viewport_rotation, 0, 0, 1);
+    mat_perspective(p, par_fovy, aspect, near_distance, far_distance);
+    mat_multiply(p, r, p);
+    if (view_window_ready()) graphics().load_matrix(true, p);
+    tr_near = near_distance;
+    tr_far = far_distance;
+    tr_projection_mode = 0;
+    par_dirty = 1;
+    persp_fovy = fovy;
+    persp_near = near_distance;
+    persp_far = far_distance;
+    if (par_verbose >= 3) {
+        snprintf(output_buffer, sizeof output_buffer, "using `perspective (%d, %f, %f, %f)'\n",
+                 static_cast<int>(fovy * 10 + 0.5), aspect, near_distance, far_distance);
+        output_it(output_buffer);
+    }
+    if (remember) last_par_fovy = par_fovy;
+    camera_widgets_active(1);
+}
+
+void set_to_ortho(double x, double y, double z, int n) {
+    if (!doing_graphics || stereo_like()) return;
+    select_view_window();
+    gui_persp_ortho = 1;
+    const WindowInfo& view = window_info[0];
+    const double wh = view.height > 0 ? static_cast<double>(view.width) / view.height : 1.0;
+    if (n <= 1) {
+        y = n == 0 ? 4 : x;
+        x = y * wh;
+        z = 22;
+    } else if (n == 2) {
+        z = 22;
+    }
+    if (par_verbose >= 2) {
+        output_it("setting to orthographic projection\n");
+        snprintf(output_buffer, sizeof output_buffer,
+                 "clipping planes x = (%f, %f), y = (%f, %f), z = (%f, %f)\n", -x, x, -y, y, -z, z);
+        output_it(output_buffer);
+    }
+    last_ortho_persp = 1;
+    double p[16];
+    mat_ortho(p, -x, x, -y, y, -z, z);
+    if (view_window_ready()) graphics().load_matrix(true, p);
+    tr_projection_mode = 1;
+    tr_ortho_x = x;
+    tr_ortho_y = y;
+    tr_ortho_z = z;
+    camera_widgets_active(0);
+    current_projection_needs_update = 1;
+    par_dirty = 1;
+}
+
+void reset_ortho_persp() {
+    if (last_ortho_persp == 2)
+        set_perspective(1, 0, 0, 0, 0, nullptr, nullptr, nullptr);
+    else
+        set_to_ortho(0, 0, 0, 0);
+}
+
+void set_viewing_transform(int redisplay) {
+    set_perspective(0, par_fovy, par_viewing_distance - 7, par_viewing_distance + 7, 3, nullptr, nullptr, nullptr);
+    if (par_viewing_distance == 0) {
+        complain("!View point and eye point can't coincide.");
+    } else {
+        if (doing_graphics) {
+            const double eye[3] = {0, 0, par_viewing_distance}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
+            mat_look_at(current_lookat_matrix, eye, centre, up);
+            if (view_window_ready()) graphics().look_at(eye, centre, up);
+            par_dirty = 1;
+        }
+        current_projection_needs_update = 1;
+    }
+    if (redisplay) {
+        if (viewing_transform_updating & 2) par_dirty = 1;
+        if (view_window_ready()) graphics().post_redisplay();
+    }
+    last_par_fovy = par_fovy;
+    last_par_viewing_distance = par_viewing_distance;
+}
+
+namespace {
+double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
+}  // namespace
+
+void set_viewing_transform_fovy() {
+    if ((viewing_transform_coupling & 2) && par_fovy != 0)
+        par_viewing_distance =
+            clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
+    set_viewing_transform(1);
+}
+
+void set_viewing_transform_distance() {
+    if ((viewing_transform_coupling & 2) && par_viewing_distance != 0)
+        par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
+    set_viewing_transform(1);
+}
+
+// The panel toolkit draws no widgets yet: the three whose state the projections switch are made, the
+// label and the projection choice come with the toolkit.
+void add_disp_panel_objects() {
+    if (camera_panel_built) return;
+    static PanelObject fov, distance, coupling;
+    fov_slider = &fov;
+    distance_slider = &distance;
+    coupling_radio = &coupling;
+    camera_panel_built = true;
+}
+
+void set_gui_persp_ortho(int, int* value) {
+    select_view_window();
+    char line[command_word_size];
+    snprintf(line, sizeof line, "%s", *value == 2 ? "persp" : "ortho");
+    decode_line(line);
+}
+
+void gui_allow_accbuff(int) {
+    char line[command_word_size];
+    snprintf(line, sizeof line, "%s", "<allow_accbuff.nds");
+    decode_line(line);
+}
+
+void disp_panel_set_anaglyph_mode(int) {
+    char line[command_word_size];
+    snprintf(line, sizeof line, "%s", anaglyph_drawing ? "anag init" : "anag off");
+    decode_line(line);
+}
+
+// ---- the camera
+
+void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, int, int given) {
+    if (!given) {
+        ex = ey = cx = cy = cz = 0;
+        ez = par_viewing_distance;
+    }
+    if (ex == cx && ey == cy && ez == cz) {
+        complain("!View point and eye point can't coincide.");
+        return;
+    }
+    par_viewing_distance = ez;
+    if (doing_graphics) {
+        const double eye[3] = {ex, ey, ez}, centre[3] = {cx, cy, cz}, up[3] = {0, 1, 0};
+        mat_look_at(current_lookat_matrix, eye, centre, up);
+        if (view_window_ready()) graphics().look_at(eye, centre, up);
+        par_dirty = 1;
+    }
+    current_projection_needs_update = 1;
+}
+
+void new_set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, double ux, double uy,
+                    double uz, int n) {
+    if (!doing_graphics) return;
+    if (n != 9) {
+        output_it("Usage:\n  lookat EYE_x EYE_y EYE_z CEN_X CEN_Y CEN_Z UP_X UP_Y UP_Z\n"
+                  "  EYE is the position of the camera,\n  CEN is the point the camera is centred on,\n"
+                  "  UP is the direction of the up vector (can't be parallel\n  to the vector EYE - CEN)\n");
+        return;
+    }
+    const double eye[3] = {ex, ey, ez}, centre[3] = {cx, cy, cz}, up[3] = {ux, uy, uz};
+    apply_lookat(eye, centre, up);
+}
+
+namespace {
+void eye_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    double eye[3] = {0, 0, 8}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0}, dir[3] = {0, 0, 1};
+    double distance = 8;
+    bool from_direction = false;
+    const auto current = [&]() {
+        snprintf(output_buffer, sizeof output_buffer,
+                 "current setting:\n  eye at %.1f %.1f %.1f lookat %.1f %.1f %.1f up %.1f %.1f %.1f\n", eye[0],
+                 eye[1], eye[2], centre[0], centre[1], centre[2], up[0], up[1], up[2]);
+        output_it(output_buffer);
+    };
+    if (npar == 0) {
+        output_it("Usage:\n");
+        output_it("  eye at XE YE ZE lookat XL YL ZL up XU YU ZU\n");
+        output_it("  eye at XE YE ZE lookat XL YL ZL up x|y|z|X|Y|Z  (uppercase for negative axis)\n");
+        output_it("  replace XE YE ZY XL YL ZL XU YU ZU with numbers,\n");
+        output_it("  whereas x y z X Y Z are literals\n");
+        output_it("  more options are available\n");
+        current();
+        if (doing_graphics) apply_lookat(eye, centre, up);
+        return;
+    }
+    int k = 1;
+    const auto take3 = [&](double out[3]) {
+        if (k + 3 > npar) return false;
+        for (int j = 0; j < 3; j++) out[j] = reals[k + j];
+        k += 4;
+        return true;
+    };
+    while (k <= npar) {
+        const char* w = words[k];
+        if (scom(w, "at") || scom(w, "position")) {
+            if (!take3(eye)) return complain("!too few arguments");
+        } else if (scom(w, "centre") || scom(w, "center") || scom(w, "lookat")) {
+            if (!take3(centre)) return complain("!too few arguments");
+        } else if (scom(w, "from")) {
+            if (!take3(dir)) return complain("!too few arguments");
+            const double len = sqrt(dir[0] * dir[0] + dir[1] * dir[1] + dir[2] * dir[2]);
+            if (len > 0)
+                for (double& c : dir) c /= len;
+            from_direction = true;
+        } else if (scom(w, "distance")) {
+            if (k + 1 > npar) return complain("!too few arguments");
+            distance = reals[k];
+            k += 2;
+            from_direction = true;
+        } else if (scom(w, "up")) {
+            if (k + 1 > npar) return complain("!too few arguments");
+            const char a = words[k + 1][0];
+            if (isalpha(static_cast<unsigned char>(a))) {
+                const char l = static_cast<char>(tolower(a));
+                if (l != 'x' && l != 'y' && l != 'z') {
+                    snprintf(oi_comment, sizeof oi_comment,
+                             "!unknown option `%c', should be one of: x y z X Y Z (use upper case for negative axis)",
+                             a);
+                    return complain(oi_comment);
+                }
+                up[0] = up[1] = up[2] = 0;
+                up[l - 'x'] = isupper(static_cast<unsigned char>(a)) ? -1 : 1;
+                k += 2;
+            } else if (!take3(up)) {
+                return complain("!too few arguments");
+            }
+        } else {
+            return complain("!unknown keyword `%s'", w);
+        }
+    }
+    if (from_direction)
+        for (int j = 0; j < 3; j++) eye[j] = dir[j] * distance;
+    if (par_debug_mode) current();
+    if (doing_graphics) apply_lookat(eye, centre, up);
+}
+}  // namespace
+
+// ---- the view stack
+
+void pushView() {
+    ViewRecord r{};
+    r.vscale = par_vscale;
+    r.sradius = par_sradius;
+    r.cradius = par_cradius;
+    r.bradius = par_bradius;
+    r.translation[0] = par_xtrans;
+    r.translation[1] = par_ytrans;
+    r.translation[2] = par_ztrans;
+    r.drawing_mode = knot_drawing_mode;
+    memcpy(r.rotation, rotL, sizeof r.rotation);
+    extendedView.push_back(r);
+}
+
+void popView() {
+    if (extendedView.empty()) {
+        complain("!no view to pop");
+        return;
+    }
+    const ViewRecord& r = extendedView.back();
+    par_vscale = r.vscale;
+    par_sradius = r.sradius;
+    par_cradius = r.cradius;
+    par_bradius = r.bradius;
+    par_xtrans = r.translation[0];
+    par_ytrans = r.translation[1];
+    par_ztrans = r.translation[2];
+    knot_drawing_mode = r.drawing_mode;
+    memcpy(rotL, r.rotation, sizeof r.rotation);
+    extendedView.pop_back();
+    par_dirty = 1;
+    current_projection_needs_update = 1;
+}
+
+void pushPopView(const char* word) {
+    if (word && word[0] && word[1] == 'u')
+        pushView();
+    else
+        popView();
+}
+
+// ---- flight
+
+void fly_paths_location(double* out, double path[][3], int n, double t) {
+    if (n <= 0) return;
+    const double s = t * n;
+    const double fl = floor(s);
+    int i = static_cast<int>(fl) % n;
+    if (i < 0) i += n;
+    const int j = (i + 1) % n;
+    const double f = s - fl;
+    for (int k = 0; k < 3; k++) out[k] = path[i][k] + f * (path[j][k] - path[i][k]);
+}
+
+void fly_install_paths() {
+    if (number_of_components != 3) {
+        complain("!must have 3 components in current link");
+        return;
+    }
+    fly_paths_store.assign(3 * static_cast<size_t>(number_of_beads), 0.0);
+    memcpy(fly_paths_store.data(), location, sizeof(double) * 3 * number_of_beads);
+    fly_path_eye = links[0].first;
+    fly_path_look = links[1].first;
+    fly_path_up = links[2].first;
+    fly_path_eye_N = links[0].last - links[0].first + 1;
+    fly_path_look_N = links[1].last - links[1].first + 1;
+    fly_path_up_N = links[2].last - links[2].first + 1;
+    flying_method = 3;
+}
+
+int fly_along_path(const char* word, double trip, double, int n, int nargs) {
+    if (nargs == 2 && scom(word, "lmethod")) {
+        flying_lookat_method = n;
+        return 1;
+    }
+    if (word[0] && scom(word, "paths")) {
+        fly_install_paths();
+        return 0;
+    }
+    if (word[0] && scom(word, "follow")) {
+        if (nargs >= 2) {
+            if (n < 0) {
+                flying = false;
+                return 0;
+            }
+            flying_method_follow_component =
+                number_of_components > 0 ? (n > number_of_components - 1 ? number_of_components - 1 : n) : 0;
+        }
+        output_it("Flying following component #%d\n", flying_method_follow_component);
+        flying_method = 2;
+        flying = true;
+        return 1;
+    }
+    if (word[0] && scom(word, "warp")) {
+        flying_method = 1;
+        return 0;
+    }
+    flying = false;
+    if (!doing_graphics) return 0;
+    if (flying_method == 1 && warp_knot_nbeads == 0) {
+        complain("!Nothing installed as warping link.");
+        return 0;
+    }
+    const double t = nargs >= 1 ? trip : 10.2;
+    // a trip of no time has no fraction to fly to
+    if (t <= 0) {
+        complain("!trip time must be greater than 0");
+        return 0;
+    }
+    select_view_window();
+    fly_trip_T = t;
+    fly_start_T = elapsed_T();
+    flying = true;
+    return 1;
+}
+
+void fly() {
+    select_view_window();
+    par_vscale = 1;
+    if (fly_trip_T <= 0) return;
+    const double elapsed = elapsed_T() - fly_start_T;
+    const double t = (elapsed - floor(elapsed / fly_trip_T) * fly_trip_T) / fly_trip_T;
+    double eye[3] = {0, 0, 8}, look[3] = {0, 0, 0}, up[3] = {0, 1, 0};
+    if (flying_method == 3) {
+        if (fly_path_eye_N <= 0 || fly_paths_store.empty()) return;
+        auto* paths = reinterpret_cast<double(*)[3]>(fly_paths_store.data());
+        double u[3];
+        fly_paths_location(eye, paths + fly_path_eye, fly_path_eye_N, t);
+        fly_paths_location(look, paths + fly_path_look, fly_path_look_N, t);
+        fly_paths_location(u, paths + fly_path_up, fly_path_up_N, t);
+        for (int k = 0; k < 3; k++) up[k] = u[k] - look[k];
+    } else if (flying_method == 2) {
+        const int c = flying_method_follow_component;
+        if (c < 0 || c >= number_of_components) return;
+        double centre[3] = {0, 0, 0}, max[3] = {0, 0, 0}, min[3] = {0, 0, 0}, radius = 0;
+        find_component_cofm(centre, c);
+        find_component_extent(max, min, &radius, c);
+        const double extent = sqrt((max[0] - min[0]) * (max[0] - min[0]) + (max[1] - min[1]) * (max[1] - min[1]) +
+                                   (max[2] - min[2]) * (max[2] - min[2]));
+        double out[3] = {centre[0], centre[1], centre[2]};
+        const double len = sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+        // a component about the origin has no outward side: look at it from +x
+        if (len > 0)
+            for (double& v : out) v /= len;
+        else
+            out[0] = 1, out[1] = out[2] = 0;
+        for (int k = 0; k < 3; k++) eye[k] = centre[k] + out[k] * 1.5 * extent;
+        eye[2] += 3;
+        up[0] = up[1] = 0;
+        up[2] = 1;
+        const double el = sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
+        for (int k = 0; k < 3; k++) look[k] = eye[k] - (el > 0 ? eye[k] / el : 0);
+    } else {
+        const int n = warp_knot_nbeads;
+        if (n <= 0 || !warp_knotA || !warp_knotB) return;
+        const double s = t * n * 0.9999999;
+        const int i = static_cast<int>(floor(s)) % n, j = (i + 1) % n, k = (j + 1) % n;
+        const double f = s - floor(s);
+        double forward[3];
+        for (int a = 0; a < 3; a++) {
+            const double mi = (warp_knotA[i][a] + warp_knotB[i][a]) / 2, mj = (warp_knotA[j][a] + warp_knotB[j][a]) / 2;
+            eye[a] = mi + f * (mj - mi);
+            const double ui = warp_knotB[i][a] - warp_knotA[i][a], uj = warp_knotB[j][a] - warp_knotA[j][a];
+            up[a] = ui + f * (uj - ui);
+            const double fi = warp_knotA[j][a] - warp_knotA[i][a], fj = warp_knotA[k][a] - warp_knotA[j][a];
+            forward[a] = fi + f * (fj - fi);
+            look[a] = eye[a] + forward[a];
+        }
+    }
+    if (stereo_like()) {
+        // the stereo camera is the stereo module's; only the scale it asks for is set here
+        par_vscale = par_aa_stereo;
+        return;
+    }
+    if (flying_lookat_method == 2) {
+        double m[16];
+        if (mat_look_at(m, eye, look, up) && view_window_ready()) graphics().load_matrix(false, m);
+    } else if (flying_lookat_method == 1) {
+        if (doing_graphics) apply_lookat(eye, look, up);
+    } else {
+        snprintf(oi_comment, sizeof oi_comment, "unknown flying method `%d'", flying_lookat_method);
+        complain(oi_comment);
+    }
+}
+
+void init_orientation_arrows() {}
+
+// ---- commands
+
+namespace {
+void lookat_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    new_set_lookat(reals[0], reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], reals[7], reals[8], npar);
+}
+
+void perspective_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    set_perspective(1, reals[0], reals[1], reals[2], npar, words[1], words[2], words[3]);
+}
+
+void ortho_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    set_to_ortho(reals[0], reals[1], reals[2], npar);
+}
+
+void fly_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    fly_along_path(words[1], reals[0], 0, ints[1], npar);
+}
+
+void view_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    if (strcmp(words[1], "push") == 0 || strcmp(words[1], "pop") == 0) {
+        pushPopView(words[1]);
+    } else if (strcmp(words[1], "matrix") == 0 && npar == 7) {
+        set_or_show_viewmatrix("", reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], 6);
+    }
+}
+
+void vpproject_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    if (npar == 0) {
+        usage("\nUsage:\n  vpproject X Y Z\n  where X, Y, Z are the world coordinates of a point\n"
+              "  returns the viewport coordinates VX, VY, VZ\n"
+              "  use vpunproject to go from viewport to world coordinates\n");
+        return;
+    }
+    double p[3] = {reals[0], reals[1], reals[2]}, w[3] = {0, 0, 0};
+    project(w, p);
+    snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", w[0], w[1], w[2]);
+    output_it(output_buffer);
+}
+
+void vpunproject_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    if (npar == 0) {
+        usage("\nUsage:\n  vpunproject VX VY VZ\n  where VX, VY, VZ are the viewport coordinates of a point\n"
+              "  returns the world coordinates X, Y, Z\n"
+              "  use vpproject to go from world to viewport coordinates\n");
+        return;
+    }
+    double w[3] = {reals[0], reals[1], reals[2]}, p[3] = {0, 0, 0};
+    unproject(p, w);
+    snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", p[0], p[1], p[2]);
+    output_it(output_buffer);
+}
+}  // namespace
+
+void DISPATCH_view() {
+    commandDispatch::addCallback("lookat,look", lookat_command);
+    commandDispatch::addCallback("perspective,persp", perspective_command);
+    commandDispatch::addCallback("orthographic,ortho", ortho_command);
+    commandDispatch::addCallback("project,proj", project_command);
+    commandDispatch::addCallback("blink", blink_command);
+    commandDispatch::addCallback("fly", fly_command);
+    commandDispatch::addCallback("eye", eye_command);
+    commandDispatch::addCallback("view", view_command);
+    commandDispatch::addCallback("vpproject,vpp", vpproject_command);
+    commandDispatch::addCallback("vpunproject,vpunp", vpunproject_command);
+}

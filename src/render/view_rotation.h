@@ -1,14 +1,39 @@
-// view_rotation.h — turning the view of the knot, and the angle readers the rotation commands share.
-// Only the view rotation matrix, its reset and the reader of fractions of a turn stand so far.
+// view_rotation.h — every way of setting the knot's on-screen orientation rotL: turns about the knot's or
+// the screen's axes, resets, the 24 axis-aligned orientations, two row vectors, a viewing direction,
+// the printouts (matrix, Euler angles, restoring commands) and baking the orientation into the beads.
 #pragma once
+
+// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
+// z axes in knot coordinates
+extern double rotL[16];
+// the 24 two-letter orientation names RU (the knot axes pointing right and up; upper case negative)
+extern const char* const rotation_preset_names[24];
+// the notice of the numbered form has been shown
+extern bool preset_notice_shown;
 
 // reads text as a fraction a/b of a turn into degrees (a × 360 / b); false with a complaint, and degrees
 // unchanged, for a malformed fraction or a denominator of 0
 bool turnsToDegrees(const char* text, double* degrees);
 
-// the knot's view rotation, 4x4 in OpenGL column order
-extern double rotL[16];
+// turns rotL about a knot axis "x", "y", "z", "r" (random) or a screen axis "i", "j", "k" by the angle
+// in angle units (graphics only); resets ("identity", "home", "norotate", "unit"), two-letter names,
+// "preset" and "fix"; n is the argument count of the command that gave the word
+void rotate(const char* word, double angle, int n);
+// rotL from a two-letter orientation name
+void rotationPreset(const char* ru);
+// the numbered orientation 0 .. 23
+void rotationPreset(int index, int n);
+// n 6: the rows of rotL become R, U and R x U; n 0 or 1 print; "euler", "angles", "test" print (and
+// with "test" apply) the Euler angles as commands
+void set_or_show_viewmatrix(const char* word, double a, double b, double c, double d, double e, double f, int n);
+// turns the view so that (x, y, z) points at the viewer with the named knot axis up (graphics only)
+void rotate_to_view_direction(double x, double y, double z, char up, int n);
+// bakes rotL into the bead coordinates (the caller resets rotL)
+void fix_orientation();
+// rotL = Rz(z) Ry(y) Rx(x)
+void rotateEulerAngles(double z, double y, double x);
+// the first two rows of rotL as "%f %f %f %f %f %f\n"
+void viewMatrix(char* out, int size);
 
-// turns rotL about a knot axis "x", "y", "z" or a screen axis "i", "j", "k" by the angle in angle
-// units; "identity" makes it the identity
-void rotate(const char* axis, double angle, int n);
+// registers rotate, untran, viewmatrix and aug8
+void DISPATCH_transform();

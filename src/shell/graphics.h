@@ -126,7 +126,50 @@ public:
     // multiplies the model-view matrix by m (column order)
     virtual void multiply_matrix(const double /*m*/[16]) {}
     virtual void scale(double /*x*/, double /*y*/, double /*z*/) {}
+    // --- the view, the emission slots, materials and lights
+    // loads m (column order) into the projection matrix (projection true) or the model-view matrix; the
+    // model-view matrix is the current one afterwards
+    virtual void load_matrix(bool /*projection*/, const double /*m*/[16]) {}
+    // the current model-view matrix, the projection matrix and the viewport (identity and 0 0 1 1 here)
+    virtual void read_modelview(double m[16]) {
+        for (int k = 0; k < 16; k++) m[k] = (k % 5 == 0) ? 1.0 : 0.0;
+    }
+    virtual void read_projection(double m[16]) {
+        for (int k = 0; k < 16; k++) m[k] = (k % 5 == 0) ? 1.0 : 0.0;
+    }
+    virtual void read_viewport(int v[4]) {
+        v[0] = v[1] = 0;
+        v[2] = v[3] = 1;
+    }
+    // one primitive of the emission slots: 0 quads, 1 polygon, 2 line strip, 3 line loop
+    virtual void begin_primitive(int /*kind*/) {}
+    virtual void end_primitive() {}
+    virtual void normal(const double /*n*/[3]) {}
+    virtual void vertex(const double /*v*/[3]) {}
+    // the material colour follows the current colour
+    virtual void colour_material(bool /*on*/) {}
+    // compiles a material into display list *list (generated when 0): ambient, diffuse, specular and
+    // emission (R G B A) and shininess, for the front faces or both
+    virtual void define_material(unsigned* /*list*/, bool /*both_faces*/, const float /*ambient*/[4],
+                                 const float /*diffuse*/[4], const float /*specular*/[4],
+                                 const float /*emission*/[4], float /*shininess*/) {}
+    virtual void call_list(unsigned /*list*/) {}
+    // blending factors and depth function, as the graphics library numbers them
+    virtual void blend_function(int /*source*/, int /*destination*/) {}
+    virtual void depth_function(int /*function*/) {}
+    virtual void shade_model(bool /*flat*/) {}
+    // polygon mode of both faces: 0 points, 1 lines, 2 filled
+    virtual void polygon_mode(int /*mode*/) {}
+    // the number of lights the library offers
+    virtual int max_lights() { return 0; }
+    // hands the colours and position of light i over
+    virtual void set_light(int /*i*/, const float /*diffuse*/[4], const float /*position*/[4],
+                           const float /*ambient*/[4], const float /*specular*/[4]) {}
+    virtual void enable_light(int /*i*/, bool /*on*/) {}
+    // the light-model switches; -1 leaves one as it is
+    virtual void light_model(int /*local_viewer*/, int /*two_sided*/) {}
 };
+
 
 // the services in force: the headless stand-in until one is installed
 GraphicsServices& graphics();

@@ -219,3 +219,79 @@ GlutGraphics& glut_graphics() {
     static GlutGraphics services;
     return services;
 }
+
+void GlutGraphics::load_matrix(bool projection, const double m[16]) {
+    glMatrixMode(projection ? GL_PROJECTION : GL_MODELVIEW);
+    glLoadMatrixd(m);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GlutGraphics::read_modelview(double m[16]) { glGetDoublev(GL_MODELVIEW_MATRIX, m); }
+void GlutGraphics::read_projection(double m[16]) { glGetDoublev(GL_PROJECTION_MATRIX, m); }
+void GlutGraphics::read_viewport(int v[4]) { glGetIntegerv(GL_VIEWPORT, v); }
+
+void GlutGraphics::begin_primitive(int kind) {
+    static const GLenum modes[4] = {GL_QUADS, GL_POLYGON, GL_LINE_STRIP, GL_LINE_LOOP};
+    glBegin(modes[kind >= 0 && kind < 4 ? kind : 0]);
+}
+void GlutGraphics::end_primitive() { glEnd(); }
+void GlutGraphics::normal(const double n[3]) { glNormal3dv(n); }
+void GlutGraphics::vertex(const double v[3]) { glVertex3dv(v); }
+
+void GlutGraphics::colour_material(bool on) {
+    if (on) glEnable(GL_COLOR_MATERIAL);
+    else glDisable(GL_COLOR_MATERIAL);
+}
+
+void GlutGraphics::define_material(unsigned* list, bool both_faces, const float ambient[4], const float diffuse[4],
+                                   const float specular[4], const float emission[4], float shininess) {
+    if (*list == 0) *list = glGenLists(1);
+    const GLenum face = both_faces ? GL_FRONT_AND_BACK : GL_FRONT;
+    glNewList(*list, GL_COMPILE);
+    glMaterialfv(face, GL_AMBIENT, ambient);
+    glMaterialfv(face, GL_DIFFUSE, diffuse);
+    glMaterialfv(face, GL_SPECULAR, specular);
+    glMaterialfv(face, GL_EMISSION, emission);
+    glMaterialf(face, GL_SHININESS, shininess);
+    glEndList();
+}
+
+void GlutGraphics::call_list(unsigned list) {
+    if (list) glCallList(list);
+}
+
+void GlutGraphics::blend_function(int source, int destination) {
+    glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
+}
+void GlutGraphics::depth_function(int function) { glDepthFunc(static_cast<GLenum>(function)); }
+void GlutGraphics::shade_model(bool flat) { glShadeModel(flat ? GL_FLAT : GL_SMOOTH); }
+
+void GlutGraphics::polygon_mode(int mode) {
+    static const GLenum modes[3] = {GL_POINT, GL_LINE, GL_FILL};
+    glPolygonMode(GL_FRONT_AND_BACK, modes[mode >= 0 && mode < 3 ? mode : 2]);
+}
+
+int GlutGraphics::max_lights() {
+    GLint n = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &n);
+    return n;
+}
+
+void GlutGraphics::set_light(int i, const float diffuse[4], const float position[4], const float ambient[4],
+                             const float specular[4]) {
+    const GLenum light = GL_LIGHT0 + i;
+    glLightfv(light, GL_DIFFUSE, diffuse);
+    glLightfv(light, GL_POSITION, position);
+    glLightfv(light, GL_AMBIENT, ambient);
+    glLightfv(light, GL_SPECULAR, specular);
+}
+
+void GlutGraphics::enable_light(int i, bool on) {
+    if (on) glEnable(GL_LIGHT0 + i);
+    else glDisable(GL_LIGHT0 + i);
+}
+
+void GlutGraphics::light_model(int local_viewer, int two_sided) {
+    if (local_viewer >= 0) glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, local_viewer);
+    if (two_sided >= 0) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, two_sided);
+}

@@ -55,6 +55,27 @@ public:
     void translate(double x, double y, double z) override;
     void multiply_matrix(const double m[16]) override;
     void scale(double x, double y, double z) override;
+    void load_matrix(bool projection, const double m[16]) override;
+    void read_modelview(double m[16]) override;
+    void read_projection(double m[16]) override;
+    void read_viewport(int v[4]) override;
+    void begin_primitive(int kind) override;
+    void end_primitive() override;
+    void normal(const double n[3]) override;
+    void vertex(const double v[3]) override;
+    void colour_material(bool on) override;
+    void define_material(unsigned* list, bool both_faces, const float ambient[4], const float diffuse[4],
+                         const float specular[4], const float emission[4], float shininess) override;
+    void call_list(unsigned list) override;
+    void blend_function(int source, int destination) override;
+    void depth_function(int function) override;
+    void shade_model(bool flat) override;
+    void polygon_mode(int mode) override;
+    int max_lights() override;
+    void set_light(int i, const float diffuse[4], const float position[4], const float ambient[4],
+                   const float specular[4]) override;
+    void enable_light(int i, bool on) override;
+    void light_model(int local_viewer, int two_sided) override;
 
 private:
     bool display_open = false;

@@ -49,6 +49,7 @@
 #include "render/materials.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
+#include "render/twist.h"
 #include "scene/accumulation.h"
 #include "scene/four_d.h"
 #include "scene/plot.h"
@@ -179,6 +180,12 @@ void commandDispatch::addDispatches() {
     DISPATCH_forces();
     DISPATCH_energy();
     DISPATCH_rotors();
+
+    DISPATCH_view();
+    DISPATCH_transform();
+    DISPATCH_surface();
+    DISPATCH_lighting();
+    DISPATCH_stuff2();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

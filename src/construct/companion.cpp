@@ -1,0 +1,4 @@
+// companion.cpp — companion knots.
+#include "construct/companion.h"
+
+void companion_end_polygon() {}

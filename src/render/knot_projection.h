@@ -1,0 +1,36 @@
+// knot_projection.h — turning the knot's coordinates so a chosen direction becomes the z axis (the
+// `project` command), and showing a list of knots or command lines one after another (`blink`).
+#pragma once
+
+#include "foundation/registry.h"
+
+// a blink timer function is armed
+extern bool blinking;
+// entries in use, capacity, the entry shown next, the 1-based entry after which blinking stops (0 none)
+extern int blinker_count, max_blinkers, blink_current, blink_stop_index;
+// seconds between two entries
+extern double blink_interval;
+// 0 up, 1 down, 2 up and down; the current direction (true downwards)
+extern int blink_mode;
+extern bool blink_going_down;
+
+// the `project` command
+void project_beads(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// carries the knot's x, y and z axes onto u, v and u x v (frame row or six numbers)
+void project_to_triad(double* numbers, int* ints, int n);
+// projects along the best of n (at least 10) random directions: sign 1 fewest crossings, -1 most
+void projectBeads_minMaxXings(int n, int, int sign);
+// prints bead i's window coordinates; with one 0 every bead's
+void project_bead(int i);
+void project_beads(int i, int one);
+
+// starts or stops the blink timer
+void blink(bool on);
+// the full reset
+void blink();
+// appends one entry: a plain name becomes "load NAME"
+void blink(const char* entry);
+// the `blink` command
+void blink_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// the `project` command under its handler name
+void project_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
