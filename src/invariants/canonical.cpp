@@ -44,7 +44,9 @@ void shifts_with_codes(int beads, std::vector<std::string>& codes) {
 
 }  // namespace
 
-void find_canonical(const char* word) {
+void find_canonical(const char* word_given) {
+    // kept apart: the lines run below rewrite the decoded words the caller's word lives in
+    const std::string word = word_given ? word_given : "";
     if (number_of_components < 1) {
         output_it("nothing loaded\n");
         return;
@@ -95,7 +97,7 @@ void find_canonical(const char* word) {
         fflush(stdout);
     }
     output_long_text(codes.front() + "\n");
-    if (std::string(word) == "load") {
+    if (word == "load") {
         output_it("would really like to load this, but can't (yet)\n");
         return;
     }

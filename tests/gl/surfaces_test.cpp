@@ -33,6 +33,8 @@ struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
+#else
+    ~DriverAllocations() {}  // no leak check to hold off
 #endif
 };
 

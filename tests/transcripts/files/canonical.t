@@ -1,5 +1,5 @@
-# getnews: the sort self-test, and the canonical lattice code's refusals (no knot, a link, and while the
-# frame-turning commands `mode' and `project' are missing from this build), each leaving the knot as it was
+# getnews: the sort self-test, and the canonical lattice code: the unit square's, with and without "load",
+# and its refusals (no knot, a link); "load" leaves the knot in the last frame turned, the others as it was
 > getnews test
 
 
@@ -10,13 +10,14 @@ nothing loaded
 > load sq.txt
 knot loaded from `sq.txt'
 > getnews canonical
- *** canonical forms need the `mode' and `project' commands, which are not built yet
+DEUW
 > getnews standard load
- *** canonical forms need the `mode' and `project' commands, which are not built yet
+DEUW
+would really like to load this, but can't (yet)
 > param nbeads
 nbeads = 4
 > getnews
-ENWS
+SUND
 > new = false
 > unknot 4
 > getnews stan
