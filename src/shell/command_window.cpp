@@ -212,6 +212,8 @@ void put_string_at_xyz(int set_position, int, double x, double y, double z, cons
 }
 
 int gloot_strwidth2(BitmapFont font, const char* s) {
+    // fonts are measured by the window system, which exists only with graphics
+    if (!doing_graphics) return 0;
     int width = 0;
     for (const char* c = s; *c; c++) width += graphics().bitmap_width(font, static_cast<unsigned char>(*c));
     return width;

@@ -367,7 +367,8 @@ int set_timer_function_command(const char* when, double seconds, const char* com
         return 0;
     }
     const bool repeat = npar >= 4 && scom(word4, "repeat");
-    double lo = seconds, hi = seconds;
+    // a negative time fires after 0.01 s, and so do its repeats
+    double lo = seconds < 0 ? 0.01 : seconds, hi = lo;
     if (npar == 5) lo = hi = minimum;
     else if (npar >= 6) lo = minimum, hi = maximum;
     return arm(seconds, command, npar >= 3 && priority > 0 ? priority : 51, repeat, lo, hi, -1);
