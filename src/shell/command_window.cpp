@@ -11,6 +11,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "panels/control_panel.h"
+#include "render/view.h"
 #include "shell/version.h"
 #include "shell/windows.h"
 
@@ -336,4 +337,92 @@ void window_command(char words[][command_word_size], int* ints, double* reals, i
         windowCommandUsage(4095);
     }
     redisplay_command_window();
+}
+
+// --- marked-up text
+
+BitmapFont draw_text_font = BitmapFont::helvetica_12, draw_text_font_sup_sub = BitmapFont::helvetica_10,
+           draw_text_font_save = BitmapFont::helvetica_12;
+int draw_text_em = 11, draw_text_mode = 0;
+
+namespace {
+// moves the raster position up (or down) by that many pixels, through the knot coordinates it stands for
+void shift_raster(double pixels) {
+    double at[3];
+    if (!graphics().raster_window_position(at)) return;
+    at[1] += pixels;
+    double world[3];
+    unproject(world, at);
+    graphics().raster_position(world[0], world[1], world[2]);
+}
+
+struct MarkupFont {
+    char letter;
+    BitmapFont font, companion;
+};
+const MarkupFont markup_fonts[] = {
+    {'0', BitmapFont::helvetica_10, BitmapFont::helvetica_10}, {'H', BitmapFont::helvetica_18, BitmapFont::helvetica_10},
+    {'P', BitmapFont::fixed_9x15, BitmapFont::fixed_8x13},     {'T', BitmapFont::times_24, BitmapFont::times_10},
+    {'h', BitmapFont::helvetica_12, BitmapFont::helvetica_10}, {'p', BitmapFont::fixed_8x13, BitmapFont::fixed_8x13},
+    {'t', BitmapFont::times_10, BitmapFont::times_10},
+};
+}  // namespace
+
+void draw_text_sup_sub(int kind) {
+    graphics().push_current_attributes();
+    draw_text_font_save = draw_text_font;
+    draw_text_mode = kind == 2 ? 2 : 1;
+    draw_text_font = draw_text_font_sup_sub;
+    shift_raster(kind == 2 ? -0.4 * draw_text_em : 0.3 * draw_text_em);
+}
+
+void draw_text_normal() {
+    draw_text_font = draw_text_font_save;
+    draw_text_mode = 0;
+    graphics().pop_attributes();
+}
+
+void draw_text(const char* s, int set_position, const double* position) {
+    GraphicsServices& g = graphics();
+    if (set_position && position) g.raster_position(position[0], position[1], position[2]);
+    for (const char* p = s; *p; p++) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < '^' || c > '}') {
+            g.bitmap_character(draw_text_font, c);
+            continue;
+        }
+        if (c == '`') {
+            const char next = p[1];
+            if (!next) return;
+            p++;
+            bool switched = false;
+            for (const MarkupFont& f : markup_fonts) {
+                if (f.letter != next) continue;
+                const bool changed = f.font != draw_text_font;
+                draw_text_font = f.font;
+                draw_text_font_sup_sub = f.companion;
+                if (changed) draw_text_em = g.bitmap_width(draw_text_font, 'M');
+                switched = true;
+                break;
+            }
+            if (!switched) g.bitmap_character(draw_text_font, static_cast<unsigned char>(next));
+        } else if (c == '^' || c == '_') {
+            if (draw_text_mode == 0) draw_text_sup_sub(c == '_' ? 2 : 1);
+        } else if (c == '{') {
+            if (draw_text_mode == 0) g.push_current_attributes();
+        } else if (c == '}') {
+            draw_text_normal();
+        } else {
+            g.bitmap_character(draw_text_font, c);
+        }
+    }
+}
+
+void draw_prop_stroke_text(const char* s, const double* position, double scale) {
+    GraphicsServices& g = graphics();
+    g.push_matrix();
+    g.translate(position[0], position[1], position[2]);
+    g.scale(scale, scale, scale);
+    g.stroke_text(s);
+    g.pop_matrix();
 }

@@ -59,6 +59,16 @@ void draw_prop_text(double x, double y, double z, const char* s);
 void draw_prop_text2(BitmapFont font, double x, double y, double z, const char* s);
 void put_string_at_xyz(int set_position, int, double x, double y, double z, const char* s);
 void set_text_pos(double x, double y, double z);
+// marked-up text: `X switches fonts, ^{..} and _{..} raise and lower in the companion font; with
+// set_position the raster position is set to position first
+extern BitmapFont draw_text_font, draw_text_font_sup_sub, draw_text_font_save;
+extern int draw_text_em, draw_text_mode;
+void draw_text(const char* s, int set_position, const double* position);
+// start a superscript (kind other than 2) or subscript (kind 2) group; end it
+void draw_text_sup_sub(int kind);
+void draw_text_normal();
+// a text in the stroke font at position, scaled
+void draw_prop_stroke_text(const char* s, const double* position, double scale);
 // widths in pixels of a text in a font, the proportional font, the console font
 int gloot_strwidth2(BitmapFont font, const char* s);
 int gloot_strwidth(const char* s);

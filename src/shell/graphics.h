@@ -176,6 +176,11 @@ public:
     virtual int bitmap_width(BitmapFont, int /*character*/) { return 0; }
     // a text in the stroke font at the model-view origin (one unit a stroke unit)
     virtual void stroke_text(const char* /*text*/) {}
+    // the current raster position in window coordinates (x, y, depth); false when there is none
+    virtual bool raster_window_position(double /*out*/[3]) { return false; }
+    // saves and restores the current colour and raster position
+    virtual void push_current_attributes() {}
+    virtual void pop_attributes() {}
 };
 
 // the services in force: the headless stand-in until one is installed

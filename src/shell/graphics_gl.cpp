@@ -334,3 +334,18 @@ void GlutGraphics::stroke_text(const char* text) {
 }
 
 void GlutGraphics::scissor_box(int x, int y, int width, int height) { glScissor(x, y, width, height); }
+
+bool GlutGraphics::raster_window_position(double out[3]) {
+    GLint valid = 0;
+    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    if (!valid) return false;
+    GLdouble position[4] = {0, 0, 0, 0};
+    glGetDoublev(GL_CURRENT_RASTER_POSITION, position);
+    out[0] = position[0];
+    out[1] = position[1];
+    out[2] = position[2];
+    return true;
+}
+
+void GlutGraphics::push_current_attributes() { glPushAttrib(GL_CURRENT_BIT); }
+void GlutGraphics::pop_attributes() { glPopAttrib(); }

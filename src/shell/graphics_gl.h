@@ -80,6 +80,9 @@ public:
     void bitmap_character(BitmapFont font, int character) override;
     int bitmap_width(BitmapFont font, int character) override;
     void stroke_text(const char* text) override;
+    bool raster_window_position(double out[3]) override;
+    void push_current_attributes() override;
+    void pop_attributes() override;
 
 private:
     bool display_open = false;

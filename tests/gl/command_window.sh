@@ -99,11 +99,15 @@ finish
 logged "bound" || fail "the bound key ran nothing: $(cat NDput.log)"
 
 # a resize and a move from a timer function reach the records through the reshape
-start -start 'tfunc 0.5 "resize command 600 200 30 40; resize view 500 400"; tfunc 1.2 "winfo -s"; tfunc 1.5 "exit force"'
+start -start 'tfunc 0.5 "resize command 600 200 30 40; resize view 500 400; wincom title view My Knot"; tfunc 1.2 "winfo -s; winfo lay"; tfunc 2 "exit force"'
+wait_for_window "My Knot" || fail "wincom title did not retitle the view window"
 finish
 [ "$status" = 0 ] || fail "resize: status $status"
 logged "view 1 500 400 4 44 -1.00 -1.00 1.00 1.00" || fail "resize: no resized view line in: $(cat NDput.log)"
 logged "command 2 600 200 30 40 0.00 0.00 0.00 0.00" || fail "resize: no moved command line in: $(cat NDput.log)"
+[ "$(cat lay.nds 2>/dev/null)" = "$(printf 'resize command 600 200 30 40\nresize view 500 400 4 44')" ] ||
+  fail "winfo FILE saved: $(cat lay.nds 2>/dev/null)"
+logged "Window layout saved to file \`lay.nds'." || fail "no report of the saved layout"
 
 # the root arrangement: a root window 1200 wide holds a view square of 790 and the console below it
 start -root -start 'tfunc 0.5 "winfo -s"; tfunc 1 "exit force"'

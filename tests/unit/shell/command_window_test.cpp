@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/console.h"
 #include "shell/command_window.h"
@@ -81,6 +83,51 @@ TEST(ConsoleFont, WincomFontTakesTheTableAndRefusesOthers) {
     printed([&] { window_command(words, ints, reals, 2); });
     EXPECT_EQ(console_advance, 9);
     EXPECT_EQ(console_line_skip, 21);
+}
+
+}  // namespace
+
+namespace {
+
+// records each bitmap character with its font
+struct TextGraphics : RecordingGraphics {
+    std::vector<std::pair<BitmapFont, char>> drawn;
+    int pushes = 0, pops = 0;
+    void bitmap_character(BitmapFont f, int c) override { drawn.push_back({f, static_cast<char>(c)}); }
+    int bitmap_width(BitmapFont f, int) override { return f == BitmapFont::helvetica_18 ? 17 : 11; }
+    void push_current_attributes() override { pushes++; }
+    void pop_attributes() override { pops++; }
+};
+
+struct MarkupCase {
+    const char* what;
+    const char* text;
+    std::vector<std::pair<BitmapFont, char>> drawn;
+    int pushes, pops;
+};
+constexpr BitmapFont h12 = BitmapFont::helvetica_12, h10 = BitmapFont::helvetica_10, h18 = BitmapFont::helvetica_18;
+const MarkupCase markup_cases[] = {
+    {"a superscript group in the companion font, then the font back", "x^{2}y", {{h12, 'x'}, {h10, '2'}, {h12, 'y'}}, 1, 1},
+    {"a subscript nothing closes", "H_2O", {{h12, 'H'}, {h10, '2'}, {h10, 'O'}}, 1, 0},
+    {"a backquote switches fonts", "a`Hbc", {{h12, 'a'}, {h18, 'b'}, {h18, 'c'}}, 0, 0},
+    {"before another character it only drops itself", "`Qz`", {{h12, 'Q'}, {h12, 'z'}}, 0, 0},
+};
+
+TEST(MarkedUpText, FontsAndGroups) {
+    for (const MarkupCase& c : markup_cases) {
+        TextGraphics g;
+        install_graphics(&g);
+        draw_text_font = BitmapFont::helvetica_12;
+        draw_text_font_sup_sub = BitmapFont::helvetica_10;
+        draw_text_mode = 0;
+        draw_text(c.text, 0, nullptr);
+        install_graphics(nullptr);
+        EXPECT_EQ(g.drawn, c.drawn) << c.what;
+        EXPECT_EQ(g.pushes, c.pushes) << c.what;
+        EXPECT_EQ(g.pops, c.pops) << c.what;
+    }
+    draw_text_font = BitmapFont::helvetica_12;
+    draw_text_mode = 0;
 }
 
 }  // namespace

@@ -63,3 +63,69 @@ TEST(PopUpMenu, PanelEntriesSelectPanelAndSubpanel) {
 }
 
 }  // namespace
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/files.h"
+#include "support/recording_graphics.h"
+
+namespace {
+
+TEST(CreateLocal, CopiesTheTemplateOnceAndLeavesAnExistingFileAlone) {
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    const std::string folder = testing::TempDir() + "create_local";
+    mkdir(folder.c_str(), 0700);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    if (!first_path_entry) push_path_entry(first_path_entry, ".");
+    remove("probe.nds");
+    std::ofstream("probe-template.nds") << "echo from the template\n";
+    const std::string out = printed([] { EXPECT_EQ(create_local_file("probe.nds"), 1); });
+    EXPECT_EQ(out.rfind("created `probe.nds' in current working directory\n", 0), 0u) << out;
+    std::stringstream made;
+    made << std::ifstream("probe.nds").rdbuf();
+    EXPECT_EQ(made.str().rfind("% created file ", 0), 0u);
+    EXPECT_NE(made.str().find("\necho from the template\n"), std::string::npos);
+
+    std::ofstream("probe.nds") << "mine\n";
+    ComplaintCollector complaints;
+    EXPECT_EQ(create_local_file("probe.nds"), 0);
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!file `probe.nds' already exists");
+    std::stringstream kept;
+    kept << std::ifstream("probe.nds").rdbuf();
+    EXPECT_EQ(kept.str(), "mine\n");
+    remove("probe.nds");
+    remove("probe-template.nds");
+    ASSERT_EQ(chdir(saved), 0);
+}
+
+struct ScreenGraphics : RecordingGraphics {
+    std::vector<ScreenFrame> frames;
+    std::vector<ScreenFrame> screens() override { return frames; }
+};
+
+TEST(Screens, RatiosAndMovesOnATwoScreenDesktop) {
+    ScreenGraphics g;
+    g.frames = {{0, 0, 1440, 900}, {1440, 0, 1920, 1080}};
+    install_graphics(&g);
+    getScreenInfo();
+    install_graphics(nullptr);
+    ASSERT_EQ(numScreens, 2);
+    EXPECT_EQ(screenRect[0].ratio_w, 8);
+    EXPECT_EQ(screenRect[0].ratio_h, 5);
+    EXPECT_EQ(screenRect[1].ratio_w, 16);
+    EXPECT_EQ(screenRect[1].ratio_h, 9);
+    EXPECT_EQ(printed([] { moveToScreen(1); }), "moving to screen 1 (1920 x 1080 at 1440, 0)\n");
+    ComplaintCollector complaints;
+    moveToScreen(7);
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!no screen 7 found!");
+}
+
+}  // namespace
