@@ -146,6 +146,13 @@ void help_passive_motion(int x, int y) {
     }
 }
 
+// closed through the window system: the window is gone already
+void help_window_closed() {
+    help_open = false;
+    help_window = 0;
+    delete_help();
+}
+
 void help_special(int key, int x, int y) {
     if (help_handoff_special_key) {
         monitor_window_special_function(key, x, y);
@@ -256,7 +263,7 @@ void start_providing_help(int lines, int width) {
     g.set_motion_callback(help_motion);
     g.set_passive_motion_callback(help_passive_motion);
     g.set_special_callback(help_special);
-    g.set_close_callback(handle_close_window);
+    g.set_close_callback(help_window_closed);
     g.enable(GLCapability::depth_test, true);
     layout_window();
     select_view_window();

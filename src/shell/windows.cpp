@@ -326,7 +326,15 @@ void set_cursor(int mode, int apply) {
     case 2:
         g.set_cursor_shape(cursor_none);
         zoom_cursor = cursor_none;
-        if (shm_mode) view_cursor_shape = cursor_text;
+        if (shm_mode) {
+            view_cursor_shape = cursor_text;
+            for (int k = 1; k <= 2; k++) {
+                if (!window_info[k].open) continue;
+                g.set_window(window_info[k].id);
+                g.set_cursor_shape(cursor_text);
+            }
+            select_view_window();
+        }
         break;
     default:
         break;
@@ -810,7 +818,24 @@ void wintest() {
     }
 }
 
-void handle_close_window() { complain("!Attempt to close window foiled!!"); }
+// The window system destroys a window the user closes whatever its close callback does, so the close
+// cannot be foiled here: the record is marked closed, so that nothing selects a window that is gone,
+// and without its view window the program ends in order.
+void handle_close_window() {
+    const int id = graphics().current_window();
+    for (int k = 0; k < number_of_window_records; k++) {
+        WindowInfo& r = window_info[k];
+        if (!r.open || r.id != id) continue;
+        r.open = 0;
+        if (k == 2) {
+            graphical_output_ready = 0;
+            console_window = nullptr;
+        }
+        complain("!window `%s' was closed by the window system", r.name);
+        if (k == 0 || k == 3) ExitNodarium(0);
+        return;
+    }
+}
 
 // --- commands
 namespace {

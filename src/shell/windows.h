@@ -130,7 +130,8 @@ int inside_window(int which, int px, int py);
 void getScreenInfo();
 void moveToScreen(int n);
 void wintest();
-// close callback of every window: closes nothing
+// close callback of every window: the window system has closed it; marks its record closed, and
+// without the view window ends the program
 void handle_close_window();
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# command_window.sh PROGRAM SOURCE_ROOT — the Command Window as a user meets it: where it opens and
+# command_window.sh PROGRAM SOURCE_ROOT SEND_CLOSE — the Command Window as a user meets it: where it opens and
 # what its records say, a line typed and sent with Return (and recalled with Up), what it looks like,
 # `exit` typed there and Esc in the view window ending the program with status 0, a bound key in the
-# view window, a resize from a timer function, and the root arrangement. Skipped without a display.
+# view window, a resize from a timer function, the root arrangement, the help window, and windows
+# closed through the window system. Skipped without a display.
 set -u
 program=$1
 root=$2
+send_close=$3
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -134,6 +136,21 @@ if wait_for_window "Nodarium Help"; then
 fi
 finish
 [ "$status" = 0 ] || fail "help: status $status"
+
+# a closed Command Window leaves the program running, printing on standard output; a closed view
+# window ends it in order
+start -start 'tfunc 1.5 "echo still here"; tfunc 20 "exit force"'
+if wait_for_window "Nodarium Command Window"; then
+  sleep 0.5
+  "$send_close" "Nodarium Command Window" || fail "no Command Window to close"
+  sleep 1.5
+  "$send_close" "Nodarium Arena" || fail "no view window to close"
+fi
+finish
+[ "$status" = 0 ] || fail "closing: status $status"
+grep -qxF " *** window \`command' was closed by the window system" "$work/out" || fail "closing: $(cat "$work/out")"
+grep -qxF "still here" "$work/out" || fail "closing: the program did not go on: $(cat "$work/out")"
+grep -qxF " *** window \`view' was closed by the window system" "$work/out" || fail "closing view: $(cat "$work/out")"
 
 [ "$failures" -eq 0 ] && echo "command window: all passed"
 exit $((failures > 0))
