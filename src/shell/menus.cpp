@@ -309,7 +309,7 @@ void setup_menus() {
     g.add_sub_menu("Manuals", manuals);
     g.add_sub_menu("Create Local", local);
     g.add_sub_menu("Lua", lua);
-    if (extras) g.add_sub_menu("Extras", extras);
+    if (companion_count > 0) g.add_sub_menu("Extras", extras);
     g.add_menu_entry("reset all", 1);
     g.add_menu_entry("exit", 1022);
     for (int k = 1; k <= 2; k++) {

@@ -76,3 +76,19 @@ TEST_F(LineEditor, EnterRunsTheLineAndTheHistoryRecalls53LinesBack) {
 }
 
 }  // namespace
+
+#include "support/recording_graphics.h"
+
+namespace {
+
+TEST_F(LineEditor, ABoundKeyRunsItsLineOnRelease) {
+    WithRecordingGraphics with;
+    bindkey("q", "echo bound", 2);
+    EXPECT_EQ(printed([] { bindkey("", "", 0); }), "q --> echo bound\n");
+    EXPECT_EQ(printed([] { exhibit_keyboard_up_func('q', 0, 0); }), "bound\n");
+    EXPECT_EQ(printed([] { exhibit_keyboard_up_func('w', 0, 0); }), "") << "an unbound key runs nothing";
+    bindkey("q", "", 1);
+    EXPECT_EQ(printed([] { bindkey("", "", 0); }), "") << "bound again to nothing";
+}
+
+}  // namespace

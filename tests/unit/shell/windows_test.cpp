@@ -2,6 +2,7 @@
 // menu's panel entries, and names of windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "shell/menus.h"
@@ -126,6 +127,53 @@ TEST(Screens, RatiosAndMovesOnATwoScreenDesktop) {
     moveToScreen(7);
     ASSERT_EQ(complaints.seen().size(), 1u);
     EXPECT_EQ(complaints.seen()[0], "!no screen 7 found!");
+}
+
+}  // namespace
+
+namespace {
+
+// records the menu tree as labels
+struct MenuGraphics : RecordingGraphics {
+    std::vector<std::string> labels;
+    int attached = 0;
+    void add_menu_entry(const char* label, int) override { labels.push_back(label); }
+    void add_sub_menu(const char* label, int) override { labels.push_back(std::string("> ") + label); }
+    void attach_menu_right_button() override { attached++; }
+    bool has(const std::string& label) const {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    }
+};
+
+TEST(PopUpMenu, TheTreeAndItsCompanionEntries) {
+    WithRecordingGraphics with;
+    WindowInfo saved = window_info[2];
+    window_info[2].open = 1;
+    window_info[2].id = 2;
+    MenuGraphics g;
+    install_graphics(&g);
+    setup_menus();
+    EXPECT_EQ(g.attached, 1) << "attached to the Command Window only";
+    EXPECT_TRUE(g.has("> Window Layout"));
+    EXPECT_TRUE(g.has("Vexilon-X"));
+    EXPECT_TRUE(g.has("Reference Manual (Lua 5.4)"));
+    EXPECT_FALSE(g.has("> Extras")) << "no companion application registered";
+    EXPECT_EQ(g.labels.back(), "exit");
+
+    char words[2][command_word_size] = {"menu", "NodariumViewer"};
+    menu_command(words, nullptr, nullptr, nullptr, 1);
+    g.labels.clear();
+    setup_menus();
+    EXPECT_TRUE(g.has("> Extras"));
+    EXPECT_TRUE(g.has("Viewer"));
+    EXPECT_FALSE(g.has("Sketchbook"));
+
+    ComplaintCollector complaints;
+    for (int k = 0; k < 21; k++) menu_cpanel_colour("scheme", "colour init");
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!Too many entries in menu");
+    install_graphics(&with.g);
+    window_info[2] = saved;
 }
 
 }  // namespace
