@@ -283,7 +283,8 @@ void view_window_reshape(int w, int h) {
     view_window_width = w;
     view_window_height = h;
     if (drawing_in_stereo || anaglyph_drawing) {
-        run_unrecorded("anaglyph right");
+        // the anaglyph command comes with the stereo views; until then a reshape must not complain
+        if (commandDispatch::callbacks.count("anaglyph")) run_unrecorded("anaglyph right");
         reset_stereo_camera(w, h);
     }
     if (resizeCallbackLua) resizeCallbackLua(w, h);

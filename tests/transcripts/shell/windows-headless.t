@@ -25,3 +25,13 @@ Current pixel aspect ratio is 2.000000 = 2.000000 / 1.000000, (x / y).
 > wlayout multi
  *** Not implemented yet.
 > menu nosuch
+> wlayout f
+
+
+
+ **** Press the `End' key to return from fullscreen mode. ****
+
+> wlayout full
+> clear
+> push
+> fullscreen
