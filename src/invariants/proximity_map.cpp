@@ -19,3 +19,5 @@ void refresh_map_for_new_knot() {
 // registered as the program is loaded: no new knot can come before it
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(refresh_map_for_new_knot), true);
 }  // namespace
+
+int mapping_enabled = 0;

@@ -9,3 +9,5 @@ extern int map_window_opened;
 void map_refresh(bool reset_counter = false);
 // clears the proximity map's selected pair of edges
 void map_init_pair();
+// the proximity map is enabled (its panel appears in the pop-up menu); the map arrives with its own work
+extern int mapping_enabled;

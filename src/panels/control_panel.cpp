@@ -34,3 +34,7 @@ void panel_save_settings(const char*) {}
 
 // The panel is drawn by the graphical build.
 void draw_control_panel() {}
+
+int control_panel_opened = 0;
+void resize_button_text() {}
+int get_control_panel_by_name(const char*) { return -1; }

@@ -31,3 +31,10 @@ void panel_save_settings(const char* folder);
 // (use_control_panel, set by the start options, is a run flag: foundation/run_flags.h)
 // draws the control panel
 void draw_control_panel();
+
+// 1 while the control-panel window is open (a demo that closes the windows clears it)
+extern int control_panel_opened;
+// marks every button label for measuring again (after a font change); nothing before the panel exists
+void resize_button_text();
+// the panel named name (its mask), or -1 when there is none; no panel exists before the panels are built
+int get_control_panel_by_name(const char* name);

@@ -7,3 +7,5 @@ void shm_ND_init() {}
 void shm_ND_close(int) {}
 void setNotifyNames(const char*, const char*) {}
 void tearDown_dumpOSC() {}
+
+void notify(const char*, const char*, int) {}

@@ -10,3 +10,6 @@ void shm_ND_close(int);
 void setNotifyNames(const char* mine, const char* partner);
 // stops the outside OSC dump program when one runs
 void tearDown_dumpOSC();
+// the notification link: "listen" VALUE switches listening, "name" VALUE names the partner to notify.
+// No notification layer stands yet: it does nothing.
+void notify(const char* option, const char* value, int npar);

@@ -55,3 +55,5 @@ int load_yrda_file(const char*) {
 }
 
 void (*relaxCallbackLua)(int) = nullptr;
+
+int lua_Keyboard(const char*, int, int, int) { return 0; }

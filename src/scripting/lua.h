@@ -18,3 +18,7 @@ int load_yrda_file(const char* name);
 
 // the relaxation step calls it with 0 before the forces and 1 after the move; null when no script hooks in
 extern void (*relaxCallbackLua)(int phase);
+
+// offers a special key (its name, the modifier bits, the pointer) to the script keyboard hook;
+// 1 when a script handled it. No script hooks in yet: never handled.
+int lua_Keyboard(const char* key_name, int modifiers, int x, int y);

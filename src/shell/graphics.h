@@ -41,6 +41,19 @@ struct WindowGeometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// the window system's bitmap fonts, in the order of the console font table
+enum class BitmapFont { times_10, times_24, helvetica_10, helvetica_12, helvetica_18, fixed_8x13, fixed_9x15 };
+
+// the frame of one screen of the desktop, in pixels
+struct ScreenFrame {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// modifier bits of a key or button event
+constexpr int modifier_shift = 1, modifier_control = 2, modifier_alt = 4;
+
+#include <vector>
+
 // Every operation of the stand-in does nothing and answers "nothing there"; window ids it hands out
 // are 0. The callbacks are plain functions: the window system holds no closures.
 class GraphicsServices {
@@ -73,6 +86,28 @@ public:
     // moves and resizes the current window
     virtual void position_window(int /*x*/, int /*y*/) {}
     virtual void reshape_window(int /*width*/, int /*height*/) {}
+    // a sub-window of parent at x, y, made current; returns its id
+    virtual int create_sub_window(int /*parent*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/) { return 0; }
+    // destroys a window; iconifies, raises or lowers the current one
+    virtual void destroy_window(int /*id*/) {}
+    virtual void iconify_window() {}
+    virtual void pop_window() {}
+    virtual void push_window() {}
+    // makes the current window cover the screen
+    virtual void full_screen() {}
+    // the modifier keys held during the event being delivered (modifier_shift, ...)
+    virtual int modifiers() { return 0; }
+    // called when the user closes the current window through the window manager
+    virtual void set_close_callback(void (*)()) {}
+    // the screens of the desktop, in the platform's order (none from the stand-in)
+    virtual std::vector<ScreenFrame> screens() { return {}; }
+    // --- pop-up menus: a new menu with its callback becomes current; entries go into the current one
+    virtual int create_menu(void (*)(int)) { return 0; }
+    virtual void set_menu(int /*id*/) {}
+    virtual void add_menu_entry(const char* /*label*/, int /*value*/) {}
+    virtual void add_sub_menu(const char* /*label*/, int /*menu*/) {}
+    // attaches the current menu to the right button of the current window
+    virtual void attach_menu_right_button() {}
     // asks for the current window to be drawn again
     virtual void post_redisplay() {}
     virtual void swap_buffers() {}
@@ -109,6 +144,8 @@ public:
     virtual void clear(unsigned /*bits*/) {}
     virtual void viewport(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void enable(GLCapability, bool /*on*/) {}
+    // the box of the scissor test
+    virtual void scissor_box(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void finish() {}
     virtual void flush() {}
     // the pending GL error code (0 for none), its text into text
@@ -168,6 +205,25 @@ public:
     virtual void enable_light(int /*i*/, bool /*on*/) {}
     // the light-model switches; -1 leaves one as it is
     virtual void light_model(int /*local_viewer*/, int /*two_sided*/) {}
+
+    // --- flat drawing: an orthographic projection (the model-view matrix current again), colour,
+    // filled and outlined rectangles, bitmap text at a raster position
+    virtual void ortho_projection(double /*left*/, double /*right*/, double /*bottom*/, double /*top*/,
+                                  double /*near*/, double /*far*/) {}
+    virtual void colour(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    virtual void fill_rectangle(double /*x0*/, double /*y0*/, double /*x1*/, double /*y1*/) {}
+    virtual void outline_rectangle(double /*x0*/, double /*y0*/, double /*x1*/, double /*y1*/) {}
+    virtual void raster_position(double /*x*/, double /*y*/, double /*z*/) {}
+    virtual void bitmap_character(BitmapFont, int /*character*/) {}
+    // width in pixels of a character in the font (0 from the stand-in)
+    virtual int bitmap_width(BitmapFont, int /*character*/) { return 0; }
+    // a text in the stroke font at the model-view origin (one unit a stroke unit)
+    virtual void stroke_text(const char* /*text*/) {}
+    // the current raster position in window coordinates (x, y, depth); false when there is none
+    virtual bool raster_window_position(double /*out*/[3]) { return false; }
+    // saves and restores the current colour and raster position
+    virtual void push_current_attributes() {}
+    virtual void pop_attributes() {}
 };
 
 

@@ -1,6 +1,8 @@
 // graphics_gl.cpp — the window-system and GL services on freeglut, GL, GLU and X.
 #include "shell/graphics_gl.h"
 
+#include "platform/screens_gl.h"
+
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <X11/Xlib.h>
@@ -126,9 +128,19 @@ void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) {
 void GlutGraphics::main_loop() { glutMainLoop(); }
 
 // The windows' GL contexts are freed here rather than left to the process end.
+namespace {
+// the program's close callback; glutExit destroys every window through it, which is no user's close
+void (*close_target)() = nullptr;
+bool exiting = false;
+void close_wrapper() {
+    if (!exiting && close_target) close_target();
+}
+}  // namespace
+
 void GlutGraphics::close_display() {
     if (!display_open) return;
     display_open = false;
+    exiting = true;
     glutExit();
 }
 
@@ -295,3 +307,121 @@ void GlutGraphics::light_model(int local_viewer, int two_sided) {
     if (local_viewer >= 0) glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, local_viewer);
     if (two_sided >= 0) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, two_sided);
 }
+
+namespace {
+void* glut_font(BitmapFont font) {
+    switch (font) {
+    case BitmapFont::times_10: return GLUT_BITMAP_TIMES_ROMAN_10;
+    case BitmapFont::times_24: return GLUT_BITMAP_TIMES_ROMAN_24;
+    case BitmapFont::helvetica_10: return GLUT_BITMAP_HELVETICA_10;
+    case BitmapFont::helvetica_12: return GLUT_BITMAP_HELVETICA_12;
+    case BitmapFont::helvetica_18: return GLUT_BITMAP_HELVETICA_18;
+    case BitmapFont::fixed_8x13: return GLUT_BITMAP_8_BY_13;
+    case BitmapFont::fixed_9x15: return GLUT_BITMAP_9_BY_15;
+    }
+    return GLUT_BITMAP_9_BY_15;
+}
+}  // namespace
+
+int GlutGraphics::create_sub_window(int parent, int x, int y, int width, int height) {
+    const int id = glutCreateSubWindow(parent, x, y, width, height);
+    glutDisplayFunc(draw_nothing);
+    return id;
+}
+
+void GlutGraphics::destroy_window(int id) {
+    if (id <= 0) return;
+    // the program's own destroying is no close by the user
+    const bool was = exiting;
+    exiting = true;
+    glutDestroyWindow(id);
+    exiting = was;
+}
+
+void GlutGraphics::iconify_window() { glutIconifyWindow(); }
+void GlutGraphics::pop_window() { glutPopWindow(); }
+void GlutGraphics::push_window() { glutPushWindow(); }
+void GlutGraphics::full_screen() { glutFullScreen(); }
+
+int GlutGraphics::modifiers() {
+    const int m = glutGetModifiers();
+    return ((m & GLUT_ACTIVE_SHIFT) ? modifier_shift : 0) | ((m & GLUT_ACTIVE_CTRL) ? modifier_control : 0) |
+           ((m & GLUT_ACTIVE_ALT) ? modifier_alt : 0);
+}
+
+void GlutGraphics::set_close_callback(void (*f)()) {
+    close_target = f;
+    glutCloseFunc(f ? close_wrapper : nullptr);
+}
+
+std::vector<ScreenFrame> GlutGraphics::screens() {
+    std::vector<ScreenFrame> list = desktop_screens();
+    if (list.empty() && display_open) list.push_back({0, 0, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)});
+    return list;
+}
+
+int GlutGraphics::create_menu(void (*f)(int)) { return glutCreateMenu(f); }
+void GlutGraphics::set_menu(int id) {
+    if (id > 0) glutSetMenu(id);
+}
+void GlutGraphics::add_menu_entry(const char* label, int value) { glutAddMenuEntry(label, value); }
+void GlutGraphics::add_sub_menu(const char* label, int menu) { glutAddSubMenu(label, menu); }
+void GlutGraphics::attach_menu_right_button() { glutAttachMenu(GLUT_RIGHT_BUTTON); }
+
+void GlutGraphics::ortho_projection(double left, double right, double bottom, double top, double near_plane,
+                                    double far_plane) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, near_plane, far_plane);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void GlutGraphics::colour(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
+
+void GlutGraphics::fill_rectangle(double x0, double y0, double x1, double y1) {
+    glBegin(GL_QUADS);
+    glVertex2d(x0, y0);
+    glVertex2d(x1, y0);
+    glVertex2d(x1, y1);
+    glVertex2d(x0, y1);
+    glEnd();
+}
+
+void GlutGraphics::outline_rectangle(double x0, double y0, double x1, double y1) {
+    glBegin(GL_LINE_LOOP);
+    glVertex2d(x0, y0);
+    glVertex2d(x1, y0);
+    glVertex2d(x1, y1);
+    glVertex2d(x0, y1);
+    glEnd();
+}
+
+void GlutGraphics::raster_position(double x, double y, double z) {
+    glRasterPos3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+}
+
+void GlutGraphics::bitmap_character(BitmapFont font, int character) { glutBitmapCharacter(glut_font(font), character); }
+
+int GlutGraphics::bitmap_width(BitmapFont font, int character) { return glutBitmapWidth(glut_font(font), character); }
+
+void GlutGraphics::stroke_text(const char* text) {
+    for (const char* c = text; *c; c++) glutStrokeCharacter(GLUT_STROKE_ROMAN, static_cast<unsigned char>(*c));
+}
+
+void GlutGraphics::scissor_box(int x, int y, int width, int height) { glScissor(x, y, width, height); }
+
+bool GlutGraphics::raster_window_position(double out[3]) {
+    GLint valid = 0;
+    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    if (!valid) return false;
+    GLdouble position[4] = {0, 0, 0, 0};
+    glGetDoublev(GL_CURRENT_RASTER_POSITION, position);
+    out[0] = position[0];
+    out[1] = position[1];
+    out[2] = position[2];
+    return true;
+}
+
+void GlutGraphics::push_current_attributes() { glPushAttrib(GL_CURRENT_BIT); }
+void GlutGraphics::pop_attributes() { glPopAttrib(); }

@@ -45,6 +45,7 @@ public:
     void clear(unsigned bits) override;
     void viewport(int x, int y, int width, int height) override;
     void enable(GLCapability capability, bool on) override;
+    void scissor_box(int x, int y, int width, int height) override;
     void finish() override;
     void flush() override;
     int gl_error(char* text, int size) override;
@@ -76,6 +77,33 @@ public:
                    const float specular[4]) override;
     void enable_light(int i, bool on) override;
     void light_model(int local_viewer, int two_sided) override;
+
+    int create_sub_window(int parent, int x, int y, int width, int height) override;
+    void destroy_window(int id) override;
+    void iconify_window() override;
+    void pop_window() override;
+    void push_window() override;
+    void full_screen() override;
+    int modifiers() override;
+    void set_close_callback(void (*f)()) override;
+    std::vector<ScreenFrame> screens() override;
+    int create_menu(void (*f)(int)) override;
+    void set_menu(int id) override;
+    void add_menu_entry(const char* label, int value) override;
+    void add_sub_menu(const char* label, int menu) override;
+    void attach_menu_right_button() override;
+    void ortho_projection(double left, double right, double bottom, double top, double near_plane,
+                          double far_plane) override;
+    void colour(float r, float g, float b, float a) override;
+    void fill_rectangle(double x0, double y0, double x1, double y1) override;
+    void outline_rectangle(double x0, double y0, double x1, double y1) override;
+    void raster_position(double x, double y, double z) override;
+    void bitmap_character(BitmapFont font, int character) override;
+    int bitmap_width(BitmapFont font, int character) override;
+    void stroke_text(const char* text) override;
+    bool raster_window_position(double out[3]) override;
+    void push_current_attributes() override;
+    void pop_attributes() override;
 
 private:
     bool display_open = false;

@@ -109,6 +109,9 @@ void DISPATCH_scripts();
 void DISPATCH_split();
 void DISPATCH_util();
 void DISPATCH_events();
+void DISPATCH_window();
+void DISPATCH_menu();
+void DISPATCH_help();
 void DISPATCH_mouse();
 void DISPATCH_version();
 
@@ -172,7 +175,10 @@ void commandDispatch::addDispatches() {
     DISPATCH_Testing();
     DISPATCH_util();
     DISPATCH_xing();
+    DISPATCH_window();
     DISPATCH_events();
+    DISPATCH_menu();
+    DISPATCH_help();
     DISPATCH_mouse();
     DISPATCH_version();
 

@@ -46,6 +46,7 @@
 #include "shell/modes.h"
 #include "shell/version.h"
 #include "shell/windows.h"
+#include "shell/menus.h"
 #include "tangles/tangle_holders.h"
 #include "workbench/field.h"
 
@@ -432,6 +433,7 @@ int initND(int argc, char** argv) {
     }
     print_banner();
     if (doing_graphics && !exhibit_mode) open_other_windows();
+    setup_menus();
     if (use_log_file) open_log_file();
     if (doing_graphics) {
         // once the Command Window exists the banner shows there too
@@ -461,6 +463,7 @@ int initND(int argc, char** argv) {
 }
 
 void ExitNodarium(int) {
+    if (exhibit_mode && !demo.empty()) write_demo_info(0);
     if (shm_mode) shm_ND_close(0);
     close_MIDI();
     tearDown_dumpOSC();

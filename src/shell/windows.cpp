@@ -2,7 +2,22 @@
 #include "shell/windows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <stack>
+
+#include "command/decoder.h"
+#include "command/preferences.h"
+#include "foundation/complain.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/text_helpers.h"
+#include "model/arrays.h"
+#include "shell/command_window.h"
+#include "shell/reset.h"
+#include "shell/version.h"
 
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -27,6 +42,16 @@ int view_window_auto_size = 0;
 int side_window_x = 108, command_window_y = 108;
 double aspect_ratio_view_window = 1.0;
 int view_cursor_mode = 100, view_cursor_shape = 100, zoom_cursor = 11;
+std::map<std::string, int> windowID = {{"all", 4005},    {"arena", 0}, {"command", 2}, {"cpanel", 1},
+                                       {"monitor", 2}, {"panel", 1}, {"view", 0}};
+const std::set<std::string> known_screen_sizes = {"1440x900",  "1680x1050", "1728x1117", "1920x1080",
+                                                  "2720x1024", "3120x1050", "3120x1950"};
+std::map<int, ScreenRect> screenRect;
+int numScreens = 0;
+double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
+int viewport_map_factor = 1, viewport_map_offset = 0, viewport_tile_count = 0;
+unsigned char fullscreen_hint_shown = 0;
+void (*resizeCallbackLua)(int width, int height) = nullptr;
 
 namespace {
 // the window system's cursor numbers
@@ -36,6 +61,23 @@ constexpr int cursor_text = 8;
 void debug_line(const char* text) {
     if (par_debug_mode) output_it(text);
 }
+
+// the sizes saved by `window push`
+std::stack<std::pair<int, int>> windowStateStack;
+
+const int default_cursor_table[22] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10,
+                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 100, 101};
+
+bool window_open(int k) { return k >= 0 && k < number_of_window_records && window_info[k].open; }
+
+// a composed command line, run without entering the typed-line history
+void run_unrecorded(const char* text) {
+    char line[input_line_size];
+    snprintf(line, sizeof line, "%s", text);
+    decode_line_nomemo(line);
+}
+
+void install_close_callback() { graphics().set_close_callback(handle_close_window); }
 }  // namespace
 
 bool view_window_ready() { return doing_graphics && window_info[0].open; }
@@ -67,6 +109,38 @@ void open_view_window(int) {
         output_it(output_buffer);
     }
 
+    WindowInfo& view = window_info[0];
+    if (open_windows_in_a_root_window) {
+        debug_line("opening windows in root window\nopen_view_window : glutInitWindowPosition : ");
+        int rx = 15, ry = 15, rw = std::min(xmaxscreen, 1230) - 30, rh = std::min(ymaxscreen, 1030) - 30;
+        if (rootTileWindows && rootTileWindows_ncols > 0 && rootTileWindows_nrows > 0) {
+            rw = xscreen / rootTileWindows_ncols;
+            rh = yscreen / rootTileWindows_nrows;
+            rx = (rootTileWindows_tilenum % rootTileWindows_ncols) * rw;
+            ry = (rootTileWindows_tilenum / rootTileWindows_ncols) * rh;
+        }
+        g.init_window_geometry(rx, ry, rw, rh);
+        debug_line("open_view_window : glutCreateWindow : ");
+        WindowInfo& root = window_info[3];
+        root.id = g.create_window("Nodarium");
+        install_close_callback();
+        g.set_display_callback(display_root);
+        g.set_reshape_callback(root_window_reshape);
+        g.set_keyboard_callback(view_window_keyboard_down_function);
+        g.set_keyboard_up_callback(view_window_keyboard_up_function);
+        g.set_special_callback(monitor_window_special_function);
+        const WindowGeometry rg = g.window_geometry();
+        root.width = rg.width;
+        root.height = rg.height;
+        root.x = rg.x;
+        root.y = rg.y;
+        root.open = 1;
+        view_window_auto_size = root_view_side(root.width);
+        side_window_x = view_window_auto_size + 108;
+        command_window_y = view_window_auto_size + 175;
+        debug_line("open_view_window : glutCreateSubWindow : ");
+        view.id = g.create_sub_window(root.id, 0, 0, view_window_auto_size, view_window_auto_size);
+    } else {
     view_window_auto_size = std::min(ymaxscreen * 827 / 1024, 827);
     int x, y, side;
     if (exhibit_mode) {
@@ -92,8 +166,9 @@ void open_view_window(int) {
     debug_line("opening separate windows.\nopen_view_window : glutInitWindowPosition : ");
     g.init_window_geometry(x, y, side, side);
     debug_line("open_view_window : glutCreateWindow");
-    WindowInfo& view = window_info[0];
     view.id = g.create_window(shm_mode ? "Nodarium Arena (shared memory)" : "Nodarium Arena");
+    }
+    install_close_callback();
 
     g.set_display_callback(pfun_draw_everything);
     g.set_reshape_callback(view_window_reshape);
@@ -131,9 +206,63 @@ void open_other_windows() {
     }
     if (use_monitor_window) open_monitor_window();
     select_view_window();
+    char key[40];
+    snprintf(key, sizeof key, "%dx%d", graphics().screen_width(), graphics().screen_height());
+    if (known_screen_sizes.count(key)) {
+        char line[120];
+        snprintf(line, sizeof line, "tfunc 0.2 \"read %s.nds silent\"", key);
+        run_unrecorded(line);
+    }
 }
 
-void open_monitor_window() {}
+void open_monitor_window() {
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    clear_console_lines();
+    WindowInfo& cw = window_info[2];
+    if (open_windows_in_a_root_window && window_info[3].open) {
+        const WindowInfo& root = window_info[3];
+        const int s = root_view_side(root.width);
+        cw.id = g.create_sub_window(root.id, 0, s, std::min(root.width, 1271), std::min(root.height - s, 126));
+    } else {
+        int x, y, w, h;
+        if (xscreen == 1440 && yscreen == 900) {
+            x = 813;
+            y = 731;
+            w = 616;
+            h = 128;
+        } else if (yscreen > 776) {
+            x = 0;
+            y = std::min(ymaxscreen - 234, command_window_y);
+            w = std::min(xmaxscreen, 1279) - 8;
+            h = 126;
+        } else {
+            x = 633;
+            y = 600;
+            w = 648;
+            h = 126;
+        }
+        g.init_display_mode(display_mode_double);
+        g.init_window_geometry(x, y, w, h);
+        cw.id = g.create_window(shm_mode ? "Nodarium Command Window (shared memory)" : "Nodarium Command Window");
+    }
+    install_close_callback();
+    g.set_display_callback(draw_monitor_window);
+    g.set_reshape_callback(gloot_monitor_window_reshape);
+    g.set_keyboard_callback(monitor_window_keyboard_function);
+    g.set_special_callback(monitor_window_special_function);
+    g.enable(GLCapability::dither, false);
+    const WindowGeometry at = g.window_geometry();
+    cw.x = at.x;
+    cw.y = at.y;
+    cw.width = cw.view_width = at.width;
+    cw.height = cw.view_height = at.height;
+    snprintf(cw.name, sizeof cw.name, "%s", "command");
+    cw.open = 1;
+    graphical_output_ready = 1;
+    console_window = graphical_output_it;
+    select_view_window();
+}
 
 void view_window_reshape(int w, int h) {
     if (!view_window_ready()) return;
@@ -153,6 +282,12 @@ void view_window_reshape(int w, int h) {
     view.y = at.y;
     view_window_width = w;
     view_window_height = h;
+    if (drawing_in_stereo || anaglyph_drawing) {
+        // the anaglyph command comes with the stereo views; until then a reshape must not complain
+        if (commandDispatch::callbacks.count("anaglyph")) run_unrecorded("anaglyph right");
+        reset_stereo_camera(w, h);
+    }
+    if (resizeCallbackLua) resizeCallbackLua(w, h);
 }
 
 void refreshWindow(int index) {
@@ -192,7 +327,15 @@ void set_cursor(int mode, int apply) {
     case 2:
         g.set_cursor_shape(cursor_none);
         zoom_cursor = cursor_none;
-        if (shm_mode) view_cursor_shape = cursor_text;
+        if (shm_mode) {
+            view_cursor_shape = cursor_text;
+            for (int k = 1; k <= 2; k++) {
+                if (!window_info[k].open) continue;
+                g.set_window(window_info[k].id);
+                g.set_cursor_shape(cursor_text);
+            }
+            select_view_window();
+        }
         break;
     default:
         break;
@@ -209,4 +352,685 @@ void reset_view_window_callbacks() {
     graphics().set_passive_motion_callback(nullptr);
     graphics().enable(GLCapability::lighting, true);
     graphics().enable(GLCapability::scissor_test, false);
+}
+
+// --- the root arrangement
+
+int root_view_side(int w) { return static_cast<int>(std::lround(w * 827.0 / 1256.0)); }
+
+void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h) {
+    const int W = window_info[3].width, H = window_info[3].height, s = root_view_side(W);
+    switch (which) {
+    case 0: *x = 0, *y = 0, *w = s, *h = s; break;
+    case 1: *x = s, *y = 0, *w = W - s, *h = s; break;
+    case 2: *x = 0, *y = s, *w = W, *h = H - s; break;
+    default: break;
+    }
+}
+
+void root_window_reshape(int w, int h) {
+    if (w < 3 || h < 3) return;
+    window_info[3].width = w;
+    window_info[3].height = h;
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    const int s = root_view_side(w);
+    auto place = [&](int which) {
+        int x = 0, y = 0, ww = 0, hh = 0;
+        sub_window_size_and_position(0, which, &x, &y, &ww, &hh);
+        if (!window_open(which)) return;
+        g.set_window(window_info[which].id);
+        g.position_window(x, y);
+        g.reshape_window(ww, hh);
+        g.finish();
+    };
+    if (w >= 2 && h - s >= 2) place(2);
+    if (w - s >= 2 && s >= 2) place(1);
+    if (s >= 2) place(0);
+    if (window_open(3)) g.set_window(window_info[3].id);
+    g.viewport(0, 0, w, h);
+}
+
+void display_root() {}
+int possibly_resize_view_window() { return 0; }
+
+void update_window_info() {
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    for (int k = number_of_window_records - 1; k >= 0; k--) {
+        WindowInfo& r = window_info[k];
+        if (!r.open) continue;
+        g.set_window(r.id);
+        const WindowGeometry at = g.window_geometry();
+        r.width = at.width;
+        r.height = at.height;
+        r.x = at.x;
+        r.y = at.y;
+    }
+}
+
+int windowIDfromTitle(const std::string& name, bool quiet) {
+    const auto found = windowID.find(name);
+    if (found != windowID.end()) return found->second;
+    if (!quiet) {
+        std::string text = "*** no window with name `" + name + "'\nchoose from:";
+        for (const auto& entry : windowID) text += " " + entry.first;
+        text += "\n";
+        output_long_text(text);
+    }
+    return 1022;
+}
+
+void setWindowTitle(const std::string& name, const std::string& title) {
+    const int which = windowIDfromTitle(name, false);
+    if (which == 1022 || !doing_graphics) return;
+    for (int k = 0; k <= 2; k++) {
+        if ((which == 4005 || which == k) && window_open(k)) {
+            graphics().set_window(window_info[k].id);
+            graphics().set_window_title(title.c_str());
+        }
+    }
+}
+
+void resize_window(int which, const char* word, int a, int b, int c, int d, int e, int nargs) {
+    if (which == -1) {
+        which = windowIDfromTitle(word ? word : "", false);
+        if (which == 1022) return;
+        if (which == 4005) {
+            complain("!resize needs one window: `all' names three");
+            return;
+        }
+        word = "nop";
+        a = b;
+        b = c;
+        c = d;
+        d = e;
+        e = 0;
+        nargs--;
+    }
+    if (!doing_graphics || open_windows_in_a_root_window || !window_open(which)) return;
+    GraphicsServices& g = graphics();
+    WindowInfo& r = window_info[which];
+    g.set_window(r.id);
+    const WindowGeometry at = g.window_geometry();
+    int w, h, x, y;
+    if (scom(word, "fullscreen")) {
+        fullScreen("");
+        return;
+    }
+    if (scom(word, "square")) {
+        w = h = std::min(at.width, at.height);
+        x = at.x;
+        y = at.y;
+    } else {
+        w = a;
+        h = nargs == 1 ? a : b;
+        if (nargs == 3) {
+            x = y = c;
+        } else if (nargs < 3) {
+            x = at.x;
+            y = at.y;
+        } else {
+            x = c;
+            y = d;
+        }
+    }
+    if (w <= 0) w = at.width;
+    if (h <= 0) h = at.height;
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "resizing %s to size (%d, %d) at origin (%d, %d)\n", r.name, w,
+                 h, x, y);
+        output_it(output_buffer);
+    }
+    if (x != at.x || y != at.y || par_debug_mode > 0) {
+        g.post_redisplay();
+        g.position_window(x, y);
+    }
+    if (w != at.width || h != at.height || par_debug_mode > 0) {
+        g.post_redisplay();
+        g.reshape_window(w, h);
+        if (resizeCallbackLua) resizeCallbackLua(w, h);
+    }
+    select_view_window();
+}
+
+void resize_window_aux(int which, int w, int h, int x, int y) {
+    if (!doing_graphics || !window_open(which)) return;
+    GraphicsServices& g = graphics();
+    g.set_window(window_info[which].id);
+    g.position_window(x, y);
+    if (w != 0) g.reshape_window(w, h);
+    g.post_redisplay();
+}
+
+bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height) {
+    if (a < 1 || b < 1 || side < 20) {
+        complain("!one or more absurd values given");
+        return false;
+    }
+    const int common = std::gcd(a, b);
+    a /= common;
+    b /= common;
+    if (a >= 21 || b >= 21) {
+        complain("!uncomfortable with an aspect ratio of %d:%d", a, b);
+        return false;
+    }
+    if (side_is_height) {
+        while ((a * side) % b) side++;
+        *height = side;
+        *width = a * side / b;
+    } else {
+        while ((b * side) % a) side++;
+        *width = side;
+        *height = b * side / a;
+    }
+    return true;
+}
+
+void window_layout(const char* word, int) {
+    struct Place {
+        int x, y, w, h;
+    };
+    struct Preset {
+        const char* name;
+        Place command, panel, view;
+    };
+    static const Preset presets[] = {
+        {"right", {990, 614, 290, 388}, {990, 23, 290, 566}, {4, 23, 979, 979}},
+        {"standard", {4, 877, 1271, 126}, {843, 23, 428, 825}, {4, 23, 826, 826}},
+        {"left", {4, 614, 290, 388}, {4, 23, 290, 566}, {298, 23, 979, 979}},
+    };
+    bool done = false;
+    for (const Preset& p : presets) {
+        if (!scom(word, p.name)) continue;
+        resize_window_aux(2, p.command.w, p.command.h, p.command.x, p.command.y);
+        resize_window_aux(1, p.panel.w, p.panel.h, p.panel.x, p.panel.y);
+        resize_window_aux(0, p.view.w, p.view.h, p.view.x, p.view.y);
+        done = true;
+        break;
+    }
+    if (done) {
+    } else if (scom(word, "fullscreen")) {
+        if (!fullscreen_hint_shown) {
+            fullscreen_hint_shown = 1;
+            output_it("\n\n\n **** Press the `End' key to return from fullscreen mode. ****\n\n");
+            graphicsNap(1.02);
+        }
+        run_unrecorded("pop");
+        run_unrecorded("fullscreen");
+    } else if (scom(word, "compact")) {
+        run_unrecorded("resize command 611 165 6 499");
+        run_unrecorded("resize cpanel 210 400 407 76");
+        run_unrecorded("resize view 400 400 6 76");
+    } else if (scom(word, "sstereo")) {
+        run_unrecorded("<sstereo_winfo.nds");
+    } else if (scom(word, "multiscreen")) {
+        complain("!Not implemented yet.");
+    } else {
+        complain("!Unknown option, choose from: standard right left fullscreen compact");
+    }
+    update_window_info();
+}
+
+void save_window_state(int layout, const char* name, int nargs) {
+    char file[1100];
+    if (layout) {
+        if (!preferences_folder) {
+            complain("!Can't find preferences folder.");
+            return;
+        }
+        snprintf(file, sizeof file, "%s/%s_%s_%dx%d.nds", preferences_folder, "winlayout", nodarium_os_id,
+                 xscreen, yscreen);
+    } else {
+        snprintf(file, sizeof file, "%s", nargs < 1 || !name ? "NDwinfo" : name);
+        append_extension(".nds", file, sizeof file);
+    }
+    FILE* fp = nullptr;
+    if (!open_file(file, "w", &fp)) return;
+    for (int k = number_of_window_records - 1; k >= 0; k--) {
+        const WindowInfo& r = window_info[k];
+        if (r.open) fprintf(fp, "resize %s %d %d %d %d\n", r.name, r.width, r.height, r.x, r.y);
+    }
+    fclose(fp);
+    if (layout) {
+        output_it("Window layout saved!\nNodarium will use this window layout upon next run.\n");
+    } else {
+        output_long_text(std::string("Window layout saved to file `") + file + "'.\n");
+    }
+}
+
+void print_window_info(const char* word, const char* word2, int nargs) {
+    if (!doing_graphics) return;
+    if (nargs >= 1 && strcmp(word, "-s") == 0) {
+        for (int k = 0; k < number_of_window_records; k++) {
+            const WindowInfo& r = window_info[k];
+            if (!r.open) continue;
+            snprintf(output_buffer, sizeof output_buffer, "%s %d %d %d %d %d %.2f %.2f %.2f %.2f\n", r.name, r.id,
+                     r.width, r.height, r.x, r.y, r.xmin, r.ymin, r.xmax, r.ymax);
+            output_it(output_buffer);
+        }
+        return;
+    }
+    if (nargs == 2 && strcmp(word, "-arena") == 0) {
+        setWindowTitle("view", word2);
+        return;
+    }
+    if (nargs == 2 && strcmp(word, "-command") == 0) {
+        setWindowTitle("command", word2);
+        return;
+    }
+    update_window_info();
+    select_view_window();
+    if (nargs >= 1 && strcmp(word, "screen") == 0) {
+        if (nargs == 2) {
+            FILE* fp = nullptr;
+            if (!open_file(word2, "w", &fp)) return;
+            fprintf(fp, "%d %d\n", xscreen, yscreen);
+            fclose(fp);
+        }
+        snprintf(output_buffer, sizeof output_buffer, "%d %d\n", xscreen, yscreen);
+        output_it(output_buffer);
+        return;
+    }
+    snprintf(output_buffer, sizeof output_buffer, "Screen size = (%d, %d).\n", xscreen, yscreen);
+    output_it(output_buffer);
+    for (int k = 0; k < number_of_window_records; k++) {
+        const WindowInfo& r = window_info[k];
+        if (!r.open) continue;
+        snprintf(output_buffer, sizeof output_buffer,
+                 "%s:  ID = %d, size = (%d, %d), orig = (%d, %d), min = (%.2f, %.2f), max = (%.2f, %.2f).\n", r.name,
+                 r.id, r.width, r.height, r.x, r.y, r.xmin, r.ymin, r.xmax, r.ymax);
+        output_it(output_buffer);
+    }
+    if (nargs >= 1) save_window_state(0, word, nargs);
+}
+
+void set_viewport(int redisplay, const char* word, int a, int b, int c, int d, int nargs) {
+    if (!view_window_ready()) {
+        // the mapping is a number, kept without windows too
+        if (scom(word, "map")) {
+            viewport_map_factor = b;
+            viewport_map_offset = c;
+        }
+        return;
+    }
+    select_view_window();
+    current_projection_needs_update = 1;
+    const int W = window_info[0].width, H = window_info[0].height;
+    int w, h, x, y;
+    bool scissor = false;
+    if (scom(word, "reset")) {
+        viewport_map_factor = 1;
+        viewport_map_offset = 0;
+        x = y = 0;
+        w = W;
+        h = H;
+    } else if (scom(word, "map")) {
+        viewport_map_factor = b;
+        viewport_map_offset = c;
+        snprintf(output_buffer, sizeof output_buffer, "Viewport mapping set to %d N + %d.\n", b, c);
+        output_it(output_buffer);
+        return;
+    } else if (scom(word, "tile") || scom(word, "stile")) {
+        scissor = scom(word, "stile");
+        int k = nargs < 3 ? 4 : c;
+        if (k == 0) k = viewport_tile_count;
+        if (k < 1) {
+            complain("!Bad value for number of tiles.");
+            return;
+        }
+        const long t = std::labs(static_cast<long>(b) * viewport_map_factor + viewport_map_offset) % (k * k);
+        viewport_tile_count = k;
+        w = W / k;
+        h = H / k;
+        x = static_cast<int>(t % k) * w;
+        y = static_cast<int>(t / k) * h;
+    } else {
+        if (nargs != 4) {
+            complain("!Needs more parameters.");
+            return;
+        }
+        w = a;
+        h = b;
+        x = c;
+        y = d;
+    }
+    if (w <= 0) w = W - x;
+    if (h <= 0) h = H - y;
+    GraphicsServices& g = graphics();
+    if (scissor) set_scissor("", x, y, w, h, 5);
+    g.viewport(x, y, w, h);
+    if (redisplay) g.post_redisplay();
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "Setting view window viewport to size (%d, %d) at (%d, %d).\n",
+                 w, h, x, y);
+        output_it(output_buffer);
+    }
+}
+
+// the GL scissor box rides on the viewport call of the stand-in interface: enabling the test is ours,
+// the box itself the GL services' (see graphics_gl)
+void set_scissor(const char*, int x, int y, int w, int h, int nargs) {
+    if (!view_window_ready()) return;
+    select_view_window();
+    GraphicsServices& g = graphics();
+    if (nargs <= 1) {
+        g.enable(GLCapability::scissor_test, false);
+        return;
+    }
+    const int W = window_info[0].width, H = window_info[0].height;
+    if (nargs == 2) w = W - 2 * x;
+    if (nargs == 2 || nargs == 3) h = H - 2 * y;
+    if (w == 0) w = W - x;
+    if (h == 0) h = H - y;
+    g.enable(GLCapability::scissor_test, true);
+    g.scissor_box(x, y, w, h);
+}
+
+void set_default_cursor(int i) {
+    if (i < 0 || i >= 22) return;
+    view_cursor_mode = view_cursor_shape = default_cursor_table[i];
+}
+
+void set_pixel_aspect_ratio(double x, double y, int n) {
+    if (n <= 0) {
+        snprintf(output_buffer, sizeof output_buffer, "Current pixel aspect ratio is %f = %f / %f, (x / y).\n",
+                 pixel_aspect_ratio_x / pixel_aspect_ratio_y, pixel_aspect_ratio_x, pixel_aspect_ratio_y);
+        output_it(output_buffer);
+        return;
+    }
+    pixel_aspect_ratio_x = x;
+    pixel_aspect_ratio_y = n == 1 ? 1.0 : y;
+    if (!view_window_ready()) return;
+    select_view_window();
+    view_window_reshape(window_info[0].width, window_info[0].height);
+}
+
+void reaspect_view_window() {
+    if (number_of_components == 0) {
+        run_unrecorded("cyl=.15");
+        run_unrecorded("unknot 4");
+        run_unrecorded("about z 45");
+        run_unrecorded("#3 split");
+    }
+    if (!view_window_ready()) return;
+    select_view_window();
+    view_window_reshape(window_info[0].width, window_info[0].height);
+    graphics().post_redisplay();
+}
+
+int inside_window(int which, int px, int py) {
+    if (!doing_graphics || which < 0 || which >= number_of_window_records) return 0;
+    const WindowInfo& r = window_info[which];
+    return px - r.x >= 0 && px - r.x < r.width && py - r.y >= 0 && py - r.y < r.height;
+}
+
+void getScreenInfo() {
+    screenRect.clear();
+    numScreens = 0;
+    for (const ScreenFrame& f : graphics().screens()) {
+        ScreenRect r;
+        r.x = f.x;
+        r.y = f.y;
+        r.width = f.width;
+        r.height = f.height;
+        const int common = std::gcd(f.width, f.height);
+        r.ratio_w = common ? f.width / common : 0;
+        r.ratio_h = common ? f.height / common : 0;
+        screenRect[numScreens++] = r;
+    }
+}
+
+void moveToScreen(int n) {
+    const auto found = screenRect.find(n);
+    if (found == screenRect.end()) {
+        complain("!no screen %d found!", n);
+        return;
+    }
+    const ScreenRect& s = found->second;
+    snprintf(output_buffer, sizeof output_buffer, "moving to screen %d (%d x %d at %d, %d)\n", n, s.width, s.height,
+             s.x, s.y);
+    output_it(output_buffer);
+    if (!doing_graphics) return;
+    const int view_x = window_info[0].x;
+    const int target[3] = {s.x + 4, s.x + 4 + (window_info[1].x - view_x), s.x + 4 + (window_info[2].x - view_x)};
+    for (int k = 0; k <= 2; k++) {
+        if (!window_open(k)) continue;
+        graphics().set_window(window_info[k].id);
+        graphics().position_window(target[k], window_info[k].y);
+        graphics().post_redisplay();
+    }
+    select_view_window();
+}
+
+void wintest() {
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    for (int k = number_of_window_records - 1; k >= 0; k--) {
+        const WindowInfo& r = window_info[k];
+        if (!r.open) continue;
+        g.set_window(r.id);
+        const WindowGeometry at = g.window_geometry();
+        snprintf(output_buffer, sizeof output_buffer, "Resizing window %d (%s) to (%d, %d) at (%d, %d).\n", k, r.name,
+                 at.width, at.height, at.x, at.y);
+        output_it(output_buffer);
+        g.position_window(at.x, at.y);
+        g.reshape_window(at.width, at.height);
+    }
+}
+
+// The window system destroys a window the user closes whatever its close callback does, so the close
+// cannot be foiled here: the record is marked closed, so that nothing selects a window that is gone,
+// and without its view window the program ends in order.
+void handle_close_window() {
+    const int id = graphics().current_window();
+    for (int k = 0; k < number_of_window_records; k++) {
+        WindowInfo& r = window_info[k];
+        if (!r.open || r.id != id) continue;
+        r.open = 0;
+        if (k == 2) {
+            graphical_output_ready = 0;
+            console_window = nullptr;
+        }
+        complain("!window `%s' was closed by the window system", r.name);
+        if (k == 0 || k == 3) ExitNodarium(0);
+        return;
+    }
+}
+
+// --- commands
+namespace {
+void cursor_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_cursor(ints[0], npar);
+}
+
+void winfo_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    print_window_info(words[1], words[2], npar);
+}
+
+void enable_disable(int on, const char* capability, int window, int nargs) {
+    if (!doing_graphics) return;
+    if (window < 0 || window > 9) {
+        complain("!Bad value for parameter.");
+        return;
+    }
+    if (!window_open(window)) {
+        complain("!Window not opened.");
+        return;
+    }
+    if (nargs < 1) {
+        complain("!Needs an argument.");
+        return;
+    }
+    if (window != 0) {
+        complain("!only supported for View Window");
+        return;
+    }
+    select_view_window();
+    GraphicsServices& g = graphics();
+    if (scom(capability, "dithering")) {
+        g.enable(GLCapability::dither, on);
+    } else if (scom(capability, "normalize")) {
+        g.enable(GLCapability::normalize, on);
+    } else if (scom(capability, "blending")) {
+        g.enable(GLCapability::blend, on);
+    } else if (scom(capability, "lighting")) {
+        if (on) g.enable(GLCapability::light0, true);
+        g.enable(GLCapability::lighting, on);
+    } else {
+        complain("Unknown option `%s'", capability);
+        return;
+    }
+    g.post_redisplay();
+}
+
+void enable_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    enable_disable(strcmp(words[0], "enable") == 0, words[1], npar >= 2 ? ints[1] : 0, npar);
+}
+
+void wintest_command(char[][command_word_size], int*, double*, unsigned char*, int) { wintest(); }
+
+void wlayout_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
+    window_layout(words[1], 0);
+}
+
+void scissor_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_scissor(words[1], ints[0], ints[1], ints[2], ints[3], npar);
+}
+
+void screen_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
+    getScreenInfo();
+    if (npar >= 1 && strcmp(words[1], "-n") == 0) {
+        snprintf(output_buffer, sizeof output_buffer, "%d\n", numScreens);
+        output_it(output_buffer);
+        return;
+    }
+    update_window_info();
+    select_view_window();
+    if (npar == 0) {
+        for (const auto& [k, r] : screenRect) {
+            snprintf(output_buffer, sizeof output_buffer, "%d: %d x %d (%d:%d, %.2f) at %d, %d\n", k, r.width,
+                     r.height, r.ratio_w, r.ratio_h, r.height ? static_cast<double>(r.width) / r.height : 0.0, r.x,
+                     r.y);
+            output_it(output_buffer);
+        }
+    } else if (strcmp(words[1], "s") == 0) {
+        for (const auto& [k, r] : screenRect) {
+            snprintf(output_buffer, sizeof output_buffer, "%dx%d:%d,%d|", r.width, r.height, r.x, r.y);
+            output_it(output_buffer);
+        }
+        if (npar == 1) output_it("\n");
+    } else if (strcmp(words[1], "last") == 0) {
+        moveToScreen(numScreens - 1);
+    } else if (strcmp(words[1], "main") == 0) {
+        if (!screenRect.empty()) {
+            snprintf(output_buffer, sizeof output_buffer, "%dx%d\n", screenRect[0].ratio_w, screenRect[0].ratio_h);
+            output_it(output_buffer);
+        }
+    } else if (npar == 1 && alldigits(words[1])) {
+        moveToScreen(ints[0]);
+    }
+    (void)types;
+}
+
+void push_pop_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    if (!doing_graphics) return;
+    const bool pop = strcmp(words[0], "pop") == 0;
+    if (npar == 0) {
+        run_unrecorded("pop 1");
+        run_unrecorded("pop 2");
+        run_unrecorded("pop 0");
+        return;
+    }
+    const int k = ints[0];
+    if (k < 0 || k > 9 || !window_open(k)) return;
+    graphics().set_window(window_info[k].id);
+    if (pop) graphics().pop_window();
+    else graphics().push_window();
+}
+
+void pixaspect_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    set_pixel_aspect_ratio(reals[0], reals[1], npar);
+}
+
+void resize_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    const bool first = strchr(words[1], ':') != nullptr, second = npar >= 2 && strchr(words[2], ':') != nullptr;
+    if (!first && !second) {
+        resize_window(-1, words[1], ints[0], ints[1], ints[2], ints[3], ints[4], npar);
+        return;
+    }
+    int a = 0, b = 0, width = 0, height = 0;
+    if (first) {
+        sscanf(words[1], "%d:%d", &a, &b);
+        int side = npar >= 2 ? ints[1] : 0;
+        if (npar < 2 && view_window_ready()) {
+            select_view_window();
+            side = graphics().window_geometry().height;
+        }
+        if (!aspect_size(a, b, side, true, &width, &height)) return;
+    } else {
+        sscanf(words[2], "%d:%d", &a, &b);
+        if (!aspect_size(a, b, ints[0], false, &width, &height)) return;
+    }
+    if (par_verbose) {
+        const int common = std::gcd(width, height);
+        snprintf(output_buffer, sizeof output_buffer, "resize view window to %dx%d (%d:%d aspect ratio)\n", width,
+                 height, width / common, height / common);
+        output_it(output_buffer);
+    }
+    resize_window(0, "", width, height, 0, 0, 0, 2);
+}
+
+void vport_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_viewport(1, words[1], ints[0], ints[1], ints[2], ints[3], npar);
+}
+
+void font_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    if (!doing_graphics) return;
+    set_prop_font_new(ints[0], reals[1], npar);
+}
+
+void wincom_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    window_command(words, ints, reals, npar);
+}
+
+void window_command_handler(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    if (!view_window_ready() || npar != 1) return;
+    select_view_window();
+    const WindowGeometry at = graphics().window_geometry();
+    if (strcmp(words[1], "push") == 0) {
+        windowStateStack.push({at.width, at.height});
+    } else if (strcmp(words[1], "pop") == 0) {
+        if (windowStateStack.empty()) {
+            complain("nothing to pop");
+            return;
+        }
+        graphics().reshape_window(windowStateStack.top().first, windowStateStack.top().second);
+        windowStateStack.pop();
+    } else {
+        complain("unknown option `%s'", words[1]);
+    }
+}
+
+void clear_command(char[][command_word_size], int*, double*, unsigned char*, int) {
+    if (doing_graphics) run_unrecorded("#102 echo");
+}
+}  // namespace
+
+void DISPATCH_window() {
+    commandDispatch::addCallback("cursor", cursor_command);
+    commandDispatch::addCallback("winfo", winfo_command);
+    commandDispatch::addCallback("enable,disable", enable_command);
+    commandDispatch::addCallback("wintest", wintest_command);
+    commandDispatch::addCallback("wlayout,wlay", wlayout_command);
+    commandDispatch::addCallback("scissor", scissor_command);
+    commandDispatch::addCallback("screen,screens", screen_command);
+    commandDispatch::addCallback("push,pop", push_pop_command);
+    commandDispatch::addCallback("pixaspect", pixaspect_command);
+    commandDispatch::addCallback("resize", resize_command);
+    commandDispatch::addCallback("vport", vport_command);
+    commandDispatch::addCallback("font", font_command);
+    commandDispatch::addCallback("wincom", wincom_command);
+    commandDispatch::addCallback("window", window_command_handler);
+    commandDispatch::addCallback("clear", clear_command);
 }

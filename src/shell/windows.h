@@ -2,6 +2,12 @@
 // opening of the view window, its reshape, viewport and cursor.
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
+#include "foundation/registry.h"
+
 // one window's record
 struct WindowInfo {
     int id = 10221022;                 // GLUT window id; 10221022 while the window has not been created
@@ -40,6 +46,26 @@ extern double aspect_ratio_view_window;
 // the cursor mode last asked for, the shape shown in mode 0 (100 inherits), the zooming cursor
 extern int view_cursor_mode, view_cursor_shape, zoom_cursor;
 
+// the window numbers by name ("all" 4005 names windows 0 to 2; an unknown name gives 1022)
+extern std::map<std::string, int> windowID;
+// the screen sizes that have a stock layout script ("1440x900.nds", ...)
+extern const std::set<std::string> known_screen_sizes;
+// one screen: its frame and the reduced ratio of its sides
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0, ratio_w = 0, ratio_h = 0;
+};
+// the screens by index, as last asked (getScreenInfo), and their count
+extern std::map<int, ScreenRect> screenRect;
+extern int numScreens;
+// pixel shape; the projections multiply by it
+extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
+// tile mapping of `vport`
+extern int viewport_map_factor, viewport_map_offset, viewport_tile_count;
+// the full-screen hint of `wlayout fullscreen` has been shown
+extern unsigned char fullscreen_hint_shown;
+// script hook called with the view window's new size, or null
+extern void (*resizeCallbackLua)(int width, int height);
+
 // true once the view window exists in a run with graphics: only then may its callbacks and GL state be set
 bool view_window_ready();
 // marks every record as not created ("Window #%d", id 10221022, closed)
@@ -64,3 +90,51 @@ void set_cursor(int mode, int apply);
 void select_view_window();
 // selects the view window, removes its passive-motion callback, enables lighting, disables the scissor test
 void reset_view_window_callbacks();
+
+// reshape callback of the root window: places the three sub-windows (Algorithm of the root arrangement)
+void root_window_reshape(int w, int h);
+// side of the view square inside a root window w wide
+int root_view_side(int w);
+// position and size of sub-window which (0 view, 1 control panel, 2 Command Window) in the root window
+void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h);
+// display callback of the root window: draws nothing
+void display_root();
+// no resize is ever pending
+int possibly_resize_view_window();
+// reads every open window's position and size from the window system
+void update_window_info();
+// the number of a window name; 1022 (and, unless quiet, the list of names) for an unknown one
+int windowIDfromTitle(const std::string& name, bool quiet);
+// sets the title of the named window ("all": the three)
+void setWindowTitle(const std::string& name, const std::string& title);
+// resizes and moves window which (-1: the one word names) — the engine of `resize`
+void resize_window(int which, const char* word, int a, int b, int c, int d, int e, int nargs);
+// moves and reshapes an open window (w 0 keeps the size)
+void resize_window_aux(int which, int w, int h, int x, int y);
+// the layout presets of `wlayout`
+void window_layout(const char* word, int);
+// writes the open windows' layout as `resize` lines: to name (layout 0) or the default layout file
+void save_window_state(int layout, const char* name, int nargs);
+// `winfo`
+void print_window_info(const char* word, const char* word2, int nargs);
+// `vport`
+void set_viewport(int redisplay, const char* word, int a, int b, int c, int d, int nargs);
+// `scissor`
+void set_scissor(const char*, int x, int y, int w, int h, int nargs);
+void set_default_cursor(int i);
+void set_pixel_aspect_ratio(double x, double y, int n);
+void reaspect_view_window();
+// 1 when the point lies inside window which
+int inside_window(int which, int px, int py);
+// asks the platform for its screens; moves the open windows to screen n
+void getScreenInfo();
+void moveToScreen(int n);
+void wintest();
+// close callback of every window: the window system has closed it; marks its record closed, and
+// without the view window ends the program
+void handle_close_window();
+// the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
+bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);
+
+// registers the window commands
+void DISPATCH_window();

@@ -8,7 +8,9 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "command/decoder.h"
+#include "foundation/run_flags.h"
 #include "shell/events.h"
+#include "support/complaints.h"
 #include "support/printed.h"
 #include "support/recording_graphics.h"
 
@@ -72,6 +74,83 @@ TEST_F(TimerFunctions, NothingIsArmedWithoutGraphicsAndTheTableHolds118) {
     EXPECT_EQ(g.timers.size(), static_cast<size_t>(max_timer_events));
     printed([&] { fire_all(); });
     EXPECT_EQ(tfunc_pending_count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct TimerFunctionForms : TimerFunctions {
+    static std::string run(const char* text) {
+        return printed([&] {
+            char line[input_line_size];
+            snprintf(line, sizeof line, "%s", text);
+            decode_line(line);
+        });
+    }
+    void TearDown() override {
+        printed([&] { fire_all(); });
+        run("tfunc sticky");
+        run("tfunc group 0");
+    }
+};
+
+TEST_F(TimerFunctionForms, TheListingCancelsByTextIdAndGroup) {
+    run("tfunc 10 \"echo a\" 7");
+    run("tfunc group 3");
+    run("tfunc 20 \"echo b\"");
+    const std::string listing = run("tfunc echo");
+    EXPECT_EQ(listing.rfind("2 pending tfuncs\n", 0), 0u) << listing;
+    EXPECT_NE(listing.find("`echo a' in 10.00s, offset 10.00, expected "), std::string::npos) << listing;
+    EXPECT_NE(listing.find(", priority 7, ID 0, group 0\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(", priority 51, ID 1, group 3\n"), std::string::npos) << listing;
+    EXPECT_EQ(run("tfunc -ig 3"), "ignoring tfunction `echo b'\n");
+    EXPECT_EQ(run("tfunc reset echo"), "ignoring tfunction `echo a'\nignoring tfunction `echo b'\n");
+    EXPECT_EQ(run("tfunc"), "2 pending tfuncs\n") << "cancelled events are hidden but still pending";
+    EXPECT_EQ(run("tfunc show"), "showing ignored\n");
+    EXPECT_NE(run("tfunc").find(", ignore\n"), std::string::npos);
+    EXPECT_EQ(run("tfunc show"), "not showing ignored\n");
+    EXPECT_EQ(printed([&] { fire_all(); }), "");
+}
+
+TEST_F(TimerFunctionForms, AStickyEventSurvivesACancelInsideItsDeadline) {
+    EXPECT_EQ(run("tfunc sticky 100"), "sticky time set to 100.000000 seconds\n");
+    run("tfunc 1 \"echo kept\"");
+    EXPECT_EQ(run("tfunc sticky"), "sticky off\n");
+    run("tfunc 1 \"echo dropped\"");
+    EXPECT_EQ(run("tfunc reset"), "event echo kept stuck\n1 timer event with priority less than 100 cancelled\n");
+    EXPECT_EQ(printed([&] { fire_all(); }), "kept\n");
+}
+
+TEST_F(TimerFunctionForms, ANegativeRepeatSkipsItsFirstFiringThenRepeats) {
+    run("tfunc -1 \"echo r\" 60 repeat");
+    ASSERT_EQ(g.timers.size(), 1u);
+    EXPECT_EQ(g.timers[0].first, 10u);
+    EXPECT_EQ(printed([&] { fire_all(); }), "");
+    ASSERT_EQ(g.timers.size(), 1u) << "armed again";
+    EXPECT_EQ(printed([&] { fire_all(); }), "r\n");
+    EXPECT_NE(run("tfunc echo").find(", priority 60, "), std::string::npos);
+    EXPECT_EQ(run("tfunc bad").find(" were bad\n") != std::string::npos, true);
+    run("tfunc reset");
+}
+
+TEST(Demos, ChoicesHonourTheLagAndGiveUpWithoutChances) {
+    char words[6][command_word_size] = {"demo", "Ndemos", "2", "1", "", ""};
+    int ints[5] = {0, 2, 1, 0, 0};
+    double reals[5] = {0, 2, 1, 0, 0};
+    EXPECT_NE(printed([&] { run_demo(words, ints, reals, 3); }).find("Ndemos set to 2, demo lag set to 1.\n"),
+              std::string::npos);
+    const int first = choose_demo_randomly();
+    for (int k = 0; k < 6; k++) EXPECT_EQ(choose_demo_randomly(), (first + k + 1) % 2) << "strict alternation";
+    for (DemoRecord& d : demo) d.probability = 0;
+    ComplaintCollector complaints;
+    EXPECT_EQ(choose_demo_randomly(), -1);
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!no demo sequence can be chosen: every eligible one has probability 0");
+    demo.clear();
+    demo_count = 0;
+    exhibit_mode = 0;
+    remove("NDexhibit.log");
 }
 
 }  // namespace
