@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "construct/parser_stack.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -132,26 +133,9 @@ struct Item {
     long long value; // for numbers
 };
 
-constexpr size_t initial_stack = 200;
-constexpr size_t largest_stack = 10000;
-
-struct Stack {
-    std::vector<Item> items;
-    size_t room = initial_stack;
-    Stack() { items.reserve(initial_stack); }
+struct Stack : ParserStack<Item> {
     // false after "parser stack overflow"
-    bool push(const Item& item) {
-        if (items.size() >= room) {
-            if (room >= largest_stack) {
-                braid_error("parser stack overflow");
-                return false;
-            }
-            room = room * 2 > largest_stack ? largest_stack : room * 2;
-            items.reserve(room);
-        }
-        items.push_back(item);
-        return true;
-    }
+    bool push(const Item& item) { return ParserStack<Item>::push(item, braid_error); }
     bool top_is(Kind k, int token = 0) const {
         if (items.empty()) return false;
         const Item& t = items.back();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "construct/parser_stack.h"
 #include "foundation/common_utilities.h"
 #include "foundation/console.h"
 
@@ -61,25 +62,9 @@ struct Item {
     char* text;
 };
 
-constexpr size_t initial_stack = 200;
-constexpr size_t largest_stack = 10000;
-
-struct Stack {
-    std::vector<Item> items;
-    size_t room = initial_stack;
-    Stack() { items.reserve(initial_stack); }
-    bool push(const Item& item) {
-        if (items.size() >= room) {
-            if (room >= largest_stack) {
-                conway_error("parser stack overflow");
-                return false;
-            }
-            room = room * 2 > largest_stack ? largest_stack : room * 2;
-            items.reserve(room);
-        }
-        items.push_back(item);
-        return true;
-    }
+struct Stack : ParserStack<Item> {
+    // false after "parser stack overflow"
+    bool push(const Item& item) { return ParserStack<Item>::push(item, conway_error); }
     bool top_operand() const { return !items.empty() && items.back().operand; }
     // the binary operator below the top operand, or 0
     int pending_operator() const {
