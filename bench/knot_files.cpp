@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench_knots.h"
 #include "files/native_file.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -14,14 +15,7 @@ namespace {
 
 // a closed helix of n beads as the only component, the arrays grown to hold it
 void make_helix(int n) {
-    static bool started = false;
-    if (!started) {
-        initialize_parameters();
-        allocate_beads(20000, 1);
-        allocate_components(1022, 1);
-        started = true;
-    }
-    super_silent = 1;
+    start_bench_arena();
     par_verbose = 0;
     while (max_number_beads <= n + 1) allocate_beads(std::min(n + 10, 2 * max_number_beads - 1), 1);
     number_of_beads = n;

@@ -1,6 +1,7 @@
 // binary_fields.cpp — the field helpers of binary files.
 #include "files/binary_fields.h"
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -166,3 +167,11 @@ void skip_N_bytes(FILE* f, int n) {
 }
 
 int needs_swapping() { return 1; }
+
+long bytes_left(FILE* f) {
+    const long here = ftell(f);
+    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return LONG_MAX;
+    const long end = ftell(f);
+    fseek(f, here, SEEK_SET);
+    return end < here ? 0 : end - here;
+}

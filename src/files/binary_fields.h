@@ -56,6 +56,9 @@ void write_dvector(const double v[3], FILE* f);
 void read_usvector(uint16_t v[3], FILE* f);
 void write_usvector(const uint16_t v[3], FILE* f);
 
+// bytes between the stream's position and its end (the position is kept); LONG_MAX when the stream
+// cannot tell
+long bytes_left(FILE* f);
 // reads and drops n bytes, stopping at the end of the file; nothing for n of 0 or less
 void skip_N_bytes(FILE* f, int n);
 // 1: memory order differs from the big-endian file order (always, on this little-endian target)

@@ -18,15 +18,6 @@
 namespace {
 void say_nothing(const std::string&) {}
 
-// bytes between the stream's position and its end; LONG_MAX when the stream cannot tell
-long bytes_left(FILE* f) {
-    const long here = ftell(f);
-    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return LONG_MAX;
-    const long end = ftell(f);
-    fseek(f, here, SEEK_SET);
-    return end < here ? 0 : end - here;
-}
-
 bool fail(const std::string& text) {
     nativeIO_complaint(text);
     return false;

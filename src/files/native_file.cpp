@@ -48,15 +48,6 @@ extern int rmasses_set_to_1;
 
 namespace {
 
-// bytes between the stream's position and its end; LONG_MAX when the stream cannot tell
-long bytes_left(FILE* f) {
-    const long here = ftell(f);
-    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return LONG_MAX;
-    const long end = ftell(f);
-    fseek(f, here, SEEK_SET);
-    return end < here ? 0 : end - here;
-}
-
 bool bad_section(const char* tag) {
     complain("!bad %s section", tag);
     return false;
