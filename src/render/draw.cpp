@@ -6,6 +6,17 @@
 #include <vector>
 
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "model/arrays.h"
+#include "render/beads.h"
+#include "render/component_colours.h"
+#include "render/frame.h"
+#include "render/materials.h"
+#include "render/tubes.h"
+#include "scene/specials.h"
+#include "dynamics/relax.h"
+#include "shell/events.h"
+#include "shell/graphics.h"
 
 int knot_drawing_mode = 1;
 int per_component_ncur_nseg = 0;
@@ -19,31 +30,11 @@ double radius_cylinder_last_draw_smooth = 0.0;
 double radius_cylinder_last_draw_cylinders = 0.0;
 double minimum_deltaT = -1.0;
 
-namespace {
-// cosines and sines of the facet angles around a cylinder
-std::vector<double> cyl_cos, cyl_sin;
-}  // namespace
-
-void initialize_cos_sin_cyl() {
-    const int n = par_nseg > 0 ? par_nseg : 1;
-    cyl_cos.assign(n + 1, 0.0);
-    cyl_sin.assign(n + 1, 0.0);
-    for (int k = 0; k <= n; k++) {
-        const double angle = 2.0 * M_PI * k / n;
-        cyl_cos[k] = cos(angle);
-        cyl_sin[k] = sin(angle);
-    }
-}
-
 // The polygon tessellator is not built yet: it keeps no options.
 void resetTess() {}
 
 void setTessWindingRule(int) {}
 
-// the window drawing is not built yet, so there is nothing to emit into
-void draw_cylinder(double*, double*, double) {}
-
-void draw_bead(double*, double) {}
 
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
@@ -56,6 +47,191 @@ void save_CBC1_section(FILE*) {}
 
 int drawing_function_is_broken = 0;
 
-void drawLineLoop(const double*, const double (*)[3], int, bool) {}
+void drawLineLoop(const double* colour, const double (*points)[3], int n, bool closed) {
+    if (!doing_graphics || n < 1) return;
+    GraphicsServices& g = graphics();
+    g.colour(static_cast<float>(colour[0]), static_cast<float>(colour[1]), static_cast<float>(colour[2]), 1.0f);
+    g.begin_primitive(closed ? 3 : 2);
+    for (int k = 0; k < n; k++) g.vertex(points[k]);
+    g.end_primitive();
+}
 
-void drawLine(const double*, const double*) {}
+void drawLine(const double* a, const double* b) {
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    g.begin_primitive(2);
+    g.vertex(a);
+    g.vertex(b);
+    g.end_primitive();
+}
+
+// ---- the knot drawing
+
+int component_being_drawn_now = 0;
+int cylinder_being_drawn_now = 0;
+int drawing_head_limit = 0;
+int component_draw_lower_limit = 0;
+int component_draw_upper_limit = 1000000000;
+double draw_knot_start_T = 0;
+double current_spectrum_hincr = 360;
+double texture_uinc = 0, texture_vinc = 0;
+double current_line_width = 1.0;
+
+namespace {
+bool hidden(int c) { return (links[c].flags & 2) != 0; }
+
+void recolour_when_free() {
+    if (par_smooth_tubes_colouring_mode == 2 && (par_cylinder_colouring_mode == 2 || !(knot_drawing_mode & (0x2 | 0x8))))
+        set_component_colours(1);
+}
+
+void colour_tube(int c, const char* material) {
+    if (par_smooth_tubes_colouring_mode == 1) bind_material(smoothtube_slot);
+    else if (par_smooth_tubes_colouring_mode == 2 || par_smooth_tubes_colouring_mode == 4)
+        new_set_material_rgb(material, links[c].colour[0], links[c].colour[1], links[c].colour[2], "", 4);
+}
+
+void draw_smooth_tubes() {
+    recolour_when_free();
+    const int from = component_draw_lower_limit > 0 ? component_draw_lower_limit : 0;
+    const int to = component_draw_upper_limit < number_of_components - 1 ? component_draw_upper_limit
+                                                                         : number_of_components - 1;
+    for (int c = from; c <= to; c++) {
+        component_being_drawn_now = c;
+        if (hidden(c)) continue;
+        const FilamentC& f = links[c];
+        if (per_component_ncur_nseg) {
+            par_nseg = f.nseg;
+            par_ncur = f.ncur;
+            update_thing_for_ncur_nseg();
+        }
+        const int rings = (f.last - f.first + 1) * par_ncur;
+        par_arclength_incr = rings > 0 ? 2 * M_PI / rings : 0;
+        par_arclength = 0;
+        texture_uinc = par_nseg > 0 ? f.u_repeat / par_nseg : 0;
+        texture_vinc = rings > 0 ? f.v_repeat / rings : 0;
+        if (multi_cylinder_radius) par_sradius = f.cyl_rad;
+        if (par_individual_twist) par_twisting_angle = f.twist;
+        set_fast_draw_curved_cylinder(1);
+        par_Npoly = 0;
+        colour_tube(c, "smoothtubes");
+        // a tube needs a bead before and after each piece
+        if (f.last - f.first < (f.closed ? 2 : 2)) continue;
+        int start, end;
+        if (f.closed) {
+            start = f.first;
+            end = f.last;
+            current_spectrum_hincr = 360;
+        } else {
+            start = next_bead[f.first];
+            end = prev_bead[f.last];
+            draw_end_caps_open_component(0, c);
+            current_spectrum_hincr = ochmax;
+        }
+        if (drawing_head_of_knot && f.first + drawing_head_limit < end) end = f.first + drawing_head_limit;
+        for (int b = start; b <= end; b++) {
+            cylinder_being_drawn_now = b;
+            fast_draw_curved_cylinder(location[b], location[prev_bead[b]], location[next_bead[b]]);
+        }
+        if (f.closed) {
+            if (end == f.last) closeup_fast_draw_curved_cylinder();
+        } else {
+            draw_end_caps_open_component(1, c);
+        }
+    }
+    radius_cylinder_last_draw_smooth = par_sradius;
+}
+
+void draw_frenet_tubes() {
+    for (int c = 0; c < number_of_components; c++) {
+        component_being_drawn_now = c;
+        const FilamentC& f = links[c];
+        par_Npoly = 0;
+        colour_tube(c, "smoo");
+        initialize_fancy_drawing((f.last - f.first + 1) * par_ncur);
+        int b = f.first;
+        for (int k = 0; k < f.last - f.first + 4; k++) {
+            cylinder_being_drawn_now = b;
+            frenet_draw_curved_cylinder(location[b], location[prev_bead[b]], location[next_bead[b]]);
+            b = next_bead[b];
+        }
+    }
+}
+
+void draw_cylinders() {
+    if (doing_graphics && par_cylinder_colouring_mode == 1) bind_material(cylinder_slot);
+    if (par_cylinder_colouring_mode == 2) set_component_colours(1);
+    for (int c = 0; c < number_of_components; c++) {
+        component_being_drawn_now = c;
+        if (hidden(c)) continue;
+        const FilamentC& f = links[c];
+        if (multi_cylinder_radius) par_cradius = f.cyl_rad;
+        if (par_cylinder_colouring_mode == 2 || par_cylinder_colouring_mode == 4)
+            new_set_material_rgb("cyl", f.colour[0], f.colour[1], f.colour[2], "", 4);
+        if (f.last <= f.first) continue;
+        int end = f.closed ? f.last : prev_bead[f.last];
+        if (drawing_head_of_knot && f.first + drawing_head_limit < end) end = f.first + drawing_head_limit;
+        for (int b = f.first; b <= end; b++) {
+            cylinder_being_drawn_now = b;
+            if (knot_drawing_mode & 0x2)
+                draw_cylinder(location[b], location[next_bead[b]], par_cradius);
+            else
+                draw_bevelled_cylinder(location[prev_bead[b]], location[b], location[next_bead[b]],
+                                       location[next_bead[next_bead[b]]], par_cradius);
+        }
+    }
+    radius_cylinder_last_draw_cylinders = par_cradius;
+}
+}  // namespace
+
+void draw_knot_as_lines() {
+    if (!doing_graphics) return;
+    GraphicsServices& g = graphics();
+    g.enable(GLCapability::lighting, false);
+    g.line_width(current_line_width * par_vscale);
+    for (int c = 0; c < number_of_components; c++) {
+        const FilamentC& f = links[c];
+        g.colour(static_cast<float>(f.colour[0]), static_cast<float>(f.colour[1]), static_cast<float>(f.colour[2]),
+                 1.0f);
+        g.begin_primitive(f.closed ? 3 : 2);
+        for (int b = f.first; b <= f.last; b++) g.vertex(location[b]);
+        g.end_primitive();
+    }
+    g.enable(GLCapability::lighting, true);
+}
+
+void draw_knot() {
+    if (cbc_mode_enabled) {
+        customBeadsCylsDraw();
+        return;
+    }
+    currently_having_a_graphics_panic = 0;
+    draw_knot_start_T = elapsed_T_start();
+    if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
+    if (number_of_beads <= 0 || number_of_components <= 0) return;
+    par_npoly = 0;
+    if (knot_drawing_mode & 0x1) draw_smooth_tubes();
+    else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
+    if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
+    if (knot_drawing_mode & 0x10) {
+        for (int c = 0; c < number_of_components; c++)
+            if (!hidden(c)) draw_the_beads_fancy(c);
+    }
+    if (knot_drawing_mode & 0x20) draw_beads_as_points();
+    if (knot_drawing_mode & 0x80) draw_clusters();
+    if (knot_drawing_mode & 0x8) {
+        if (par_smooth_tubes_colouring_mode == 2 && par_cylinder_colouring_mode == 2) set_component_colours(1);
+        draw_knot_as_lines();
+    }
+    if (knot_drawing_mode & 0x200000) draw_knobs();
+    if (knot_drawing_mode & 0x40) {
+        if (doing_graphics) bind_material(arrow_slot);
+        for (int b = 0; b < number_of_beads; b++)
+            draw_arrow(location[b], acceleration[b], par_force_scale, 7, 22, 42, 12, par_nseg);
+    }
+    par_location_dirty = 0;
+    par_dirty = 0;
+}
+
+// Custom bead and cylinder colours come with their own command; until then nothing is drawn.
+void customBeadsCylsDraw() {}

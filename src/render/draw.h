@@ -114,3 +114,26 @@ extern int drawing_function_is_broken;
 void drawLineLoop(const double colour[3], const double (*points)[3], int n, bool closed);
 // one line segment in the current colour; nothing without graphics
 void drawLine(const double a[3], const double b[3]);
+
+// ---- the knot drawing
+// published while drawing: the component and the bead whose piece is being emitted
+extern int component_being_drawn_now;
+extern int cylinder_being_drawn_now;
+// the head display draws tube pieces and cylinders from beads first .. first + this only
+extern int drawing_head_limit;
+// the range of components drawn as smooth tubes
+extern int component_draw_lower_limit, component_draw_upper_limit;
+// program time at the start of the last drawing
+extern double draw_knot_start_T;
+// the hue span of the spectrum colouring: 360 closed, the open-hue span open
+extern double current_spectrum_hincr;
+// texture coordinate steps across and along the tube
+extern double texture_uinc, texture_vinc;
+// the width of the knot drawn as lines
+extern double current_line_width;
+// draws the current knot in the styles of knot_drawing_mode, then marks it clean (not an empty knot)
+void draw_knot();
+// the knot as lines in its components' colours, directly
+void draw_knot_as_lines();
+// the custom bead and cylinder colours' drawing
+void customBeadsCylsDraw();

@@ -13,6 +13,7 @@
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
+#include "render/view_rotation.h"
 #include "scene/four_d.h"
 #include "scene/specials.h"
 #include "shell/graphics.h"
@@ -21,6 +22,10 @@
 #include "shell/windows.h"
 
 void (*pfun_draw_everything)() = draw_everything;
+void (*pfun_draw_knot)() = draw_knot;
+int glowing_steps = 22;
+int symmetry_mirror = 0;
+int recalculate_energy_for_drawing = 0;
 int default_display_func = 0;
 int double_buffering_view_window = 1;
 unsigned view_window_clear_mask = clear_colour_bit | clear_depth_bit;
@@ -79,8 +84,11 @@ void check(const char* letter) {
 
 void draw_everything() {
     if (!par_drawing) return;
-    // without graphics there is nothing to clear or swap; the knot's drawing joins the frame with it
-    if (!view_window_ready()) return;
+    // without graphics only the knot is drawn, so exporters reach every quad through the slots
+    if (!doing_graphics || !view_window_ready()) {
+        draw_knot();
+        return;
+    }
     GraphicsServices& g = graphics();
     select_view_window();
     set_clear_colour_view_window(par_back);
@@ -90,8 +98,69 @@ void draw_everything() {
     } else if (view_window_clear_mask) {
         g.clear(view_window_clear_mask);
     }
+    recalculate_energy_for_drawing = par_location_dirty;
+    g.push_matrix();
+    if (!flying) apply_view_transformation();
+    pfun_draw_knot();
+    if (show_silhouette_edges) draw_silhouette_edges();
+    g.pop_matrix();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();
+}
+
+void apply_view_transformation() {
+    GraphicsServices& g = graphics();
+    g.translate(par_xtrans, par_ytrans, par_ztrans);
+    g.multiply_matrix(rotL);
+    g.scale(nonp_scale_x * par_vscale, nonp_scale_y * par_vscale, nonp_scale_z * par_vscale);
+}
+
+void draw_everything_glowing() {
+    const double r = par_radius_cylinder;
+    GraphicsServices& g = graphics();
+    g.clear(clear_colour_bit | clear_depth_bit);
+    g.push_matrix();
+    apply_view_transformation();
+    const int n = glowing_steps;
+    if (n > 0) {
+        double x = 0.06 * r;
+        const double f = n > 1 ? exp((log(3 * r) - log(0.06 * r)) / (n - 1)) : 1.0;
+        for (int k = 0; k < n; k++) {
+            par_radius_cylinder = x;
+            draw_knot();
+            x *= f;
+        }
+    }
+    g.pop_matrix();
+    if (double_buffering_view_window) g.swap_buffers();
+    else g.flush();
+    par_radius_cylinder = r;
+}
+
+void draw_knot_symmetry() {
+    const int n = draw_symmetry_N;
+    if (n <= 0) return;
+    GraphicsServices& g = graphics();
+    for (int k = 0; k < n; k++) {
+        g.push_matrix();
+        const double a = k * 2.0 * M_PI / n, c = cos(a), s = sin(a);
+        const double m[16] = {c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        g.multiply_matrix(m);
+        draw_knot();
+        if (symmetry_mirror == 1 || symmetry_mirror == 2) {
+            g.scale(-1, 1, symmetry_mirror == 2 ? -1 : 1);
+            draw_knot();
+        }
+        g.pop_matrix();
+    }
+}
+
+void draw_knot_flatten() {
+    GraphicsServices& g = graphics();
+    g.push_matrix();
+    g.scale(1, 1, 0);
+    draw_knot();
+    g.pop_matrix();
 }
 
 void init_graphics() {

@@ -6,6 +6,14 @@
 
 // the frame function, the view window's display callback: draw_everything by default
 extern void (*pfun_draw_everything)();
+// the knot drawer the frame calls: draw_knot by default
+extern void (*pfun_draw_knot)();
+// tube passes of the glowing frame; 22 at start
+extern int glowing_steps;
+// mirror copies of the symmetry display: 0 none, 1 through x -> -x, 2 through x -> -x and z -> -z
+extern int symmetry_mirror;
+// par_location_dirty as the last frame found it
+extern int recalculate_energy_for_drawing;
 // the display chosen by `dfunc`: 0 normal
 extern int default_display_func;
 // 1 double buffering (the frame swaps), 0 single buffering (the frame flushes)
@@ -25,6 +33,13 @@ extern int currently_having_a_graphics_panic;
 
 // draws one frame of the view window: clears to par_back and swaps (nothing while par_drawing is 0)
 void draw_everything();
+// the translation, rotL and the scale of the view on the current model-view matrix
+void apply_view_transformation();
+// the knot as a stack of ever wider tubes
+void draw_everything_glowing();
+// the knot drawn draw_symmetry_N times about z (with mirror copies), and flattened onto z = 0
+void draw_knot_symmetry();
+void draw_knot_flatten();
 // the start-up GL state of the view window, with the view window current; enters program mode 0
 void init_graphics();
 // reports a pending GL error with the label: "*** OpenGL Error in %s: %d %s %d\n\n"

@@ -18,6 +18,7 @@ void init_3d_display_options(int) {}
 void init_view_window_texts() {}
 
 int special_mode = 0;
+double ochmax = 254.0;
 double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
 double utility_sphere_radius = 6.0;
 

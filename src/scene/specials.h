@@ -17,6 +17,8 @@ void set_special_mode(const char* word, const char* word2, int npar);
 void reset_specials();
 // resets the 3dop display options (a grey scheme when anaglyph is non-zero)
 void init_3d_display_options(int anaglyph);
+// the hue span of the spectrum colouring of an open component; 254 at start
+extern double ochmax;
 // clears the 20 view-window text slots
 void init_view_window_texts();
 // the utility sphere: the reference sphere of bending, inversion and arcs

@@ -224,6 +224,15 @@ public:
     // saves and restores the current colour and raster position
     virtual void push_current_attributes() {}
     virtual void pop_attributes() {}
+
+    // --- the knot drawing: solids of the bead list, compiled into display list *list (generated when
+    // 0) and called later with call_list; triangles and points; the line width
+    virtual void compile_sphere(unsigned* /*list*/, int /*slices*/, int /*stacks*/) {}
+    virtual void compile_cube(unsigned* /*list*/, double /*side*/) {}
+    // one primitive beyond begin_primitive's: 0 triangles, 1 points
+    virtual void begin_more_primitive(int /*kind*/) {}
+    virtual void line_width(double /*width*/) {}
+    virtual void point_size(double /*size*/) {}
 };
 
 

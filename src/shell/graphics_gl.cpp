@@ -425,3 +425,21 @@ bool GlutGraphics::raster_window_position(double out[3]) {
 
 void GlutGraphics::push_current_attributes() { glPushAttrib(GL_CURRENT_BIT); }
 void GlutGraphics::pop_attributes() { glPopAttrib(); }
+
+void GlutGraphics::compile_sphere(unsigned* list, int slices, int stacks) {
+    if (!*list) *list = glGenLists(1);
+    glNewList(*list, GL_COMPILE);
+    glutSolidSphere(1.0, slices, stacks);
+    glEndList();
+}
+
+void GlutGraphics::compile_cube(unsigned* list, double side) {
+    if (!*list) *list = glGenLists(1);
+    glNewList(*list, GL_COMPILE);
+    glutSolidCube(side);
+    glEndList();
+}
+
+void GlutGraphics::begin_more_primitive(int kind) { glBegin(kind == 1 ? GL_POINTS : GL_TRIANGLES); }
+void GlutGraphics::line_width(double width) { glLineWidth(static_cast<float>(width)); }
+void GlutGraphics::point_size(double size) { glPointSize(static_cast<float>(size)); }

@@ -104,6 +104,11 @@ public:
     bool raster_window_position(double out[3]) override;
     void push_current_attributes() override;
     void pop_attributes() override;
+    void compile_sphere(unsigned* list, int slices, int stacks) override;
+    void compile_cube(unsigned* list, double side) override;
+    void begin_more_primitive(int kind) override;
+    void line_width(double width) override;
+    void point_size(double size) override;
 
 private:
     bool display_open = false;

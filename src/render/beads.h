@@ -1,0 +1,30 @@
+// beads.h — beads and the bead list (a sphere or a cube), knobs, clusters, points, and the subdivided
+// icosahedron.
+#pragma once
+
+// the bead list's id and whether it is current
+extern unsigned bead_dlist;
+extern bool bead_dlist_valid;
+// the packed colour of beads drawn as points
+extern unsigned point_colour;
+
+// the bead list at the location of bead b, in the beads material (q unused)
+void draw_bead(int b, double r, double* q);
+// rebuilds the bead list: slices 0 a cube of side 1, else a unit sphere (slices 5..60, stacks 6..60)
+void make_bead_dlist(int slices, int stacks);
+// the next bead rebuilds the default list
+void resetBeadDlist();
+// component c's beads (up to the head limit while the head display is on)
+void draw_the_beads_fancy(int c);
+void draw_the_beads_fancy();
+void draw_beads_as_points();
+void draw_knobs();
+void draw_clusters();
+// the colour from a packed colour, red in the low byte
+void set_colour(unsigned packed);
+// subdivides the twenty faces to the level, each triangle handed to the drawer; false on timeout
+bool icosahedron(int level, void (*drawer)(double*, double*, double*));
+bool icosahedron(double seconds, double& out, int level, void (*drawer)(double*, double*, double*));
+bool icosahedron(int level, int normals);
+bool icosahedron_aux(int level, double* a, double* b, double* c);
+void icos_tri(double* a, double* b, double* c);
