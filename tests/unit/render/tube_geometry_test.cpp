@@ -197,3 +197,35 @@ TEST_F(TubeGeometry, DrawingClearsTheDirtyFlagsExceptForAnEmptyKnot) {
 }
 
 }  // namespace
+
+#include "render/twist.h"
+
+namespace {
+
+// the twist fixer's measure: drawn again with the twist it found, a closed tube's end meets its
+// start with less twist left over than the untwisted tube had
+TEST_F(TubeGeometry, TheFixedTwistClosesTheTubeWithoutASeam) {
+    knot_fixture::Part p{{}, true};
+    for (int i = 0; i < 40; i++) {
+        const double t = 2 * M_PI * i / 40;
+        p.beads.push_back({(2 + cos(3 * t)) * cos(2 * t), (2 + cos(3 * t)) * sin(2 * t), sin(3 * t)});
+    }
+    knot_fixture::make_knot({p});
+    knot_drawing_mode = 1;
+    const double twist = par_twisting_angle;
+    fix_twist(0, 1);
+    EXPECT_EQ(links[0].twist, par_twisting_angle);
+    EXPECT_EQ(par_individual_twist, 0);
+    EXPECT_EQ(knot_drawing_mode, 1);
+    EXPECT_TRUE(quads.empty());  // measured silently
+    par_twisting_angle = 0;
+    draw_knot();
+    const double untwisted = fabs(par_best_twisting_angle_test);
+    par_twisting_angle = links[0].twist;
+    draw_knot();
+    EXPECT_GT(untwisted, 1.0);
+    EXPECT_LT(fabs(par_best_twisting_angle_test), untwisted / 1.5);
+    par_twisting_angle = twist;
+}
+
+}  // namespace
