@@ -1,7 +1,8 @@
 # with the view window: dfunc refuses a symmetry order outside 1..108 and unknown options; clrfun
 # lists what each frame clears and refuses an unknown letter, keeping the mask; fog prints its
 # defaults (the background as its colour), takes "ex" for exp and refuses an unknown mode; disp
-# refuses a frame-rate limit that is not positive and draws forced frames
+# refuses a frame-rate limit that is not positive and draws forced frames (of no knot: the lit knot is
+# drawn by knot_frame_test.cpp with the interpreting rasteriser, which the sanitizers do not stall)
 graphics:
 args: -stdin -nopanel -nomonitor
 > dfunc symmetry 0
@@ -38,7 +39,5 @@ fog is currently enabled
 > fog off
 > disp limit 0
  *** frame-rate limit must be a positive number of frames per second
-> torus 2 3
-Constructing torus knot (2, 3)
 > disp
 > disp force
