@@ -277,7 +277,6 @@ void break_up_stuff() {
     for (double* v : {vertex_a, vertex_b, vertex_c, vertex_d})
         for (int k = 0; k < 3; k++) v[k] += s[k];
 }
-void break_up_stuff_2() { break_up_stuff(); }
 void set_SE_parameters(double linear, double quadratic, double ambient, int clamp, double max_distance, int n) {
     if (n >= 1 && linear >= 0) se_linear = linear;
     if (n >= 2 && quadratic >= 0) se_quadratic = quadratic;

@@ -46,6 +46,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/frame_commands.h"
+#include "export/stuff.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
@@ -195,6 +196,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_stuff2();
     DISPATCH_draw();
     DISPATCH_extras();
+    DISPATCH_stuff();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
