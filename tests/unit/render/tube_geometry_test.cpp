@@ -120,6 +120,17 @@ TEST_F(TubeGeometry, AnOpenComponentGetsPiecesAndTwoCapsOrCylinders) {
     const int rings = 1 + (n - 2) * 3 + 2;
     EXPECT_EQ(static_cast<int>(quads.size()), (rings - 1) * 12);
 
+    // two beads: no pieces, the two caps alone; one bead: nothing
+    quads.clear();
+    knot_fixture::make_knot({knot_fixture::chain(2)});
+    draw_knot();
+    EXPECT_EQ(static_cast<int>(quads.size()), (1 + 2 - 1) * 12);
+    quads.clear();
+    knot_fixture::make_knot({knot_fixture::chain(1)});
+    draw_knot();
+    EXPECT_TRUE(quads.empty());
+    knot_fixture::make_knot({knot_fixture::chain(n)});
+
     quads.clear();
     knot_drawing_mode = 2;
     draw_knot();
