@@ -115,8 +115,8 @@ void draw_smooth_tubes() {
         set_fast_draw_curved_cylinder(1);
         par_Npoly = 0;
         colour_tube(c, "smoothtubes");
-        // a tube needs a bead before and after each piece
-        if (f.last - f.first < (f.closed ? 2 : 2)) continue;
+        // a lone bead has no direction to build a ring across
+        if (f.last - f.first < 1) continue;
         int start, end;
         if (f.closed) {
             start = f.first;

@@ -89,6 +89,8 @@ void vertex_end_polygon();
 void break_up_stuff();
 void break_up_stuff_2();
 // the "SE" style's attenuations, ambient factor, clamp flag and maximum distance
+// the colour of a corner at v with normal n under the beads as point lights of the "SE" style
+void SE_get_colour(const double* n, const double* v, float out[3]);
 void set_SE_parameters(double linear, double quadratic, double ambient, int clamp, double max_distance, int n);
 // the filled polygon's winding rule
 void setTessWindingRule(int rule);

@@ -14,6 +14,12 @@
 #include "foundation/text_helpers.h"
 #include "render/draw.h"
 #include "render/frame.h"
+#include "render/beads.h"
+#include "render/materials.h"
+#include "render/tubes.h"
+#include "model/arrays.h"
+#include "foundation/console.h"
+#include <cmath>
 #include "shell/graphics.h"
 #include "shell/windows.h"
 
@@ -66,54 +72,222 @@ void emit_quad() {
     par_Npoly++;
 }
 
-// ---- the displayed styles' slot functions, drawing as the default slot until the styles are built
+// ---- the displayed styles' slot functions
 
 namespace {
-// the whole quad of the registers through the defaults, for the styles whose begin, normal and vertex
-// slots are silent and whose end slot draws
-void draw_registered_quad() {
+// a ring of the current tube starts with this quad
+bool ring_start() { return par_nseg > 0 && par_Npoly % par_nseg == 0; }
+int ring_number() { return par_nseg > 0 ? par_Npoly / par_nseg : 0; }
+// beads of the component being drawn
+int component_beads() {
+    const int c = component_being_drawn_now;
+    return c >= 0 && c < number_of_components ? links[c].last - links[c].first + 1 : 1;
+}
+void gl_colour_of_hue(double hue) {
+    double r = 0, g = 0, b = 0;
+    pfun_RGB_Colour(hue, par_saturation, par_value, &r, &g, &b);
+    graphics().colour(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f);
+}
+// the cylinder material at a hue
+void material_of_hue(double hue) {
+    double r = 0, g = 0, b = 0;
+    pfun_RGB_Colour(hue, par_saturation, par_value, &r, &g, &b);
+    new_set_material_rgb("cyl", r, g, b, "", 4);
+}
+// the centre of the previous ring, the mean of its corners a and b's ring
+void previous_ring_centre(double c[3]) {
+    const int n = par_nseg > 0 ? par_nseg : 1;
+    c[0] = c[1] = c[2] = 0;
+    if (!last_curve_seg) return;
+    for (int i = 0; i < n; i++)
+        for (int k = 0; k < 3; k++) c[k] += last_curve_seg[i][k] / n;
+}
+double spectrum_hue() {
+    const int rings = component_beads() * (par_ncur > 0 ? par_ncur : 1);
+    return ring_number() * current_spectrum_hincr / rings;
+}
+// the SE style's parameters
+double se_linear = 0, se_quadratic = 1, se_ambient = 0, se_max_distance2 = 1000000;
+int se_clamp = 0;
+}  // namespace
+
+void a_end_polygon() {
+    pfun_end_quad_default();
+    if (ring_start()) draw_arrow(vertex_a, normal_a, par_nscale, 7, 22, 42, 12, par_nseg);
+}
+void b_begin_polygon() {
+    if (ring_start()) gl_colour_of_hue(spectrum_hue());
+    pfun_begin_polygon_default();
+}
+void forces_begin_polygon() { pfun_begin_polygon_default(); }
+void broken_begin_polygon() {
+    pfun_break_up_stuff();
+    pfun_begin_polygon_default();
+}
+void sbroken_begin_polygon() {
+    if (ring_start()) gl_colour_of_hue(spectrum_hue());
+    pfun_break_up_stuff();
+    pfun_begin_polygon_default();
+}
+void new_broken_begin_polygon() {
+    if (ring_start())
+        material_of_hue(ring_number() * 360.0 / (component_beads() * (par_ncur > 0 ? par_ncur : 1)));
+    pfun_break_up_stuff();
+    pfun_begin_polygon_default();
+}
+void texture_broken_begin_polygon() {
+    pfun_break_up_stuff();
+    pfun_begin_polygon_default();
+}
+void texture_begin_polygon() { pfun_begin_polygon_default(); }
+void texture_vertex(double* v) { pfun_vertex_default(v); }
+void r_begin_polygon() {
+    if (ring_start()) {
+        double c[3];
+        previous_ring_centre(c);
+        graphics().colour(static_cast<float>((c[0] + par_rnorm_offset) * par_rnorm_scale),
+                          static_cast<float>((c[1] + par_rnorm_offset) * par_rnorm_scale),
+                          static_cast<float>((c[2] + par_rnorm_offset) * par_rnorm_scale), 1.0f);
+    }
+    pfun_begin_polygon_default();
+}
+void s_begin_polygon() {
+    if (ring_start()) {
+        double c[3];
+        previous_ring_centre(c);
+        gl_colour_of_hue(36 * sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]));
+    }
+    pfun_begin_polygon_default();
+}
+void c_begin_polygon() {
+    if (ring_start()) material_of_hue(ring_number() * 360.0 / (component_beads() * (par_ncur > 0 ? par_ncur : 1)));
+    pfun_begin_polygon_default();
+}
+void d_begin_polygon() {
+    set_colour(0xFFFF9944u);
+    pfun_begin_closedline();
+}
+void d_end_polygon() { pfun_end_closedline(); }
+void circ_begin_polygon() {
+    const int b = cylinder_being_drawn_now;
+    if (b >= 0 && b < number_of_beads) {
+        const double* p = location[b];
+        const double* q = location[next_bead[b]];
+        const double d[2] = {q[0] - p[0], q[1] - p[1]};
+        const double z = p[0] * d[1] - p[1] * d[0];
+        material_of_hue(z > 0 ? par_hue_start : par_hue_start + 180);
+    }
+    pfun_begin_polygon_default();
+}
+void flat_end_polygon() {
+    for (int k = 0; k < 3; k++) {
+        normal_b[k] = vertex_b[k] - vertex_a[k];
+        normal_d[k] = vertex_d[k] - vertex_a[k];
+    }
+    normal_a[0] = normal_b[1] * normal_d[2] - normal_b[2] * normal_d[1];
+    normal_a[1] = normal_b[2] * normal_d[0] - normal_b[0] * normal_d[2];
+    normal_a[2] = normal_b[0] * normal_d[1] - normal_b[1] * normal_d[0];
     pfun_begin_quad_default();
     pfun_normal_default(normal_a);
     pfun_vertex_default(vertex_a);
-    pfun_normal_default(normal_b);
     pfun_vertex_default(vertex_b);
-    pfun_normal_default(normal_c);
     pfun_vertex_default(vertex_c);
-    pfun_normal_default(normal_d);
     pfun_vertex_default(vertex_d);
     pfun_end_quad_default();
 }
-}  // namespace
+// every bead is a point light of its component's colour
+void SE_get_colour(const double* n, const double* v, float out[3]) {
+    const int c = component_being_drawn_now;
+    double rgb[3] = {0, 0, 0};
+    if (c >= 0 && c < number_of_components)
+        for (int k = 0; k < 3; k++) rgb[k] = se_ambient * links[c].colour[k];
+    for (int comp = 0; comp < number_of_components; comp++) {
+        if (links[comp].first > links[comp].last) continue;
+        for (int b = links[comp].first; b <= links[comp].last; b++) {
+            const double q[3] = {location[b][0] - v[0], location[b][1] - v[1], location[b][2] - v[2]};
+            const double t = q[0] * n[0] + q[1] * n[1] + q[2] * n[2];
+            if (t <= 0) continue;
+            const double r = sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+            const double f = (t / r) * (0.5 * se_linear / r + se_quadratic / (r * r));
+            for (int k = 0; k < 3; k++) rgb[k] += par_value * links[comp].colour[k] * f;
+        }
+    }
+    for (int k = 0; k < 3; k++) out[k] = static_cast<float>(se_clamp && rgb[k] > 1 ? 1 : rgb[k]);
+}
 
-void a_end_polygon() { pfun_end_quad_default(); }
-void b_begin_polygon() { pfun_begin_quad_default(); }
-void forces_begin_polygon() { pfun_begin_quad_default(); }
-// a quad is a convex polygon, so the polygon begin serves both slots this one is put in
-void broken_begin_polygon() { pfun_begin_polygon_default(); }
-void sbroken_begin_polygon() { pfun_begin_quad_default(); }
-void new_broken_begin_polygon() { pfun_begin_quad_default(); }
-void texture_broken_begin_polygon() { pfun_begin_quad_default(); }
-void texture_begin_polygon() { pfun_begin_quad_default(); }
-void texture_vertex(double* v) { pfun_vertex_default(v); }
-void r_begin_polygon() { pfun_begin_quad_default(); }
-void s_begin_polygon() { pfun_begin_quad_default(); }
-void c_begin_polygon() { pfun_begin_quad_default(); }
-void d_begin_polygon() { pfun_begin_quad_default(); }
-void d_end_polygon() { pfun_end_quad_default(); }
-void circ_begin_polygon() { pfun_begin_quad_default(); }
-void flat_end_polygon() { draw_registered_quad(); }
-void SE_end_polygon() { draw_registered_quad(); }
-void half_flat_end_polygon() { draw_registered_quad(); }
-void e_begin_polygon() { pfun_begin_quad_default(); }
-// the skipping style has no end slot of its own: its begin puts the one it needs in place
-void skipping_begin_polygon() {
-    pfun_end_quad = pfun_end_quad_default;
+void SE_end_polygon() {
+    GraphicsServices& g = graphics();
+    if (par_Npoly == 0) g.enable(GLCapability::lighting, false);
+    g.begin_primitive(1);
+    double* corners[4] = {vertex_a, vertex_b, vertex_c, vertex_d};
+    double* normals[4] = {normal_a, normal_b, normal_c, normal_d};
+    for (int k = 0; k < 4; k++) {
+        float colour[3];
+        SE_get_colour(normals[k], corners[k], colour);
+        g.normal(normals[k]);
+        g.colour(colour[0], colour[1], colour[2], 1.0f);
+        g.vertex(corners[k]);
+    }
+    g.end_primitive();
+}
+void half_flat_end_polygon() {
+    double ab[3], cd[3];
+    for (int k = 0; k < 3; k++) {
+        ab[k] = (normal_a[k] + normal_b[k]) / 2;
+        cd[k] = (normal_c[k] + normal_d[k]) / 2;
+    }
     pfun_begin_quad_default();
+    pfun_normal_default(ab);
+    pfun_vertex_default(vertex_a);
+    pfun_vertex_default(vertex_b);
+    pfun_normal_default(cd);
+    pfun_vertex_default(vertex_c);
+    pfun_vertex_default(vertex_d);
+    pfun_end_quad_default();
+}
+void e_begin_polygon() {
+    if (ring_start()) {
+        double c[3];
+        previous_ring_centre(c);
+        material_of_hue(atan2(c[1], c[0]) * 180 / M_PI * par_par1 + sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) * par_par0 +
+                        par_par2);
+    }
+    pfun_begin_polygon_default();
+}
+// skips par_i quads, draws par_k, skips par_j, in every period of their sum
+void skipping_begin_polygon() {
+    const int period = par_i + par_j + par_k;
+    const int m = period > 0 ? par_Npoly % period : 0;
+    if (period > 0 && (m < par_i || m >= par_i + par_k)) {
+        pfun_end_quad = do_nothing_function;
+        pfun_normal = do_nothing_with_vect;
+        pfun_vertex = do_nothing_with_vect;
+        return;
+    }
+    pfun_end_quad = pfun_end_quad_default;
+    pfun_normal = pfun_normal_default;
+    pfun_vertex = pfun_vertex_default;
+    pfun_begin_polygon_default();
 }
 void vertex_end_polygon() {}
-void break_up_stuff() {}
-void break_up_stuff_2() {}
-void set_SE_parameters(double, double, double, int, double, int) {}
+// moves the quad outward along the sum of its normals
+void break_up_stuff() {
+    double s[3];
+    for (int k = 0; k < 3; k++) s[k] = (normal_a[k] + normal_b[k] + normal_c[k] + normal_d[k]) * par_broken_offset;
+    for (double* v : {vertex_a, vertex_b, vertex_c, vertex_d})
+        for (int k = 0; k < 3; k++) v[k] += s[k];
+}
+void set_SE_parameters(double linear, double quadratic, double ambient, int clamp, double max_distance, int n) {
+    if (n >= 1 && linear >= 0) se_linear = linear;
+    if (n >= 2 && quadratic >= 0) se_quadratic = quadratic;
+    if (n >= 3 && ambient >= 0) se_ambient = ambient;
+    if (n >= 4) se_clamp = clamp;
+    if (n >= 5) se_max_distance2 = max_distance * max_distance;
+    snprintf(output_buffer, sizeof output_buffer,
+             "Rendering parameters set to:\nlinear = %f, quadratic = %f, ambient = %f,\nclamp = %d, maxdist = %.2f (not used)\n",
+             se_linear, se_quadratic, se_ambient, se_clamp, sqrt(se_max_distance2));
+    output_it(output_buffer);
+}
 
 // ---- the table of styles
 

@@ -31,3 +31,6 @@ void fitto_sphere(double r, int n) {
     par_location_dirty = 1;
     par_dirty = 1;
 }
+
+int affine_correction = 0;
+void setAffineCorrection(int n) { affine_correction = n; }

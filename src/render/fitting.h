@@ -8,3 +8,6 @@ void fitto_radius(double r, int n);
 // every bead not at the origin moves along its ray onto the sphere of radius r (3 when n is 0) about the
 // origin; a radius of 0 is refused with a notice
 void fitto_sphere(double r, int n);
+// the affine correction of the view (its transform is not built yet: the choice is kept)
+extern int affine_correction;
+void setAffineCorrection(int n);

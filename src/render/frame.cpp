@@ -5,7 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "command/decoder.h"
 #include "command/scripts.h"
+#include "foundation/complain.h"
+#include "foundation/keywords.h"
+#include "render/fitting.h"
+#include "render/component_drawing.h"
+#include "foundation/text_helpers.h"
+#include "render/frame_commands.h"
+#include <cctype>
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -237,15 +245,71 @@ int check_for_dirt() {
     return par_dirty;
 }
 
-void set_clear_function(int, const char* word, int, int) {
-    if (!word) return;
-    if (strcmp(word, "zf") == 0) view_window_clear_mask = clear_colour_bit | clear_depth_bit;
-    else if (strcmp(word, "f") == 0) view_window_clear_mask = clear_colour_bit;
-    else if (strcmp(word, "z") == 0) view_window_clear_mask = clear_depth_bit;
-    else if (strcmp(word, "n") == 0) view_window_clear_mask = 0;
+namespace {
+// what the clear function asks for, for the listing and to rebuild the mask
+bool clear_colour_flag = true, clear_depth_flag = true;
+void rebuild_clear_mask() {
+    view_window_clear_mask = (clear_colour_flag ? clear_colour_bit : 0u) | (clear_depth_flag ? clear_depth_bit : 0u);
+}
+}  // namespace
+
+void set_clear_function(int number, const char* word, int, int npar) {
+    if (!doing_graphics) return;
+    if (npar == 0) {
+        output_it("Clearing these buffers: ");
+        if (clear_colour_flag) output_it("colour buffer  ");
+        if (clear_depth_flag) output_it("depth buffer");
+        output_it("\n");
+        return;
+    }
+    if (word && isalpha(static_cast<unsigned char>(word[0]))) {
+        bool colour = false, depth = false;
+        clear_once_when_transformation = 0;
+        for (const char* c = word; *c; c++) {
+            switch (*c) {
+            case 'A':
+                if (view_window_ready()) {
+                    select_view_window();
+                    graphics().clear(clear_colour_bit | clear_depth_bit);
+                    graphics().post_redisplay();
+                }
+                return;
+            case 'c':
+            case 'f': colour = true; break;
+            case 'd':
+            case 'z': depth = true; break;
+            case 'n': colour = depth = false; break;
+            case 't': clear_once_when_transformation = 1; break;
+            default: complain("!Unknown option."); return;
+            }
+        }
+        clear_colour_flag = colour;
+        clear_depth_flag = depth;
+        rebuild_clear_mask();
+        return;
+    }
+    switch (number) {
+    case 0: clear_colour_flag = clear_depth_flag = true; break;
+    case 1: clear_colour_flag = false, clear_depth_flag = true; break;
+    case 2: clear_colour_flag = true, clear_depth_flag = false; break;
+    case 3: clear_colour_flag = clear_depth_flag = false; break;
+    default: break;
+    }
+    rebuild_clear_mask();
 }
 
-void set_buffering_mode(int mode) { double_buffering_view_window = mode ? 1 : 0; }
+void set_buffering_mode(int mode) {
+    if (doing_graphics) {
+        if (view_window_ready()) select_view_window();
+        double_buffering_view_window = mode ? 1 : 0;
+        if (view_window_ready()) graphics().draw_buffer(mode != 0);
+        if (par_debug_mode) fputs(mode ? "Set to doublebuffering.\n" : "Set to singlebuffering.\n", stderr);
+    } else {
+        double_buffering_view_window = mode ? 1 : 0;
+        pfun_swapbuffers = do_nothing_function;
+    }
+    pfun_swapbuffers_save = pfun_swapbuffers;
+}
 
 void set_clear_colour_view_window(int packed) {
     if (clear_colour_set && packed == last_clear_colour) return;
@@ -262,16 +326,66 @@ void set_gl_clear_colour(int packed) {
 
 void set_clear_colour(int packed) { set_gl_clear_colour(packed); }
 
-// The other displays of `dfunc` come with the knot drawing; "reset" is the plain frame.
-void set_default_display_func(const char* word, int, int, int, int) {
-    if (word && strcmp(word, "reset") == 0) {
+void set_default_display_func(const char* word, int first, int second, int count, int) {
+    if (view_window_ready()) select_view_window();
+    if (word && word[0] && (scom(word, "normal") || scom(word, "reset"))) {
         default_display_func = 0;
+        pfun_draw_everything = draw_everything;
+        pfun_draw_knot = draw_knot;
+    } else if (word && word[0] && scom(word, "glowing")) {
+        default_display_func = 1;
+        pfun_draw_everything = draw_everything_glowing;
+        if (count >= 2) glowing_steps = first < 3 ? 2 : (first > 222 ? 222 : first);
+        par_back = 0;
+        if (last_clear_colour != 0 || !clear_colour_set) {
+            last_clear_colour = 0;
+            clear_colour_set = true;
+            graphics().clear_colour(0, 0, 0, 0);
+        }
+        char lines[3][20] = {"glop back t", "blend one one", "zbuff f"};
+        for (char* line : lines) decode_line_nomemo(line);
+    } else if (word && word[0] && scom(word, "symmetry")) {
+        if (count >= 2) {
+            if (first < 1 || first > 108) {
+                snprintf(output_buffer, sizeof output_buffer, "!bad value (%d) for parameter", first);
+                complain(output_buffer);
+                return;
+            }
+            draw_symmetry_N = first;
+            if (count >= 3) symmetry_mirror = second;
+        }
+        default_display_func = 2;
+        pfun_draw_everything = draw_everything;
+        pfun_draw_knot = draw_knot_symmetry;
+    } else if (word && word[0] && scom(word, "flatten")) {
+        default_display_func = 4;
         reset_default_display_func();
+    } else if (word && word[0] && scom(word, "new")) {
+        default_display_func = 3;
+        reset_default_display_func();
+    } else if (word && word[0] && scom(word, "affine")) {
+        setAffineCorrection(first);
+    } else {
+        snprintf(output_buffer, sizeof output_buffer, "!unknown option `%s'", word ? word : "");
+        complain(output_buffer);
+        return;
+    }
+    if (view_window_ready()) {
+        graphics().set_display_callback(pfun_draw_everything);
+        graphics().post_redisplay();
     }
 }
 
 void reset_default_display_func() {
     pfun_draw_everything = draw_everything;
+    switch (default_display_func) {
+    case 0: pfun_draw_knot = draw_knot; break;
+    case 1: pfun_draw_everything = draw_everything_glowing; break;
+    case 2: pfun_draw_knot = draw_knot_symmetry; break;
+    case 3: pfun_draw_knot = draw_knot_by_component; break;
+    case 4: pfun_draw_knot = draw_knot_flatten; break;
+    default: break;
+    }
     if (view_window_ready()) graphics().set_display_callback(pfun_draw_everything);
 }
 

@@ -1,5 +1,7 @@
 // materials.cpp — materials, colour schemes and surface state.
 #include "render/materials.h"
+#include "render/breakup.h"
+#include "render/draw.h"
 
 #include <cctype>
 #include <cmath>
@@ -277,7 +279,14 @@ void init_surface_colours(bool) {}
 
 void surface_properties_init() {}
 
-void set_break_up_function(int) {}
+void set_break_up_function(int which) {
+    switch (which) {
+    case 2: pfun_break_up_stuff = break_up_stuff_2; break;
+    case 3: set_broken_matrix(); break;
+    case 4: pfun_break_up_stuff = break_up_stuff_4; break;
+    default: pfun_break_up_stuff = break_up_stuff; break;
+    }
+}
 
 // ---- colour schemes
 

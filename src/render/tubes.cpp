@@ -81,7 +81,8 @@ void ensure_allocated() {
 }
 
 // the legacy strip's state between rings
-double strip_prev[3], strip_first[3];
+// the tube's first point (where it returns when closed) and its first ring's centre
+double strip_prev[3], strip_start[3], strip_first[3];
 double strip_A[3], strip_B[3], strip_A0[3], strip_B0[3];
 bool strip_first_ring = true, strip_twisting = false;
 double strip_twist = 0, strip_step = 0;
@@ -210,6 +211,7 @@ void drawStripLegacy(const double* p) {
     if (fast_draw_curved_cylinder_first_call) {
         fast_draw_curved_cylinder_first_call = 0;
         copy3(strip_prev, p);
+        copy3(strip_start, p);
         copy3(strip_first, p);
         strip_first_ring = true;
         strip_twisting = par_twisting_angle != 0;
@@ -273,9 +275,10 @@ void drawStripLegacy(const double* p) {
 }
 
 void closeup_fast_draw_curved_cylinder() {
-    double first[3];
+    double start[3], first[3];
+    copy3(start, strip_start);
     copy3(first, strip_first);
-    drawStripLegacy(first);
+    drawStripLegacy(start);
     double last_centre[3];
     copy3(last_centre, strip_prev);
     set_local_par_radius_cylinder();

@@ -4,9 +4,48 @@
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/registry.h"
+#include "foundation/parameters.h"
+#include "model/arrays.h"
 #include "render/draw.h"
+#include "workbench/fun.h"
+
+void fix_twist(double angle, int set) {
+    const int colouring = par_smooth_tubes_colouring_mode, mode = knot_drawing_mode;
+    par_smooth_tubes_colouring_mode = 1;
+    knot_drawing_mode = 1;
+    if (set) par_twisting_angle = angle;
+    const double t0 = par_twisting_angle;
+    save_restore_drawing_function(0);
+    set_drawing_functions("nothing");
+    par_individual_twist = 0;
+    for (int c = 0; c < number_of_components; c++) {
+        if (!links[c].closed) continue;
+        component_draw_lower_limit = component_draw_upper_limit = c;
+        par_twisting_angle = t0;
+        // the close-up of the one component drawn measures the twist left over
+        par_best_twisting_angle_test = 0;
+        draw_knot();
+        par_twisting_angle = t0 + par_best_twisting_angle_test;
+        links[c].twist = par_twisting_angle;
+    }
+    component_draw_lower_limit = 0;
+    component_draw_upper_limit = 1000000000;
+    save_restore_drawing_function(1);
+    if (number_of_components >= 2) par_individual_twist = 1;
+    par_smooth_tubes_colouring_mode = colouring;
+    knot_drawing_mode = mode;
+    par_dirty = 1;
+}
 
 namespace {
+void twfix_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    fix_twist(reals[0], npar);
+}
+
+void fun_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    fun_stuff(words[1], words[2], 0, 0, 0, npar);
+}
+
 void draw_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     if (npar < 1) {
         complain("!needs at least one argument");
@@ -25,4 +64,8 @@ void draw_command(char words[][command_word_size], int* ints, double* reals, uns
 }
 }  // namespace
 
-void DISPATCH_stuff2() { commandDispatch::addCallback("draw", draw_command); }
+void DISPATCH_stuff2() {
+    commandDispatch::addCallback("twfix", twfix_command);
+    commandDispatch::addCallback("draw", draw_command);
+    commandDispatch::addCallback("Fun", fun_command);
+}

@@ -233,6 +233,11 @@ public:
     virtual void begin_more_primitive(int /*kind*/) {}
     virtual void line_width(double /*width*/) {}
     virtual void point_size(double /*size*/) {}
+    // fog: on or off, mode 0 linear, 1 exp, 2 exp2, density, start, end and colour
+    virtual void fog(bool /*on*/, int /*mode*/, double /*density*/, double /*start*/, double /*end*/,
+                     const float /*colour*/[4]) {}
+    // draw into the back buffer (true) or the front buffer
+    virtual void draw_buffer(bool /*back*/) {}
 };
 
 

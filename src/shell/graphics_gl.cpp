@@ -443,3 +443,16 @@ void GlutGraphics::compile_cube(unsigned* list, double side) {
 void GlutGraphics::begin_more_primitive(int kind) { glBegin(kind == 1 ? GL_POINTS : GL_TRIANGLES); }
 void GlutGraphics::line_width(double width) { glLineWidth(static_cast<float>(width)); }
 void GlutGraphics::point_size(double size) { glPointSize(static_cast<float>(size)); }
+
+void GlutGraphics::fog(bool on, int mode, double density, double start, double end, const float colour[4]) {
+    static const GLint modes[3] = {GL_LINEAR, GL_EXP, GL_EXP2};
+    glFogi(GL_FOG_MODE, modes[mode >= 0 && mode < 3 ? mode : 0]);
+    glFogf(GL_FOG_DENSITY, static_cast<float>(density));
+    glFogf(GL_FOG_START, static_cast<float>(start));
+    glFogf(GL_FOG_END, static_cast<float>(end));
+    glFogfv(GL_FOG_COLOR, colour);
+    if (on) glEnable(GL_FOG);
+    else glDisable(GL_FOG);
+}
+
+void GlutGraphics::draw_buffer(bool back) { glDrawBuffer(back ? GL_BACK : GL_FRONT); }

@@ -109,6 +109,8 @@ public:
     void begin_more_primitive(int kind) override;
     void line_width(double width) override;
     void point_size(double size) override;
+    void fog(bool on, int mode, double density, double start, double end, const float colour[4]) override;
+    void draw_buffer(bool back) override;
 
 private:
     bool display_open = false;

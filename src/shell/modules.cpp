@@ -45,6 +45,8 @@
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/frame.h"
+#include "render/frame_commands.h"
+#include "export/stuff.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
@@ -192,6 +194,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_surface();
     DISPATCH_lighting();
     DISPATCH_stuff2();
+    DISPATCH_draw();
+    DISPATCH_extras();
+    DISPATCH_stuff();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

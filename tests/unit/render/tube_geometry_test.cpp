@@ -120,6 +120,17 @@ TEST_F(TubeGeometry, AnOpenComponentGetsPiecesAndTwoCapsOrCylinders) {
     const int rings = 1 + (n - 2) * 3 + 2;
     EXPECT_EQ(static_cast<int>(quads.size()), (rings - 1) * 12);
 
+    // two beads: no pieces, the two caps alone; one bead: nothing
+    quads.clear();
+    knot_fixture::make_knot({knot_fixture::chain(2)});
+    draw_knot();
+    EXPECT_EQ(static_cast<int>(quads.size()), (1 + 2 - 1) * 12);
+    quads.clear();
+    knot_fixture::make_knot({knot_fixture::chain(1)});
+    draw_knot();
+    EXPECT_TRUE(quads.empty());
+    knot_fixture::make_knot({knot_fixture::chain(n)});
+
     quads.clear();
     knot_drawing_mode = 2;
     draw_knot();
@@ -194,6 +205,32 @@ TEST_F(TubeGeometry, DrawingClearsTheDirtyFlagsExceptForAnEmptyKnot) {
     draw_knot();
     EXPECT_EQ(par_dirty, 1);
     EXPECT_EQ(par_location_dirty, 1);
+}
+
+}  // namespace
+
+#include "render/twist.h"
+
+namespace {
+
+// the twist fixer measures silently, stores the twist of a closed component in its record and the
+// global, keeps individual twists off for one component, and puts the drawing mode back
+TEST_F(TubeGeometry, TheFixedTwistClosesTheTubeWithoutASeam) {
+    knot_fixture::Part p{{}, true};
+    for (int i = 0; i < 40; i++) {
+        const double t = 2 * M_PI * i / 40;
+        p.beads.push_back({(2 + cos(3 * t)) * cos(2 * t), (2 + cos(3 * t)) * sin(2 * t), sin(3 * t)});
+    }
+    knot_fixture::make_knot({p});
+    knot_drawing_mode = 1;
+    const double twist = par_twisting_angle;
+    fix_twist(0, 1);
+    EXPECT_EQ(links[0].twist, par_twisting_angle);
+    EXPECT_EQ(par_individual_twist, 0);
+    EXPECT_EQ(knot_drawing_mode, 1);
+    EXPECT_TRUE(quads.empty());  // measured silently
+    EXPECT_NE(links[0].twist, 0.0);
+    par_twisting_angle = twist;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+# twist fixing: an absurd ncur is clamped with its two notices; one closed component keeps its twist
+# in the global and leaves individual twists off; two closed components turn them on; Fun has no
+# effects yet
+> ncurve = 100
+> torus 2 3
+Constructing torus knot (2, 3)
+> twfix
+ *** Absurdly large value (100) of ncur found, setting ncur to 60.
+use the command `3dop maxncur 100' to increase the maximum
+> param ncurve
+ncurve = 60
+> param itw
+itw = false
+> torus 2 4
+Constructing 2-component torus link (2, 4)
+> twfix
+> param itw
+itw = true
+> Fun
+ *** the effects of `Fun' are not built yet
