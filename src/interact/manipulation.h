@@ -1,5 +1,4 @@
 // manipulation.h — direct manipulation of the knot with the mouse: picking, dragging and the bead magnet.
-// Only the state reset returns to its start stands so far.
 #pragma once
 
 // the bead held by the mouse, -1 when none
@@ -13,3 +12,7 @@ extern int magnet_on;
 extern int hover_bead;
 // switches the magnet manipulation on (1) or off (0)
 void enable_magnet(int on);
+// the pointer's last button state (0 pressed, 1 released)
+extern int mouse_state;
+// 1 while a key is held in the view window
+extern int viewwindow_key_down;

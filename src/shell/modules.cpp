@@ -180,6 +180,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_menu();
     DISPATCH_help();
     DISPATCH_mouse();
+    DISPATCH_trackmouse();
     DISPATCH_version();
 
     DISPATCH_relax();
