@@ -181,6 +181,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_help();
     DISPATCH_mouse();
     DISPATCH_trackmouse();
+    DISPATCH_select();
     DISPATCH_version();
 
     DISPATCH_relax();
