@@ -31,6 +31,7 @@
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
+#include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "interact/sketching.h"
@@ -182,6 +183,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_mouse();
     DISPATCH_trackmouse();
     DISPATCH_select();
+    DISPATCH_edit();
     DISPATCH_version();
 
     DISPATCH_relax();
