@@ -184,6 +184,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_trackmouse();
     DISPATCH_select();
     DISPATCH_edit();
+    DISPATCH_sketch();
     DISPATCH_version();
 
     DISPATCH_relax();
