@@ -42,6 +42,7 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/panel_set.h"
 #include "panels/txt.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
@@ -185,6 +186,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_select();
     DISPATCH_edit();
     DISPATCH_sketch();
+    DISPATCH_panel_set();
     DISPATCH_version();
 
     DISPATCH_relax();
