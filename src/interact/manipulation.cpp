@@ -8,6 +8,8 @@
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include <cstdio>
+
 #include "interact/editing.h"
 #include "interact/selection.h"
 #include "interact/trackball.h"
@@ -64,6 +66,7 @@ void magnet_drag(int x, int y) {
 }  // namespace
 
 double acquire_loc[3];
+unsigned char revert_edit_mode_on_release = 0;
 
 void enable_manipulation(int on) {
     manipulating = on;
@@ -182,6 +185,11 @@ void manipulate_mouse(int button, int state, int x, int y) {
     type_of_object_selected = 0;
     object_at_press = -1, type_at_press = 0;
     set_motion(nullptr);
+    if (revert_edit_mode_on_release) {
+        edit_mode = edit_mode_default;
+        set_draw_selected_object();
+        revert_edit_mode_on_release = 0;
+    }
     if (edit_prohibit_unsafeness && !check_if_safe()) {
         postRedisplayForWindow(0);
         loadInternally(".temp", false, true, false);
@@ -193,4 +201,69 @@ void manipulate_mouse(int button, int state, int x, int y) {
 void manipulate_move(int x, int y) {
     select_something(x, y);
     hover_bead = type_of_object_selected == 1 ? object_selected_ID : -1;
+}
+
+void viewport_keyboard_function(unsigned char key, int down, int x, int y) {
+    // the script keyboard hook is not built yet: it takes no key
+    magnet_push_pull = 0;
+    revert_edit_mode_on_release = 0;
+    viewwindow_key_down = down;
+    if (key == 127) {
+        // deleting the selected components comes with the component operations' keep/delete
+        return;
+    }
+    if (key == 26 || key == 1) {
+        if (down) {
+            for (int c = 0; c < number_of_components; c++) {
+                if (key == 26) links[c].flags ^= 1u;
+                else links[c].flags |= 1u;
+            }
+            postRedisplayForWindow(0);
+        }
+        return;
+    }
+    if (running_simulation && (edit_mode == 16384 || edit_mode == 32768 || edit_mode == 65536)) {
+        if (down) {
+            double p[3];
+            get_line_thru_window_pos(x, y, p, magnet_push_pull_dhat);
+            if (key == 'e' || key == 'q' || key == 'w') {
+                if (key == 'e') edit_mode = 65536;
+                else {
+                    magnet_push_pull_dir = key == 'q' ? -1 : 1;
+                    magnet_push_pull = 1;
+                    edit_mode = key == 'q' ? 16384 : 32768;
+                }
+                set_draw_selected_object();
+                return;
+            }
+            printf("%d\n", key);
+        } else if (key == 'e' || key == 'q' || key == 'w') {
+            edit_mode = 65536;
+            set_draw_selected_object();
+            return;
+        }
+    }
+    if (mouse_state != 1) {
+        if (!down) revert_edit_mode_on_release = 1;
+        return;
+    }
+    if (down) {
+        switch (key) {
+        case 'm': edit_mode = 1; break;
+        case 'c':
+        case 'd': edit_mode = 2; break;
+        case 's': edit_mode = 4; break;
+        case 'u': edit_mode = 8; break;
+        case 'a': edit_mode = 16; break;
+        case 'f': edit_mode = 32; break;
+        case 'p': edit_mode = 64; break;
+        case 'x': case 'y': case 'z': set_trackball_mode(1, key - 'x'); break;
+        case 'i': case 'j': case 'k': set_trackball_mode(2, key - 'i'); break;
+        default: break;  // the "typing into the command window?" hint comes with its counter
+        }
+    } else {
+        edit_mode = edit_mode_default;
+        set_trackball_mode(0, 0);
+    }
+    set_draw_selected_object();
 }

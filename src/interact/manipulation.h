@@ -37,3 +37,8 @@ void manipulate_mouse(int button, int state, int x, int y);
 void manipulate_move(int x, int y);
 // where the acquired bead was at the press (the magnet's own state lives with its force, dynamics/forces.h)
 extern double acquire_loc[3];
+// a held key was released while the button was down: the action reverts at the button's release
+extern unsigned char revert_edit_mode_on_release;
+// the view window's keys in mode 0 (down 1 press, 0 release): a held letter chooses the edit action or
+// an axis of the trackball, Ctrl-A and Ctrl-Z select components, e q w steer the magnet while relaxing
+void viewport_keyboard_function(unsigned char key, int down, int x, int y);

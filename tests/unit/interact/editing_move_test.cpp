@@ -146,4 +146,26 @@ TEST_F(MoveFixture, AnUnsafeResultIsTakenBackAtTheRelease) {
     EXPECT_EQ(complaints.seen().back(), "!Prohibiting operation because it creates an unsafe position.");
 }
 
+TEST_F(MoveFixture, HoldingDDeletesTheClickedBeadHoldingSSplitsTheClickedCylinderAndReleaseReverts) {
+    make_knot({{{{-0.5, 0, -0.5}, {0.5, 0, -0.5}, {0.75, 0, 0}, {0.5, 0, 0.5}, {0, 0, 0.75}, {-0.5, 0, 0.5}, {-0.75, 0, 0}}, true}});
+    mouse_state = 1;
+    viewport_keyboard_function('d', 1, 0, 0);
+    EXPECT_EQ(edit_mode, 2);
+    set_view();
+    manipulate_mouse(0, 0, gx(0), gy(0.75));
+    manipulate_mouse(0, 1, gx(0), gy(0.75));
+    EXPECT_EQ(number_of_beads, 6);
+    viewport_keyboard_function('d', 0, 0, 0);
+    EXPECT_EQ(edit_mode, 1);
+    viewport_keyboard_function('s', 1, 0, 0);
+    set_view();
+    manipulate_mouse(0, 0, gx(0), gy(-0.5));  // the middle of cylinder 0
+    manipulate_mouse(0, 1, gx(0), gy(-0.5));
+    viewport_keyboard_function('s', 0, 0, 0);
+    EXPECT_EQ(number_of_beads, 7);
+    EXPECT_NEAR(location[1][0], 0.0, 1e-9);
+    EXPECT_NEAR(location[1][2], -0.5, 1e-9);
+    EXPECT_EQ(edit_mode, 1);
+}
+
 }  // namespace
