@@ -8,6 +8,7 @@
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/vectors.h"
 #include <cstdio>
 
 #include "interact/editing.h"
@@ -50,7 +51,10 @@ void set_motion(void (*f)(int, int)) {
 }
 
 void move_bead_cyl_drag(int x, int y) {
-    if (type_at_press == 1 || type_at_press == 2) edit_knot_move_bead(x, y);
+    if (type_at_press == 1 || type_at_press == 2) {
+        edit_knot_move_bead(x, y);
+        edit_check_for_join();
+    }
 }
 
 // the drags of the actions that act at the release on what is under the pointer then
@@ -61,12 +65,61 @@ void magnet_drag(int x, int y) {
     magnet_mouse_loc[0] = x;
     magnet_mouse_loc[1] = window_info[0].height - y;
     if (!magnet_push_pull) unproject(location[max_number_beads], magnet_mouse_loc);
+    edit_check_for_join();
     postRedisplayForWindow(0);
 }
 }  // namespace
 
+void edit_check_for_join() {
+    join_bead1 = join_bead2 = -1;
+    if (!edit_join_beads || type_of_object_selected == 0 || object_selected_ID < 0) return;
+    if (type_of_object_selected != 1 && type_of_object_selected != 2) return;
+    const int c = which_component(object_selected_ID);
+    if (c < 0 || c >= number_of_components || links[c].closed) return;
+    double best = 1e8;
+    for (int k = 0; k < number_of_components; k++) {
+        if (links[k].closed) continue;
+        const int pairs[4][2] = {{links[k].first, links[c].first},
+                                 {links[k].first, links[c].last},
+                                 {links[k].last, links[c].first},
+                                 {links[k].last, links[c].last}};
+        for (const auto& pair : pairs) {
+            if (pair[0] == pair[1]) continue;
+            double a[3], b[3], d[3];
+            project(a, location[pair[0]]);
+            project(b, location[pair[1]]);
+            sub_vector(d, a, b);
+            const double distance = magnitude(d);
+            if (distance > 4 * select_threshold) continue;
+            if (distance < best) {
+                best = distance;
+                join_bead1 = pair[0];
+                join_bead2 = pair[1];
+            }
+        }
+    }
+}
+
+void try_to_join_ends() {
+    if (join_bead1 < 0 || join_bead2 < 0) return;
+    // without the press's snapshot, a refused join must go back to just before it, not further
+    if (!edit_prohibit_unsafeness) saveInternally(".temp");
+    allowSaveForUndo = true;
+    saveForUndo();
+    join_components_at_beads(join_bead1, join_bead2, 0);
+    postRedisplayForWindow(0);
+    if (!check_if_safe()) {
+        loadInternally(".temp", false, true, false);
+        output_it("\n");
+        complain("Not allowing join because it would lead to unsafe position.");
+    } else {
+        output_it("\n\n *** Joining ends, click `undo' button if you didn't want that.\n\n");
+    }
+}
+
 double acquire_loc[3];
 unsigned char revert_edit_mode_on_release = 0;
+int join_bead1 = -1, join_bead2 = -1;
 
 void enable_manipulation(int on) {
     manipulating = on;
@@ -129,7 +182,9 @@ void manipulate_mouse(int button, int state, int x, int y) {
         case 1:
             set_motion(move_bead_cyl_drag);
             edit_knot_get_bead(button, state);
+            if (state == 0) edit_check_for_join();
             postRedisplayForWindow(0);
+            if (state == 1) try_to_join_ends();
             break;
         case 2:
             set_motion(repick_drag);
@@ -165,6 +220,7 @@ void manipulate_mouse(int button, int state, int x, int y) {
             if (kind != 1) break;
             set_motion(magnet_drag);
             postRedisplayForWindow(0);
+            if (state == 1) try_to_join_ends();
             if (state == 0) {
                 acquired_bead = hover_bead >= 0 ? hover_bead : id;
                 if (acquired_bead >= 0 && acquired_bead < number_of_beads) {
@@ -173,6 +229,7 @@ void manipulate_mouse(int button, int state, int x, int y) {
                     magnet_mouse_loc[0] = x;
                     magnet_mouse_loc[1] = window_info[0].height - y;
                     if (!magnet_push_pull) unproject(location[max_number_beads], magnet_mouse_loc);
+                    edit_check_for_join();
                 }
             }
             break;
@@ -181,6 +238,7 @@ void manipulate_mouse(int button, int state, int x, int y) {
         }
     }
     if (state != 1) return;
+    join_bead1 = join_bead2 = -1;
     hover_bead = acquired_bead = -1;
     type_of_object_selected = 0;
     object_at_press = -1, type_at_press = 0;

@@ -42,3 +42,9 @@ extern unsigned char revert_edit_mode_on_release;
 // the view window's keys in mode 0 (down 1 press, 0 release): a held letter chooses the edit action or
 // an axis of the trackball, Ctrl-A and Ctrl-Z select components, e q w steer the magnet while relaxing
 void viewport_keyboard_function(unsigned char key, int down, int x, int y);
+// the pending join: an end bead of another (or the same) open component and an end of the dragged one
+extern int join_bead1, join_bead2;
+// finds the pending join: the nearest pair of open ends within 48 window pixels (ties: the first found)
+void edit_check_for_join();
+// at the release: joins the pending ends, undone with a notice when the result is unsafe
+void try_to_join_ends();

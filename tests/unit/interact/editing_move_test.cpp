@@ -64,7 +64,11 @@ struct MoveFixture : ::testing::Test {
         manipulate_move_drag(x + dx, y - dy);
         manipulate_mouse(0, 1, x + dx, y - dy);
     }
-    static void manipulate_move_drag(int x, int y) { edit_knot_move_bead(x, y); }
+    // the move action's drag handler: the move, then the join check
+    static void manipulate_move_drag(int x, int y) {
+        edit_knot_move_bead(x, y);
+        edit_check_for_join();
+    }
 };
 
 TEST_F(MoveFixture, TheFirstConstraintReportIsSilentAndLaterOnesNameTheForbiddenDirections) {
@@ -166,6 +170,52 @@ TEST_F(MoveFixture, HoldingDDeletesTheClickedBeadHoldingSSplitsTheClickedCylinde
     EXPECT_NEAR(location[1][0], 0.0, 1e-9);
     EXPECT_NEAR(location[1][2], -0.5, 1e-9);
     EXPECT_EQ(edit_mode, 1);
+}
+
+TEST_F(MoveFixture, TheJoinCheckTakesTheFirstPairAtEqualDistanceWithin48Pixels) {
+    // both ends of component 0 lie 20 pixels from the first bead of component 1
+    make_knot({{{{-0.05, 0, 0}, {-0.05, 0, 0.3}, {0.05, 0, 0.3}, {0.05, 0, 0}}, false},
+               {{{0, 0, 0}, {0, 0, -0.25}, {0, 0, -0.5}}, false}});
+    set_view();
+    type_of_object_selected = 1;
+    object_selected_ID = 5;
+    edit_check_for_join();
+    EXPECT_EQ(join_bead1, 0);
+    EXPECT_EQ(join_bead2, 4);
+    edit_join_beads = 0;
+    edit_check_for_join();
+    EXPECT_EQ(join_bead1, -1);
+    edit_join_beads = 1;
+    // 60 pixels apart: no join
+    for (int b = 4; b < 7; b++) location[b][2] -= 0.15;
+    edit_check_for_join();
+    EXPECT_EQ(join_bead1, -1);
+    EXPECT_EQ(join_bead2, -1);
+}
+
+TEST_F(MoveFixture, DraggingAnOpenEndNearAnotherJoinsThemAtTheRelease) {
+    // the last bead of component 1 is dragged to 20 pixels right of the last bead of component 0
+    make_knot({{{{-1, 0, 0}, {-1, 0, 0.5}, {-0.5, 0, 0.5}}, false}, {{{1, 0, 0}, {1, 0, 0.5}, {0.5, 0, 0.5}}, false}});
+    // at 400 pixels a unit, ends 20 pixels apart are closer than the default clearance: the joined
+    // knot would be unsafe, so the clearance is made small here
+    const double saved_close = par_close;
+    par_close = 0.01;
+    const std::string out = printed([this] { drag(gx(0.5), gy(0.5), -380, 0); });
+    par_close = saved_close;
+    EXPECT_EQ(number_of_components, 1);
+    EXPECT_EQ(links[0].closed, 0);
+    EXPECT_EQ(links[0].last - links[0].first + 1, 6);
+    EXPECT_NE(out.find(" *** Joining ends, click `undo' button if you didn't want that."), std::string::npos) << out;
+}
+
+TEST_F(MoveFixture, ARefusedJoinWithoutTheUnsafetyCheckKeepsTheDragAndUndoesOnlyTheJoin) {
+    make_knot({{{{-1, 0, 0}, {-1, 0, 0.5}, {-0.5, 0, 0.5}}, false}, {{{1, 0, 0}, {1, 0, 0.5}, {0.5, 0, 0.5}}, false}});
+    ComplaintCollector complaints;
+    printed([this] { drag(gx(0.5), gy(0.5), -380, 0); });  // 20 pixels is closer than the clearance
+    EXPECT_EQ(number_of_components, 2);
+    EXPECT_NEAR(location[5][0], -0.45, 1e-9);
+    ASSERT_FALSE(complaints.seen().empty());
+    EXPECT_EQ(complaints.seen().back(), "Not allowing join because it would lead to unsafe position.");
 }
 
 }  // namespace
