@@ -1,15 +1,50 @@
-// manipulation.h — direct manipulation of the knot with the mouse: picking, dragging and the bead magnet.
-// Only the state reset returns to its start stands so far.
+// manipulation.h — direct manipulation of the knot with the mouse in the view window: the edit actions
+// on the picked bead or cylinder and the bead magnet that pulls a bead while the knot relaxes.
 #pragma once
 
-// the bead held by the mouse, -1 when none
+// the current edit action (1 move, 2 delete, 4 split, 8 add loop, 16 length, 32 flex, 64 pivot, 16384
+// push, 32768 pull, 65536 drag) and the one a released key returns to
+extern int edit_mode, edit_mode_default;
+// the bead held by the magnet, -1 when none
 extern int acquired_bead;
-// non-zero while a direct manipulation is in progress
+// non-zero while direct manipulation (or the BFACF preview) is on: the frame draws the feedback
 extern int manipulating;
 // non-zero while the bead magnet is on
 extern int magnet_on;
-
-// the bead under the mouse, or -1
+// the bead under the pointer while no button is held, or -1
 extern int hover_bead;
-// switches the magnet manipulation on (1) or off (0)
+// the pointer's last button state (0 pressed, 1 released)
+extern int mouse_state;
+// 1 while a key is held in the view window
+extern int viewwindow_key_down;
+// window position of the last left press, and what was picked there
+extern int x_mouse_down, y_mouse_down;
+extern int object_at_press, type_at_press;
+// joining of open ends allowed; unsafe results undone
+extern int edit_join_beads, edit_prohibit_unsafeness;
+// the added loop: beads, edge length, centre offset and its mode (1 absolute, 2 times the radius)
+extern int add_loop_Nbead;
+extern double add_loop_elength, add_loop_offset;
+extern int add_loop_offset_mode;
+
+// manipulation on: manipulate_mouse and manipulate_move take the view window's mouse, beads and
+// cylinders are picked; off: the trackball again, no acquired or hovered bead
+void enable_manipulation(int on);
+// the magnet on (the drag action unless a magnet action is the default, then as manipulation on) or off
 void enable_magnet(int on);
+// the view window's press/release and passive-motion callbacks during manipulation
+void manipulate_mouse(int button, int state, int x, int y);
+void manipulate_move(int x, int y);
+// where the acquired bead was at the press (the magnet's own state lives with its force, dynamics/forces.h)
+extern double acquire_loc[3];
+// a held key was released while the button was down: the action reverts at the button's release
+extern unsigned char revert_edit_mode_on_release;
+// the view window's keys in mode 0 (down 1 press, 0 release): a held letter chooses the edit action or
+// an axis of the trackball, Ctrl-A and Ctrl-Z select components, e q w steer the magnet while relaxing
+void viewport_keyboard_function(unsigned char key, int down, int x, int y);
+// the pending join: an end bead of another (or the same) open component and an end of the dragged one
+extern int join_bead1, join_bead2;
+// finds the pending join: the nearest pair of open ends within 48 window pixels (ties: the first found)
+void edit_check_for_join();
+// at the release: joins the pending ends, undone with a notice when the result is unsafe
+void try_to_join_ends();

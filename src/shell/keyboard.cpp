@@ -10,6 +10,7 @@
 
 #include "command/decoder.h"
 #include "command/memo.h"
+#include "interact/manipulation.h"
 #include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -245,12 +246,15 @@ void monitor_window_special_function(int key, int x, int y) {
     }
 }
 
-// the other view-window keys belong to direct manipulation, which takes them when it arrives
+// the other view-window keys belong to direct manipulation
 void view_window_keyboard_down_function(unsigned char key, int x, int y) {
     if (key == 27) monitor_window_keyboard_function(27, x, y);
+    else viewport_keyboard_function(key, 1, x, y);
 }
 
-void view_window_keyboard_up_function(unsigned char, int, int) {}
+void view_window_keyboard_up_function(unsigned char key, int x, int y) {
+    if (key != 27) viewport_keyboard_function(key, 0, x, y);
+}
 
 void set_keyboard_exhibit_mode() {
     select_view_window();

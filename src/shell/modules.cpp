@@ -31,6 +31,7 @@
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
+#include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "interact/sketching.h"
@@ -41,6 +42,7 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/panel_set.h"
 #include "panels/txt.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
@@ -182,6 +184,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_menu();
     DISPATCH_help();
     DISPATCH_mouse();
+    DISPATCH_trackmouse();
+    DISPATCH_select();
+    DISPATCH_edit();
+    DISPATCH_sketch();
+    DISPATCH_panel_set();
     DISPATCH_version();
 
     DISPATCH_relax();

@@ -1,0 +1,20 @@
+// panel_set.h — switching the shown control panel by name or number (`panel set PANEL [SUB]`) and the
+// enter and leave actions of the panels that bring a program mode with them: Sketch (subpanel 1), Edit.
+// The panel itself need not be open: the switch is recorded either way.
+#pragma once
+
+#include "foundation/registry.h"
+
+// the panel number named by name: digits keep *number (the caller stored the word's integer there), a
+// case-blind prefix of a panel keyword gives its number; 0 and a complaint for an unknown name
+int lookup_control_panel_name(const char* name, int* number);
+// shows panel mask panel with subpanel mask subpanel: the leave actions of the old pair, then the enter
+// actions of the new one
+void switch_control_panel(int panel, int subpanel);
+// `panel set PANEL [SUB]`: words and integers of the arguments after "set", and their count
+void panel_set(const char* panel_word, int panel_int, int sub_int, int nargs);
+
+// the `panel` command's set form; every other option is refused
+void panel_set_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// registers "panel"
+void DISPATCH_panel_set();

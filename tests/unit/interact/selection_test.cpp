@@ -1,0 +1,102 @@
+// Picking with fixed view matrices: identity model-view and projection on an 800 × 800 viewport, so
+// the knot point (u, v) shows at window (400 (u + 1), 400 (v + 1)) and GLUT's y is 800 minus that.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "foundation/run_flags.h"
+#include "interact/editing.h"
+#include "interact/selection.h"
+#include "render/view.h"
+#include "shell/windows.h"
+#include "support/knot_fixture.h"
+
+using namespace knot_fixture;
+
+namespace {
+
+struct PickFixture : ::testing::Test {
+    WindowInfo saved_view = window_info[0];
+    int saved_show = edit_show_stuff;
+    void SetUp() override {
+        window_info[0].width = window_info[0].height = 800;
+        for (int k = 0; k < 16; k++)
+            current_modelview_matrix[k] = current_projection_matrix[k] = (k % 5 == 0) ? 1.0 : 0.0;
+        current_viewport[0] = current_viewport[1] = 0;
+        current_viewport[2] = current_viewport[3] = 800;
+        current_projection_needs_update = 0;
+        edit_show_stuff = 0;
+        skip_beads = skip_cylinders = 0;
+        handle_depth = 0;
+    }
+    void TearDown() override {
+        window_info[0] = saved_view;
+        edit_show_stuff = saved_show;
+        skip_beads = skip_cylinders = 0;
+    }
+    // picks at the window pixel (wx, wy) counted from the bottom
+    void pick(double wx, double wy) { select_something(static_cast<int>(wx), 800 - static_cast<int>(wy)); }
+};
+
+TEST_F(PickFixture, ABeadWithinTwelvePixelsBeatsTheCylinderUnderThePointer) {
+    make_knot({{{{0, 0, 0}, {0.5, 0, 0}, {0.5, 0.5, 0}}, false}});
+    pick(400 + 10, 400 + 3);  // inside cylinder 0's rectangle, 10.4 pixels from bead 0
+    EXPECT_EQ(type_of_object_selected, 1);
+    EXPECT_EQ(object_selected_ID, 0);
+    pick(400 + 100, 400 + 3);  // far from every bead: the cylinder
+    EXPECT_EQ(type_of_object_selected, 2);
+    EXPECT_EQ(object_selected_ID, 0);
+    pick(400 + 100, 400 + 50);  // nothing within 12 pixels
+    EXPECT_EQ(type_of_object_selected, 0);
+    EXPECT_EQ(object_selected_ID, -1);
+}
+
+TEST_F(PickFixture, EqualDistancesPickTheLowerBeadAndTheSkipFlagsAreObeyed) {
+    make_knot({{{{-0.5, 0, 0}, {0.01, 0, 0}, {0.5, 0.5, 0}, {-0.01, 0, 0}}, false}});
+    pick(400, 400);  // beads 1 and 3 both 4 pixels away
+    EXPECT_EQ(type_of_object_selected, 1);
+    EXPECT_EQ(object_selected_ID, 1);
+    set_objects_selected("c");
+    pick(400, 400);
+    EXPECT_EQ(type_of_object_selected, 2);
+    set_objects_selected("");
+    pick(400, 400);
+    EXPECT_EQ(type_of_object_selected, 0);
+}
+
+TEST_F(PickFixture, OverlappingCylinderRectanglesPickTheLastEvenWhenAnotherIsNearer) {
+    // two parallel open strands 10 pixels apart; the pointer lies on the first
+    make_knot({{{{-0.5, 0, 0}, {0.5, 0, 0}}, false}, {{{-0.5, 0.025, 0}, {0.5, 0.025, 0}}, false}});
+    pick(400, 400);
+    EXPECT_EQ(type_of_object_selected, 2);
+    EXPECT_EQ(object_selected_ID, 2);
+}
+
+TEST_F(PickFixture, AHandleWithinTwelvePixelsHidesTheBeadUnderIt) {
+    make_knot({{{{0.25, 0.25, 0}, {0.5, 0.25, 0}, {0.5, 0.5, 0}}, false}});
+    double w[3], world[3];
+    component_handle_position(w, world, 0);
+    // 40 pixels from the first cylinder's midpoint (550, 500), across it and away from the centre
+    EXPECT_NEAR(w[0], 400 + 150, 1e-9);
+    EXPECT_NEAR(w[1], 400 + 140, 1e-9);
+    // a second component with a bead 3 pixels from the handle
+    const double bx = (w[0] + 3) / 400 - 1, by = w[1] / 400 - 1;
+    make_knot({{{{0.25, 0.25, 0}, {0.5, 0.25, 0}, {0.5, 0.5, 0}}, false}, {{{bx, by, 0}, {bx, by - 0.5, 0}}, false}});
+    edit_show_stuff = 8;
+    pick(w[0], w[1]);
+    EXPECT_EQ(type_of_object_selected, 4);
+    EXPECT_EQ(object_selected_ID, 0);
+    edit_show_stuff = 0;
+    pick(w[0], w[1]);
+    EXPECT_EQ(type_of_object_selected, 1);
+    EXPECT_EQ(object_selected_ID, 3);
+}
+
+TEST_F(PickFixture, NoBeadsPickNothing) {
+    make_knot({});
+    edit_show_stuff = 8;
+    pick(400, 400);
+    EXPECT_EQ(type_of_object_selected, 0);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Sketching driven through its mouse callbacks under a fixed view: identity matrices on an 800 × 800
+// viewport, so GLUT's (x, y) lies over the knot point ((x − 400) / 400, (400 − y) / 400).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/parameters.h"
+#include "foundation/random.h"
+#include "foundation/run_flags.h"
+#include "interact/sketching.h"
+#include "render/view.h"
+#include "shell/windows.h"
+#include "support/complaints.h"
+#include "support/knot_fixture.h"
+#include "support/printed.h"
+
+using namespace knot_fixture;
+
+namespace {
+
+struct SketchFixture : ::testing::Test {
+    WindowInfo saved_view = window_info[0];
+    int saved_graphics = doing_graphics;
+    void SetUp() override {
+        doing_graphics = 0;
+        make_knot({});
+        set_view();
+        par_alpha = 0.4;
+        par_close = 0.12;
+        sketching_knot = 1;
+        sketch_component_beads = 0;
+        sketch_last_x = sketch_last_y = -1022;
+        rand_state = 17;
+    }
+    void TearDown() override {
+        sketching_knot = 0;
+        window_info[0] = saved_view;
+        doing_graphics = saved_graphics;
+        current_projection_needs_update = 1;
+    }
+    static void set_view() {
+        window_info[0].width = window_info[0].height = 800;
+        for (int k = 0; k < 16; k++)
+            current_modelview_matrix[k] = current_projection_matrix[k] = (k % 5 == 0) ? 1.0 : 0.0;
+        current_viewport[0] = current_viewport[1] = 0;
+        current_viewport[2] = current_viewport[3] = 800;
+        current_projection_needs_update = 0;
+    }
+    // a stroke of button through the GLUT points, pressed at the first and released at the last
+    static void stroke(int button, std::initializer_list<std::pair<int, int>> points) {
+        bool first = true;
+        std::pair<int, int> last{};
+        for (const auto& p : points) {
+            if (first) process_mouse_sketch(button, 0, p.first, p.second);
+            else process_mouse_drag_sketch(p.first, p.second);
+            first = false;
+            last = p;
+        }
+        process_mouse_sketch(button, 1, last.first, last.second);
+    }
+};
+
+TEST_F(SketchFixture, APressAndA42PixelDragLayBeadsOnTheLowPlaneAndShorterStepsLayNothing) {
+    const std::string out = printed([] {
+        process_mouse_sketch(0, 0, 200, 400);
+        process_mouse_drag_sketch(242, 400);
+        process_mouse_drag_sketch(283, 400);  // 41 pixels from the last bead
+        process_mouse_sketch(0, 1, 283, 400);
+    });
+    // beads after a component's first are jittered by a thousandth of close: the sign of a 0 may flip
+    EXPECT_EQ(out.substr(0, out.find('\n') + 1), "Bead #0 at (-0.500, 0.000, -0.400)\n");
+    EXPECT_EQ(out.rfind("Bead #1 at (-0.395, "), out.find('\n') + 1);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2);
+    EXPECT_NEAR(location[1][2], -0.4, 0.001);
+    EXPECT_EQ(number_of_beads, 2);
+    EXPECT_EQ(number_of_components, 1);
+    EXPECT_EQ(sketch_component_beads, 2);
+    EXPECT_EQ(next_bead[1], 0);
+    EXPECT_EQ(prev_bead[0], 1);
+}
+
+TEST_F(SketchFixture, ShiftOrAnotherButtonStartsOnTheHighPlane) {
+    printed([] { stroke(2, {{200, 400}}); });
+    EXPECT_NEAR(location[0][2], 0.4, 1e-12);
+}
+
+TEST_F(SketchFixture, ACrossingGoesUnderByElevenTenthsOfCloseAndTheNextBeadGoesOver) {
+    printed([] {
+        stroke(0, {{200, 400}, {300, 400}, {400, 400}, {500, 400}, {600, 400}});
+        make_link_component_while_sketching(0);
+        stroke(0, {{450, 600}, {450, 500}, {450, 350}, {450, 250}});
+    });
+    ASSERT_EQ(number_of_beads, 9);
+    EXPECT_NEAR(location[6][2], -0.532, 0.001);  // the bead before the crossing is lowered too
+    EXPECT_NEAR(location[7][2], -0.532, 0.001);
+    EXPECT_NEAR(location[8][2], 0.4, 0.001);     // after going under, the strand continues over
+    EXPECT_NEAR(location[5][2], -0.4, 1e-12);
+    for (int b = 0; b < 5; b++) EXPECT_NEAR(location[b][2], -0.4, 0.001) << "the crossed strand stays put";
+}
+
+TEST_F(SketchFixture, FinishingClosesAComponentOfFourAndDropsOneOfThree) {
+    printed([] {
+        stroke(0, {{200, 200}, {600, 200}, {600, 600}, {200, 600}});
+        make_link_component_while_sketching(0);
+    });
+    EXPECT_EQ(links[0].closed, 0);
+    ComplaintCollector complaints;
+    printed([] {
+        stroke(0, {{300, 300}, {500, 300}, {500, 500}});
+        sketch_knot_finish();
+    });
+    EXPECT_EQ(number_of_components, 1);
+    EXPECT_EQ(number_of_beads, 4);
+    bool dropped = false;
+    for (const std::string& c : complaints.seen()) dropped = dropped || c == "!last component deleted due to lack of beads";
+    EXPECT_TRUE(dropped);
+
+    make_knot({});
+    set_view();
+    sketching_knot = 1;
+    sketch_component_beads = 0;
+    printed([] {
+        stroke(0, {{200, 200}, {600, 200}, {600, 600}, {200, 600}});
+        sketch_knot_finish();
+    });
+    EXPECT_EQ(number_of_components, 1);
+    EXPECT_NE(links[0].closed, 0);
+}
+
+TEST_F(SketchFixture, RemovingTheLastBeadReopensTheRingOverThePreviousOne) {
+    printed([] { stroke(0, {{200, 400}, {300, 400}, {400, 400}}); });
+    EXPECT_EQ(printed([] { undo_last_bead_drawn(); }), "Bead number #2 deleted.\n");
+    EXPECT_EQ(links[0].last, 1);
+    EXPECT_EQ(next_bead[1], 0);
+    EXPECT_EQ(prev_bead[0], 1);
+    printed([] { undo_last_bead_drawn(); undo_last_bead_drawn(); });
+    EXPECT_EQ(number_of_components, 0);
+    ComplaintCollector complaints;
+    undo_last_bead_drawn();
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!No beads to delete.\n");
+}
+
+}  // namespace
