@@ -34,9 +34,9 @@
 #include "shell/windows.h"
 
 int enable_auto_splitting_after_sketching = 1;
-double sketch_flatten_factor = 0.5;
+double sketching_flatten_factor = 0.5;
 int sketching_mode = 1;
-int sketch_threshold_distance = 42;
+int sketchingThresholdDistance = 42;
 int sketching_knot = 0;
 int sketch_component_beads = 0;
 int sketch_last_x = -1022, sketch_last_y = -1022, xmouse_last = 0, ymouse_last = 0;
@@ -118,9 +118,9 @@ bool room_for_beads() {
 }  // namespace
 
 void init_sketching_parameters() {
-    sketch_flatten_factor = 0.5;
+    sketching_flatten_factor = 0.5;
     sketching_mode = 1;
-    sketch_threshold_distance = 42;
+    sketchingThresholdDistance = 42;
 }
 
 void pointOnPlaneAtHeight(int x, int y, double* out, double h) {
@@ -428,7 +428,7 @@ void process_mouse_drag_sketch(int x, int y) {
     default:
         break;
     }
-    if (button_is_down && std::hypot(x - xmouse_last, y - ymouse_last) >= sketch_threshold_distance) {
+    if (button_is_down && std::hypot(x - xmouse_last, y - ymouse_last) >= sketchingThresholdDistance) {
         xmouse_last = x, ymouse_last = y;
         bead_high_low = sketching_new_bead(bead_high_low, x, y);
     }

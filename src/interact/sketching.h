@@ -7,11 +7,11 @@
 // 1: a sketched knot gets automatic splitting of stuck cylinders when it is finished
 extern int enable_auto_splitting_after_sketching;
 // how much a sketch is flattened towards the screen plane
-extern double sketch_flatten_factor;
+extern double sketching_flatten_factor;
 // the sketching mode; 1 the default
 extern int sketching_mode;
 // pixels the mouse must move before a drag lays a new bead
-extern int sketch_threshold_distance;
+extern int sketchingThresholdDistance;
 // 1 while sketching
 extern int sketching_knot;
 // beads of the component being drawn; 0: the next bead starts a new component
