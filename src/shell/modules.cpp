@@ -119,6 +119,7 @@ void DISPATCH_relax();
 void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
+void DISPATCH_panel();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -192,6 +193,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_surface();
     DISPATCH_lighting();
     DISPATCH_stuff2();
+    DISPATCH_panel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
