@@ -40,10 +40,15 @@ const PanelColourEntry colour_file_entries[] = {
     {"bgcolour", &cpanel_background_colour},
 };
 
-// a panel word's number: digits name that number, names are looked up; false when unknown
+// a panel word's number: digits name that number (0 to 23 only), names are looked up; false when unknown
 bool panel_number(const char* word, int preset, int* number) {
     *number = preset;
-    return get_control_panel_by_name(word, number) != 0;
+    if (!get_control_panel_by_name(word, number)) return false;
+    if (*number < 0 || *number > 23) {
+        complain("!Unknown control panel `%s'", word);
+        return false;
+    }
+    return true;
 }
 
 void option_set(const char* w1, int i1, int i2, int nargs) {
@@ -53,10 +58,6 @@ void option_set(const char* w1, int i1, int i2, int nargs) {
     }
     int n;
     if (!panel_number(w1, i1, &n)) return;
-    if (n < 0 || n > 23) {
-        complain("!Unknown control panel `%s'", w1);
-        return;
-    }
     set_control_panel_subpanel(1 << n, nargs == 2 ? 1 << i2 : 1);
 }
 
@@ -67,10 +68,6 @@ void option_lastsubpanel(const char* w1, int i1, int i2) {
     }
     int n;
     if (!panel_number(w1, i1, &n)) return;
-    if (n < 0 || n > 23) {
-        complain("!Unknown control panel `%s'", w1);
-        return;
-    }
     last_subpanel[n] = 1 << i2;
     ndui_setname(1 << n, 1 << i2);
 }
@@ -243,7 +240,7 @@ void panel_save_settings(const char* folder) {
 
 void panel_move(const char* label, const char* panel_name) {
     int n = 0;
-    if (!panel_number(panel_name, atoi(panel_name), &n) || n < 0 || n > 23) return;
+    if (!panel_number(panel_name, atoi(panel_name), &n)) return;
     const size_t len = strlen(label);
     for (PanelObject* o = first_panel_object; o; o = o->next)
         if (o->kind == panel_kind_button &&

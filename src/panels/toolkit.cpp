@@ -410,3 +410,51 @@ void recolour_panel() {
         }
     }
 }
+
+void value_field_text(double v, char* out, size_t size) {
+    if (v < 1000000) {
+        int d = v == 0 ? 4 : 4 - int(std::trunc(std::log10(std::fabs(v)) + 2.0));
+        if (d < 0) d = 0;
+        if (d > 4) d = 4;
+        char format[16];
+        snprintf(format, sizeof format, "  %%%1d.%1df", v < 0 ? 7 : 6, d);
+        snprintf(out, size, format, v);
+    } else {
+        snprintf(out, size, "%.3g", v);
+    }
+}
+
+bool control_panel_aspect_snap(int W, int H, int* w, int* h) {
+    const double A = 827.0 / 429.0;
+    if (W <= 0 || H <= 0) return false;
+    const double q = (double(H) / W) / A;
+    if (q >= 0.9090909090909091 && q <= 1.1) return false;
+    const int hh = int(std::trunc(W * A + 0.5)), ww = int(std::trunc(H / A + 0.5));
+    if (double(H) * ww < double(W) * hh) *w = ww, *h = H;
+    else *w = W, *h = hh;
+    if (*w < 40) *w = 40, *h = 77;
+    return true;
+}
+
+int control_panel_font_size(int width) { return width < 387 ? 10 : width <= 516 ? 12 : 18; }
+
+void process_slider_move_aux(SliderObject* s, double* x_down, double px) {
+    const double dx = px - *x_down;
+    double f = (s->knob_x + dx - s->knob_x0) / (s->knob_x1 - s->knob_x0);
+    if (s->flags & slider_roller) {
+        s->roller_angle = 102.2 * f;
+    } else {
+        if (f < 0) f = 0;
+        if (f > 1) f = 1;
+    }
+    s->fraction = f;
+    s->knob_x = s->knob_x0 + f * (s->knob_x1 - s->knob_x0);
+    double v;
+    if (slider_value_at(s, f, &v)) *s->value = v;
+    if (s->int_value) {
+        *s->int_value = int(std::lround(*s->value));
+        *s->value = *s->int_value;
+    }
+    *x_down = px;
+    if (s->callback) s->callback();
+}

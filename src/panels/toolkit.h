@@ -2,6 +2,7 @@
 // their layout in panel units (origin lower left, 160 units wide), the slider mappings and the switching of panels.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct SliderObject;
@@ -181,3 +182,15 @@ void panel_objects_memory(int* count, long* bytes);
 
 // (lastButtonProcessed, the label of the button pressed most recently, is kept by the registry,
 // which files unknown command words under it)
+
+// ---- arithmetic of the panel window and its pointer, kept apart from drawing so it runs headless
+
+// the screen's value field: fixed point with up to 4 decimals below a million, "%.3g" from there (and for NaN)
+void value_field_text(double v, char* out, size_t size);
+// the standard shape: false when W by H is near enough; else true with the size to reshape to
+bool control_panel_aspect_snap(int W, int H, int* w, int* h);
+// the panel's bitmap font size for a window width: 10, 12 or 18
+int control_panel_font_size(int width);
+// moves a grabbed slider's knob by the horizontal motion from *x_down to px, writes the bound variable
+// (an int rounded, halves away from zero), runs the callback, and makes px the new *x_down
+void process_slider_move_aux(SliderObject* s, double* x_down, double px);

@@ -241,3 +241,72 @@ TEST(PanelShow, WidgetsBuiltByTheEnterHookShowAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelWindowArithmetic, ValueTextsShapeAndFont) {
+    struct Text {
+        double v;
+        const char* text;
+    };
+    const Text texts[] = {{3.14159, "    3.14"}, {0, "  0.0000"}, {12, "    12.0"}, {150, "     150"},
+                          {2500000, "2.5e+06"},  {-0.5, "   -0.500"}};
+    char out[64];
+    for (const Text& t : texts) {
+        value_field_text(t.v, out, sizeof out);
+        EXPECT_STREQ(out, t.text) << t.v;
+    }
+    struct Shape {
+        int W, H;
+        bool snaps;
+        int w, h;
+    };
+    const Shape shapes[] = {{300, 300, true, 156, 300}, {20, 200, true, 40, 77}, {344, 663, false, 0, 0},
+                            {344, 300, true, 156, 300}, {100, 800, true, 100, 193}};
+    for (const Shape& s : shapes) {
+        int w = 0, h = 0;
+        EXPECT_EQ(control_panel_aspect_snap(s.W, s.H, &w, &h), s.snaps) << s.W << "x" << s.H;
+        if (s.snaps) {
+            EXPECT_EQ(w, s.w) << s.W << "x" << s.H;
+            EXPECT_EQ(h, s.h) << s.W << "x" << s.H;
+        }
+    }
+    EXPECT_EQ(control_panel_font_size(344), 10);
+    EXPECT_EQ(control_panel_font_size(387), 12);
+    EXPECT_EQ(control_panel_font_size(516), 12);
+    EXPECT_EQ(control_panel_font_size(517), 18);
+}
+
+int slider_moved = 0;
+void count_move() { ++slider_moved; }
+
+TEST(PanelSliderDrag, ClampsRoundsIntsAndRollsOn) {
+    int n = 0;
+    // a travel of 64 units over -8 .. 8 keeps the arithmetic exact
+    SliderObject* s = static_cast<SliderObject*>(
+        add_slider(0x82, nullptr, &n, "n", count_move, 1 << 25, 0, 0, 12, 121, -8, 8)->record);
+    const double travel = s->knob_x1 - s->knob_x0;
+    ASSERT_EQ(travel, 64);
+    double down = 0;
+    process_slider_move_aux(s, &down, 14);  // fraction 0.71875: 3.5
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(*s->value, 4);
+    EXPECT_EQ(down, 14);
+    process_slider_move_aux(s, &down, 14 - 24);  // fraction 0.34375: -2.5
+    EXPECT_EQ(n, -3);
+    process_slider_move_aux(s, &down, down + 10 * travel);
+    EXPECT_EQ(s->fraction, 1);  // clamped to the maximum
+    EXPECT_EQ(n, 8);
+    EXPECT_EQ(slider_moved, 3);
+
+    double r = 0;
+    SliderObject* roller =
+        static_cast<SliderObject*>(add_slider(0x182, &r, nullptr, "r", nullptr, 1 << 25, 0, 0, 12, 100, 0, 1)->record);
+    double rd = roller->knob_x;
+    process_slider_move_aux(roller, &rd, rd + 2 * (roller->knob_x1 - roller->knob_x0));
+    EXPECT_DOUBLE_EQ(roller->fraction, 2);
+    EXPECT_DOUBLE_EQ(r, 2);  // beyond the maximum
+    EXPECT_DOUBLE_EQ(roller->roller_angle, 204.4);
+}
+
+}  // namespace
