@@ -151,14 +151,7 @@ void initialize_GUI() {
     nduiSetnameFunc(set_control_panel_setname_actions);
 }
 
-// The panel's window and its memo come with the window layer.
-void open_control_panel(const char*, const char*, double, int, int) {
-    for (int& s : last_subpanel) s = 1;
-    last_subpanel[9] = 8;
-}
 
-// The panel is drawn by the graphical build.
-void draw_control_panel() {}
 
 int control_panel_opened = 0;
 void resize_button_text() {

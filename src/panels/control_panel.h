@@ -33,6 +33,8 @@ void set_control_panel_subpanel(int panel, int subpanel);
 void initialize_GUI();
 // creates the control-panel window at x and fills window record 1
 void open_control_panel(const char* font_name, const char* font_path, double fscale, int debug, int x);
+// reshape callback of the panel window: viewport, size record and font
+void control_panel_reshape(int w, int h);
 // writes the panel's settings memo "cpanelMemo.nds" into the folder (null: nothing)
 void panel_save_settings(const char* folder);
 
