@@ -7,6 +7,7 @@
 
 #include "foundation/run_flags.h"
 #include "panels/control_panel.h"
+#include "panels/panel_mouse.h"
 #include "panels/toolkit.h"
 #include "shell/graphics.h"
 #include "shell/windows.h"
@@ -165,6 +166,8 @@ void open_control_panel(const char*, const char*, double, int, int x_argument) {
     g.ortho_projection(0, cw * s, 0, ch * s, -50, 50);
     g.set_display_callback(draw_control_panel);
     g.set_reshape_callback(control_panel_reshape);
+    g.set_mouse_callback(control_panel_mouse_down_up);
+    g.set_motion_callback(control_panel_mouse_move);
     cp.xmin = cp.ymin = 0;
     cp.xmax = cw * s;
     cp.ymax = ch * s;

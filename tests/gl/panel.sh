@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # panel.sh PROGRAM SOURCE_ROOT — the control-panel window: 344x663 at (813, 15) on the 1440x900 screen, the Main
 # panel's fourteen tabs, `panel` options once the window is up, the memo written at exit, the colour file and the
-# PostScript file; the panel's commonest colour is its background. Skipped without a display.
+# PostScript file, a click on a tab; the panel's commonest colour is its background. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -20,7 +20,7 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$program" -nomonitor -start 'tfunc 1.5 "winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info"; tfunc 3 "panel set 0 0"; tfunc 3.5 "exit force"' >"$work/out" 2>&1 &
+"$program" -nomonitor -start 'tfunc 1.5 "winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info; panel set 0 0"; tfunc 4 "panel info"; tfunc 4.5 "exit force"' >"$work/out" 2>&1 &
 pid=$!
 
 info=""
@@ -42,15 +42,19 @@ top=$(sort -rn "$work/hist" | head -1)
 case "$top" in *"(0,0,51)"*) ;; *) fail "commonest panel colour: $top";; esac
 grep -q "(255,153,0)" "$work/hist" || fail "no tab outline in the label colour"
 
+# a click on the Surf tab (upper row, second column) once the Main panel is back
+sleep 1
+xdotool mousemove 887 26 click 1
+
 wait "$pid"
 pid=""
 out="$work/out"
 grep -q '^cpanel 2 344 663 813 15 0.00 0.00 160.00 308.37$' "$out" || fail "winfo -s: $(grep cpanel "$out")"
-[ "$(grep -c '^BUTTON ' "$out")" = 28 ] || fail "not 14 tab lines per listing"
+[ "$(grep -c '^BUTTON ' "$out")" = 42 ] || fail "not 14 tab lines per listing"
 grep -q '^BUTTON Main/Main at (0.0, 288.4), size (22.9, 10.0), panel 8058183, ' "$out" || fail "no Main tab line"
 grep -q '^BUTTON DemoB/DemoB at (137.1, 298.4), ' "$out" || fail "no DemoB tab line"
 grep -q '^Current control panel is 1, subpanel 1$' "$out" || fail "not on panel 1/1"
-grep -q '^Current control panel is 8, subpanel 4$' "$out" || fail "panel set surf 2 did not show 8/4"
+[ "$(grep -c '^Current control panel is 8, subpanel 4$' "$out")" = 2 ] || fail "panel set surf 2, then the Surf tab, did not show 8/4"
 grep -q '^ \*\*\* Already enabled, no need to enable again.$' "$out" || fail "memo already on not reported"
 grep -q "^ \*\*\* panel: unknown option \`frob'$" "$out" || fail "unknown option not reported"
 grep -q "^Panel colour commands written to file \`mycols.nds'.$" "$out" || fail "colour file not reported"
@@ -60,7 +64,7 @@ grep -q "^Data written to file \`cpanel.eps'.$" "$out" || fail "PostScript file 
 grep -q '^%%BoundingBox: 30 30 382 708$' cpanel.eps || fail "bounding box: $(grep BoundingBox cpanel.eps)"
 grep -q '^1 0.000000 288.372093 22.857143 10.000000 drawtab$' cpanel.eps || fail "no open Main tab"
 [ "$(grep -c drawtab cpanel.eps)" -ge 14 ] || fail "fewer than 14 tabs written"
-[ "$(printf 'require cPanelTabLayout 7\n\npanel lastsubpanel 3 2\npanel lastsubpanel 9 3\npanel set 0 0\npanel memo 1\n')" = "$(cat "$HOME/.Nodarium/cpanelMemo.nds")" ] ||
+[ "$(printf 'require cPanelTabLayout 7\n\npanel lastsubpanel 3 2\npanel lastsubpanel 9 3\npanel set 3 2\npanel memo 1\n')" = "$(cat "$HOME/.Nodarium/cpanelMemo.nds")" ] ||
   fail "memo: $(cat "$HOME/.Nodarium/cpanelMemo.nds")"
 
 [ "$failures" = 0 ] || { cat "$out" | grep -v '^ \|^$\|leak\|#' | head -60; exit 1; }
