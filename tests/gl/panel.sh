@@ -20,7 +20,8 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$program" -nomonitor -start 'tfunc 1.5 "winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info; panel set 0 0"; tfunc 4 "panel info"; tfunc 4.5 "exit force"' >"$work/out" 2>&1 &
+"$program" -nomonitor -start 'tfunc 1.5 "winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info; panel set 0 0"; tfunc 6 "panel info"; tfunc 6.5 "exit force"' >"$work/out" 2>&1 &
+started=$(date +%s%N)
 pid=$!
 
 info=""
@@ -36,14 +37,19 @@ field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 [ "$(field Height)" = 663 ] || fail "height is $(field Height), not 663"
 
 # the panel's commonest colour, once the tabs are drawn
-sleep 1
-xwd -root -silent 2>/dev/null | convert xwd:- -crop 344x663+813+15 -format %c histogram:info:- >"$work/hist" 2>/dev/null
-top=$(sort -rn "$work/hist" | head -1)
+top=""
+for _ in $(seq 10); do
+  sleep 0.2
+  xwd -root -silent 2>/dev/null | convert xwd:- -crop 344x663+813+15 -format %c histogram:info:- >"$work/hist" 2>/dev/null
+  top=$(sort -rn "$work/hist" | head -1)
+  case "$top" in *"(0,0,51)"*) grep -q "(255,153,0)" "$work/hist" && break;; esac
+done
 case "$top" in *"(0,0,51)"*) ;; *) fail "commonest panel colour: $top";; esac
 grep -q "(255,153,0)" "$work/hist" || fail "no tab outline in the label colour"
 
-# a click on the Surf tab (upper row, second column) once the Main panel is back
-sleep 1
+# a click on the Surf tab (upper row, second column) once the Main panel is back (1.5 s) and before the
+# listing (6 s)
+while [ $(($(date +%s%N) - started)) -lt 3000000000 ]; do sleep 0.1; done
 xdotool mousemove 887 26 click 1
 
 wait "$pid"
