@@ -18,7 +18,9 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "panels/control_panel.h"
+#include "panels/panel_mouse.h"
 #include "panels/toolkit.h"
+#include "shell/graphics.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
@@ -112,15 +114,22 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
     if (strcmp(option, "psout") == 0) {
         output_control_panel_as_PostScript(nargs >= 1 ? w1 : nullptr, nargs >= 2 ? double(i2) : 0, 0, nargs);
     } else if (strcmp(option, "off") == 0) {
+        graphics().set_window(window_info[1].id);
+        graphics().set_mouse_callback(nullptr);
+        graphics().set_motion_callback(nullptr);
         control_panel_on = 0;
         control_panel_drawing = 0;
         refreshWindow(1);
     } else if (strcmp(option, "on") == 0) {
+        graphics().set_window(window_info[1].id);
+        graphics().set_mouse_callback(control_panel_mouse_down_up);
+        graphics().set_motion_callback(control_panel_mouse_move);
         control_panel_drawing = 1;
         control_panel_on = 1;
         refreshWindow(1);
     } else if (strcmp(option, "draw") == 0) {
         draw_control_panel();
+        select_view_window();
     } else if (strcmp(option, "angle") == 0) {
         if (w1[0] && scom(w1, "invert")) control_panel_rotation = control_panel_rotation == 0 ? M_PI : 0;
         else control_panel_rotation = r1 * M_PI / 180;
