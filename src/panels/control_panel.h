@@ -2,6 +2,13 @@
 // Only the rebinding of the per-component control sets stands so far.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct PanelObject;
+
 // rebinds the per-component control sets to the first components by name; nothing before the panel exists
 void updateBBFeatureSets();
 
@@ -11,20 +18,23 @@ extern int current_control_subpanel;
 
 // if the control panel is open, every slider re-reads its variable and the panel is redisplayed
 void reset_sliders();
-// the control panel's command: "on" opens the panel
-void control_panel_command(const char* w1, const char* w2, const char* w3, const char* w4, int a, int b, int c,
-                           double x, int npar);
+// the `panel` command: the option word, the next three words, the integers of the first three, the real of the
+// first, and the number of words after `panel`; only set and lastsubpanel act before the window and main loop
+void control_panel_command(const char* option, const char* w1, const char* w2, const char* w3, int i1, int i2,
+                           int i3, double r1, int npar);
 // the layout of the control panel's tabs; a settings memo of another layout does not fit
 constexpr int control_panel_tab_layout = 7;
 // 1 when a control-panel settings memo was found in the preferences folder at start-up
 extern int panel_remember_settings;
-// shows that panel and subpanel; until the panel is built it only records them
+// shows that panel mask and subpanel mask: runs the leave and enter hooks on a change, rebuilds the visible list
 void set_control_panel_subpanel(int panel, int subpanel);
 
 // installs the panel hooks before the control-panel window opens
 void initialize_GUI();
 // creates the control-panel window at x and fills window record 1
 void open_control_panel(const char* font_name, const char* font_path, double fscale, int debug, int x);
+// reshape callback of the panel window: viewport, size record and font
+void control_panel_reshape(int w, int h);
 // writes the panel's settings memo "cpanelMemo.nds" into the folder (null: nothing)
 void panel_save_settings(const char* folder);
 
@@ -36,5 +46,27 @@ void draw_control_panel();
 extern int control_panel_opened;
 // marks every button label for measuring again (after a font change); nothing before the panel exists
 void resize_button_text();
-// the panel named name (its mask), or -1 when there is none; no panel exists before the panels are built
-int get_control_panel_by_name(const char* name);
+// 1 when the name names a panel, its number (0..23) stored; digits only and null are accepted leaving number
+// as it is (the caller stored the word's value); 0 with a complaint and number 0 otherwise
+int get_control_panel_by_name(const char* name, int* number);
+
+// row masks of the two tab rows and of the panels without a tab (they count as row 1)
+constexpr int tab_row1_mask = 0x285105;
+constexpr int tab_row2_mask = 0x850a88;
+constexpr int tabless_mask = 0x52a442;
+// the tabs' button pairs in the order added, and the panel mask of each lower-cased tab label
+extern std::vector<std::pair<PanelObject*, PanelObject*>> tabPair;
+extern std::unordered_map<std::string, int> tabIndex;
+// adds one tab: two tab buttons, the lower on the row's panels and the upper on the other row's
+void add_tab(double x, double y, double w, double h, int panel_mask, const char* label, int row_mask);
+// adds the fourteen tabs once and returns the y of the lower row; 0 on a later call
+double add_control_panel_tabs();
+// the four hooks initialize_GUI installs
+void draw_control_panel_init_actions(int panel_mask);
+void set_control_panel_enter_actions(int panel_mask, int subpanel_mask);
+void set_control_panel_leave_actions(int panel_mask, int subpanel_mask);
+void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
+// runs a panel button's fixed command line unrecorded and tells where to find more options
+void gui_execute_command(const char* line);
+// builds the Main panel once (its tabs)
+void add_main_panel_objects();

@@ -93,13 +93,3 @@ void panel_set(const char* panel_word, int panel_int, int sub_int, int nargs) {
     }
     switch_control_panel(1 << number, nargs >= 2 ? 1 << sub_int : 1);
 }
-
-void panel_set_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar >= 2 && npar <= 3 && std::strcmp(words[1], "set") == 0) {
-        panel_set(words[2], ints[1], npar == 3 ? ints[2] : 0, npar - 1);
-        return;
-    }
-    complain("!panel: unknown option `%s'", words[1]);
-}
-
-void DISPATCH_panel_set() { commandDispatch::addCallback("panel", panel_set_command); }

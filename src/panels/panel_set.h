@@ -1,5 +1,6 @@
-// panel_set.h — switching the shown control panel by name or number (`panel set PANEL [SUB]`) and the
-// enter and leave actions of the panels that bring a program mode with them: Sketch (subpanel 1), Edit.
+// panel_set.h — switching the shown control panel by name or number (`panel set PANEL [SUB]`, whose
+// command is the panel module's) and the enter and leave actions of the panels that bring a program mode
+// with them: Sketch (subpanel 1), Edit.
 // The panel itself need not be open: the switch is recorded either way.
 #pragma once
 
@@ -13,8 +14,3 @@ int lookup_control_panel_name(const char* name, int* number);
 void switch_control_panel(int panel, int subpanel);
 // `panel set PANEL [SUB]`: words and integers of the arguments after "set", and their count
 void panel_set(const char* panel_word, int panel_int, int sub_int, int nargs);
-
-// the `panel` command's set form; every other option is refused
-void panel_set_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "panel"
-void DISPATCH_panel_set();

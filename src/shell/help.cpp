@@ -319,7 +319,8 @@ void help_command(char words[][command_word_size], int* ints, double*, unsigned 
     if (scom_igcase(words[1], "panel")) {
         if (npar == 2) {
             record_help_file(words[2]);
-        } else if (get_control_panel_by_name(words[2]) == current_control_panel) {
+        } else if (int n = ints[1]; get_control_panel_by_name(words[2], &n) && n >= 0 && n < 24 &&
+                                    (1 << n) == current_control_panel) {
             if (npar == 3) record_help_file(words[3]);
             else if (ints[2] == current_control_subpanel) record_help_file(words[4]);
         }

@@ -123,6 +123,7 @@ void DISPATCH_relax();
 void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
+void DISPATCH_panel();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -188,7 +189,6 @@ void commandDispatch::addDispatches() {
     DISPATCH_select();
     DISPATCH_edit();
     DISPATCH_sketch();
-    DISPATCH_panel_set();
     DISPATCH_version();
 
     DISPATCH_relax();
@@ -204,6 +204,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_draw();
     DISPATCH_extras();
     DISPATCH_stuff();
+    DISPATCH_panel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

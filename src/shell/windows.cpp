@@ -203,6 +203,8 @@ void open_other_windows() {
     if (use_control_panel) {
         initialize_GUI();
         open_control_panel(font_name, font_path, fscale, par_debug_mode, side_window_x);
+        // the first showing built the Main panel from an empty list; showing it again makes its widgets visible
+        set_control_panel_subpanel(1, 1);
     }
     if (use_monitor_window) open_monitor_window();
     select_view_window();

@@ -15,5 +15,3 @@ movement constraints off
  *** Can't sketch while in this mode.
 > panel set sk 2
 > panel set Main
-> panel frob
- *** panel: unknown option `frob'

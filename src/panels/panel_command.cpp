@@ -1,0 +1,327 @@
+// panel_command.cpp — the `panel` command, panel colours, the panel memo, `alert` and `ppp`.
+#include "panels/panel_command.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <strings.h>
+#include <string>
+
+#include "export/control_panel_ps.h"
+#include "foundation/complain.h"
+#include "foundation/colours.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+#include "foundation/vectors.h"
+#include "panels/control_panel.h"
+#include "panels/panel_set.h"
+#include "panels/panel_mouse.h"
+#include "panels/toolkit.h"
+#include "shell/graphics.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+#include "shell/windows.h"
+
+namespace {
+
+struct PanelColourEntry {
+    const char* name;
+    int* colour;
+};
+// the colour file's lines, in order
+const PanelColourEntry colour_file_entries[] = {
+    {"svalue", &cpanel_svalue_colour},   {"sbox", &cpanel_sbox_colour},
+    {"sbutton", &cpanel_sbutton_colour}, {"label", &cpanel_label_colour},
+    {"rbfill", &cpanel_rbfill_colour},   {"rbborder", &cpanel_rbborder_colour},
+    {"press", &cpanel_press_colour},     {"high", &button_high_colour},
+    {"low", &button_low_colour},         {"highlab", &button_high_label_colour},
+    {"lowlab", &button_low_label_colour}, {"ghost", &cpanel_ghost_colour},
+    {"bgcolour", &cpanel_background_colour},
+};
+
+// a panel word's number: digits name that number (0 to 23 only), names are looked up; false when unknown
+bool panel_number(const char* word, int preset, int* number) {
+    *number = preset;
+    if (!get_control_panel_by_name(word, number)) return false;
+    if (*number < 0 || *number > 23) {
+        complain("!Unknown control panel `%s'", word);
+        return false;
+    }
+    return true;
+}
+
+void option_set(const char* w1, int i1, int i2, int nargs) {
+    if (nargs == 2 && (i2 < 0 || i2 > 30)) {
+        complain("Ignoring subpanel of %d.", i2);
+        return;
+    }
+    int n;
+    if (!panel_number(w1, i1, &n)) return;
+    // through the switch, so that the Sketch and Edit panels start and finish their modes
+    switch_control_panel(1 << n, nargs == 2 ? 1 << i2 : 1);
+}
+
+void option_lastsubpanel(const char* w1, int i1, int i2) {
+    if (i2 < 0 || i2 > 30) {
+        complain("Ignoring lastsubpanel of %d.", i2);
+        return;
+    }
+    int n;
+    if (!panel_number(w1, i1, &n)) return;
+    last_subpanel[n] = 1 << i2;
+    ndui_setname(1 << n, 1 << i2);
+}
+
+void option_memo(int nargs) {
+    if (nargs == 0 && panel_remember_settings) {
+        complain("!Already enabled, no need to enable again.");
+        return;
+    }
+    const bool was_on = panel_remember_settings != 0;
+    panel_remember_settings = 1;
+    if (nargs == 0 && !was_on) output_it("\n *** Panel settings upon Nodarium exit will be restored at next session.\n\n");
+}
+
+void panel_handler(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    control_panel_command(words[1], words[2], words[3], words[4], ints[1], ints[2], ints[3], reals[1], npar);
+}
+
+void alert_handler(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    alert_box(words[1], npar >= 2 ? words[2] : "", npar >= 3 ? words[3] : "");
+}
+
+void ppp_handler(char[][command_word_size], int*, double*, unsigned char*, int) {
+    if (doing_graphics) complain("!Not implemented yet.");
+}
+
+}  // namespace
+
+void control_panel_command(const char* option, const char* w1, const char* w2, const char*, int i1, int i2, int,
+                           double r1, int npar) {
+    const int nargs = npar - 1;
+    // set and lastsubpanel only record a choice, so they work before (and without) the window
+    if (strcmp(option, "set") == 0 && (nargs == 1 || nargs == 2)) {
+        option_set(w1, i1, i2, nargs);
+        return;
+    }
+    if (strcmp(option, "lastsubpanel") == 0) {
+        option_lastsubpanel(w1, i1, i2);
+        return;
+    }
+    if (!control_panel_opened || !main_loop_entered) return;
+    if (strcmp(option, "psout") == 0) {
+        output_control_panel_as_PostScript(nargs >= 1 ? w1 : nullptr, nargs >= 2 ? double(i2) : 0, 0, nargs);
+    } else if (strcmp(option, "off") == 0) {
+        graphics().set_window(window_info[1].id);
+        graphics().set_mouse_callback(nullptr);
+        graphics().set_motion_callback(nullptr);
+        control_panel_on = 0;
+        control_panel_drawing = 0;
+        refreshWindow(1);
+    } else if (strcmp(option, "on") == 0) {
+        graphics().set_window(window_info[1].id);
+        graphics().set_mouse_callback(control_panel_mouse_down_up);
+        graphics().set_motion_callback(control_panel_mouse_move);
+        control_panel_drawing = 1;
+        control_panel_on = 1;
+        refreshWindow(1);
+    } else if (strcmp(option, "draw") == 0) {
+        draw_control_panel();
+        select_view_window();
+    } else if (strcmp(option, "angle") == 0) {
+        if (w1[0] && scom(w1, "invert")) control_panel_rotation = control_panel_rotation == 0 ? M_PI : 0;
+        else control_panel_rotation = r1 * M_PI / 180;
+    } else if (strcmp(option, "reset") == 0) {
+        control_panel_rotation = 0;
+    } else if (strcmp(option, "info") == 0) {
+        display_info_panel_objects("", 0, 0);
+    } else if (strcmp(option, "memo") == 0) {
+        option_memo(nargs);
+    } else if (strcmp(option, "colmenu") == 0) {
+        if (nargs == 2) menu_cpanel_colour(w1, w2);
+        else complain("!panel: Wrong number of parameters.");
+    } else if (strcmp(option, "colour") == 0 || strcmp(option, "color") == 0) {
+        if (nargs == 1) cpanel_write_colours(w1);
+        else if (nargs == 2) set_control_panel_colour(w1, w2);
+    } else if (strcmp(option, "move") == 0) {
+        panel_move(w1, w2);
+    } else if (strcmp(option, "click") == 0) {
+        clickOnButtonByName(w1, i2);
+    } else if (strcmp(option, "update") == 0) {
+        updatePanel(w1);
+    } else {
+        complain("!panel: unknown option `%s'", option);
+    }
+}
+
+int alert_box(const char* text, const char* button1, const char* button2) {
+    if (strcmp(button1, "OK") == 0 && strcmp(button2, "OK") != 0) {
+        complain(text);
+        return 1;
+    }
+    complain("!ALERT: %s", text);
+    return 0;
+}
+
+void invert_colour(int* colour) { *colour = int(unsigned(*colour) ^ 0xffffffu); }
+
+void set_control_panel_colour(const char* name, const char* spec) {
+    const int old_verbose = par_verbose;
+    par_verbose = 0;
+    struct Restore {
+        int v;
+        ~Restore() { par_verbose = v; }
+    } restore{old_verbose};
+    if (strcmp(name, "set") == 0) return;
+    char text[command_word_size];
+    snprintf(text, sizeof text, "%s", spec);
+    int r, g, b;
+    if (!get_colour_by_name(text, &r, &g, &b)) return;
+    const int c = int(0xff000000u | unsigned(b) << 16 | unsigned(g) << 8 | unsigned(r));
+    auto is = [&](const char* k) { return name[0] && scom_igcase(name, k); };
+    if (is("svalue")) cpanel_svalue_colour = c;
+    else if (is("background") || is("bgcolor") || is("bgcolour"))
+        cpanel_background_colour = current_control_panel_background_colour = c;
+    else if (is("sbox")) cpanel_sbox_colour = c;
+    else if (is("sbutton")) cpanel_sbutton_colour = c;
+    else if (is("label")) cpanel_label_colour = c;
+    else if (is("rbfill")) cpanel_rbfill_colour = c;
+    else if (is("rbborder")) cpanel_rbborder_colour = c;
+    else if (is("ghost")) cpanel_ghost_colour = c;
+    else if (is("press")) cpanel_press_colour = c;
+    else if (is("high")) button_high_colour = c;
+    else if (is("low")) button_low_colour = default_button_colour = c;
+    else if (is("highlab")) button_high_label_colour = c;
+    else if (is("lowlab")) button_low_label_colour = c;
+    else if (is("blab")) button_low_label_colour = button_high_label_colour = c;
+    else if (is("button")) default_button_colour = button_low_colour = button_high_colour = c;
+    else complain("!Unrecognized option `%s'.", name);
+    recolour_panel();
+    refreshWindow(1);
+}
+
+void cpanel_write_colours_aux(FILE* f, const char* name, int colour) {
+    const unsigned c = unsigned(colour);
+    fprintf(f, "panel colour %s #%02x%02x%02x\n", name, c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+
+void cpanel_write_colours(const char* name) {
+    if (strcmp(name, "-") == 0) {
+        for (const PanelColourEntry& e : colour_file_entries) invert_colour(e.colour);
+        recolour_panel();
+        return;
+    }
+    std::string file = name;
+    const size_t n = file.size();
+    if (n < 4 || strcasecmp(file.c_str() + n - 4, ".nds") != 0) file += ".nds";
+    FILE* f = nullptr;
+    if (!open_file(file.c_str(), "w", &f)) return;
+    for (const PanelColourEntry& e : colour_file_entries) cpanel_write_colours_aux(f, e.name, *e.colour);
+    fclose(f);
+    char line[command_word_size + 64];
+    snprintf(line, sizeof line, "Panel colour commands written to file `%s'.\n", file.c_str());
+    output_it(line);
+}
+
+void write_panel_memo(FILE* f) {
+    fprintf(f, "require cPanelTabLayout %d\n\n", control_panel_tab_layout);
+    for (int i = 0; i < 32; i++)
+        if (last_subpanel[i] != 1 || i == 9) fprintf(f, "panel lastsubpanel %d %d\n", i, inverse_shift(last_subpanel[i]));
+    switch (current_control_panel) {
+    case 0x4: case 0x80: case 0x2000: case 0x4000: case 0x100000: case 0x800000:
+        break;
+    default:
+        fprintf(f, "panel set %d %d\n", inverse_shift(current_control_panel), inverse_shift(current_control_subpanel));
+    }
+    fprintf(f, "panel memo 1\n");
+}
+
+void panel_save_settings(const char* folder) {
+    if (!doing_graphics || !control_panel_opened || !folder || !panel_remember_settings) return;
+    const std::string path = std::string(folder) + "/cpanelMemo.nds";
+    FILE* f = fopen(path.c_str(), "w");
+    if (!f) return;
+    write_panel_memo(f);
+    fclose(f);
+}
+
+void panel_move(const char* label, const char* panel_name) {
+    int n = 0;
+    if (!panel_number(panel_name, atoi(panel_name), &n)) return;
+    const size_t len = strlen(label);
+    for (PanelObject* o = first_panel_object; o; o = o->next)
+        if (o->kind == panel_kind_button &&
+            static_cast<ButtonObject*>(o->record)->high_label.compare(0, len, label) == 0)
+            o->panel_mask = 1 << n;
+}
+
+void clickOnButtonByName(const char* label, int n) {
+    if (!control_panel_on || !first_visible_panel_object) return;
+    char line[command_word_size + 64];
+    int k = 0;
+    for (PanelObject* o = first_visible_panel_object; o; o = o->next_visible) {
+        if (o->kind != panel_kind_button) continue;
+        auto* b = static_cast<ButtonObject*>(o->record);
+        if (label[0] && b->high_label != label) continue;
+        snprintf(line, sizeof line, "%s at %.0f,%.0f\n", b->high_label.c_str(), b->x, b->y);
+        output_it(line);
+        if (label[0] && k++ == n) {
+            snprintf(line, sizeof line, "clicking on %s at %.0f,%.0f\n", b->high_label.c_str(), b->x, b->y);
+            output_it(line);
+            if (b->callback) b->callback(b->id);
+        }
+    }
+}
+
+void updatePanel(const char* panel_name) {
+    int n = 0;
+    const char* name = panel_name[0] ? panel_name : "main";
+    if (!panel_number(name, atoi(name), &n) || !control_panel_opened) return;
+    for (PanelObject* o = first_panel_object; o; o = o->next)
+        if (o->kind == panel_kind_slider) set_slider_value(static_cast<SliderObject*>(o->record));
+    refreshWindow(1);
+}
+
+void display_info_panel_objects(const char*, int, int) {
+    output_it("List of visible panel objects:\n");
+    long total = 0, total_rounded = 0;
+    char line[400];
+    for (PanelObject* o = first_visible_panel_object; o; o = o->next_visible) {
+        char what[300];
+        int size = 0;
+        if (o->kind == panel_kind_slider) {
+            auto* s = static_cast<SliderObject*>(o->record);
+            snprintf(what, sizeof what, "SLIDER %s at ", s->label);
+            size = s->record_size;
+        } else if (o->kind == panel_kind_button) {
+            auto* b = static_cast<ButtonObject*>(o->record);
+            snprintf(what, sizeof what, "BUTTON %.100s/%.100s at ", b->high_label.c_str(), b->low_label.c_str());
+            size = b->record_size;
+        } else {
+            auto* r = static_cast<RadioButtonObject*>(o->record);
+            snprintf(what, sizeof what, "RADIO BUTTON %.200s at ", r->items[0].c_str());
+            size = r->record_size;
+        }
+        const int b = size + int(sizeof(PanelObject)), rounded = b / 16 * 16 + 16;
+        total += b;
+        total_rounded += rounded;
+        snprintf(line, sizeof line, "%s(%.1f, %.1f), size (%.1f, %.1f), panel %d, %d (%d) bytes.\n", what, o->x1, o->y1,
+                 o->x2 - o->x1, o->y2 - o->y1, o->panel_mask, b, rounded);
+        output_it(line);
+    }
+    snprintf(line, sizeof line, "Total memory used is %ld (%ld) bytes.\n", total, total_rounded);
+    output_it(line);
+    snprintf(line, sizeof line, "Current control panel is %d, subpanel %d\n", current_control_panel,
+             current_control_subpanel);
+    output_it(line);
+}
+
+void DISPATCH_panel() {
+    commandDispatch::addCallback("panel", panel_handler);
+    commandDispatch::addCallback("alert", alert_handler);
+    commandDispatch::addCallback("ppp", ppp_handler);
+}

@@ -1,0 +1,204 @@
+// panel_window.cpp — the control-panel window: opening, reshaping and drawing the visible widgets,
+// all through the graphics services so the headless build draws nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/run_flags.h"
+#include "panels/control_panel.h"
+#include "panels/panel_mouse.h"
+#include "panels/toolkit.h"
+#include "shell/graphics.h"
+#include "shell/windows.h"
+
+namespace {
+BitmapFont panel_font = BitmapFont::helvetica_12;
+int remembered_width = -1, remembered_height = -1;
+
+void pick_font(int width) {
+    const int size = control_panel_font_size(width);
+    panel_font = size == 10 ? BitmapFont::helvetica_10 : size == 12 ? BitmapFont::helvetica_12 : BitmapFont::helvetica_18;
+}
+
+void set_colour(int packed) {
+    unsigned c = unsigned(packed);
+    if (!control_panel_on) c = ((c >> 1) & 0x7f7f7fu) | 0xff000000u;
+    graphics().colour((c & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, ((c >> 16) & 0xff) / 255.0f,
+                      ((c >> 24) & 0xff) / 255.0f);
+}
+
+// panel units per pixel in x
+double units_per_pixel() {
+    const WindowInfo& w = window_info[1];
+    return w.width ? (w.xmax - w.xmin) / w.width : 1;
+}
+
+double text_width(const char* text) {
+    int pixels = 0;
+    for (const char* c = text; *c; ++c) pixels += graphics().bitmap_width(panel_font, static_cast<unsigned char>(*c));
+    return pixels * units_per_pixel();
+}
+
+void draw_text(double x, double y, const char* text) {
+    GraphicsServices& g = graphics();
+    g.raster_position(x, y, 0.2);
+    for (const char* c = text; *c; ++c) g.bitmap_character(panel_font, static_cast<unsigned char>(*c));
+}
+
+void line_path(int kind, const double (*points)[2], int n) {
+    GraphicsServices& g = graphics();
+    g.begin_primitive(kind);
+    for (int i = 0; i < n; i++) {
+        const double v[3] = {points[i][0], points[i][1], 0.1};
+        g.vertex(v);
+    }
+    g.end_primitive();
+}
+
+void draw_slider(const PanelObject* o, const SliderObject* s) {
+    GraphicsServices& g = graphics();
+    const bool active = o->active;
+    set_colour(active ? s->knob_colour : cpanel_ghost_colour);
+    g.fill_rectangle(s->knob_x, s->knob_y, s->knob_x + s->knob_w, s->knob_y + s->knob_h);
+    char text[64];
+    if (s->int_value && s->owns_value) snprintf(text, sizeof text, "%d", *s->int_value);
+    else value_field_text(*s->value, text, sizeof text);
+    set_colour(active ? cpanel_svalue_colour : cpanel_ghost_colour);
+    draw_text(s->value_x, s->value_y + s->value_h / 3, text);
+    set_colour(active ? cpanel_label_colour : cpanel_ghost_colour);
+    draw_text(s->label_x, s->label_y + s->label_h / 3, s->label);
+    set_colour(active ? cpanel_sbox_colour : cpanel_ghost_colour);
+    g.outline_rectangle(s->x, s->y, s->x + s->width, s->y + s->height);
+    g.outline_rectangle(s->track_x, s->track_y, s->track_x + s->track_w, s->track_y + s->track_h);
+    g.outline_rectangle(s->value_x, s->value_y, s->value_x + s->value_w, s->value_y + s->value_h);
+    g.outline_rectangle(s->label_x, s->label_y, s->label_x + s->label_w, s->label_y + s->label_h);
+}
+
+void draw_button(PanelObject* o, ButtonObject* b) {
+    GraphicsServices& g = graphics();
+    const bool high = *b->state != 0;
+    if (o->measure_label) {
+        // centre both labels in the label box
+        const double th = 0.0;
+        b->high_x = b->x + (b->width - text_width(b->high_label.c_str())) / 2;
+        b->low_x = b->x + (b->width - text_width(b->low_label.c_str())) / 2;
+        b->high_y = b->low_y = b->label_y + th;
+        o->measure_label = 0;
+    }
+    int fill = b->pressed_inside ? b->press_colour : high ? b->high_colour : b->low_colour;
+    if (!o->active) fill = cpanel_ghost_colour;
+    set_colour(fill);
+    g.fill_rectangle(b->x, b->y, b->x + b->width, b->y + b->height);
+    const int text_colour = high ? b->high_label_colour : b->low_label_colour;
+    set_colour(o->active ? text_colour : cpanel_ghost_colour);
+    draw_text(high ? b->high_x : b->low_x, high ? b->high_y : b->low_y,
+              (high && o->active ? b->high_label : b->low_label).c_str());
+    if (b->is_tab) {
+        const double x = b->x, y = b->y, w = b->width, h = b->height;
+        const double outline[4][2] = {{x + w, y}, {x + 0.9 * w, y + 0.9 * h}, {x + 0.1 * w, y + 0.9 * h}, {x, y}};
+        line_path(b->id == current_control_panel ? 2 : 3, outline, 4);
+    }
+}
+
+void draw_radio_button(const PanelObject* o, const RadioButtonObject* r) {
+    const double rs = r->height / r->count;
+    for (int k = 0; k < r->count; k++) {
+        const double cx = r->x + rs / 2, cy = r->y + (r->count - 1 - k + 0.5) * rs;
+        const bool chosen = (*r->state >> k) & 1;
+        const double a = r->outline_half, f = r->fill_half;
+        if (r->mode == 0 || r->mode == 1) {
+            const double diamond[4][2] = {{cx, cy - a}, {cx + a, cy}, {cx, cy + a}, {cx - a, cy}};
+            const double square[4][2] = {{cx - a, cy - a}, {cx + a, cy - a}, {cx + a, cy + a}, {cx - a, cy + a}};
+            if (chosen) {
+                set_colour(o->active ? cpanel_rbfill_colour : cpanel_ghost_colour);
+                const double dfill[4][2] = {{cx, cy - f}, {cx + f, cy}, {cx, cy + f}, {cx - f, cy}};
+                const double sfill[4][2] = {{cx - f, cy - f}, {cx + f, cy - f}, {cx + f, cy + f}, {cx - f, cy + f}};
+                line_path(1, r->mode == 0 ? dfill : sfill, 4);
+            }
+            set_colour(o->active ? cpanel_rbborder_colour : cpanel_ghost_colour);
+            line_path(3, r->mode == 0 ? diamond : square, 4);
+        }
+        set_colour(o->active ? cpanel_label_colour : cpanel_ghost_colour);
+        draw_text(r->x + rs, r->y + (r->count - 1 - k) * rs + rs / 3, r->items[k].c_str());
+    }
+}
+}  // namespace
+
+void control_panel_reshape(int w, int h) {
+    GraphicsServices& g = graphics();
+    if (w > 0 && h > 0) g.viewport(0, 0, w, h);
+    const WindowGeometry at = g.window_geometry();
+    WindowInfo& cp = window_info[1];
+    cp.x = at.x, cp.y = at.y;
+    cp.width = cp.view_width = at.width;
+    cp.height = cp.view_height = at.height;
+    snprintf(cp.name, sizeof cp.name, "%s", "cpanel");
+    pick_font(cp.width);
+}
+
+void open_control_panel(const char*, const char*, double, int, int x_argument) {
+    for (int& s : last_subpanel) s = 1;
+    last_subpanel[9] = 8;
+    if (!doing_graphics) return;
+    control_panel_opened = 1;
+    int x, y, w, h;
+    if (xscreen == 1440 && yscreen == 900) {
+        x = 813, y = 44, w = 344, h = 663;
+    } else if (yscreen > 776) {
+        w = xscreen <= 1282 ? xscreen * 429 / 1280 : 429;
+        h = w * 827 / 429;
+        x = std::min(x_argument, xscreen - w - 8);
+        y = yscreen - h - 30;
+    } else {
+        x = 633, y = 47, w = 283, h = 545;
+    }
+    (void)y;  // the window is placed at y 15 whatever was planned
+    GraphicsServices& g = graphics();
+    WindowInfo& cp = window_info[1];
+    cp.open = 1;
+    g.init_display_mode(display_mode_double | display_mode_depth);
+    const double s = 160.0 / w;
+    int cw = w, ch = h;
+    if (cw >= 429 || ch >= 826) cw = 428, ch = 825;
+    g.init_window_geometry(x, 15, cw, ch);
+    cp.id = g.create_window("Nodarium Control Panel");
+    g.ortho_projection(0, cw * s, 0, ch * s, -50, 50);
+    g.set_display_callback(draw_control_panel);
+    g.set_reshape_callback(control_panel_reshape);
+    g.set_mouse_callback(control_panel_mouse_down_up);
+    g.set_motion_callback(control_panel_mouse_move);
+    cp.xmin = cp.ymin = 0;
+    cp.xmax = cw * s;
+    cp.ymax = ch * s;
+    control_panel_reshape(0, 0);
+    panel_font = BitmapFont::helvetica_12;
+    set_control_panel_subpanel(1, 1);
+    select_view_window();
+}
+
+void draw_control_panel() {
+    if (!use_control_panel || !control_panel_opened || !control_panel_drawing) return;
+    GraphicsServices& g = graphics();
+    WindowInfo& cp = window_info[1];
+    g.set_window(cp.id);
+    g.enable(GLCapability::lighting, false);
+    g.enable(GLCapability::depth_test, false);
+    if (cp.width != remembered_width || cp.height != remembered_height) {
+        for (PanelObject* o = first_panel_object; o; o = o->next) o->measure_label = 1;
+        remembered_width = cp.width, remembered_height = cp.height;
+    }
+    current_control_panel_background_colour = cpanel_background_colour;
+    const unsigned bg = unsigned(cpanel_background_colour);
+    g.clear_colour((bg & 0xff) / 255.0f, ((bg >> 8) & 0xff) / 255.0f, ((bg >> 16) & 0xff) / 255.0f, 1);
+    g.clear(clear_colour_bit | clear_depth_bit);
+    g.ortho_projection(cp.xmin, cp.xmax, cp.ymin, cp.ymax, -50, 50);
+    ndui_draw_init(current_control_panel);
+    for (PanelObject* o = first_visible_panel_object; o; o = o->next_visible) {
+        if (o->hidden) continue;
+        if (o->kind == panel_kind_slider) draw_slider(o, static_cast<SliderObject*>(o->record));
+        else if (o->kind == panel_kind_button) draw_button(o, static_cast<ButtonObject*>(o->record));
+        else draw_radio_button(o, static_cast<RadioButtonObject*>(o->record));
+    }
+    g.swap_buffers();
+}
