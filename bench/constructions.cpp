@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "foundation/parameters.h"
 #include "construct/lissajous.h"
 #include "construct/torus.h"
-#include "model/arrays.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "model/arrays.h"
 
 #include "bench_knots.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/parameters.h"
 #include "foundation/distances.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 

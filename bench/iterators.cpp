@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "construct/simple_constructions.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "construct/simple_constructions.h"
 
 #include "bench_knots.h"
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/registry.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/registry.h"
 #include "foundation/strings.h"
 
 Tictionary aliasTable;

@@ -8,15 +8,15 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/checked_math.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/checked_math.h"
-#include "foundation/complain.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "shell/events.h"
-#include "foundation/run_flags.h"
 
 namespace {
 // the time of the previous rate word, shared by all rate words of all commands

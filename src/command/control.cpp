@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "command/arguments.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "dynamics/energy.h"
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
 #include "invariants/acn.h"
@@ -33,7 +34,6 @@
 #include "scripting/midi.h"
 #include "shell/events.h"
 #include "shell/modes.h"
-#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 double until_timelimit = 100000000.0;

@@ -11,15 +11,15 @@
 
 #include "command/arguments.h"
 #include "command/execution.h"
+#include "command/scripts.h"
+#include "foundation/colours.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "command/scripts.h"
-#include "foundation/colours.h"
-#include "foundation/complain.h"
-#include "scripting/lua.h"
 #include "foundation/run_flags.h"
+#include "scripting/lua.h"
 #include "shell/version.h"
 
 char command[command_word_limit][command_word_size];

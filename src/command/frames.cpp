@@ -7,14 +7,14 @@
 #include <list>
 
 #include "command/arguments.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
+#include "command/scripts.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "command/scripts.h"
-#include "foundation/complain.h"
-#include "foundation/files.h"
 #include "foundation/run_flags.h"
 
 namespace {

@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <map>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
+#include "files/internal_knots.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "files/internal_knots.h"
-#include "foundation/complain.h"
+#include "foundation/run_flags.h"
 #include "foundation/timer.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "shell/modes.h"
-#include "foundation/run_flags.h"
 
 _historyObject* first_hop = nullptr;
 _historyObject* last_hop = nullptr;

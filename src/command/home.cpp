@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "shell/startup.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/registry.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/registry.h"
 #include "foundation/strings.h"
 
 std::deque<MemoLine> memoLines;

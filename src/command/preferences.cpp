@@ -11,16 +11,16 @@
 #include <ctime>
 #include <string>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "dynamics/relax.h"
 #include "files/zoos.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
 #include "interact/editing.h"

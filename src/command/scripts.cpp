@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
 #include "command/home.h"
-#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "foundation/registry.h"
 #include "files/internal_files.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/files.h"
-#include "foundation/text_helpers.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/text_helpers.h"
 #include "shell/version.h"
 
 char* last_script_file_read = nullptr;

@@ -11,23 +11,23 @@
 #include <ctime>
 
 #include "command/arguments.h"
-#include "foundation/console.h"
 #include "command/control.h"
 #include "command/decoder.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
-#include "shell/reset.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "foundation/timer.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
-#include "foundation/run_flags.h"
+#include "shell/reset.h"
 
 std::vector<std::string> directory_stack;
 

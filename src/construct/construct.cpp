@@ -4,26 +4,26 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "construct/braid.h"
 #include "construct/chains.h"
 #include "construct/component_surgery.h"
 #include "construct/cut.h"
 #include "construct/lissajous.h"
-#include "construct/random_knots.h"
 #include "construct/nonlinear.h"
+#include "construct/random_knots.h"
 #include "construct/resample.h"
 #include "construct/simple_constructions.h"
 #include "construct/torus.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "model/knot.h"
 #include "render/component_colours.h"
-#include "foundation/console.h"
-#include "foundation/keywords.h"
 
 int spooling_enabled = 1;
 Knot work_knot;

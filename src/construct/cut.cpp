@@ -16,9 +16,9 @@
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "invariants/crossings.h"
-#include "tangles/tangle_holders.h"
 #include "model/arrays.h"
 #include "model/knot.h"
+#include "tangles/tangle_holders.h"
 
 int cut_mode = 0;
 double pieSliceAxis[3] = {1, 0, 0};

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/registry.h"
-#include "foundation/console.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/torus.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 

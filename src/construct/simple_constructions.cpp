@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "command/arguments.h"
-#include "foundation/console.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "files/internal_knots.h"
 #include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 

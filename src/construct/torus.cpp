@@ -11,16 +11,16 @@
 #include <numeric>
 #include <string>
 
-#include "foundation/registry.h"
-#include "foundation/console.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
 #include "model/arrays.h"

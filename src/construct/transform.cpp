@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/internal_knots.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "files/internal_knots.h"
-#include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <map>
 
-#include "foundation/console.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "files/internal_files.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/timer.h"
 #include "model/arrays.h"
 #include "model/knot.h"
-#include "foundation/run_flags.h"
 #include "tangles/tangle_holders.h"
 
 bool internalEnabled = true;

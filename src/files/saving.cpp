@@ -15,11 +15,11 @@
 
 #include "command/arguments.h"
 #include "command/decoder.h"
-#include "files/io.h"
 #include "construct/graph.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
 #include "files/internal_knots.h"
+#include "files/io.h"
 #include "files/loading.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"

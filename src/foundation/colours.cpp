@@ -11,10 +11,10 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 #include "foundation/random.h"
 #include "foundation/strings.h"
 #include "foundation/vectors.h"

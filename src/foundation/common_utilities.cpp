@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 
 std::unordered_set<CommonUtilities::ResetFunction>& CommonUtilities::callbacks() {
     static std::unordered_set<ResetFunction> registered = [] {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 #include "foundation/vectors.h"
 
 int fast_distance_test_calls = 0;

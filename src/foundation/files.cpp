@@ -8,9 +8,9 @@
 
 #include <cstring>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 #include "foundation/run_flags.h"
 
 PathEntry* first_path_entry = nullptr;

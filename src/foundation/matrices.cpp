@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/console.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 
 // ---- 3x3 matrices
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "foundation/registry.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 
 int rand_state = 1;

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/console.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/strings.h"
 
 namespace {

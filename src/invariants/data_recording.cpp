@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/checked_math.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "foundation/checked_math.h"
-#include "foundation/complain.h"
-#include "foundation/files.h"
+#include "foundation/run_flags.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
-#include "foundation/run_flags.h"
 
 bool recording_data = false;
 bool data_record_averages = false;

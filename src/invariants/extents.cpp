@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/registry.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/distances.h"
 #include "foundation/matrices.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/registry.h"
 #include "command/arguments.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "export/postscript.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"

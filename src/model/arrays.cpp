@@ -6,14 +6,14 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "construct/graph.h"
+#include "files/internal_knots.h"
 #include "foundation/common_utilities.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "construct/graph.h"
-#include "files/internal_knots.h"
-#include "foundation/complain.h"
 #include "foundation/run_flags.h"
 
 int number_of_beads = 0;

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/console.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
-#include "foundation/complain.h"
 #include "foundation/strings.h"
 #include "model/arrays.h"
 

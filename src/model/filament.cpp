@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/parameters.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/distances.h"
+#include "foundation/parameters.h"
 #include "foundation/vectors.h"
 
 int Filament::idCounter = 0;

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/console.h"
-#include "foundation/parameters.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/distances.h"
+#include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "model/filament.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "construct/graph.h"
+#include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "construct/graph.h"
-#include "files/internal_knots.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "render/draw.h"

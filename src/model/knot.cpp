@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/parameters.h"
 #include "files/io.h"
-#include "foundation/complain.h"
-#include "invariants/names.h"
 #include "files/native_bknot.h"
+#include "foundation/complain.h"
+#include "foundation/parameters.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 
 int Knot::idCounter = 0;

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "model/knot.h"

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "render/component_colours.h"
 

@@ -8,14 +8,14 @@
 #include <cstring>
 
 #include "command/arguments.h"
-#include "foundation/console.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/knot.h"

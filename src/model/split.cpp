@@ -8,18 +8,18 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/distances.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "interact/manipulation.h"
 #include "invariants/geometry.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "export/control_panel_ps.h"
-#include "foundation/complain.h"
 #include "foundation/colours.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"
@@ -18,8 +18,8 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "panels/control_panel.h"
-#include "panels/panel_set.h"
 #include "panels/panel_mouse.h"
+#include "panels/panel_set.h"
 #include "panels/toolkit.h"
 #include "shell/graphics.h"
 #include "shell/menus.h"

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
-#include "foundation/strings.h"
 #include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+#include "foundation/strings.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
-#include "foundation/run_flags.h"
 
 int multi_cylinder_radius = 0;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dynamics/relax.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
@@ -14,7 +15,6 @@
 #include "render/materials.h"
 #include "render/tubes.h"
 #include "scene/specials.h"
-#include "dynamics/relax.h"
 #include "shell/events.h"
 #include "shell/graphics.h"
 

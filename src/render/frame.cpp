@@ -9,9 +9,9 @@
 #include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
-#include "render/fitting.h"
-#include "render/component_drawing.h"
 #include "foundation/text_helpers.h"
+#include "render/component_drawing.h"
+#include "render/fitting.h"
 #include "render/frame_commands.h"
 #include <cctype>
 #include "foundation/console.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -15,7 +16,6 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "shell/graphics.h"
-#include "dynamics/relax.h"
 
 double* cos_cyl = nullptr;
 double* sin_cyl = nullptr;

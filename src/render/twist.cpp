@@ -3,8 +3,8 @@
 
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
-#include "foundation/registry.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "workbench/fun.h"

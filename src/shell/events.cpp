@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "files/loading.h"
+#include "files/saving.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -27,8 +29,6 @@
 #include "shell/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
-#include "files/loading.h"
-#include "files/saving.h"
 #include "shell/windows.h"
 
 double if_cond_T0 = 0.0;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/keywords.h"
 #include "foundation/complain.h"
-#include "shell/modes.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "shell/modes.h"
 #include "shell/version.h"
 
 FunctionKey fkeys[48];

@@ -10,12 +10,12 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/matrices.h"
+#include "foundation/run_flags.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
 #include "scene/accumulation.h"
 #include "shell/function_keys.h"
 #include "shell/modules.h"
-#include "foundation/run_flags.h"
 #include "shell/windows.h"
 
 bool reset_keeps_view = false;

@@ -43,10 +43,10 @@
 #include "shell/events.h"
 #include "shell/graphics.h"
 #include "shell/keyboard.h"
+#include "shell/menus.h"
 #include "shell/modes.h"
 #include "shell/version.h"
 #include "shell/windows.h"
-#include "shell/menus.h"
 #include "tangles/tangle_holders.h"
 #include "workbench/field.h"
 

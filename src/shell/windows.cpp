@@ -26,10 +26,10 @@
 #include "render/frame.h"
 #include "render/view.h"
 #include "scene/stereo.h"
-#include "shell/modes.h"
-#include "shell/startup.h"
 #include "shell/graphics.h"
 #include "shell/keyboard.h"
+#include "shell/modes.h"
+#include "shell/startup.h"
 
 WindowInfo window_info[number_of_window_records];
 int default_par_back = 0;

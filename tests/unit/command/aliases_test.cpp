@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "command/aliases.h"
+#include "foundation/registry.h"
 #include "support/printed.h"
 
 namespace {

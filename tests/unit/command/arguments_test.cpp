@@ -6,9 +6,9 @@
 #include <cstring>
 #include <thread>
 
-#include "foundation/registry.h"
 #include "command/arguments.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 
 namespace {

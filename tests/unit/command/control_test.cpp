@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/registry.h"
 #include "command/control.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 

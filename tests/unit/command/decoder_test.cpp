@@ -8,12 +8,12 @@
 
 #include "command/arguments.h"
 #include "command/decoder.h"
+#include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
+#include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "scripting/lua.h"
-#include "foundation/run_flags.h"
 #include "support/printed.h"
 
 namespace {

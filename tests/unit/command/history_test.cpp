@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "command/history.h"
+#include "files/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "files/internal_knots.h"
+#include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
-#include "foundation/run_flags.h"
 #include "support/printed.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "command/home.h"
-#include "foundation/parameters.h"
 #include "command/preferences.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "support/files.h"
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "foundation/parameters.h"
 #include "command/preferences.h"
-#include "foundation/registry.h"
 #include "command/scripts.h"
 #include "files/zoos.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/text_helpers.h"
 #include "interact/editing.h"
 #include "scene/accumulation.h"

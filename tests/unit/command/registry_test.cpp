@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "foundation/registry.h"
 #include "foundation/files.h"
+#include "foundation/registry.h"
 #include "foundation/text_helpers.h"
 #include "panels/toolkit.h"
 #include "support/files.h"

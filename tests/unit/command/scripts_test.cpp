@@ -11,11 +11,11 @@
 #include <regex>
 #include <string>
 
+#include "command/scripts.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "command/scripts.h"
-#include "foundation/files.h"
 #include "foundation/run_flags.h"
 #include "support/files.h"
 

@@ -11,13 +11,13 @@
 #include <regex>
 #include <string>
 
-#include "foundation/console.h"
 #include "command/decoder.h"
-#include "foundation/registry.h"
-#include "foundation/files.h"
 #include "command/utility_commands.h"
-#include "model/arrays.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "model/arrays.h"
 
 namespace fs = std::filesystem;
 

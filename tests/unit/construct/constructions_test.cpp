@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "construct/lissajous.h"
 #include "construct/simple_constructions.h"
 #include "construct/torus.h"
+#include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"

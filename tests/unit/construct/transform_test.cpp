@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "construct/transform.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "construct/transform.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "support/knot_fixture.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "files/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "files/internal_knots.h"
-#include "model/arrays.h"
 #include "foundation/run_flags.h"
+#include "model/arrays.h"
 #include "support/printed.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "dynamics/relax.h"
 #include "files/io.h"
-#include "foundation/run_flags.h"
 #include "files/native_file.h"
 #include "files/saving.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
+#include "knot_files_support.h"
 #include "model/dictionary.h"
 #include "render/view_rotation.h"
-#include "dynamics/relax.h"
-#include "knot_files_support.h"
 #include "support/complaints.h"
 
 using namespace knot_files;

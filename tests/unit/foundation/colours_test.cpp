@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "foundation/colours.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
-#include "foundation/colours.h"
 #include "foundation/random.h"
 #include "foundation/strings.h"
 #include "support/printed.h"

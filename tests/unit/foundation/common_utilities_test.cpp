@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/parameters.h"
 #include "foundation/common_utilities.h"
+#include "foundation/parameters.h"
 #include "support/printed.h"
 
 namespace {

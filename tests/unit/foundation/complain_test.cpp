@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/complain.h"
 #include "foundation/run_flags.h"
 #include "support/complaints.h"
 #include "support/printed.h"

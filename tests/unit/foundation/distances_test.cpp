@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/parameters.h"
 #include "foundation/distances.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 

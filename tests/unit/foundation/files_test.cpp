@@ -14,8 +14,8 @@
 #include <string>
 
 #include "foundation/console.h"
-#include "foundation/parameters.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "support/files.h"
 

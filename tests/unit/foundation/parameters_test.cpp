@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
+#include "command/parameter_commands.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "command/parameter_commands.h"
+#include "foundation/registry.h"
 #include "support/printed.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "foundation/registry.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "support/printed.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "command/decoder.h"
-#include "foundation/registry.h"
 #include "foundation/files.h"
+#include "foundation/registry.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
 #include "support/files.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
-#include "foundation/parameters.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 
 namespace {

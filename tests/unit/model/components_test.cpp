@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "foundation/parameters.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
+#include "foundation/parameters.h"
 #include "invariants/gauss_code.h"
 #include "model/arrays.h"
 #include "model/components.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"

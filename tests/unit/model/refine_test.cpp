@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "foundation/parameters.h"
 #include "files/internal_knots.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/refine.h"
 #include "support/knot_fixture.h"

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "foundation/parameters.h"
 #include "files/internal_knots.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"
 #include "model/clusters.h"

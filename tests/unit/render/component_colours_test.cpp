@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "foundation/files.h"
-#include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
+#include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/draw.h"

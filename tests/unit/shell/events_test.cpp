@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "command/decoder.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "command/decoder.h"
 #include "foundation/run_flags.h"
 #include "shell/events.h"
 #include "support/complaints.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "shell/function_keys.h"
 #include "shell/modes.h"
-#include "foundation/run_flags.h"
 #include "shell/version.h"
 
 namespace {

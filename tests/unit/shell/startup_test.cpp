@@ -12,11 +12,11 @@
 
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "scene/stereo.h"
 #include "shell/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
-#include "scene/stereo.h"
 #include "support/printed.h"
 
 namespace {
