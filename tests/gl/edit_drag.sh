@@ -4,18 +4,7 @@
 # of it at its own depth unprojects to, and its neighbours stay where they were. The log is written at
 # the end, so a first run measures where bead 0 shows and a second one drags it. Skipped without a display or xdotool.
 set -u
-program=$1
-root=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-command -v xdotool >/dev/null || { echo "no xdotool, skipped"; exit 77; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
+. "$(dirname "$0")/pointer_driver.inc"
 fail() { echo "FAIL: $*"; exit 1; }
 
 # runs the program on setup.nds and waits for its end

@@ -3,18 +3,7 @@
 # 300 pixels doubles the view scale, a Ctrl+left drag of 100 pixels pans one unit, and with
 # `trackmouse off` the same drags change nothing. Skipped without a display or xdotool.
 set -u
-program=$1
-root=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-command -v xdotool >/dev/null || { echo "no xdotool, skipped"; exit 77; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
+. "$(dirname "$0")/pointer_driver.inc"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
