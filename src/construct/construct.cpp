@@ -6,6 +6,7 @@
 
 #include "construct/braid.h"
 #include "construct/chains.h"
+#include "construct/companion.h"
 #include "construct/component_surgery.h"
 #include "construct/cut.h"
 #include "construct/lissajous.h"
@@ -194,8 +195,8 @@ void DISPATCH_construct() {
 }
 
 void DISPATCH_old_construct() {
-    commandDispatch::addCallback("cable", construction_not_built_yet);
-    commandDispatch::addCallback("companion", construction_not_built_yet);
-    commandDispatch::addCallback("double", construction_not_built_yet);
+    commandDispatch::addCallback("cable", cableKnot);
+    commandDispatch::addCallback("companion", companionKnot);
+    commandDispatch::addCallback("double", doubleKnot);
 }
 

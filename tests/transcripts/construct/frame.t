@@ -43,9 +43,3 @@ nbeads = 80
 > nlor
  *** nlor is not built yet
 > pot
-> cable
- *** cable is not built yet
-> companion
- *** companion is not built yet
-> double
- *** double is not built yet
