@@ -20,6 +20,7 @@
 #include "model/arrays.h"
 #include "model/components.h"
 #include "render/frame.h"
+#include "render/twist.h"
 
 int deform_twist_fixing = 0;
 int deform_stored_nbeads = 0;
@@ -110,8 +111,14 @@ void new_change_number_of_beads(char* word, int n, double f) {
     change_number_of_beads(word, n);
 }
 
-void fix_twist_while_deforming(double) {
-    // the tube twist is re-fitted by the knot drawing, which does not exist headless yet
+void fix_twist_while_deforming(double p) {
+    if (!deform_twist_fixing) return;
+    par_twist_for_Alias = 1;
+    par_twisting_angle = 0;
+    fix_twist(0.0, 0);
+    char text[120];
+    snprintf(text, sizeof text, "p = %.3f,  twist = %f\n", p, par_twisting_angle);
+    output_it(text);
 }
 
 namespace {
@@ -170,8 +177,8 @@ void morph(bool interp, bool rgo, int i2, double p, int count) {
         return;
     }
     // no steps shows the end shape once; without a view the in-between frames are never seen, so only
-    // the end shape is made
-    if (steps <= 0 || !doing_graphics) steps = 0;
+    // the end shape is made, unless each frame's twist is to be reported
+    if (steps <= 0 || (!doing_graphics && !deform_twist_fixing)) steps = 0;
     for (int s = 0; s <= steps; s++) {
         const double t = steps == 0 ? 1.0 : static_cast<double>(s) / steps;
         blend(velocity, acceleration, t);

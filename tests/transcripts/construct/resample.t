@@ -85,6 +85,26 @@ nbeads = 10
 Twist fixing while deforming set to on.
 > deform twfix 0
 Twist fixing while deforming set to off.
+> unknot 60
+> deform store
+> torus 2 3 60
+Constructing torus knot (2, 3)
+> deform twfix 1
+Twist fixing while deforming set to on.
+> deform go 2
+p = 0.000,  twist = -?\d+\.\d{6} (re)
+p = 0.500,  twist = -?\d+\.\d{6} (re)
+p = 1.000,  twist = -?\d+\.\d{6} (re)
+> param atw
+atw = true
+> unknot 60
+> deform store
+> torus 2 3 60
+Constructing torus knot (2, 3)
+> deform interp x 0.25
+p = 0.750,  twist = -?\d+\.\d{6} (re)
+> deform twfix 0
+Twist fixing while deforming set to off.
 > deform wobble
  *** unknown option `wobble'
 > unknot 10 3

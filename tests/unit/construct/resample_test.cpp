@@ -7,6 +7,9 @@
 #include <string>
 
 #include "construct/resample.h"
+#include "foundation/parameters.h"
+#include "render/draw.h"
+#include "render/twist.h"
 #include "files/saving.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
@@ -80,6 +83,48 @@ TEST(Deform, AFileThatDoesNotLoadKeepsTheKnotAndTheStoredShape) {
         expect_sound_links();
         EXPECT_EQ(deform_stored_nbeads, 6) << "the shape stored before is still the stored one";
     }
+}
+
+// the twist a re-fit gives the knot as it stands, from no twist with the alias alignment
+double fitted_twist() {
+    par_twist_for_Alias = 1;
+    par_twisting_angle = 0;
+    fix_twist(0.0, 0);
+    return par_twisting_angle;
+}
+
+TEST(Deform, TwistFixingReportsTheTwistFittedToEachFrame) {
+    // the re-fit puts back the style in force, as the program's start-up leaves it
+    set_drawing_functions("normal");
+    make_example(ExampleKnot::unknot, 60);
+    const double circle = fitted_twist();
+    make_example(ExampleKnot::trefoil, 60);
+    const double trefoil = fitted_twist();
+    ASSERT_GT(std::fabs(trefoil - circle), 1e-3) << "the two shapes must tell their twists apart";
+    run(deform_command, {"deform", "twfix", "1"});
+    make_example(ExampleKnot::unknot, 60);
+    run(deform_command, {"deform", "store"});
+    make_example(ExampleKnot::trefoil, 60);
+    par_twist_for_Alias = 0;
+    // "go" runs from the current knot to the stored one: three frames, first the trefoil, last the circle
+    const std::string said = run(deform_command, {"deform", "go", "2"});
+    double p[3], twist[3];
+    ASSERT_EQ(std::sscanf(said.c_str(), "p = %lf,  twist = %lf\np = %lf,  twist = %lf\np = %lf,  twist = %lf", &p[0],
+                          &twist[0], &p[1], &twist[1], &p[2], &twist[2]),
+              6)
+        << said;
+    EXPECT_EQ(p[0], 0.0);
+    EXPECT_EQ(p[1], 0.5);
+    EXPECT_EQ(p[2], 1.0);
+    EXPECT_NEAR(twist[0], trefoil, 1e-6);
+    EXPECT_NEAR(twist[2], circle, 1e-6);
+    EXPECT_NEAR(par_twisting_angle, circle, 1e-9);
+    EXPECT_EQ(par_twist_for_Alias, 1);
+    run(deform_command, {"deform", "twfix", "0"});
+    make_example(ExampleKnot::unknot, 60);
+    run(deform_command, {"deform", "store"});
+    make_example(ExampleKnot::trefoil, 60);
+    EXPECT_EQ(run(deform_command, {"deform", "go", "2"}), "") << "no report with twist fixing off";
 }
 
 }  // namespace
