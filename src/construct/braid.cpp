@@ -18,6 +18,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
+#include "panels/toolkit.h"
 #include "render/draw.h"
 #include "shell/windows.h"
 
@@ -210,4 +211,38 @@ void braiding_action(int k) {
     decode_line_nomemo(warp_line);
     char join_line[] = "join all";
     decode_line_nomemo(join_line);
+}
+
+void add_braiding_cpan_objects(int panel_mask, double y) {
+    const double button_h = 6.494975372680712;
+    const int colour = default_button_colour;
+    add_label(4.0, y, 60, 10, "Braids", panel_mask);
+    struct RowButton {
+        const char* label;
+        double x;
+        void (*callback)(int);
+        int id;
+    };
+    const RowButton row[] = {
+        {"reset", 23.7, braiding_reset, 0},         {"cheapo", 50.96, braiding_cheapo_luxo, 0},
+        {"luxo", 78.22, braiding_cheapo_luxo, 1},   {"close", 105.48, braiding_action, 0},
+        {"delete", 132.74, do_braiding, -1},
+    };
+    for (const RowButton& b : row)
+        add_button(b.x, y, 23.56, button_h, nullptr, b.callback, b.id, b.label, b.label, colour, colour, panel_mask);
+    const double y1 = y - 9.793970447216854;
+    for (int k = 0; k <= 10; k++) {
+        const double x = 3.7 + k * 14.209090909090907;
+        const char lower[2] = {static_cast<char>('a' + k), '\0'};
+        const char upper[2] = {static_cast<char>('A' + k), '\0'};
+        add_button(x, y1, 10.509090909090908, button_h, nullptr, do_braiding, lower[0], lower, lower, colour, colour,
+                   panel_mask);
+        add_button(x, y1 - 3 - button_h, 10.509090909090908, button_h, nullptr, do_braiding, upper[0], upper, upper,
+                   colour, colour, panel_mask);
+    }
+    const double y2 = y1 - 22.989950745361426;
+    const int flags = slider_horizontal | slider_linear;
+    add_slider(flags, nullptr, &braiding_ngens, " ngens", braiding_ngens_nstrings, panel_mask, 5.0, y2, 10, 150, 1, 22);
+    add_slider(flags, nullptr, &braiding_nstrings, " nstrings", braiding_ngens_nstrings, panel_mask, 5.0, y2 - 12, 10,
+               150, 2, 12);
 }

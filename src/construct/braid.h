@@ -36,3 +36,7 @@ void braiding_cheapo_luxo(int luxo);
 void braiding_reset(int);
 // 0: closes the braid ("warp rec 1", "join all")
 void braiding_action(int k);
+// places the panel's widgets on the panels of the mask, the top row at height y: the title, a row of
+// reset, cheapo, luxo, close and delete, a button per generator and its inverse (a .. k, A .. K), and
+// the ngens and nstrings sliders
+void add_braiding_cpan_objects(int panel_mask, double y);
