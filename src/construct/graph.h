@@ -22,6 +22,8 @@ extern int spring_type;
 extern int constrain_beyond;
 // set by `cgraph`: the drawing spreads hues outward from vertex 0
 extern bool graph_colour_flag;
+// the spring type whose hue the list drawing gave the edges last (-1: none yet), kept between frames
+extern int graph_last_spring_type_drawn;
 
 // the flag of the pair i, j (either order, i ≠ j) of a graph of n vertices in `adjacent`
 size_t graph_pair_index(int i, int j, int n);
@@ -36,6 +38,10 @@ bool add_list_neighbour(int i, int j, int type);
 // leaves empty
 bool refuse_in_graph_mode(const char* what);
 
+// the knot drawing in graph mode (graphics only): the edges as cylinders (mode bit 2; hues spread from
+// vertex 0 after `cgraph` in the matrix representation, by spring type in the list one, weak springs
+// while drawn), a bead at every vertex (bit 16) and force arrows (bit 64); then the knot is clean
+void draw_a_graph();
 // n steps of graph mode's own relaxation (while main_looping): a central pull or push, the optional
 // constant z force, springs along the edges (matrix: repulsion between all other pairs; list: springs
 // with a rest length, weak ones scaled, no repulsion), each move clamped to max-dr; clears the colour

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -210,6 +211,10 @@ void draw_knot() {
     if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
     if (number_of_beads <= 0 || number_of_components <= 0) return;
     par_npoly = 0;
+    if (par_graph_mode) {
+        draw_a_graph();
+        return;
+    }
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
     if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
