@@ -22,7 +22,9 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "render/draw.h"
 #include "support/knot_fixture.h"
+#include "support/recording_graphics.h"
 
 using namespace knot_fixture;
 
@@ -231,6 +233,54 @@ TEST_F(GraphMode, PentaRefusesNoRingsAndGraphsBeyondTheCapacity) {
     construct_penta_graph(25, "", 1);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(number_of_beads, before);
+}
+
+// the knot drawing hands a graph to the graph drawer: one cylinder (nseg quads) per edge drawn, weak
+// springs only while they are to be drawn, nothing without graphics
+TEST_F(GraphMode, DrawingEmitsACylinderPerEdge) {
+    struct Case {
+        const char* what;
+        int representation;
+        int weak_springs_drawn;
+        int mode;
+        int cylinders;
+    };
+    const Case cases[] = {
+        {"matrix: the two rings and the five spokes", 1, 1, 0x2, 20},
+        {"list: the weak springs across the outer ring too", 2, 1, 0x2, 25},
+        {"list: weak springs hidden", 2, 0, 0x2, 20},
+        {"beads only: no cylinder", 1, 1, 0x10, 0},
+    };
+    const int mode = knot_drawing_mode, weak = par_draw_weak_springs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph_representation = c.representation;
+        grow();
+        testing::internal::CaptureStdout();
+        construct_penta_graph(2, "join", 2);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(number_of_beads, 15);
+        par_draw_weak_springs = c.weak_springs_drawn;
+        knot_drawing_mode = c.mode;
+        {
+            WithRecordingGraphics graphics;
+            par_Npoly = 0;
+            par_dirty = 1;
+            draw_knot();
+            EXPECT_EQ(par_Npoly, c.cylinders * par_nseg);
+            EXPECT_EQ(par_dirty, 0);
+        }
+        const int graphics_on = doing_graphics;
+        doing_graphics = 0;
+        par_Npoly = 0;
+        par_dirty = 1;
+        draw_knot();
+        doing_graphics = graphics_on;
+        EXPECT_EQ(par_Npoly, 0) << "nothing is drawn without graphics";
+        EXPECT_EQ(par_dirty, 1);
+    }
+    knot_drawing_mode = mode;
+    par_draw_weak_springs = weak;
 }
 
 // a graph file written and read back in each representation; a file cut short changes nothing
