@@ -32,7 +32,6 @@ double radius_cylinder_last_draw_smooth = 0.0;
 double radius_cylinder_last_draw_cylinders = 0.0;
 double minimum_deltaT = -1.0;
 
-
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
