@@ -10,8 +10,10 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
+#include "render/arrows.h"
 #include "render/beads.h"
 #include "render/component_colours.h"
+#include "render/filled_polygon.h"
 #include "render/frame.h"
 #include "render/materials.h"
 #include "render/tubes.h"
@@ -30,12 +32,6 @@ bool show_silhouette_edges = false;
 double radius_cylinder_last_draw_smooth = 0.0;
 double radius_cylinder_last_draw_cylinders = 0.0;
 double minimum_deltaT = -1.0;
-
-// The polygon tessellator is not built yet: it keeps no options.
-void resetTess() {}
-
-void setTessWindingRule(int) {}
-
 
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
@@ -139,6 +135,7 @@ void draw_smooth_tubes() {
         } else {
             draw_end_caps_open_component(1, c);
         }
+        if (knot_drawing_mode & 0x40000) draw_orientation_arrows(c);
     }
     radius_cylinder_last_draw_smooth = par_sradius;
 }
@@ -228,6 +225,7 @@ void draw_knot() {
         if (par_smooth_tubes_colouring_mode == 2 && par_cylinder_colouring_mode == 2) set_component_colours(1);
         draw_knot_as_lines();
     }
+    if (knot_drawing_mode & 0x20000) draw_eofill_polygon();
     if (knot_drawing_mode & 0x200000) draw_knobs();
     if (knot_drawing_mode & 0x40) {
         if (doing_graphics) bind_material(arrow_slot);

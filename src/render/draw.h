@@ -92,12 +92,8 @@ void break_up_stuff_2();
 // the colour of a corner at v with normal n under the beads as point lights of the "SE" style
 void SE_get_colour(const double* n, const double* v, float out[3]);
 void set_SE_parameters(double linear, double quadratic, double ambient, int clamp, double max_distance, int n);
-// the filled polygon's winding rule
-void setTessWindingRule(int rule);
 // fills the cylinder cosine and sine tables from par_nseg
 void initialize_cos_sin_cyl();
-// filled-polygon options: offset (0, 0, -22), default winding rule, black, no last-component colouring
-void resetTess();
 
 // a straight cylinder of the radius from a to b; nothing when the points coincide or without graphics
 void draw_cylinder(double* a, double* b, double radius);

@@ -1,4 +1,4 @@
-// fitting.cpp — resizing the knot to a sphere.
+// fitting.cpp — the affine correction and the fits to a sphere.
 #include "render/fitting.h"
 
 #include "foundation/complain.h"
@@ -32,5 +32,36 @@ void fitto_sphere(double r, int n) {
     par_dirty = 1;
 }
 
-int affine_correction = 0;
-void setAffineCorrection(int n) { affine_correction = n; }
+double affine_origin[3] = {0, 0, 0}, affine_x_edge[3] = {0, 0, 0}, affine_y_edge[3] = {0, 0, 0};
+
+void setAffineCorrection(int n) {
+    if (n == 0) {
+        if (number_of_beads != 4) {
+            complain("!expecting a knot with 4 beads");
+            return;
+        }
+        for (int b = 0; b < 4; b++) location[b][2] = 0;
+        // bead 2, the corner opposite the origin, is not needed for an affine map
+        copy_vector(affine_origin, location[0]);
+        sub_vector(affine_x_edge, location[1], location[0]);
+        sub_vector(affine_y_edge, location[3], location[0]);
+        return;
+    }
+    const double* X = affine_x_edge;
+    const double* Y = affine_y_edge;
+    const double det = X[0] * Y[1] - X[1] * Y[0];
+    if (det == 0) {
+        complain("!can't do it");
+        return;
+    }
+    for (int b = 0; b < number_of_beads; b++) {
+        const double dx = location[b][0] - affine_origin[0], dy = location[b][1] - affine_origin[1];
+        const double a = (Y[1] * dx - Y[0] * dy) / det;
+        const double c = (X[0] * dy - X[1] * dx) / det;
+        location[b][0] = 20 * a - 10;
+        location[b][1] = 20 * c - 10;
+    }
+    par_dirty = 1;
+}
+
+void undoAffine() { setAffineCorrection(1); }

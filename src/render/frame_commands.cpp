@@ -15,7 +15,9 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
+#include "render/arrows.h"
 #include "render/draw.h"
+#include "render/filled_polygon.h"
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
@@ -164,11 +166,6 @@ void draw_knot_head(Words words, int* ints, double* reals, unsigned char*, int n
     }
     par_dirty = 1;
     refresh_view_window();
-}
-
-void not_built(Words words, int*, double*, unsigned char*, int) {
-    snprintf(output_buffer, sizeof output_buffer, "!`%s' is not built yet", words[0]);
-    complain(output_buffer);
 }
 
 void fog_handler(Words words, int*, double* reals, unsigned char*, int npar) {
@@ -354,8 +351,8 @@ void DISPATCH_draw() {
     commandDispatch::addCallback("parsave,pars", parsave_handler);
     commandDispatch::addCallback("parrestore,parr,parres", parrestore_handler);
     commandDispatch::addCallback("head", draw_knot_head);
-    commandDispatch::addCallback("arrow", not_built);
-    commandDispatch::addCallback("tess", not_built);
+    commandDispatch::addCallback("arrow", orientation_arrow_command);
+    commandDispatch::addCallback("tess", tessellationOption);
 }
 
 void DISPATCH_extras() {

@@ -13,6 +13,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "render/draw.h"
+#include "render/filled_polygon.h"
 #include "render/materials.h"
 #include "shell/graphics.h"
 #include "shell/windows.h"

@@ -70,8 +70,6 @@ bool blending_on = false;
 bool flat_shading = false;
 // the smooth-tube colouring kept while anaglyph drawing forces 1
 int saved_smooth_tubes_colouring_mode = 1;
-// the anaglyph settings' grey levels and saturation, read here
-constexpr double left_brightness_value = 1.0, right_brightness_value = 1.0, anaglyph_saturation = 0.29;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -245,9 +243,9 @@ void set_surfaces() {
             bind_material(bead_slot);
             par_dirty = 1;
         }
-        new_set_material_rgb("L", left_brightness_value, left_brightness_value, left_brightness_value, "", 4);
-        new_set_material_rgb("R", right_brightness_value, right_brightness_value, right_brightness_value, "", 4);
-        new_set_material_rgb("cyl", right_brightness_value, right_brightness_value, right_brightness_value, "", 4);
+        new_set_material_rgb("L", left_brightness, left_brightness, left_brightness, "", 4);
+        new_set_material_rgb("R", right_brightness, right_brightness, right_brightness, "", 4);
+        new_set_material_rgb("cyl", right_brightness, right_brightness, right_brightness, "", 4);
         if (doing_graphics) {
             float* arrow = material_records[arrow_slot];
             const float* bead = material_records[bead_slot];
@@ -259,7 +257,7 @@ void set_surfaces() {
         }
         saved_smooth_tubes_colouring_mode = par_smooth_tubes_colouring_mode;
         par_smooth_tubes_colouring_mode = 1;
-        saturation_reduction_value = anaglyph_saturation;
+        saturation_reduction_value = anaglyph_saturation_value;
         return;
     }
     saturation_reduction_value = 1.0;

@@ -587,8 +587,6 @@ void fly() {
     }
 }
 
-void init_orientation_arrows() {}
-
 // ---- commands
 
 namespace {

@@ -121,8 +121,5 @@ void fly();
 // the point at fraction t along the closed path of n points
 void fly_paths_location(double* out, double path[][3], int n, double t);
 
-// the orientation-arrow defaults; their picture is made again when next drawn
-void init_orientation_arrows();
-
 // registers the view commands
 void DISPATCH_view();

@@ -8,6 +8,11 @@ extern int anaglyph_drawing;
 extern int drawing_in_stereo;
 // side-by-side stereo; read as one byte, on when exactly 1
 extern int drawing_in_sstereo;
+// set while an anaglyph texture is being read: the image reader keeps its colours and says so
+extern int anaglyph_texture;
+// the anaglyph command's grey levels of the left and right eye (1.0) and its saturation (0.29),
+// applied to the surfaces while anaglyph drawing is on
+extern double left_brightness, right_brightness, anaglyph_saturation_value;
 
 // recomputes the stereo camera from the window size
 void reset_stereo_camera(int width, int height);

@@ -238,6 +238,27 @@ public:
                      const float /*colour*/[4]) {}
     // draw into the back buffer (true) or the front buffer
     virtual void draw_buffer(bool /*back*/) {}
+
+    // --- display lists of any drawing, the window system's cone, and the polygon tessellator
+    // starts compiling display list *list (generated when 0): what is drawn until end_list goes into it
+    virtual void begin_list(unsigned* /*list*/) {}
+    virtual void end_list() {}
+    // a solid cone with its base of the radius in the plane z = 0 and its apex on +z at the height
+    virtual void solid_cone(double /*base*/, double /*height*/, int /*slices*/, int /*stacks*/) {}
+    // the tessellator's callback for a vertex it makes where edges cross: coords in, the new vertex's
+    // data (which must outlive the polygon) through out
+    using TessCombine = void (*)(double coords[3], void* data[4], float weights[4], void** out);
+    // a tessellator that fills with the winding rule (the library's constant) in triangles, each
+    // vertex handed back to the GL as given; an opaque handle, null from the stand-in
+    virtual void* tess_create(double /*winding_rule*/, TessCombine) { return nullptr; }
+    virtual void tess_delete(void* /*tess*/) {}
+    // one polygon of contours seen along the normal; the vertices must live until tess_end_polygon
+    virtual void tess_begin_polygon(void* /*tess*/, const double /*normal*/[3]) {}
+    virtual void tess_begin_contour(void* /*tess*/) {}
+    virtual void tess_vertex(void* /*tess*/, double* /*v*/) {}
+    virtual void tess_end_contour(void* /*tess*/) {}
+    // emits the filled triangles
+    virtual void tess_end_polygon(void* /*tess*/) {}
 };
 
 

@@ -111,6 +111,18 @@ public:
     void point_size(double size) override;
     void fog(bool on, int mode, double density, double start, double end, const float colour[4]) override;
     void draw_buffer(bool back) override;
+    // render/arrows_gl.cpp
+    void begin_list(unsigned* list) override;
+    void end_list() override;
+    void solid_cone(double base, double height, int slices, int stacks) override;
+    // render/filled_polygon_gl.cpp
+    void* tess_create(double winding_rule, TessCombine combine) override;
+    void tess_delete(void* tess) override;
+    void tess_begin_polygon(void* tess, const double normal[3]) override;
+    void tess_begin_contour(void* tess) override;
+    void tess_vertex(void* tess, double* v) override;
+    void tess_end_contour(void* tess) override;
+    void tess_end_polygon(void* tess) override;
 
 private:
     bool display_open = false;

@@ -31,6 +31,7 @@
 #include "interact/sketching.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "render/arrows.h"
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view.h"

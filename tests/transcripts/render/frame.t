@@ -1,6 +1,7 @@
 # the frame's commands without graphics: the background listed three ways, non-proportional scaling
 # printed and set (one number keeps the other two factors), the parameter snapshot (restoring before
-# any snapshot complains and changes nothing), and the commands whose drawers come later
+# any snapshot complains and changes nothing), and the arrow and filled-polygon commands, which answer
+# without graphics
 > background
 0.266667 0.266667 0.266667
 rgb:0.267/0.267/0.267
@@ -25,6 +26,7 @@ nsegments = 7
 > param nseg
 nsegments = 12
 > arrow
- *** `arrow' is not built yet
+b0 = 0.100000, b1 = 2.000000, h0 = 0.200000, h1 = 4.000000, o0 = -0.100000, o1 = 0.000000
+slices = 12, stacks = 5, N = 30 cap = false
 > tess
- *** `tess' is not built yet
+ *** unknown option `'
