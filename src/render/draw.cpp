@@ -13,6 +13,7 @@
 #include "render/component_colours.h"
 #include "render/frame.h"
 #include "render/materials.h"
+#include "render/tube_mesh.h"
 #include "render/tubes.h"
 #include "scene/specials.h"
 #include "shell/events.h"
@@ -39,11 +40,6 @@ void setTessWindingRule(int) {}
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
-
-// The custom colours come with the `cbc` command; until then a file's section is stepped over.
-int handle_CBC1_section(FILE* f) { return skip_section_payload(f, "CBC1"); }
-// Nothing is kept to write yet.
-void save_CBC1_section(FILE*) {}
 
 int drawing_function_is_broken = 0;
 
@@ -205,12 +201,14 @@ void draw_knot() {
         customBeadsCylsDraw();
         return;
     }
+    if (par_debug_mode >= 4) bigPointCallback(drawBigPoint, drawTriad);
     currently_having_a_graphics_panic = 0;
     draw_knot_start_T = elapsed_T_start();
     if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
     if (number_of_beads <= 0 || number_of_components <= 0) return;
     par_npoly = 0;
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
+    else if (knot_drawing_mode & 0x800000) draw_mesh_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
     if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
     if (knot_drawing_mode & 0x10) {
@@ -233,5 +231,3 @@ void draw_knot() {
     par_dirty = 0;
 }
 
-// Custom bead and cylinder colours come with their own command; until then nothing is drawn.
-void customBeadsCylsDraw() {}
