@@ -23,8 +23,16 @@ namespace {
 // counts quads and beads (each bead is the bead list scaled to its radius)
 struct CountingGraphics : RecordingGraphics {
     int quads = 0, beads = 0;
+    std::vector<int> line_kinds;  // 2 a strip, 3 a loop
+    int vertices = 0;
+    float colour_rgba[4] = {0, 0, 0, 0};
+    void vertex(const double*) override { vertices++; }
+    void colour(float r, float g, float b, float a) override {
+        colour_rgba[0] = r, colour_rgba[1] = g, colour_rgba[2] = b, colour_rgba[3] = a;
+    }
     std::vector<char> order;  // 'q' a quad, 'b' a bead, in drawing order
     void begin_primitive(int kind) override {
+        if (kind == 2 || kind == 3) line_kinds.push_back(kind);
         if (kind == 0) {
             quads++;
             order.push_back('q');
@@ -187,6 +195,19 @@ TEST_F(ComponentDrawing, ProfileReportsTheTimeOfItsTrials) {
         EXPECT_EQ(said.rfind("Time is ", 0), 0u) << said;
         EXPECT_NE(said.find(c.trials), std::string::npos) << said;
     }
+}
+
+TEST_F(ComponentDrawing, LineHelpersDrawStripsLoopsAndSegments) {
+    const double colour[3] = {0.25, 0.5, 1};
+    const double points[3][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    drawLineLoop(colour, points, 2, false);
+    EXPECT_EQ(counting.line_kinds, (std::vector<int>{2}));
+    EXPECT_EQ(counting.vertices, 2);
+    EXPECT_FLOAT_EQ(counting.colour_rgba[1], 0.5f);
+    drawLineLoop(colour, points, 3, true);
+    drawLine(points[0], points[2]);
+    EXPECT_EQ(counting.line_kinds, (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(counting.vertices, 2 + 3 + 2);
 }
 
 }  // namespace
