@@ -73,6 +73,8 @@ struct Generator {
     double phase = 0, phase_step = 0;
     int rings = 0;
     double least = 0, greatest = 0;
+    // set once a ring of this component has been built: until then the ring buffers hold another's
+    bool built = false;
 
     void ring(const double* P);
     void cap(int which, const FilamentC& c, int steps_per_bead);
@@ -119,6 +121,7 @@ void Generator::ring(const double* P) {
         cross(b, a, T);
         unit(b);
     }
+    built = true;
     const double ct = cos(theta), st = sin(theta);
     double u[3], v[3];
     for (int k = 0; k < 3; k++) {
@@ -207,7 +210,8 @@ void Generator::cap(int which, const FilamentC& c, int steps_per_bead) {
         if (par_debug_mode >= 4) output_it("End Endcap %f\n", m > 0 ? end_caps_curve_seg[0][2] : 0.0);
         copy3(normal, d);
     }
-    if (m < 3) return;
+    // a component whose beads all coincide has no ring to cap
+    if (m < 3 || !built) return;
     unit(normal);
     emit_normal(normal);
     if (first_ring_fn) {

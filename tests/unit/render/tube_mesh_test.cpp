@@ -288,6 +288,16 @@ TEST_F(TubeMesh, CoincidentBeadsGiveNoDegenerateRing) {
     for (const Piece& p : rec.pieces)
         for (const Vec& v : p.vertices) EXPECT_TRUE(std::isfinite(v[0] + v[1] + v[2]));
     EXPECT_GT(count('q'), 0);
+
+    // a lone bead, drawn after a tube has filled the ring buffers, gets neither rings nor caps
+    knot({knot_fixture::chain(5), {{{7, 7, 7}}, false}, {{{9, 9, 9}, {9, 9, 9}}, false}});
+    drawFilamentC(&links[0]);
+    for (int c = 1; c <= 2; c++) {
+        rec = Record{};
+        drawFilamentC(&links[c]);
+        EXPECT_EQ(rec.starts, 1);
+        EXPECT_TRUE(rec.pieces.empty()) << c;
+    }
 }
 
 }  // namespace
