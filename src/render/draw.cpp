@@ -16,6 +16,7 @@
 #include "render/filled_polygon.h"
 #include "render/frame.h"
 #include "render/materials.h"
+#include "render/tube_mesh.h"
 #include "render/tubes.h"
 #include "scene/specials.h"
 #include "shell/events.h"
@@ -36,11 +37,6 @@ double minimum_deltaT = -1.0;
 void bns() {
     if (knot_drawing_mode & 0x1) knot_drawing_mode = 18;
 }
-
-// The custom colours come with the `cbc` command; until then a file's section is stepped over.
-int handle_CBC1_section(FILE* f) { return skip_section_payload(f, "CBC1"); }
-// Nothing is kept to write yet.
-void save_CBC1_section(FILE*) {}
 
 int drawing_function_is_broken = 0;
 
@@ -203,6 +199,7 @@ void draw_knot() {
         customBeadsCylsDraw();
         return;
     }
+    if (par_debug_mode >= 4) bigPointCallback(drawBigPoint, drawTriad);
     currently_having_a_graphics_panic = 0;
     draw_knot_start_T = elapsed_T_start();
     if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
@@ -213,6 +210,7 @@ void draw_knot() {
         return;
     }
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
+    else if (knot_drawing_mode & 0x800000) draw_mesh_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
     if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
     if (knot_drawing_mode & 0x10) {
@@ -236,5 +234,3 @@ void draw_knot() {
     par_dirty = 0;
 }
 
-// Custom bead and cylinder colours come with their own command; until then nothing is drawn.
-void customBeadsCylsDraw() {}

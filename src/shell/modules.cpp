@@ -126,6 +126,9 @@ void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
 void DISPATCH_panel();
+void DISPATCH_xsection();
+void DISPATCH_customBeadsCyls();
+void DISPATCH_profile();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -207,6 +210,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_extras();
     DISPATCH_stuff();
     DISPATCH_panel();
+    DISPATCH_xsection();
+    DISPATCH_customBeadsCyls();
+    DISPATCH_profile();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
