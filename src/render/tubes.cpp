@@ -312,23 +312,28 @@ void closeup_fast_draw_curved_cylinder() {
     }
 }
 
+// The seam is measured in the framing the strip really carries: the last ring's frame taken one more
+// step onto the first ring's plane by the strip's own rule, and the twist that step would add counted
+// in. An angle between the raw ring points would mix in the path's bend across the seam and miss that
+// last step, so a fixed tube would still close with part of its seam.
 void compute_best_twist(const double* c0, const double* p0, const double* c1, const double* p1) {
     const int c = component_being_drawn_now;
     if (c < 0 || c >= number_of_components) return;
     const int N = (links[c].last - links[c].first + 1) * par_ncur;
     if (N == 0) return;
-    double u[3], w[3], t[3], x[3];
+    double T[3], A[3], B[3], u[3], w[3];
+    sub(T, c1, c0);  // the first ring's plane, as the strip built it from the tube's first point
+    unit(T);
+    vcross(A, T, strip_B);
+    unit(A);
+    vcross(B, A, T);
     sub(u, p0, c0);
-    unit(u);
     sub(w, p1, c1);
-    unit(w);
-    sub(t, c0, c1);
-    double cu = vdot(u, w);
-    if (cu > 1) cu = 1;
-    if (cu < -1) cu = -1;
-    par_best_twisting_angle = acos(cu) * 1000.0 / N;
-    vcross(x, u, w);
-    par_best_twisting_angle_test = vdot(x, t) < 0 ? par_best_twisting_angle : -par_best_twisting_angle;
+    const double step = strip_twisting ? par_twisting_angle / 1000.0 : 0.0;
+    double e = atan2(vdot(u, B), vdot(u, A)) - atan2(vdot(w, strip_B), vdot(w, strip_A)) - step;
+    e = remainder(e, 2 * M_PI);
+    par_best_twisting_angle = fabs(e) * 1000.0 / N;
+    par_best_twisting_angle_test = e * 1000.0 / N;
 }
 
 void initialize_fancy_drawing(int n) {
