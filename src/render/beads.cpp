@@ -3,12 +3,16 @@
 
 #include <cmath>
 
+#include "dynamics/forces.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "render/draw.h"
+#include "interact/sketching.h"
 #include "render/materials.h"
+#include "scene/specials.h"
 #include "shell/graphics.h"
 
 unsigned bead_dlist = 0;
@@ -78,6 +82,8 @@ void make_bead_dlist(int slices, int stacks) {
         graphics().compile_sphere(&bead_dlist, slices, stacks);
     }
     bead_dlist_valid = true;
+    // a reset marks the list stale, so the next bead rebuilds the default one
+    CommonUtilities::addResetCallback(resetBeadDlist, "resetBeadDlist");
 }
 
 void resetBeadDlist() { bead_dlist_valid = false; }
@@ -90,7 +96,9 @@ void draw_the_beads_fancy(int c) {
     if (drawing_head_of_knot && links[c].first + drawing_head_limit + 1 < last)
         last = links[c].first + drawing_head_limit + 1;
     for (int b = links[c].first; b <= last; b++) {
-        bead_at(location[b], par_bradius);
+        // while sketching, beads above the sketching plane look nearer, those below farther
+        const double f = sketching_knot ? (location[b][2] > 0 ? 1.1 : 1 / 1.1) : 1.0;
+        bead_at(location[b], par_bradius * f);
     }
 }
 
@@ -108,6 +116,24 @@ void draw_beads_as_points() {
     for (int b = 0; b < number_of_beads; b++) g.vertex(location[b]);
     g.end_primitive();
     g.enable(GLCapability::lighting, true);
+}
+
+void draw_anchors() {
+    if (!doing_graphics || !par_anchor) return;
+    init_anchors();
+    build_if_needed(15, 15);
+    bind_material(hbead_slot);
+    for (int b = 0; b < number_of_beads; b++) bead_at(anchor[b], par_bradius);
+    normal_to_viewer();
+    double r = 0, g = 0, bl = 0;
+    pfun_RGB_Colour(0, 0.6, 1, &r, &g, &bl);
+    graphics().colour(static_cast<float>(r), static_cast<float>(g), static_cast<float>(bl), 1.0f);
+    for (int b = 0; b < number_of_beads; b++) {
+        pfun_begin_lines();
+        pfun_vertex(location[b]);
+        pfun_vertex(anchor[b]);
+        pfun_end_lines();
+    }
 }
 
 void draw_knobs() {

@@ -19,6 +19,8 @@ void draw_the_beads_fancy(int c);
 void draw_the_beads_fancy();
 void draw_beads_as_points();
 void draw_knobs();
+// while anchors are on, a bead at every bead's anchor point and a line from the bead to it
+void draw_anchors();
 void draw_clusters();
 // the colour from a packed colour, red in the low byte
 void set_colour(unsigned packed);

@@ -481,6 +481,35 @@ void draw_cylinder(double* a, double* b, double r) {
     }
 }
 
+void draw_wire_cylinder(double* a, double* b, double r) {
+    if (!doing_graphics) return;
+    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return;
+    ensure_allocated();
+    double d[3], p[3], u[3], w[3];
+    sub(d, a, b);
+    perp_vector(p, d);
+    copy3(u, p);
+    unit(u);
+    vcross(w, d, p);
+    unit(w);
+    GraphicsServices& g = graphics();
+    const int n = par_nseg;
+    for (int i = 0; i < n; i++) {
+        double corners[4][3];
+        for (int k = 0; k < 3; k++) {
+            const double Ri = r * (cos_cyl[i] * u[k] + sin_cyl[i] * w[k]);
+            const double Rj = r * (cos_cyl[i + 1] * u[k] + sin_cyl[i + 1] * w[k]);
+            corners[0][k] = a[k] + Rj;
+            corners[1][k] = a[k] + Ri;
+            corners[2][k] = b[k] + Ri;
+            corners[3][k] = b[k] + Rj;
+        }
+        g.begin_primitive(3);
+        for (const double* c : corners) g.vertex(c);
+        g.end_primitive();
+    }
+}
+
 void get_bevelled_triad(double* a, double* b, double* t, const double* prev, const double* p, const double* next) {
     double f[3], g[3];
     sub(f, next, p);

@@ -49,6 +49,9 @@ void compute_best_twist(const double* c0, const double* p0, const double* c1, co
 void draw_end_caps_open_component(int which, int c);
 // the cylinder from p1 to p2 cut by the bisecting planes at both ends
 void draw_bevelled_cylinder(const double* p0, const double* p1, const double* p2, const double* p3, double r);
+// the outline of every facet of the cylinder from a to b, straight to GL (the selection feedback);
+// nothing when the points coincide or without graphics
+void draw_wire_cylinder(double* a, double* b, double r);
 // the frame of the bisecting plane at p
 void get_bevelled_triad(double* a, double* b, double* t, const double* prev, const double* p, const double* next);
 // an arrow from point along vector: shaft, head radius, head length and head back in par_arrow_scale

@@ -1,9 +1,15 @@
 // stereo.cpp — stereo and anaglyph drawing.
 #include "scene/stereo.h"
 
+#include "render/frame.h"
+
 int anaglyph_drawing = 0;
 int drawing_in_stereo = 0;
 int drawing_in_sstereo = 0;
 
 // There is no stereo camera without the view window.
 void reset_stereo_camera(int, int) {}
+
+void draw_everything_stereo() { draw_frame_once(); }
+
+void draw_everything_sstereo() { draw_frame_once(); }
