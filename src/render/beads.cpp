@@ -62,7 +62,7 @@ void midpoint_on_sphere(double* out, const double* a, const double* b) {
 
 void draw_bead(double* p, double r) {
     if (!doing_graphics) return;
-    build_if_needed(24, 24);
+    build_if_needed(15, 15);
     bead_at(p, r);
 }
 
@@ -144,6 +144,32 @@ void draw_knobs() {
         if (links[c].closed) continue;
         bead_at(location[links[c].first], par_cluster_radius);
         if (links[c].last != links[c].first) bead_at(location[links[c].last], par_cluster_radius);
+    }
+}
+
+void getCentreOfMass(double* out) {
+    if (number_of_beads < 1) return;
+    double c[3] = {0, 0, 0};
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) c[k] += location[b][k];
+    for (int k = 0; k < 3; k++) out[k] = c[k] / number_of_beads;
+}
+
+void draw_centre_of_mass() {
+    if (!doing_graphics || number_of_beads < 2) return;
+    double c[3];
+    getCentreOfMass(c);
+    build_if_needed(15, 15);
+    bind_material(cluster_slot);
+    bead_at(c, par_cluster_radius);
+}
+
+void draw_veloracc() {
+    if (!doing_graphics) return;
+    build_if_needed(15, 15);
+    for (int b = 0; b < number_of_beads; b++) {
+        const double p[3] = {par_par0 * velocity[b][0], par_par0 * velocity[b][1], par_par0 * velocity[b][2]};
+        bead_at(p, par_bradius);
     }
 }
 

@@ -282,10 +282,7 @@ void draw_knot() {
     if (knot_drawing_mode & (0x1000000 | 0x2000000)) {
         // the velocities as a cloud of beads
         bind_material(bead_slot);
-        for (int b = 0; b < number_of_beads; b++) {
-            double p[3] = {par_par0 * velocity[b][0], par_par0 * velocity[b][1], par_par0 * velocity[b][2]};
-            draw_bead(p, par_bradius);
-        }
+        draw_veloracc();
     }
     if (knot_drawing_mode & 0x40) {
         if (doing_graphics) bind_material(arrow_slot);

@@ -2,7 +2,7 @@
 // draws the knot once and swaps whatever stereo view is chosen, and enables the clip plane around
 // the scene only; the shadow falls on the grid plane; the wire cylinder outlines every facet; beads
 // swell above the sketching plane and shrink below it; anchors get a bead and a line each; the
-// velocity beads sit at the scaled velocities.
+// velocity beads sit at the scaled velocities; the centre of mass is the beads' mean.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -230,6 +230,21 @@ TEST_F(Overlays, TheVelocityBeadsSitAtTheScaledVelocities) {
         ASSERT_EQ(with.g.translations.size(), 3u);
         for (int b = 0; b < 3; b++) EXPECT_EQ(with.g.translations[b], (V{2.0 * (b + 1), 2.0 * (b + 1), 2.0 * (b + 1)}));
     }
+}
+
+// the centre of mass is the mean of the beads, drawn once there are two of them
+TEST_F(Overlays, TheCentreOfMassIsTheMeanOfTheBeads) {
+    knot_fixture::make_knot({{{{0, 0, 0}, {2, 0, 0}, {2, 4, 0}, {0, 4, 6}}, true}});
+    WithRecorder with;
+    draw_centre_of_mass();
+    ASSERT_EQ(with.g.translations.size(), 1u);
+    EXPECT_EQ(with.g.translations[0], (V{1, 2, 1.5}));
+    knot_fixture::make_knot({{{{5, 5, 5}}, false}});
+    draw_centre_of_mass();
+    EXPECT_EQ(with.g.translations.size(), 1u) << "not for one bead";
+    double c[3] = {-1, -1, -1};
+    getCentreOfMass(c);
+    EXPECT_EQ((V{c[0], c[1], c[2]}), (V{5, 5, 5}));
 }
 
 }  // namespace
