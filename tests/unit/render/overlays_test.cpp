@@ -18,6 +18,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/tubes.h"
+#include "scene/four_d.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
 #include "support/knot_fixture.h"
@@ -245,6 +246,19 @@ TEST_F(Overlays, TheCentreOfMassIsTheMeanOfTheBeads) {
     double c[3] = {-1, -1, -1};
     getCentreOfMass(c);
     EXPECT_EQ((V{c[0], c[1], c[2]}), (V{5, 5, 5}));
+}
+
+// an empty knot is drawn (and marked clean) only while a spun four-dimensional surface is present
+TEST_F(Overlays, AnEmptyKnotIsDrawnOnlyWithAFourDimensionalSurface) {
+    knot_fixture::make_knot({});
+    for (int surface : {0, 1}) {
+        extern_4d_surf = surface;
+        par_dirty = par_location_dirty = 1;
+        draw_knot();
+        EXPECT_EQ(par_dirty, 1 - surface) << "surface " << surface;
+        EXPECT_EQ(par_location_dirty, 1 - surface) << "surface " << surface;
+    }
+    extern_4d_surf = 0;
 }
 
 }  // namespace
