@@ -3,12 +3,16 @@
 
 #include <cmath>
 
+#include "dynamics/forces.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "interact/sketching.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
+#include "scene/specials.h"
 #include "shell/graphics.h"
 
 unsigned bead_dlist = 0;
@@ -58,7 +62,7 @@ void midpoint_on_sphere(double* out, const double* a, const double* b) {
 
 void draw_bead(double* p, double r) {
     if (!doing_graphics) return;
-    build_if_needed(24, 24);
+    build_if_needed(15, 15);
     bead_at(p, r);
 }
 
@@ -78,6 +82,8 @@ void make_bead_dlist(int slices, int stacks) {
         graphics().compile_sphere(&bead_dlist, slices, stacks);
     }
     bead_dlist_valid = true;
+    // a reset marks the list stale, so the next bead rebuilds the default one
+    CommonUtilities::addResetCallback(resetBeadDlist, "resetBeadDlist");
 }
 
 void resetBeadDlist() { bead_dlist_valid = false; }
@@ -90,7 +96,9 @@ void draw_the_beads_fancy(int c) {
     if (drawing_head_of_knot && links[c].first + drawing_head_limit + 1 < last)
         last = links[c].first + drawing_head_limit + 1;
     for (int b = links[c].first; b <= last; b++) {
-        bead_at(location[b], par_bradius);
+        // while sketching, beads above the sketching plane look nearer, those below farther
+        const double f = sketching_knot ? (location[b][2] > 0 ? 1.1 : 1 / 1.1) : 1.0;
+        bead_at(location[b], par_bradius * f);
     }
 }
 
@@ -110,6 +118,24 @@ void draw_beads_as_points() {
     g.enable(GLCapability::lighting, true);
 }
 
+void draw_anchors() {
+    if (!doing_graphics || !par_anchor) return;
+    init_anchors();
+    build_if_needed(15, 15);
+    bind_material(hbead_slot);
+    for (int b = 0; b < number_of_beads; b++) bead_at(anchor[b], par_bradius);
+    normal_to_viewer();
+    double r = 0, g = 0, bl = 0;
+    pfun_RGB_Colour(0, 0.6, 1, &r, &g, &bl);
+    graphics().colour(static_cast<float>(r), static_cast<float>(g), static_cast<float>(bl), 1.0f);
+    for (int b = 0; b < number_of_beads; b++) {
+        pfun_begin_lines();
+        pfun_vertex(location[b]);
+        pfun_vertex(anchor[b]);
+        pfun_end_lines();
+    }
+}
+
 void draw_knobs() {
     if (!doing_graphics) return;
     build_if_needed(15, 15);
@@ -118,6 +144,32 @@ void draw_knobs() {
         if (links[c].closed) continue;
         bead_at(location[links[c].first], par_cluster_radius);
         if (links[c].last != links[c].first) bead_at(location[links[c].last], par_cluster_radius);
+    }
+}
+
+void getCentreOfMass(double* out) {
+    if (number_of_beads < 1) return;
+    double c[3] = {0, 0, 0};
+    for (int b = 0; b < number_of_beads; b++)
+        for (int k = 0; k < 3; k++) c[k] += location[b][k];
+    for (int k = 0; k < 3; k++) out[k] = c[k] / number_of_beads;
+}
+
+void draw_centre_of_mass() {
+    if (!doing_graphics || number_of_beads < 2) return;
+    double c[3];
+    getCentreOfMass(c);
+    build_if_needed(15, 15);
+    bind_material(cluster_slot);
+    bead_at(c, par_cluster_radius);
+}
+
+void draw_veloracc() {
+    if (!doing_graphics) return;
+    build_if_needed(15, 15);
+    for (int b = 0; b < number_of_beads; b++) {
+        const double p[3] = {par_par0 * velocity[b][0], par_par0 * velocity[b][1], par_par0 * velocity[b][2]};
+        bead_at(p, par_bradius);
     }
 }
 

@@ -19,7 +19,15 @@ void draw_the_beads_fancy(int c);
 void draw_the_beads_fancy();
 void draw_beads_as_points();
 void draw_knobs();
+// while anchors are on, a bead at every bead's anchor point and a line from the bead to it
+void draw_anchors();
 void draw_clusters();
+// the mean of all bead locations into out (left alone without beads)
+void getCentreOfMass(double* out);
+// a cluster-sized bead at the centre of mass, with at least two beads
+void draw_centre_of_mass();
+// a bead at every bead's velocity scaled by par_par0
+void draw_veloracc();
 // the colour from a packed colour, red in the low byte
 void set_colour(unsigned packed);
 // subdivides the twenty faces to the level, each triangle handed to the drawer; false on timeout

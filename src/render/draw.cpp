@@ -7,20 +7,31 @@
 
 #include "construct/graph.h"
 #include "dynamics/relax.h"
+#include "export/qmap.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
+#include "model/filament_harness.h"
 #include "render/arrows.h"
 #include "render/beads.h"
 #include "render/component_colours.h"
 #include "render/filled_polygon.h"
 #include "render/frame.h"
+#include "render/lighting.h"
 #include "render/materials.h"
 #include "render/tube_mesh.h"
 #include "render/tubes.h"
+#include "scene/delaunay.h"
+#include "scene/four_d.h"
+#include "scene/shaders.h"
 #include "scene/specials.h"
+#include "scripting/lua.h"
 #include "shell/events.h"
 #include "shell/graphics.h"
+#include "workbench/field.h"
+#include "workbench/particles.h"
+#include "workbench/waves.h"
+#include "workbench/worm.h"
 
 int knot_drawing_mode = 1;
 int per_component_ncur_nseg = 0;
@@ -89,10 +100,14 @@ void draw_smooth_tubes() {
     const int from = component_draw_lower_limit > 0 ? component_draw_lower_limit : 0;
     const int to = component_draw_upper_limit < number_of_components - 1 ? component_draw_upper_limit
                                                                          : number_of_components - 1;
+    if (drawCallbackLua) drawCallbackLua(0, -1);
     for (int c = from; c <= to; c++) {
         component_being_drawn_now = c;
         if (hidden(c)) continue;
         const FilamentC& f = links[c];
+        if (drawCallbackLua) drawCallbackLua(0, c);
+        glsl_set(1);
+        set_glsl_component_colours(c, f.colour[0], f.colour[1], f.colour[2]);
         if (per_component_ncur_nseg) {
             par_nseg = f.nseg;
             par_ncur = f.ncur;
@@ -109,7 +124,10 @@ void draw_smooth_tubes() {
         par_Npoly = 0;
         colour_tube(c, "smoothtubes");
         // a lone bead has no direction to build a ring across
-        if (f.last - f.first < 1) continue;
+        if (f.last - f.first < 1) {
+            glsl_set(0);
+            continue;
+        }
         int start, end;
         if (f.closed) {
             start = f.first;
@@ -131,6 +149,7 @@ void draw_smooth_tubes() {
         } else {
             draw_end_caps_open_component(1, c);
         }
+        glsl_set(0);
         if (knot_drawing_mode & 0x40000) draw_orientation_arrows(c);
     }
     radius_cylinder_last_draw_smooth = par_sradius;
@@ -194,6 +213,22 @@ void draw_knot_as_lines() {
     g.enable(GLCapability::lighting, true);
 }
 
+void drawKnotShadow(int c) {
+    if (c < 0 || c >= number_of_components) return;
+    const FilamentC& f = links[c];
+    if (doing_graphics) {
+        graphics().enable(GLCapability::lighting, false);
+        graphics().colour(0, 0, 0, 1);
+    }
+    const int end = f.closed ? f.last : f.last - 1;
+    for (int b = f.first; b <= end; b++) {
+        const int n = next_bead[b];
+        double a[3] = {location[b][0], location[b][1], grid_z}, e[3] = {location[n][0], location[n][1], grid_z};
+        draw_cylinder(a, e, par_cradius);
+    }
+    if (doing_graphics) graphics().enable(GLCapability::lighting, true);
+}
+
 void draw_knot() {
     if (cbc_mode_enabled) {
         customBeadsCylsDraw();
@@ -203,7 +238,7 @@ void draw_knot() {
     currently_having_a_graphics_panic = 0;
     draw_knot_start_T = elapsed_T_start();
     if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
-    if (number_of_beads <= 0 || number_of_components <= 0) return;
+    if ((number_of_beads <= 0 || number_of_components <= 0) && !extern_4d_surf) return;
     par_npoly = 0;
     if (par_graph_mode) {
         draw_a_graph();
@@ -212,19 +247,44 @@ void draw_knot() {
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
     else if (knot_drawing_mode & 0x800000) draw_mesh_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
+    else if (knot_drawing_mode & 0x800) draw_4dknot();
     if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
+    else if (knot_drawing_mode & 0x100) polyhedraTest();
     if (knot_drawing_mode & 0x10) {
-        for (int c = 0; c < number_of_components; c++)
-            if (!hidden(c)) draw_the_beads_fancy(c);
+        for (int c = 0; c < number_of_components; c++) {
+            if (hidden(c)) continue;
+            glsl_set(2);
+            draw_the_beads_fancy(c);
+            glsl_set(0);
+        }
     }
+    if (knot_drawing_mode & 0x40000000) drawKnotShadow(shadowComponent);
+    if (knot_drawing_mode & 0x20000000) drawDelaunay();
     if (knot_drawing_mode & 0x20) draw_beads_as_points();
     if (knot_drawing_mode & 0x80) draw_clusters();
+    if (knot_drawing_mode & 0x4000) draw_anchors();
+    if (knot_drawing_mode & 0x8000) draw_lights();
     if (knot_drawing_mode & 0x8) {
         if (par_smooth_tubes_colouring_mode == 2 && par_cylinder_colouring_mode == 2) set_component_colours(1);
         draw_knot_as_lines();
     }
+    if (knot_drawing_mode & 0x10000) draw_qmap_slabs();
+    if (knot_drawing_mode & 0x4000000) draw_unity_slabs();
     if (knot_drawing_mode & 0x20000) draw_eofill_polygon();
+    if (knot_drawing_mode & 0x80000) draw_field_lines();
+    if (knot_drawing_mode & 0x100000) draw_soundwaves();
     if (knot_drawing_mode & 0x200000) draw_knobs();
+    if (knot_drawing_mode & 0x10000000) drawKnotNew();
+    if (drawingParticles == 1) drawParticles();
+    if (knot_drawing_mode & 0x400000) {
+        bind_material(arrow_slot);
+        draw_triads();
+    }
+    if (knot_drawing_mode & (0x1000000 | 0x2000000)) {
+        // the velocities as a cloud of beads
+        bind_material(bead_slot);
+        draw_veloracc();
+    }
     if (knot_drawing_mode & 0x40) {
         if (doing_graphics) bind_material(arrow_slot);
         for (int b = 0; b < number_of_beads; b++)

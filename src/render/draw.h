@@ -133,5 +133,7 @@ extern double current_line_width;
 void draw_knot();
 // the knot as lines in its components' colours, directly
 void draw_knot_as_lines();
+// component c's shadow on the grid plane: black cylinders between its beads moved down to grid_z
+void drawKnotShadow(int c);
 // the custom bead and cylinder colours' drawing
 void customBeadsCylsDraw();

@@ -119,7 +119,32 @@ void b_begin_polygon() {
     if (ring_start()) gl_colour_of_hue(spectrum_hue());
     pfun_begin_polygon_default();
 }
-void forces_begin_polygon() { pfun_begin_polygon_default(); }
+// the force at the ring, blended between the forces on the beads it lies between, as the emission
+// of the knot's material: hue, saturation and value grow with the force
+void forces_begin_polygon() {
+    // the forces of the two beads, kept from the ring that read them to the rings between
+    static double fa = 0, fb = 0;
+    if (ring_start() && par_ncur > 0) {
+        const int c = component_being_drawn_now;
+        int t = ring_number() - par_ncur / 2 + 1;
+        if (t < 0) t += component_beads() * par_ncur;
+        const int q = t / par_ncur, s = t % par_ncur;
+        if (s == 0 && c >= 0 && c < number_of_components) {
+            int b = links[c].first + q;
+            if (b > links[c].last) b = links[c].last;
+            const double* a = acceleration[b];
+            const double* n = acceleration[next_bead[b]];
+            fa = sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+            fb = sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        }
+        const double w = static_cast<double>(s) / par_ncur;
+        const double f = par_maximum_force != 0 ? ((1 - w) * fa + w * fb) / par_maximum_force : 0;
+        double r = 0, g = 0, bl = 0;
+        pfun_RGB_Colour(44 * f, 1 - f, f, &r, &g, &bl);
+        new_set_material_rgb("knot", r, g, bl, "e", 5);
+    }
+    pfun_begin_polygon_default();
+}
 void broken_begin_polygon() {
     pfun_break_up_stuff();
     pfun_begin_polygon_default();

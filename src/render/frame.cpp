@@ -17,17 +17,25 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "invariants/dowker.h"
 #include "render/draw.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
+#include "scene/accumulation.h"
 #include "scene/four_d.h"
 #include "scene/specials.h"
+#include "scene/stereo.h"
+#include "scripting/procomp.h"
 #include "shell/graphics.h"
 #include "shell/modes.h"
 #include "shell/reset.h"
 #include "shell/windows.h"
+#include "workbench/blocks.h"
+#include "workbench/dla.h"
+#include "workbench/dna.h"
+#include "workbench/scenery.h"
 
 void (*pfun_draw_everything)() = draw_everything;
 void (*pfun_draw_knot)() = draw_knot;
@@ -42,6 +50,11 @@ int draw_as_triptych = 0;
 double last_par_fovy = 0, last_par_viewing_distance = 0;
 int gl_error_count = 0;
 int currently_having_a_graphics_panic = 0;
+char* dowker_code_for_display = nullptr;
+char* xinginfo_for_display = nullptr;
+
+void set_dowker_code_for_display(char* text) { dowker_code_for_display = text; }
+void set_xinginfo_for_display(char* text) { xinginfo_for_display = text; }
 
 namespace {
 // the packed colour last handed to GL as the view window's clear colour
@@ -92,11 +105,26 @@ void check(const char* letter) {
 
 void draw_everything() {
     if (!par_drawing) return;
+    if (drawing_in_sstereo == 1) {
+        draw_everything_sstereo();
+        return;
+    }
+    if (drawing_in_stereo || anaglyph_drawing) {
+        draw_everything_stereo();
+        return;
+    }
+    draw_frame_once();
+}
+
+void draw_frame_once() {
+    if (query_procomp) set_parameters_ProComp();
     // without graphics only the knot is drawn, so exporters reach every quad through the slots
     if (!doing_graphics || !view_window_ready()) {
         draw_knot();
         return;
     }
+    if (dowker_code_for_display || xinginfo_for_display)
+        get_dowker_code2(dowker_code_for_display, xinginfo_for_display);
     GraphicsServices& g = graphics();
     select_view_window();
     set_clear_colour_view_window(par_back);
@@ -106,12 +134,25 @@ void draw_everything() {
     } else if (view_window_clear_mask) {
         g.clear(view_window_clear_mask);
     }
+    if (show_background_image == 1) draw_background_image();
     recalculate_energy_for_drawing = par_location_dirty;
     g.push_matrix();
     if (!flying) apply_view_transformation();
+    const bool clipping = clip_plane_on != 0;
+    if (clipping) g.enable(GLCapability::clip_plane0, true);
+    if (dna_drawmode) draw_dna_pre();
     pfun_draw_knot();
     if (show_silhouette_edges) draw_silhouette_edges();
+    if (dna_drawmode) draw_dna_post();
+    draw_specials();
+    if (vpshow) draw_viewport_objects();
+    if (dla_show == 1) dla_draw();
+    if (scenery_on == 1) render_scenery();
+    if (drawingBlocks) drawBlocks();
+    if (clipping) g.enable(GLCapability::clip_plane0, false);
     g.pop_matrix();
+    draw_specials_camera();
+    if (use_accumulation_buffer) accbuffer_accumulate_frame();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();
 }
@@ -125,6 +166,7 @@ void apply_view_transformation() {
 
 void draw_everything_glowing() {
     const double r = par_radius_cylinder;
+    if (query_procomp) set_parameters_ProComp();
     GraphicsServices& g = graphics();
     g.clear(clear_colour_bit | clear_depth_bit);
     g.push_matrix();

@@ -312,23 +312,28 @@ void closeup_fast_draw_curved_cylinder() {
     }
 }
 
+// The seam is measured in the framing the strip really carries: the last ring's frame taken one more
+// step onto the first ring's plane by the strip's own rule, and the twist that step would add counted
+// in. An angle between the raw ring points would mix in the path's bend across the seam and miss that
+// last step, so a fixed tube would still close with part of its seam.
 void compute_best_twist(const double* c0, const double* p0, const double* c1, const double* p1) {
     const int c = component_being_drawn_now;
     if (c < 0 || c >= number_of_components) return;
     const int N = (links[c].last - links[c].first + 1) * par_ncur;
     if (N == 0) return;
-    double u[3], w[3], t[3], x[3];
+    double T[3], A[3], B[3], u[3], w[3];
+    sub(T, c1, c0);  // the first ring's plane, as the strip built it from the tube's first point
+    unit(T);
+    vcross(A, T, strip_B);
+    unit(A);
+    vcross(B, A, T);
     sub(u, p0, c0);
-    unit(u);
     sub(w, p1, c1);
-    unit(w);
-    sub(t, c0, c1);
-    double cu = vdot(u, w);
-    if (cu > 1) cu = 1;
-    if (cu < -1) cu = -1;
-    par_best_twisting_angle = acos(cu) * 1000.0 / N;
-    vcross(x, u, w);
-    par_best_twisting_angle_test = vdot(x, t) < 0 ? par_best_twisting_angle : -par_best_twisting_angle;
+    const double step = strip_twisting ? par_twisting_angle / 1000.0 : 0.0;
+    double e = atan2(vdot(u, B), vdot(u, A)) - atan2(vdot(w, strip_B), vdot(w, strip_A)) - step;
+    e = remainder(e, 2 * M_PI);
+    par_best_twisting_angle = fabs(e) * 1000.0 / N;
+    par_best_twisting_angle_test = e * 1000.0 / N;
 }
 
 void initialize_fancy_drawing(int n) {
@@ -473,6 +478,35 @@ void draw_cylinder(double* a, double* b, double r) {
         unit(normal_b);
         unit(normal_c);
         emit_quad();
+    }
+}
+
+void draw_wire_cylinder(double* a, double* b, double r) {
+    if (!doing_graphics) return;
+    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return;
+    ensure_allocated();
+    double d[3], p[3], u[3], w[3];
+    sub(d, a, b);
+    perp_vector(p, d);
+    copy3(u, p);
+    unit(u);
+    vcross(w, d, p);
+    unit(w);
+    GraphicsServices& g = graphics();
+    const int n = par_nseg;
+    for (int i = 0; i < n; i++) {
+        double corners[4][3];
+        for (int k = 0; k < 3; k++) {
+            const double Ri = r * (cos_cyl[i] * u[k] + sin_cyl[i] * w[k]);
+            const double Rj = r * (cos_cyl[i + 1] * u[k] + sin_cyl[i + 1] * w[k]);
+            corners[0][k] = a[k] + Rj;
+            corners[1][k] = a[k] + Ri;
+            corners[2][k] = b[k] + Ri;
+            corners[3][k] = b[k] + Rj;
+        }
+        g.begin_primitive(3);
+        for (const double* c : corners) g.vertex(c);
+        g.end_primitive();
     }
 }
 

@@ -43,12 +43,17 @@ void closeup_fast_draw_curved_cylinder();
 // the Frenet strip: n rings to draw
 void initialize_fancy_drawing(int n);
 void frenet_draw_strip(const double* p);
-// the best twist found when the last closed tube was joined up (the twist fixer reads it)
+// the twist per ring that would close the tube being joined up (the twist fixer reads it): p0 is the
+// first ring's point 0 round centre c0, p1 the last ring's point to join it round c1; measured in the
+// frame the legacy strip carried to its last ring, so the close-up calls it
 void compute_best_twist(const double* c0, const double* p0, const double* c1, const double* p1);
 // the rounded cap at the start (0) or end (1) of open component c's smooth tube
 void draw_end_caps_open_component(int which, int c);
 // the cylinder from p1 to p2 cut by the bisecting planes at both ends
 void draw_bevelled_cylinder(const double* p0, const double* p1, const double* p2, const double* p3, double r);
+// the outline of every facet of the cylinder from a to b, straight to GL (the selection feedback);
+// nothing when the points coincide or without graphics
+void draw_wire_cylinder(double* a, double* b, double r);
 // the frame of the bisecting plane at p
 void get_bevelled_triad(double* a, double* b, double* t, const double* prev, const double* p, const double* next);
 // an arrow from point along vector: shaft, head radius, head length and head back in par_arrow_scale

@@ -1,12 +1,15 @@
-// twist.cpp — the `draw` command: a user selects a displayed drawing style, never an exporter's writer.
+// twist.cpp — twist fixing, and the commands registered with it: `twfix`, `draw` (a user selects a
+// displayed drawing style, never an exporter's writer), the polygon DXF writers, `animate` and `Fun`.
 #include "render/twist.h"
 
+#include "export/dxf.h"
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
 #include "render/draw.h"
+#include "scene/animate.h"
 #include "workbench/fun.h"
 
 void fix_twist(double angle, int set) {
@@ -46,6 +49,14 @@ void fun_command(char words[][command_word_size], int*, double*, unsigned char*,
     fun_stuff(words[1], words[2], 0, 0, 0, npar);
 }
 
+void pfdxf_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    output_knot_as_polygon_3dface_dxf(words[1], words[2], npar);
+}
+
+void pgdxf_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    output_knot_as_polygon_dxf(words[1], words[2], npar);
+}
+
 void draw_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     if (npar < 1) {
         complain("!needs at least one argument");
@@ -67,5 +78,8 @@ void draw_command(char words[][command_word_size], int* ints, double* reals, uns
 void DISPATCH_stuff2() {
     commandDispatch::addCallback("twfix", twfix_command);
     commandDispatch::addCallback("draw", draw_command);
+    commandDispatch::addCallback("pfdxf", pfdxf_command);
+    commandDispatch::addCallback("pgdxf", pgdxf_command);
+    commandDispatch::addCallback("animate,anim", animate);
     commandDispatch::addCallback("Fun", fun_command);
 }

@@ -1,4 +1,5 @@
-// twist.h — twist fixing of the drawn tube and the commands registered with it (`twfix`, `draw`, `Fun`).
+// twist.h — twist fixing of the drawn tube and the commands registered with it (`twfix`, `draw`,
+// `pfdxf`, `pgdxf`, `animate`, `Fun`).
 #pragma once
 
 // measures, for every closed component, the twist per ring that closes its smooth tube without a
@@ -6,5 +7,5 @@
 // current par_twisting_angle is
 void fix_twist(double angle, int set);
 
-// registers twfix, draw and Fun
+// registers twfix, draw, pfdxf, pgdxf, animate (anim) and Fun
 void DISPATCH_stuff2();

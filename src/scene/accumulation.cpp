@@ -5,3 +5,6 @@ int use_accumulation_buffer = 0;
 bool hw_accumulation_buffer_present = false;
 
 void accbuffer_reset() { use_accumulation_buffer = 0; }
+
+// The trails are not built yet: the frame is shown as drawn.
+void accbuffer_accumulate_frame() {}

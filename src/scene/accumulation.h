@@ -9,3 +9,6 @@ extern bool hw_accumulation_buffer_present;
 
 // accumulation settings: factors 1.0, clear colour zero, accumulation off
 void accbuffer_reset();
+
+// the accumulation step of a frame, after the texts and before the swap (built with the trails)
+void accbuffer_accumulate_frame();

@@ -25,3 +25,8 @@ void set_4d_display_options(const char*, const char*, const char*, const char*, 
 
 int projection_4d_mode = 0;
 int drawing_mode_4d = 0;
+
+int extern_4d_surf = 0;
+
+// No four-dimensional knot can be made yet.
+void draw_4dknot() {}

@@ -22,3 +22,8 @@ void set_4d_display_options(const char* option, const char* x, const char* y, co
 // the 4-D to 3-D projection mode and the 4-D drawing mode, read by the redraw check
 extern int projection_4d_mode;
 extern int drawing_mode_4d;
+
+// set while a spun four-dimensional surface is present: it is drawn even when the knot has no beads
+extern int extern_4d_surf;
+// draws the current four-dimensional knot (the drawing bit 0x800); nothing until 4-D knots exist
+void draw_4dknot();

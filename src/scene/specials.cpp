@@ -2,6 +2,8 @@
 #include "scene/specials.h"
 
 #include "dynamics/rotors.h"
+#include "render/draw.h"
+#include "render/view_rotation.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;
@@ -31,4 +33,26 @@ void wireHandle(const double*, int, double) {}
 
 void draw_specials() {
     if (special_mode & 0x20000000) rotor_draw();
+}
+
+int show_background_image = 0;
+int vpshow = 0;
+int shadowComponent = 0;
+double grid_z = 0.0;
+
+// No background image can be loaded yet.
+void draw_background_image() {}
+
+// The camera readouts come with the specials that choose them.
+void draw_specials_camera() {}
+
+// No viewport overlay objects exist yet.
+void draw_viewport_objects() {}
+
+// The test solids come with the solids of the specials.
+void polyhedraTest() {}
+
+void normal_to_viewer() {
+    double n[3] = {rotL[2], rotL[6], rotL[10]};
+    pfun_normal(n);
 }

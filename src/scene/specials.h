@@ -34,3 +34,19 @@ extern int special_mode;
 void wireHandle(const double point[3], int flag, double size);
 // draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)
 void draw_specials();
+
+// 1 while a background image is shown behind the knot; drawn by draw_background_image (none loads yet)
+extern int show_background_image;
+void draw_background_image();
+// the view-fixed readouts chosen in special_mode, drawn after the scene; none is built yet
+void draw_specials_camera();
+// non-zero while the viewport overlay is shown; its drawer (no overlay objects exist yet)
+extern int vpshow;
+void draw_viewport_objects();
+// the component whose shadow the shadow bit draws, and the height of the grid plane it falls on
+extern int shadowComponent;
+extern double grid_z;
+// the test solids of the drawing bit 0x100; none is built yet
+void polyhedraTest();
+// hands the direction towards the viewer (the screen's z axis in knot coordinates) to the normal slot
+void normal_to_viewer();

@@ -22,3 +22,7 @@ extern void (*relaxCallbackLua)(int phase);
 // offers a special key (its name, the modifier bits, the pointer) to the script keyboard hook;
 // 1 when a script handled it. No script hooks in yet: never handled.
 int lua_Keyboard(const char* key_name, int modifiers, int x, int y);
+
+// the script's draw hook: the knot drawing calls it with (0, -1) before the smooth tubes and (0, c)
+// before each component c; null when no script hooks in
+extern void (*drawCallbackLua)(int what, int component);

@@ -3,3 +3,7 @@
 
 // Biofeedback mapping cannot be switched on yet.
 void reset_procomp() {}
+
+int query_procomp = 0;
+
+void set_parameters_ProComp() {}

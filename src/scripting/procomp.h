@@ -4,3 +4,9 @@
 
 // clears the biofeedback query flag when biofeedback mapping is on
 void reset_procomp();
+
+// set while biofeedback channels are mapped onto drawing parameters
+extern int query_procomp;
+// maps the channels onto the twist, the tube radius and the starting hue, at the start of a frame;
+// no channel can be read yet
+void set_parameters_ProComp();

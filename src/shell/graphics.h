@@ -15,7 +15,7 @@ constexpr unsigned clear_colour_bit = 1;
 constexpr unsigned clear_depth_bit = 2;
 
 // the GL capabilities the program switches
-enum class GLCapability { normalize, cull_face, depth_test, lighting, light0, scissor_test, dither, blend };
+enum class GLCapability { normalize, cull_face, depth_test, lighting, light0, scissor_test, dither, blend, clip_plane0 };
 
 // what the GL implementation reports about itself, for `GLinfo`
 struct GLInfoReport {

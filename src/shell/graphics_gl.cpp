@@ -44,6 +44,7 @@ GLenum gl_capability(GLCapability capability) {
     case GLCapability::scissor_test: return GL_SCISSOR_TEST;
     case GLCapability::dither: return GL_DITHER;
     case GLCapability::blend: return GL_BLEND;
+    case GLCapability::clip_plane0: return GL_CLIP_PLANE0;
     }
     return GL_NORMALIZE;
 }

@@ -8,3 +8,7 @@ void blockInit() {}
 void save_BLOK_sections(FILE*) {}
 // The block reader comes with the `block` command; until then a file's section is stepped over.
 int handle_BLOK_section(FILE* f) { return skip_section_payload(f, "BLOK"); }
+
+int drawingBlocks = 0;
+
+void drawBlocks() {}

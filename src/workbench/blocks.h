@@ -10,3 +10,7 @@ void blockInit();
 int handle_BLOK_section(FILE* f);
 // writes one BLOK section per block; none when there are none
 void save_BLOK_sections(FILE* f);
+
+// non-zero while the blocks are shown, and their drawer (no block can be made yet)
+extern int drawingBlocks;
+void drawBlocks();

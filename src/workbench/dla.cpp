@@ -3,3 +3,7 @@
 
 // Nothing can grow yet, so there is nothing to free.
 void dla_init(bool) {}
+
+int dla_show = 0;
+
+void dla_draw() {}

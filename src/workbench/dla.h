@@ -4,3 +4,7 @@
 
 // frees the DLA segments and walkers; verbose reports it
 void dla_init(bool verbose);
+
+// 1 while the aggregation is shown, and its drawer (nothing grows yet)
+extern int dla_show;
+void dla_draw();

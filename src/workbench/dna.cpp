@@ -19,3 +19,8 @@ int handle_ATGC_section_ND(FILE* f) { return skip_section_payload(f, "ATGC"); }
 // No loop or sequence is kept to write yet.
 void save_DNAL_section(FILE*) {}
 void save_ATGC_section_ND(FILE*, int) {}
+
+void draw_dna_pre() {}
+
+// No loop can be built yet, so there is no overlay.
+void draw_dna_post() {}

@@ -26,3 +26,8 @@ extern bool atgc;
 int handle_ATGC_section_ND(FILE* f);
 // writes the ATGC section of component c
 void save_ATGC_section_ND(FILE* f, int c);
+
+// the DNA workbench's overlay around the knot drawer: before it (nothing) and after it (the loop's
+// overlay; none is built yet)
+void draw_dna_pre();
+void draw_dna_post();

@@ -3,3 +3,5 @@
 
 // The field lines are not built yet.
 void field_init() {}
+
+void draw_field_lines() {}

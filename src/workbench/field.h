@@ -4,3 +4,6 @@
 
 // the field-line defaults
 void field_init();
+
+// the field lines around the knot (the drawing bit 0x80000); none is computed yet
+void draw_field_lines();

@@ -10,3 +10,7 @@ int scenery_active_eobjs = 0;
 void scenery_do_dynamics() {}
 
 bool scenery_collide(const double*) { return false; }
+
+int scenery_on = 0;
+
+void render_scenery() {}

@@ -13,3 +13,7 @@ extern int scenery_active_eobjs;
 void scenery_do_dynamics();
 // true when the point lies inside a scenery object
 bool scenery_collide(const double p[3]);
+
+// 1 while the scenery is shown, and its drawer (no scenery objects exist yet)
+extern int scenery_on;
+void render_scenery();

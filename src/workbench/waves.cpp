@@ -3,3 +3,5 @@
 
 // The wavefronts are not built yet.
 void reset_wavefronts() {}
+
+void draw_soundwaves() {}

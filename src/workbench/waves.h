@@ -4,3 +4,6 @@
 
 // the wavefront defaults
 void reset_wavefronts();
+
+// the sound waves spreading from the knot (the drawing bit 0x100000); none is made yet
+void draw_soundwaves();

@@ -17,3 +17,6 @@ void save_TRIA_section_ND(FILE*, int) {}
 void save_WORM_section(FILE*) {}
 // No worm exists yet, so there is nothing to flatten.
 void squish_worms(int, int) {}
+
+// No triads exist yet, so there is nothing to draw.
+void draw_triads() {}

@@ -23,3 +23,6 @@ int handle_WORM_section(FILE* f);
 void save_WORM_section(FILE* f);
 // flattens the worms before a load
 void squish_worms(int a, int b);
+
+// the base-pair triads along the knot (the drawing bit 0x400000)
+void draw_triads();

@@ -1,6 +1,6 @@
 # twist fixing: an absurd ncur is clamped with its two notices; one closed component keeps its twist
-# in the global and leaves individual twists off; two closed components turn them on; Fun has no
-# effects yet
+# in the global and leaves individual twists off; two closed components turn them on; Fun, the
+# polygon DXF writers and the animation registered with it are not built yet, under every name
 > ncurve = 100
 > torus 2 3
 Constructing torus knot (2, 3)
@@ -18,3 +18,11 @@ Constructing 2-component torus link (2, 4)
 itw = true
 > Fun
  *** the effects of `Fun' are not built yet
+> pfdxf knot
+ *** the 3DFACE DXF writer is not built yet
+> pgdxf knot broken
+ *** the polyline DXF writer is not built yet
+> animate key 1
+ *** `animate' is not built yet
+> anim
+ *** `anim' is not built yet

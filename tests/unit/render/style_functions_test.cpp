@@ -3,7 +3,10 @@
 // its normals by par_broken_offset; the "SE" parameters keep what is not given and print the rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "foundation/parameters.h"
 #include "render/draw.h"
@@ -79,6 +82,61 @@ TEST_F(StyleFunctions, SEParametersKeepWhatIsNotGiven) {
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_EQ(said, "Rendering parameters set to:\nlinear = 2.000000, quadratic = 1.000000, ambient = 0.500000,\n"
                     "clamp = 0, maxdist = 1000.00 (not used)\n");
+}
+
+}  // namespace
+
+#include "render/materials.h"
+#include "support/recording_graphics.h"
+
+namespace {
+
+// the emission colours handed to the graphics library, one a material definition
+struct EmissionRecorder : RecordingGraphics {
+    std::vector<std::array<float, 3>> emissions;
+    void define_material(unsigned*, bool, const float*, const float*, const float*, const float* emission,
+                         float) override {
+        emissions.push_back({emission[0], emission[1], emission[2]});
+    }
+};
+
+// "forces": each ring glows with the force at it, blended between the forces on the beads before
+// and after it, as a fraction of the largest force (the value of the emission's colour)
+TEST_F(StyleFunctions, ForcesLightEachRingByTheForceAtIt) {
+    knot_fixture::Part p{{}, true};
+    for (int b = 0; b < 10; b++) p.beads.push_back({2 * cos(b * 0.628), 2 * sin(b * 0.628), 0});
+    knot_fixture::make_knot({p});
+    for (int b = 0; b < 10; b++) acceleration[b][0] = acceleration[b][1] = acceleration[b][2] = b / sqrt(3.0);
+    const double largest = par_maximum_force;
+    par_maximum_force = 10;
+    par_nseg = 12;
+    par_ncur = 3;
+    forget_ncur_nseg();
+    float kept[24];
+    std::copy(material_records[cylinder_slot], material_records[cylinder_slot] + 24, kept);
+    EmissionRecorder g;
+    const int graphics_on = doing_graphics;
+    install_graphics(&g);
+    doing_graphics = 1;
+    pfun_begin_quad = forces_begin_polygon;
+    knot_drawing_mode = 1;
+    par_smooth_tubes_colouring_mode = 3;  // no tube colour of its own, so every definition is a ring's
+    draw_knot();
+    par_smooth_tubes_colouring_mode = 2;
+    install_graphics(nullptr);
+    doing_graphics = graphics_on;
+    std::copy(kept, kept + 24, material_records[cylinder_slot]);
+    par_maximum_force = largest;
+    ASSERT_EQ(g.emissions.size(), 30u);  // one a ring
+    for (int ring = 0; ring < 30; ring++) {
+        // ring r lies a third of the way further along: between beads r / 3 and r / 3 + 1 (the last
+        // bead's next is the first, whose force is 0)
+        const int q = ring / 3, s = ring % 3;
+        const double fa = q, fb = q + 1 < 10 ? q + 1 : 0;
+        const double f = ((1 - s / 3.0) * fa + s / 3.0 * fb) / 10;
+        const auto& e = g.emissions[ring];
+        EXPECT_NEAR(std::max({e[0], e[1], e[2]}), f, 1e-6) << "ring " << ring;
+    }
 }
 
 }  // namespace
