@@ -10,6 +10,8 @@
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/text_helpers.h"
+#include "invariants/dowker.h"
+#include "panels/txt.h"
 #include "render/component_drawing.h"
 #include "render/fitting.h"
 #include "render/frame_commands.h"
@@ -42,6 +44,11 @@ int draw_as_triptych = 0;
 double last_par_fovy = 0, last_par_viewing_distance = 0;
 int gl_error_count = 0;
 int currently_having_a_graphics_panic = 0;
+char* dowker_code_for_display = nullptr;
+char* xinginfo_for_display = nullptr;
+
+void set_dowker_code_for_display(char* text) { dowker_code_for_display = text; }
+void set_xinginfo_for_display(char* text) { xinginfo_for_display = text; }
 
 namespace {
 // the packed colour last handed to GL as the view window's clear colour
@@ -98,6 +105,12 @@ void draw_everything() {
         return;
     }
     GraphicsServices& g = graphics();
+    if (dowker_code_for_display || xinginfo_for_display) {
+        // the code fills both texts; a missing one is written into scratch space
+        static char code_scratch[dowker_code_size], info_scratch[xinginfo_size];
+        get_dowker_code2(dowker_code_for_display ? dowker_code_for_display : code_scratch,
+                         xinginfo_for_display ? xinginfo_for_display : info_scratch);
+    }
     select_view_window();
     set_clear_colour_view_window(par_back);
     if (clear_once) {
@@ -112,6 +125,7 @@ void draw_everything() {
     pfun_draw_knot();
     if (show_silhouette_edges) draw_silhouette_edges();
     g.pop_matrix();
+    txt_render();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();
 }

@@ -30,6 +30,12 @@ extern double last_par_fovy, last_par_viewing_distance;
 extern int gl_error_count;
 // set during a graphics panic (a failed GL state); reset clears it
 extern int currently_having_a_graphics_panic;
+// text buffers of txt objects that show the Dowker code and the crossing information; null when none
+extern char* dowker_code_for_display;
+extern char* xinginfo_for_display;
+// store those text pointers (the txt objects call them when such an object is made, refilled or deleted)
+void set_dowker_code_for_display(char* text);
+void set_xinginfo_for_display(char* text);
 
 // draws one frame of the view window: clears to par_back and swaps (nothing while par_drawing is 0)
 void draw_everything();

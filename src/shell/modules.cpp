@@ -124,6 +124,8 @@ void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
 void DISPATCH_panel();
+void DISPATCH_source_buttons();
+void DISPATCH_stats();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -205,6 +207,12 @@ void commandDispatch::addDispatches() {
     DISPATCH_extras();
     DISPATCH_stuff();
     DISPATCH_panel();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_source_buttons();
+    DISPATCH_stats();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
