@@ -187,7 +187,7 @@ void button(const std::string& first, const std::string& second, const std::stri
 }
 
 void add_source_reader_button(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    add_source_reader_button(words[1], reals[0], ints[0], words[2], words[3], reals[3], reals[4], reals[5],
+    add_source_reader_button(words[1], reals[1], ints[0], words[2], words[3], reals[3], reals[4], reals[5],
                              reals[6], ints[7], ints[8], npar);
 }
 
