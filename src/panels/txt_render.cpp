@@ -68,6 +68,22 @@ bool anchor_of(const _txtString* o, double P[3]) {
 }
 }  // namespace
 
+namespace {
+// an object the pass does not draw, tested before anything else is done for it
+inline bool skipped(const _txtString* o) {
+    return (o->flags & TXT_DISABLED) || o->awake_time > txt_render_time ||
+           (txt_auto_hide && txt_render_time > txt_last_activity + o->hide_delay);
+}
+
+void delete_expired() {
+    for (_txtString* o = txt_first; o;) {
+        _txtString* next = o->next;
+        if (txt_render_time > o->expire_time) txtDelete(o);
+        o = next;
+    }
+}
+}  // namespace
+
 void txt_render_init() {
     GraphicsServices& g = graphics();
     const double W = txt_view_width(), H = txt_view_height();
@@ -91,9 +107,7 @@ void txt_render_finish() {
 }
 
 void txt_render_aux(_txtString* o) {
-    if (o->flags & TXT_DISABLED) return;
-    if (o->awake_time > txt_render_time) return;
-    if (txt_auto_hide && txt_render_time > txt_last_activity + o->hide_delay) return;
+    if (skipped(o)) return;
     if (o->flags & TXT_TIMER) {
         char period[time_period_size];
         get_time_period(period, txt_render_time - o->timer_start);
@@ -125,25 +139,30 @@ void txt_render_aux(_txtString* o) {
 
 void txt_render() {
     txt_render_time = txt_clock();
-    for (_txtString* o = txt_first; o;) {
-        _txtString* next = o->next;
-        if (txt_render_time > o->expire_time) txtDelete(o);
-        o = next;
-    }
     if (txt_render_time > txt_last_activity + txt_cursor_timeout && !txt_cursor_hidden) {
         txt_cursor_hidden = true;
         set_cursor(1, 1);
     }
     txt_blend_needed = true;
-    if (txt_hidden == 0) {
-        txt_render_init();
-        txt_last_colour[0] = -1;
-        for (_txtString* o = txt_first; o; o = o->next) txt_render_aux(o);
+    if (txt_hidden != 0) {
+        delete_expired();
+        if (enable_view_subwindows) view_window_cpanel_command(true);
+        return;
+    }
+    txt_render_init();
+    txt_last_colour[0] = -1;
+    // one walk deletes the expired objects and draws the others, in list order: the same objects are
+    // drawn as when all expired ones go first, and a skipped object costs one test
+    for (_txtString* o = txt_first; o;) {
+        _txtString* next = o->next;
+        if (txt_render_time > o->expire_time) txtDelete(o);
+        else if (!skipped(o)) txt_render_aux(o);
+        o = next;
+    }
+    {
         if (txt_popup && txt_popup->s) txt_render_aux(txt_popup);
         if (enable_view_subwindows) view_window_cpanel_command(false);
         txt_render_finish();
-    } else if (enable_view_subwindows) {
-        view_window_cpanel_command(true);
     }
 }
 
