@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/timer.h"
 #include "panels/txt.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
@@ -295,6 +297,17 @@ TEST_F(Txt, WakeUpAutoHideAndExpiryFollowTheClock) {
     // hidden: nothing drawn at all
     txt_hidden = 1;
     EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(Txt, TimersShowTheTimeSinceCreationAndMoveRightByHalfTheirWidth) {
+    _txtString* timer = window_label("TIMER", 10, 10);
+    now += 0.25;
+    char period[time_period_size];
+    get_time_period(period, 0.25);
+    EXPECT_EQ(drawn(), std::vector<std::string>{std::string("for ") + period});
+    EXPECT_EQ(timer->width, 6 * static_cast<int>(strlen(timer->s)));
+    EXPECT_DOUBLE_EQ(timer->offset[0], timer->width * 0.5);
+    EXPECT_DOUBLE_EQ(g.rasters[0][0], 10 + timer->width * 0.5);
 }
 
 TEST_F(Txt, ColoursAreSentOnChangeAndSelectedBoxesUseTheirOwn) {
