@@ -26,7 +26,6 @@ args: -stdin -nopanel -nomonitor
 nbeads = 20
 > txt click gone
  *** no button with label `gone' in group 
-> disp
 > txt delete all
 > txt list
 > echo first line > labels.txt
