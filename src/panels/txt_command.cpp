@@ -89,7 +89,7 @@ void txtListButtons(const std::string&) {
         if (o->action) output_long_text(std::string(o->s) + "|" + o->action + "\n");
 }
 
-// a colour option: the words after the option word give a specification or numbers
+// a colour option: the words after the option word give a colour by name or by numbers
 void set_colour_option(const char* option, char words[][command_word_size], double* reals, int npar) {
     double rgba[4] = {0, 0, 0, txt_alpha};
     double rgb[3];
