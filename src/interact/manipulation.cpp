@@ -16,6 +16,7 @@
 #include "interact/trackball.h"
 #include "model/arrays.h"
 #include "model/split.h"
+#include "panels/txt.h"
 #include "render/view.h"
 #include "shell/command_window.h"
 #include "shell/graphics.h"
@@ -133,7 +134,7 @@ void enable_manipulation(int on) {
         } else {
             g.set_mouse_callback(trackball_mouse_up_down);
             g.set_motion_callback(trackball_mouse_drag);
-            g.set_passive_motion_callback(nullptr);
+            g.set_passive_motion_callback(txt_auto_hide ? txt_mouse_move : nullptr);
         }
     }
     if (on) {
@@ -259,6 +260,7 @@ void manipulate_mouse(int button, int state, int x, int y) {
 void manipulate_move(int x, int y) {
     select_something(x, y);
     hover_bead = type_of_object_selected == 1 ? object_selected_ID : -1;
+    if (txt_auto_hide) txt_mouse_move(x, y);
 }
 
 void viewport_keyboard_function(unsigned char key, int down, int x, int y) {

@@ -24,6 +24,7 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/txt.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/view.h"
@@ -359,6 +360,11 @@ void sketch_knot_finish() {
     run_line("panel set Main");
 }
 
+namespace {
+// the press went to the in-view control panel or a txt button: its drags go there too
+bool sketch_txt_owns_mouse = false;
+}  // namespace
+
 void process_mouse_sketch(int button, int state, int x, int y) {
     const int mods = graphics().modifiers() & (modifier_shift | modifier_control | modifier_alt);
     if (state == 0 && mods && mods != modifier_shift) {
@@ -374,6 +380,9 @@ void process_mouse_sketch(int button, int state, int x, int y) {
             return;
         }
     }
+    const bool taken_by_txt = txt_mouse_up_down(button, state, x, y);
+    sketch_txt_owns_mouse = taken_by_txt && state == 0;
+    if (taken_by_txt) return;
     current_projection_needs_update = 1;
     if (state == 0) {
         xmouse_last = x, ymouse_last = y;
@@ -390,6 +399,10 @@ void process_mouse_sketch(int button, int state, int x, int y) {
 }
 
 void process_mouse_drag_sketch(int x, int y) {
+    if (sketch_txt_owns_mouse) {
+        txt_mouse_drag(x, y);
+        return;
+    }
     double p[3];
     switch (modifier_drag) {
     case 1:

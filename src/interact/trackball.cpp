@@ -14,6 +14,7 @@
 #include "foundation/vectors.h"
 #include "interact/manipulation.h"
 #include "panels/control_panel.h"
+#include "panels/txt.h"
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
@@ -147,9 +148,13 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
         else if (mods == (modifier_shift | modifier_control)) button = 0;
         else if (mods == modifier_alt) button = 1;
     }
-    // The in-view control panel and the script mouse hook are not built yet: neither takes the event.
-    txt_owns_mouse = 0;
+    // the in-view control panel and the txt buttons come first; the script mouse hook is not built yet
     lua_owns_mouse = 0;
+    if (txt_mouse_up_down(button, state, x, y)) {
+        txt_owns_mouse = state == 0 ? 1 : 0;
+        return;
+    }
+    txt_owns_mouse = 0;
     mouse_state = state;
     if (!viewwindow_key_down) {
         trackball_mode = 0;
@@ -177,7 +182,11 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
 void trackball_mouse_drag(int x, int y) {
     if (trackmouse_on != 1) return;
     stereo_adjust(x);
-    if (txt_owns_mouse || lua_owns_mouse) return;
+    if (txt_owns_mouse) {
+        txt_mouse_drag(x, y);
+        return;
+    }
+    if (lua_owns_mouse) return;
     fps_count = 0;
     if (trackmouse_what_to_do == 2 && trackmouse_translate_on) track_mouse_for_translate_drag(x, y);
     else if (trackmouse_what_to_do == 1 && trackmouse_scale_on) track_mouse_for_scale_move(x, y);

@@ -202,3 +202,20 @@ void draw_control_panel() {
     }
     g.swap_buffers();
 }
+
+void cpanel_set_to_redraw(double w, double h) {
+    WindowInfo& cp = window_info[1];
+    cp.width = static_cast<int>(std::lround(w));
+    cp.height = static_cast<int>(std::lround(h));
+    pick_font(cp.width);
+    for (PanelObject* o = first_panel_object; o; o = o->next) o->measure_label = 1;
+}
+
+void draw_control_panel_objects_alt() {
+    for (PanelObject* o = first_visible_panel_object; o; o = o->next_visible) {
+        if (o->hidden) continue;
+        if (o->kind == panel_kind_slider) draw_slider(o, static_cast<SliderObject*>(o->record));
+        else if (o->kind == panel_kind_button) draw_button(o, static_cast<ButtonObject*>(o->record));
+        else draw_radio_button(o, static_cast<RadioButtonObject*>(o->record));
+    }
+}

@@ -9,6 +9,7 @@
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "panels/control_panel.h"
+#include "shell/graphics.h"
 #include "shell/windows.h"
 
 PanelObject* first_panel_object = nullptr;
@@ -457,4 +458,10 @@ void process_slider_move_aux(SliderObject* s, double* x_down, double px) {
     }
     *x_down = px;
     if (s->callback) s->callback();
+}
+
+int cpanel_text_pixel_width(BitmapFont font, const char* text) {
+    int pixels = 0;
+    for (const char* c = text; *c; ++c) pixels += graphics().bitmap_width(font, static_cast<unsigned char>(*c));
+    return pixels;
 }

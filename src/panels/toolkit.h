@@ -194,3 +194,12 @@ int control_panel_font_size(int width);
 // moves a grabbed slider's knob by the horizontal motion from *x_down to px, writes the bound variable
 // (an int rounded, halves away from zero), runs the callback, and makes px the new *x_down
 void process_slider_move_aux(SliderObject* s, double* x_down, double px);
+
+// ---- text metrics and drawing into another window (the txt objects and the in-view panel use these)
+enum class BitmapFont;
+// pixel width of a text in a bitmap font, as the window system measures it (0 without graphics)
+int cpanel_text_pixel_width(BitmapFont font, const char* text);
+// the panel's size record pretends the panel is w by h pixels (rounded); labels are measured again
+void cpanel_set_to_redraw(double w, double h);
+// draws the visible objects into the current window, in its current matrices
+void draw_control_panel_objects_alt();

@@ -10,6 +10,8 @@
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/text_helpers.h"
+#include "invariants/dowker.h"
+#include "panels/txt.h"
 #include "render/component_drawing.h"
 #include "render/fitting.h"
 #include "render/frame_commands.h"
@@ -123,9 +125,13 @@ void draw_frame_once() {
         draw_knot();
         return;
     }
-    if (dowker_code_for_display || xinginfo_for_display)
-        get_dowker_code2(dowker_code_for_display, xinginfo_for_display);
     GraphicsServices& g = graphics();
+    if (dowker_code_for_display || xinginfo_for_display) {
+        // the code fills both texts; a missing one is written into scratch space
+        static char code_scratch[dowker_code_size], info_scratch[xinginfo_size];
+        get_dowker_code2(dowker_code_for_display ? dowker_code_for_display : code_scratch,
+                         xinginfo_for_display ? xinginfo_for_display : info_scratch);
+    }
     select_view_window();
     set_clear_colour_view_window(par_back);
     if (clear_once) {
@@ -152,6 +158,7 @@ void draw_frame_once() {
     if (clipping) g.enable(GLCapability::clip_plane0, false);
     g.pop_matrix();
     draw_specials_camera();
+    txt_render();
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();

@@ -30,6 +30,12 @@ extern double last_par_fovy, last_par_viewing_distance;
 extern int gl_error_count;
 // set during a graphics panic (a failed GL state); reset clears it
 extern int currently_having_a_graphics_panic;
+// text buffers of txt objects that show the Dowker code and the crossing information; null when none
+extern char* dowker_code_for_display;
+extern char* xinginfo_for_display;
+// store those text pointers (the txt objects call them when such an object is made, refilled or deleted)
+void set_dowker_code_for_display(char* text);
+void set_xinginfo_for_display(char* text);
 
 // draws one frame of the view window: clears to par_back and swaps (nothing while par_drawing is 0);
 // the stereo views draw the whole frame themselves
@@ -37,12 +43,6 @@ void draw_everything();
 // one view of the frame: the background, the knot through pfun_draw_knot, the overlays, the texts
 // and the swap; without graphics the knot drawer alone, for the exporters
 void draw_frame_once();
-// the texts of the txt objects that show the Dowker code and the crossing information, refilled by
-// every frame; null when none is shown
-extern char* dowker_code_for_display;
-extern char* xinginfo_for_display;
-void set_dowker_code_for_display(char* text);
-void set_xinginfo_for_display(char* text);
 // the translation, rotL and the scale of the view on the current model-view matrix
 void apply_view_transformation();
 // the knot as a stack of ever wider tubes

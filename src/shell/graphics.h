@@ -144,6 +144,8 @@ public:
     virtual void clear(unsigned /*bits*/) {}
     virtual void viewport(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void enable(GLCapability, bool /*on*/) {}
+    // whether a capability is switched on (false from the stand-in)
+    virtual bool is_enabled(GLCapability) { return false; }
     // the box of the scissor test
     virtual void scissor_box(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void finish() {}

@@ -197,6 +197,8 @@ void GlutGraphics::enable(GLCapability capability, bool on) {
     else glDisable(gl_capability(capability));
 }
 
+bool GlutGraphics::is_enabled(GLCapability capability) { return glIsEnabled(gl_capability(capability)) == GL_TRUE; }
+
 void GlutGraphics::finish() { glFinish(); }
 void GlutGraphics::flush() { glFlush(); }
 

@@ -45,6 +45,7 @@ public:
     void clear(unsigned bits) override;
     void viewport(int x, int y, int width, int height) override;
     void enable(GLCapability capability, bool on) override;
+    bool is_enabled(GLCapability capability) override;
     void scissor_box(int x, int y, int width, int height) override;
     void finish() override;
     void flush() override;

@@ -129,6 +129,8 @@ void DISPATCH_panel();
 void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
+void DISPATCH_source_buttons();
+void DISPATCH_stats();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -213,6 +215,12 @@ void commandDispatch::addDispatches() {
     DISPATCH_xsection();
     DISPATCH_customBeadsCyls();
     DISPATCH_profile();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_txt();
+    DISPATCH_source_buttons();
+    DISPATCH_stats();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

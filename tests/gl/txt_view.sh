@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# txt_view.sh PROGRAM SOURCE_ROOT — txt objects in a main-loop run with the control panel: "hello" is drawn
+# in white from x 10 in the 20 rows below the view's top, a press and release on the label "go" runs its
+# command, `button` lays out a section and five buttons on the Main panel, and the in-view control panel,
+# scaled from 2 to 4 by a right drag of 300 pixels, takes a click on its Surf tab. Skipped without a display
+# or xdotool.
+set -u
+. "$(dirname "$0")/pointer_driver.inc"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cat >setup.nds <<'NDS'
+txt on
+txt 10 -20 hello
+txt 10 10 go "unknot 20"
+button panel main
+button section Demo
+button A nop
+button B nop
+button C nop
+button D nop
+button E nop
+tfunc 1 "panel info"
+tfunc 4 "param nbeads"
+tfunc 4.2 "txt subwindows on"
+tfunc 8 "panel info"
+tfunc 8.5 "exit force"
+NDS
+started=$(date +%s%N)
+( timeout 25 "$program" -keepdir -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: no view window"; tail -5 "$work/err" "$work/out"; exit 1; }
+at() { while [ $(($(date +%s%N) - started)) -lt $(($1 * 1000000)) ]; do sleep 0.05; done; }
+info=$(xwininfo -id "$win")
+field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
+vx=$(field 'Absolute upper-left X') vy=$(field 'Absolute upper-left Y') vh=$(field Height)
+
+# white pixels of "hello" in the 20 rows below the top, from x 10 to its end (27 pixels)
+at 1800
+xwd -root -silent | convert xwd:- -crop "27x20+$((vx + 10))+$vy" -format %c histogram:info:- >"$work/hist" 2>/dev/null
+grep -q "(255,255,255)" "$work/hist" || fail "no white pixels of hello: $(sort -rn "$work/hist" | head -3)"
+xwd -root -silent | convert xwd:- -crop "20x20+$((vx + 45))+$vy" -format %c histogram:info:- >"$work/hist2" 2>/dev/null
+grep -q "(255,255,255)" "$work/hist2" && fail "white pixels right of hello"
+
+# press and release on "go" (10, 10 from the bottom left)
+at 2500
+xdotool mousemove --window "$win" 15 $((vh - 15)) mousedown 1 mouseup 1
+
+# the in-view panel: scale 2 to 4 about view pixel (100, 300), then the Surf tab
+at 5500
+xdotool mousemove --window "$win" 100 300 mousedown 3
+for x in 150 200 250 300 350 400; do xdotool mousemove --window "$win" $x 300; sleep 0.05; done
+xdotool mouseup 3
+sleep 0.3
+xdotool mousemove --window "$win" 37 86 mousedown 1
+sleep 0.1
+xdotool mouseup 1
+
+for _ in $(seq 150); do
+  [ -s "$work/status" ] && break
+  sleep 0.1
+done
+wait "$pid" 2>/dev/null
+pid=""
+log=NDput.log
+grep -q '^BUTTON Demo/Demo at (5.0, 275.0), size (-1.0, -1.0), panel 1, ' "$log" || fail "no section label: $(grep Demo "$log")"
+for b in "A 5.0" "B 43.8" "C 82.5" "D 121.2"; do
+  set -- $b
+  grep -q "^BUTTON $1/$1 at ($2, 260.0), size (33.8, 10.0), panel 1, " "$log" || fail "button $1: $(grep "^BUTTON $1/" "$log")"
+done
+grep -q '^BUTTON E/E at (5.0, 245.0), size (33.8, 10.0), panel 1, ' "$log" || fail "button E: $(grep '^BUTTON E/' "$log")"
+grep -q '^nbeads = 20$' "$log" || fail "the go label did not run: $(grep nbeads "$log")"
+[ "$(grep '^Current control panel is' "$log" | tail -1)" = "Current control panel is 8, subpanel 1" ] ||
+  fail "the in-view Surf tab: $(grep '^Current control panel is' "$log" | tr '\n' ' ')"
+[ "$failures" = 0 ] || { tail -5 "$work/err"; exit 1; }
+echo ok
