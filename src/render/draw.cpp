@@ -210,6 +210,8 @@ void draw_knot() {
     if (!per_component_ncur_nseg) update_thing_for_ncur_nseg();
     if (number_of_beads <= 0 || number_of_components <= 0) return;
     par_npoly = 0;
+    const bool texturing = doing_graphics && doing_textures;
+    if (texturing) graphics().enable(GLCapability::texture_2d, true);
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
     if (knot_drawing_mode & (0x2 | 0x4)) draw_cylinders();
@@ -229,6 +231,7 @@ void draw_knot() {
         for (int b = 0; b < number_of_beads; b++)
             draw_arrow(location[b], acceleration[b], par_force_scale, 7, 22, 42, 12, par_nseg);
     }
+    if (texturing) graphics().enable(GLCapability::texture_2d, false);
     par_location_dirty = 0;
     par_dirty = 0;
 }

@@ -2,6 +2,7 @@
 #include "scene/stereo.h"
 
 int anaglyph_drawing = 0;
+int anaglyph_texture = 0;
 int drawing_in_stereo = 0;
 int drawing_in_sstereo = 0;
 

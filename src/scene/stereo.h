@@ -4,6 +4,8 @@
 
 // non-zero while anaglyph (red-blue) drawing is on
 extern int anaglyph_drawing;
+// 1 while the background image reads an anaglyph texture: the PAM reader then keeps its colours
+extern int anaglyph_texture;
 // non-zero while stereo drawing is on
 extern int drawing_in_stereo;
 // side-by-side stereo; read as one byte, on when exactly 1

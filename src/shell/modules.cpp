@@ -49,8 +49,10 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/frame_commands.h"
+#include "render/images.h"
 #include "render/lighting.h"
 #include "render/materials.h"
+#include "render/textures.h"
 #include "render/twist.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
@@ -204,6 +206,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_draw();
     DISPATCH_extras();
     DISPATCH_stuff();
+    DISPATCH_showpnm();
+    DISPATCH_texture();
     DISPATCH_panel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
