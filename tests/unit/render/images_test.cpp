@@ -1,7 +1,8 @@
 // The image readers on small files written here: PGM rows stay in file order and PPM rows are turned
 // bottom to top; comment lines in the header are skipped; sizes past 8192 are refused with a notice;
 // PAM tuple types give their pixels (alpha scaled for RGBA); pixel data shorter than the header says
-// fails; PIX and MATTE runs decode to equal pixels and a run past the line's width is cut there.
+// fails; PIX and MATTE runs decode to equal pixels and a run past the line's width is cut there;
+// showpnm paints the rows of a picture centred, first row on top, over a copy of the last frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "render/images.h"
 #include "support/complaints.h"
 #include "support/printed.h"
+#include "support/recording_graphics.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -272,5 +274,112 @@ TEST_F(Images, LoadPixKeepsFileOrderAndThePackedFormTurnsIt) {
     printed([&] { rgb = load_pix("d.pix", &w, &h); });
     EXPECT_FALSE(rgb);
     EXPECT_EQ(complaints.seen().back(), "!end of file before end of data");
+}
+struct PaintRecorder : RecordingGraphics {
+    struct Row {
+        double x, y;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Row> rows;
+    std::vector<std::string> calls;
+    double x = 0, y = 0;
+    void raster_position(double rx, double ry, double) override { x = rx, y = ry; }
+    void draw_pixel_row(int width, const unsigned char* rgba) override {
+        Row r{x, y, std::vector<uint32_t>(static_cast<size_t>(width))};
+        for (int k = 0; k < width; k++)
+            r.pixels[static_cast<size_t>(k)] = static_cast<uint32_t>(rgba[4 * k]) << 24 | rgba[4 * k + 1] << 16 |
+                                               rgba[4 * k + 2] << 8 | rgba[4 * k + 3];
+        rows.push_back(r);
+    }
+    void copy_back_to_front(int w, int h) override { calls.push_back("copy " + std::to_string(w) + "x" + std::to_string(h)); }
+    void draw_buffer(bool back) override { calls.push_back(back ? "back" : "front"); }
+    void ortho_projection(double l, double r, double b, double t, double, double) override {
+        calls.push_back("ortho " + std::to_string(int(l)) + " " + std::to_string(int(r)) + " " + std::to_string(int(b)) +
+                        " " + std::to_string(int(t)));
+    }
+    unsigned char read_value = 0;
+    bool read_pixels(int w, int h, bool back, bool rgba, unsigned char* out) override {
+        calls.push_back(std::string("read ") + (back ? "back " : "front ") + std::to_string(w) + "x" + std::to_string(h) +
+                        (rgba ? " rgba" : " rgb"));
+        out[0] = read_value;
+        return true;
+    }
+};
+
+// the view window at 800 x 600 with the recorder in place
+struct ShowPnm : Images {
+    WithRecordingGraphics with;
+    PaintRecorder g;
+    int width = view_window_width, height = view_window_height;
+    void SetUp() override {
+        Images::SetUp();
+        install_graphics(&g);
+        view_window_width = 800;
+        view_window_height = 600;
+    }
+    void TearDown() override {
+        view_window_width = width;
+        view_window_height = height;
+        install_graphics(&with.g);
+        Images::TearDown();
+    }
+};
+
+TEST_F(ShowPnm, RowsArePaintedCentredFromTheTopOverTheLastFrame) {
+    // a 3 x 2 PPM: red green blue over grey 10 20 30
+    put("c.ppm", "P6\n3 2\n255\n" + bytes({255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 10, 10, 20, 20, 20, 30, 30, 30}));
+    show_pnm("c.ppm", 0, 0, 0, 1);
+    const std::vector<std::string> calls = {"copy 800x600", "front", "ortho -400 400 -300 300", "back"};
+    EXPECT_EQ(g.calls, calls);
+    ASSERT_EQ(g.rows.size(), 2u);
+    EXPECT_EQ(g.rows[0].x, -1);
+    EXPECT_EQ(g.rows[0].y, 1);
+    EXPECT_EQ(g.rows[1].y, 0);
+    const std::vector<uint32_t> top = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF}, bottom = {0x0A0A0AFF, 0x141414FF, 0x1E1E1EFF};
+    EXPECT_EQ(g.rows[0].pixels, top);
+    EXPECT_EQ(g.rows[1].pixels, bottom);
+}
+
+TEST_F(ShowPnm, BitmapsPaintBlackAndLeaveWhiteTransparentAndGreysAreOpaque) {
+    // 10 pixels a row: two bytes, the second begun afresh; two rows
+    put("b.pbm", "P4\n10 2\n" + bytes({0xA0, 0x40, 0xFF, 0xC0}));
+    show_pnm("b.pbm", 0, 0, 0, 1);
+    ASSERT_EQ(g.rows.size(), 2u);
+    const uint32_t K = 0x000000FF, W = 0xFFFFFF00;
+    const std::vector<uint32_t> first = {K, W, K, W, W, W, W, W, W, K}, second = {K, K, K, K, K, K, K, K, K, K};
+    EXPECT_EQ(g.rows[0].pixels, first);
+    EXPECT_EQ(g.rows[1].pixels, second);
+    g.rows.clear();
+    put("g.pgm", "P5\n2 1\n255\n" + bytes({0, 200}));
+    show_pnm("g.pgm", 0, 0, 0, 3);
+    ASSERT_EQ(g.rows.size(), 1u);
+    EXPECT_EQ(g.rows[0].pixels, (std::vector<uint32_t>{0x000000FF, 0xC8C8C8FF}));
+}
+
+TEST_F(ShowPnm, WrongCountsAndBadFilesPaintNothing) {
+    put("c.ppm", "P6\n1 1\n255\n" + bytes({1, 2, 3}));
+    ComplaintCollector complaints;
+    show_pnm("c.ppm", 0, 0, 0, 0);
+    show_pnm("c.ppm", 0, 0, 0, 4);
+    show_pnm("missing.ppm", 0, 0, 0, 1);
+    EXPECT_TRUE(g.rows.empty());
+    EXPECT_TRUE(g.calls.empty());
+    ASSERT_GE(complaints.seen().size(), 3u);
+    EXPECT_EQ(complaints.seen()[0], "!Wrong number of arguments.");
+    EXPECT_EQ(complaints.seen()[1], "!Wrong number of arguments.");
+}
+
+TEST_F(ShowPnm, TheFrameBufferGrabTakesTheWindowsSizeForZeroOrTooLarge) {
+    g.read_value = 77;
+    int w = 0, h = 1000;
+    auto pixels = readFrameBuffer(&w, &h, true, false);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels[0], 77);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    w = 10, h = 20;
+    EXPECT_TRUE(readFrameBuffer(&w, &h, false, true));
+    const std::vector<std::string> calls = {"read back 800x600 rgb", "read front 10x20 rgba"};
+    EXPECT_EQ(g.calls, calls);
 }
 }  // namespace
