@@ -34,7 +34,8 @@ void rings(benchmark::State& state) {
         sum += run_radial_function();
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["rings/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rings/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     rfunc_init();
 }
 

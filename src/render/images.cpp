@@ -74,7 +74,9 @@ void report_read(int width, int height, int transparent) {
 
 // the pixel gets alpha 0 when transparency is asked for and it has the colour
 uint32_t pixel_with_transparency(unsigned r, unsigned g, unsigned b, const int key[3], bool transparent, int* count) {
-    if (transparent && static_cast<int>(r) == key[0] && static_cast<int>(g) == key[1] && static_cast<int>(b) == key[2]) {
+    const bool key_colour =
+        static_cast<int>(r) == key[0] && static_cast<int>(g) == key[1] && static_cast<int>(b) == key[2];
+    if (transparent && key_colour) {
         (*count)++;
         return pack_pixel(r, g, b, 0);
     }
@@ -374,7 +376,8 @@ void show_pnm(const char* name, int, int, int, int npar) {
     g.draw_buffer(false);
     g.push_both_matrices();
     g.ortho_projection(-W / 2, W / 2, -H / 2, H / 2, -1, 1);
-    const size_t file_row = kind == '4' ? static_cast<size_t>((w + 7) / 8) : static_cast<size_t>(w) * (kind == '5' ? 1 : 3);
+    const size_t file_row =
+        kind == '4' ? static_cast<size_t>((w + 7) / 8) : static_cast<size_t>(w) * (kind == '5' ? 1 : 3);
     std::vector<unsigned char> bytes(file_row);
     std::vector<uint32_t> row(static_cast<size_t>(w));
     for (int y = 0; y < h; y++) {

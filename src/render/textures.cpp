@@ -246,7 +246,8 @@ int make_checkerboard(int width, int height, int npar) {
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             const unsigned char v = ((x ^ y) & 8) ? 255 : 0;
-            unsigned char* p = texture_image.get() + 3 * (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x));
+            unsigned char* p =
+                texture_image.get() + 3 * (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x));
             p[0] = p[1] = p[2] = v;
         }
     texture_width = w;
