@@ -1,13 +1,26 @@
-// stuff.cpp — the export module's own commands: `breakup`, the break-up transform of the broken styles.
+// stuff.cpp — the export module's own commands: `breakup`, the break-up transform of the broken styles;
+// `surface`, the radial function and the per-bead surface colours; `cmask`, the colour write mask.
 #include "export/stuff.h"
 
 #include "foundation/registry.h"
 #include "render/breakup.h"
+#include "render/radial.h"
 
 namespace {
 void breakup_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     set_break_up_stuff(words[1], ints[1], reals[1], reals[2], reals[3], npar);
 }
+void surface_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_surface_properties(words, ints, npar);
+}
+void cmask_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_colour_mask(ints, npar);
+}
 }  // namespace
 
-void DISPATCH_stuff() { commandDispatch::addCallback("breakup", breakup_command); }
+void DISPATCH_stuff() {
+    commandDispatch::addCallback("cmask", cmask_command);
+    commandDispatch::addCallback("breakup", breakup_command);
+    commandDispatch::addCallback("surface", surface_command);
+    commandDispatch::addCallback("surf", surface_command);
+}

@@ -1,5 +1,5 @@
 // stuff.h — the export module's own commands.
 #pragma once
 
-// registers breakup
+// registers cmask, breakup, surface and surf
 void DISPATCH_stuff();

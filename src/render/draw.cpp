@@ -244,6 +244,8 @@ void draw_knot() {
         draw_a_graph();
         return;
     }
+    const bool texturing = doing_graphics && doing_textures;
+    if (texturing) graphics().enable(GLCapability::texture_2d, true);
     if (knot_drawing_mode & 0x1) draw_smooth_tubes();
     else if (knot_drawing_mode & 0x800000) draw_mesh_tubes();
     else if (knot_drawing_mode & 0x200) draw_frenet_tubes();
@@ -290,6 +292,7 @@ void draw_knot() {
         for (int b = 0; b < number_of_beads; b++)
             draw_arrow(location[b], acceleration[b], par_force_scale, 7, 22, 42, 12, par_nseg);
     }
+    if (texturing) graphics().enable(GLCapability::texture_2d, false);
     par_location_dirty = 0;
     par_dirty = 0;
 }

@@ -74,6 +74,9 @@ void new_broken_begin_polygon();
 void texture_broken_begin_polygon();
 void texture_begin_polygon();
 void texture_vertex(double* v);
+// the texture coordinates of the current quad's corners a, b, c, d, and the corner texture_vertex gives next
+extern double texture_coord[4][2];
+extern int texture_corner;
 void r_begin_polygon();
 void s_begin_polygon();
 void c_begin_polygon();

@@ -160,12 +160,32 @@ void new_broken_begin_polygon() {
     pfun_break_up_stuff();
     pfun_begin_polygon_default();
 }
-void texture_broken_begin_polygon() {
-    pfun_break_up_stuff();
+double texture_coord[4][2];
+int texture_corner = 0;
+
+// the quad's corners take their places on the texture: a (u, v), b (u', v), c (u', v'), d (u, v')
+void texture_begin_polygon() {
+    texture_corner = 0;
+    const int i = par_nseg > 0 ? par_Npoly / par_nseg : 0;
+    const int j = par_nseg > 0 ? par_Npoly % par_nseg : 0;
+    const double u = j * texture_uinc, u1 = u + texture_uinc;
+    const double v = i * texture_vinc, v1 = v + texture_vinc;
+    const double corners[4][2] = {{u, v}, {u1, v}, {u1, v1}, {u, v1}};
+    for (int k = 0; k < 4; k++) {
+        texture_coord[k][0] = corners[k][0];
+        texture_coord[k][1] = corners[k][1];
+    }
     pfun_begin_polygon_default();
 }
-void texture_begin_polygon() { pfun_begin_polygon_default(); }
-void texture_vertex(double* v) { pfun_vertex_default(v); }
+void texture_broken_begin_polygon() {
+    pfun_break_up_stuff();
+    texture_begin_polygon();
+}
+void texture_vertex(double* v) {
+    graphics().tex_coord(texture_coord[texture_corner]);
+    texture_corner = (texture_corner + 1) % 4;
+    pfun_vertex_default(v);
+}
 void r_begin_polygon() {
     if (ring_start()) {
         double c[3];

@@ -273,6 +273,7 @@ void reset_lighting_and_texturing() {
     doing_textures = false;
     if (!doing_graphics) return;
     graphics().enable(GLCapability::lighting, true);
+    graphics().enable(GLCapability::texture_2d, false);
 }
 
 namespace {

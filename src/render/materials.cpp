@@ -271,12 +271,6 @@ void set_surfaces() {
     new_set_material_rgb("bead", 0.3, 0.3, 0.0, "a", 5);
 }
 
-// The per-bead surface colours, the radial functions and the break-up transforms come with the tube
-// drawing; there is nothing of theirs to reset yet.
-void init_surface_colours(bool) {}
-
-void surface_properties_init() {}
-
 void set_break_up_function(int which) {
     switch (which) {
     case 2: pfun_break_up_stuff = break_up_stuff_2; break;

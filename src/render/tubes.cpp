@@ -15,6 +15,7 @@
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/frame.h"
+#include "render/radial.h"
 #include "shell/graphics.h"
 
 double* cos_cyl = nullptr;
@@ -89,6 +90,11 @@ double strip_twist = 0, strip_step = 0;
 double local_radius = 0.1;
 
 void set_local_par_radius_cylinder() {
+    if (variable_radius_mode == 1) {
+        local_radius = radial_radius_and_colour();
+        return;
+    }
+    if (variable_radius_mode != 0) return;
     if (par_vcyl_n == 0) local_radius = par_sradius;
     else local_radius = par_sradius * (1 + par_vcyl_A * cos(par_vcyl_n * par_arclength + par_vcyl_phi));
 }

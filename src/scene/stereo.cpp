@@ -4,9 +4,9 @@
 #include "render/frame.h"
 
 int anaglyph_drawing = 0;
+int anaglyph_texture = 0;
 int drawing_in_stereo = 0;
 int drawing_in_sstereo = 0;
-int anaglyph_texture = 0;
 double left_brightness = 1.0, right_brightness = 1.0, anaglyph_saturation_value = 0.29;
 
 // There is no stereo camera without the view window.

@@ -4,12 +4,12 @@
 
 // non-zero while anaglyph (red-blue) drawing is on
 extern int anaglyph_drawing;
+// 1 while the background image reads an anaglyph texture: the PAM reader then keeps its colours
+extern int anaglyph_texture;
 // non-zero while stereo drawing is on
 extern int drawing_in_stereo;
 // side-by-side stereo; read as one byte, on when exactly 1
 extern int drawing_in_sstereo;
-// set while an anaglyph texture is being read: the image reader keeps its colours and says so
-extern int anaglyph_texture;
 // the anaglyph command's grey levels of the left and right eye (1.0) and its saturation (0.29),
 // applied to the surfaces while anaglyph drawing is on
 extern double left_brightness, right_brightness, anaglyph_saturation_value;

@@ -15,7 +15,18 @@ constexpr unsigned clear_colour_bit = 1;
 constexpr unsigned clear_depth_bit = 2;
 
 // the GL capabilities the program switches
-enum class GLCapability { normalize, cull_face, depth_test, lighting, light0, scissor_test, dither, blend, clip_plane0 };
+enum class GLCapability {
+    normalize,
+    cull_face,
+    depth_test,
+    lighting,
+    light0,
+    scissor_test,
+    dither,
+    blend,
+    clip_plane0,
+    texture_2d
+};
 
 // what the GL implementation reports about itself, for `GLinfo`
 struct GLInfoReport {
@@ -261,6 +272,38 @@ public:
     virtual void tess_end_contour(void* /*tess*/) {}
     // emits the filled triangles
     virtual void tess_end_polygon(void* /*tess*/) {}
+
+    // --- textures and images
+    // a new 2-D texture object from width x height unsigned bytes in the pixel format (the graphics
+    // library's RGB or RGBA enum), unpack alignment 1, clamped, linear, mipmapped to internal format
+    // RGBA; bound afterwards; returns its id (0 from the stand-in)
+    virtual unsigned make_texture(const unsigned char* /*pixels*/, int /*width*/, int /*height*/, int /*format*/) {
+        return 0;
+    }
+    virtual void delete_texture(unsigned /*id*/) {}
+    virtual void bind_texture(unsigned /*id*/) {}
+    // the texture environment mode, as the graphics library numbers it (decal, modulate, blend, replace)
+    virtual void texture_environment(int /*mode*/) {}
+    // texture-coordinate generation of s and t: 0 off, 1 object-linear, 2 eye-linear, 3 sphere map
+    virtual void texture_generation(int /*mode*/) {}
+    // wrapping of s and t of the bound texture: repeat, or clamp
+    virtual void texture_wrap(bool /*repeat*/) {}
+    // the texture coordinate of the next vertex
+    virtual void tex_coord(const double /*uv*/[2]) {}
+    // which colour channels are written
+    virtual void colour_mask(bool /*red*/, bool /*green*/, bool /*blue*/, bool /*alpha*/) {}
+    // reads width x height pixels from the lower-left corner of the back (true) or front buffer into out,
+    // 4 bytes a pixel (RGBA) or 3 (RGB), rows bottom to top, pack alignment 1; false when nothing was read
+    virtual bool read_pixels(int /*width*/, int /*height*/, bool /*back*/, bool /*rgba*/, unsigned char* /*out*/) {
+        return false;
+    }
+    // draws one row of width RGBA unsigned-byte pixels at the current raster position
+    virtual void draw_pixel_row(int /*width*/, const unsigned char* /*rgba*/) {}
+    // copies the picture of the back buffer into the front buffer (width x height from the lower left)
+    virtual void copy_back_to_front(int /*width*/, int /*height*/) {}
+    // pushes and pops the projection and the model-view matrices together (the model-view current after)
+    virtual void push_both_matrices() {}
+    virtual void pop_both_matrices() {}
 };
 
 

@@ -45,6 +45,7 @@ GLenum gl_capability(GLCapability capability) {
     case GLCapability::dither: return GL_DITHER;
     case GLCapability::blend: return GL_BLEND;
     case GLCapability::clip_plane0: return GL_CLIP_PLANE0;
+    case GLCapability::texture_2d: return GL_TEXTURE_2D;
     }
     return GL_NORMALIZE;
 }
@@ -459,3 +460,103 @@ void GlutGraphics::fog(bool on, int mode, double density, double start, double e
 }
 
 void GlutGraphics::draw_buffer(bool back) { glDrawBuffer(back ? GL_BACK : GL_FRONT); }
+
+unsigned GlutGraphics::make_texture(const unsigned char* pixels, int width, int height, int format) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, static_cast<GLenum>(format), GL_UNSIGNED_BYTE, pixels);
+    return id;
+}
+
+void GlutGraphics::delete_texture(unsigned id) {
+    const GLuint name = id;
+    if (name) glDeleteTextures(1, &name);
+}
+
+void GlutGraphics::bind_texture(unsigned id) { glBindTexture(GL_TEXTURE_2D, id); }
+
+void GlutGraphics::texture_environment(int mode) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode); }
+
+void GlutGraphics::texture_generation(int mode) {
+    if (mode == 0) {
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        return;
+    }
+    const GLint modes[4] = {0, GL_OBJECT_LINEAR, GL_EYE_LINEAR, GL_SPHERE_MAP};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, modes[mode & 3]);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, modes[mode & 3]);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+}
+
+void GlutGraphics::texture_wrap(bool repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP);
+}
+
+void GlutGraphics::tex_coord(const double uv[2]) { glTexCoord2dv(uv); }
+
+void GlutGraphics::colour_mask(bool red, bool green, bool blue, bool alpha) { glColorMask(red, green, blue, alpha); }
+
+bool GlutGraphics::read_pixels(int width, int height, bool back, bool rgba, unsigned char* out) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(back ? GL_BACK : GL_FRONT);
+    glReadPixels(0, 0, width, height, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, out);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlutGraphics::draw_pixel_row(int width, const unsigned char* rgba) {
+    // the pixels are the picture itself: no depth, texture, fog or light acts on them (blending does)
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_LIGHTING);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(width, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPopAttrib();
+}
+
+void GlutGraphics::copy_back_to_front(int width, int height) {
+    // a plain colour copy: nothing of the scene's state may touch the fragments on the way
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_SCISSOR_TEST);
+    push_both_matrices();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glReadBuffer(GL_BACK);
+    glDrawBuffer(GL_FRONT);
+    glRasterPos2i(0, 0);
+    glCopyPixels(0, 0, width, height, GL_COLOR);
+    pop_both_matrices();
+    glPopAttrib();
+}
+
+void GlutGraphics::push_both_matrices() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+}
+
+void GlutGraphics::pop_both_matrices() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}

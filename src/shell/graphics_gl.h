@@ -124,6 +124,20 @@ public:
     void tess_vertex(void* tess, double* v) override;
     void tess_end_contour(void* tess) override;
     void tess_end_polygon(void* tess) override;
+    // textures and images (render/textures, render/images)
+    unsigned make_texture(const unsigned char* pixels, int width, int height, int format) override;
+    void delete_texture(unsigned id) override;
+    void bind_texture(unsigned id) override;
+    void texture_environment(int mode) override;
+    void texture_generation(int mode) override;
+    void texture_wrap(bool repeat) override;
+    void tex_coord(const double uv[2]) override;
+    void colour_mask(bool red, bool green, bool blue, bool alpha) override;
+    bool read_pixels(int width, int height, bool back, bool rgba, unsigned char* out) override;
+    void draw_pixel_row(int width, const unsigned char* rgba) override;
+    void copy_back_to_front(int width, int height) override;
+    void push_both_matrices() override;
+    void pop_both_matrices() override;
 
 private:
     bool display_open = false;

@@ -51,8 +51,10 @@
 #include "render/filled_polygon.h"
 #include "render/frame.h"
 #include "render/frame_commands.h"
+#include "render/images.h"
 #include "render/lighting.h"
 #include "render/materials.h"
+#include "render/textures.h"
 #include "render/twist.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
@@ -211,6 +213,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_draw();
     DISPATCH_extras();
     DISPATCH_stuff();
+    DISPATCH_showpnm();
+    DISPATCH_texture();
     DISPATCH_panel();
     DISPATCH_xsection();
     DISPATCH_customBeadsCyls();

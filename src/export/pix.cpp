@@ -1,0 +1,86 @@
+// pix.cpp — PIX and MATTE scan lines, and the grab of the view window.
+#include "export/pix.h"
+
+#include <new>
+
+#include "foundation/complain.h"
+#include "foundation/files.h"
+#include "foundation/run_flags.h"
+#include "shell/graphics.h"
+#include "shell/windows.h"
+
+namespace {
+bool read_u16(FILE* f, int* value) {
+    const int hi = fgetc(f);
+    const int lo = fgetc(f);
+    if (hi == EOF || lo == EOF) return false;
+    *value = static_cast<int16_t>(static_cast<uint16_t>((hi << 8) | lo));
+    return true;
+}
+
+// one line of runs, each a count and then bytes_per_run - 1 value bytes, packed by pack
+template <int value_bytes, typename Pack>
+bool read_runs(FILE* stream, int width, uint32_t* pixels, Pack pack) {
+    int filled = 0;
+    while (filled < width) {
+        unsigned char run[1 + value_bytes];
+        if (fread(run, 1, sizeof run, stream) != sizeof run) return false;
+        const uint32_t pixel = pack(run + 1);
+        int count = run[0];
+        if (count > width - filled) count = width - filled;
+        for (int k = 0; k < count; k++) pixels[filled++] = pixel;
+    }
+    return true;
+}
+}  // namespace
+
+bool open_pix(FILE** stream, const char* name, int* width, int* height, int* colour) {
+    FILE* f = nullptr;
+    if (!open_file_silently(name, "rb", &f)) {
+        complain("!can't open file `%s'", name);
+        return false;
+    }
+    int fields[5] = {0, 0, 0, 0, 0};
+    bool ok = true;
+    for (int& field : fields) ok = ok && read_u16(f, &field);
+    if (!ok || (fields[4] != 8 && fields[4] != 24)) {
+        complain("!file `%s' is not a PIX or MATTE file", name);
+        fclose(f);
+        return false;
+    }
+    *width = fields[0];
+    *height = fields[1];
+    *colour = fields[4] == 24 ? 1 : 0;
+    *stream = f;
+    return true;
+}
+
+bool get_a_line_pix(FILE* stream, int width, uint32_t* pixels) {
+    return read_runs<3>(stream, width, pixels, [](const unsigned char* bgr) {
+        return static_cast<uint32_t>(bgr[2]) | static_cast<uint32_t>(bgr[1]) << 8 | static_cast<uint32_t>(bgr[0]) << 16;
+    });
+}
+
+bool get_a_line_matte(FILE* stream, int width, uint32_t* pixels) {
+    return read_runs<1>(stream, width, pixels, [](const unsigned char* grey) {
+        const uint32_t g = grey[0];
+        return g | g << 8 | g << 16;
+    });
+}
+
+std::unique_ptr<unsigned char[]> readFrameBuffer(int* width, int* height, bool back, bool rgba) {
+    if (!doing_graphics) return nullptr;
+    const int window_width = view_window_width, window_height = view_window_height;
+    if (*width <= 0 || *width > window_width) *width = window_width;
+    if (*height <= 0 || *height > window_height) *height = window_height;
+    if (*width <= 0 || *height <= 0) return nullptr;
+    const size_t bytes = static_cast<size_t>(*width) * static_cast<size_t>(*height) * (rgba ? 4 : 3);
+    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[bytes]);
+    if (!buffer) {
+        complain("!can't get memory for buffer");
+        return nullptr;
+    }
+    select_view_window();
+    if (!graphics().read_pixels(*width, *height, back, rgba, buffer.get())) return nullptr;
+    return buffer;
+}
