@@ -35,6 +35,7 @@ void (*pfun_draw_selected_object)() = [] {};
 char selection_callback[command_word_size] = "";
 double handle_depth = 0.0;
 int stupid_bug = -1;
+unsigned selection_colour = 0xffffffffu;
 
 namespace {
 // the previous pick, to post a redisplay only when it changed
@@ -142,9 +143,16 @@ void reset_selections() {
     selection_callback[0] = 0;
 }
 
+namespace {
+SelectionFeedback feedback_in_force;
+void draw_nothing() {}
+}  // namespace
+
+void install_selection_feedback(const SelectionFeedback& feedback) { feedback_in_force = feedback; }
+
 void set_draw_selected_object() {
-    // The feedback drawers come with the drawing of wire solids; until then every edit action draws none.
-    pfun_draw_selected_object = [] {};
+    void (*drawer)() = feedback_in_force.drawer_for ? feedback_in_force.drawer_for(edit_mode) : nullptr;
+    pfun_draw_selected_object = drawer ? drawer : draw_nothing;
     refreshWindow(0);
 }
 
@@ -171,7 +179,9 @@ void component_handle_position(double* window_out, double* world_out, int bead) 
     unproject(world_out, window_out);
 }
 
-void draw_selected_object() {}
+void draw_selected_object() {
+    if (doing_graphics && view_window_ready() && feedback_in_force.frame_step) feedback_in_force.frame_step();
+}
 
 void mouseMoveSelect(int x, int y) {
     static int previous = -1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,7 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/panel_command.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/view.h"
@@ -117,6 +119,43 @@ bool room_for_beads() {
 }
 }  // namespace
 
+bool sketching_check_stuff(const char* where) {
+    if (!par_debug_mode) return true;
+    output_it("Sketching, checking stuff (%s) ", where);
+    bool ok = (number_of_beads > 0) == (number_of_components > 0);
+    for (int c = 0; ok && c < number_of_components; c++) {
+        const FilamentC& f = links[c];
+        const int start = c == 0 ? 0 : links[c - 1].last + 1;
+        if (f.first != start || f.last < f.first || f.last >= number_of_beads) ok = false;
+        else if (prev_bead[f.first] != f.last || next_bead[f.last] != f.first) ok = false;
+        for (int b = f.first; ok && b <= f.last; b++) {
+            if (b > f.first && prev_bead[b] != b - 1) ok = false;
+            if (b < f.last && next_bead[b] != b + 1) ok = false;
+        }
+    }
+    if (ok && number_of_components > 0 && links[number_of_components - 1].last != number_of_beads - 1) ok = false;
+    if (ok) {
+        output_it("ok.\n");
+        return true;
+    }
+    char line[200];
+    snprintf(line, sizeof line, "Failing sketching check at %s.\n", where);
+    alert_box(line, "OK", "");
+    output_it("%s", line);
+    printf("%s", line);
+    printf("number of beads = %d.\n", number_of_beads);
+    for (int b = 0; b < number_of_beads; b++) printf("%d <-- %d --> %d\n", prev_bead[b], b, next_bead[b]);
+    printf("number of components = %d.\n", number_of_components);
+    for (int c = 0; c < number_of_components; c++) printf("component %d:  first %d, last %d\n", c, links[c].first, links[c].last);
+    return false;
+}
+
+void hideUnhideSketching() {
+    run_line("hide toggle");
+    refresh_view();
+    output_it("\n\n *** click button again to toggle hidden components\n");
+}
+
 void init_sketching_parameters() {
     sketching_flatten_factor = 0.5;
     sketching_mode = 1;
@@ -183,6 +222,7 @@ int sketching_new_bead(int high, int x, int y) {
              location[last][2]);
     output_it(line);
     refresh_view();
+    sketching_check_stuff("new bead");
     return high;
 }
 
@@ -276,6 +316,7 @@ void make_link_component_while_sketching(int closed) {
     }
     sketch_component_beads = 0;
     refresh_view();
+    sketching_check_stuff("open closed");
     run_line(".sketch-complete");
 }
 
@@ -307,6 +348,7 @@ void undo_last_bead_drawn() {
     number_of_beads--;
     refresh_view();
     output_it("Bead number #%d deleted.\n", number_of_beads);
+    sketching_check_stuff("delete bead");
 }
 
 void sketching_delete_all() {
@@ -335,6 +377,7 @@ void sketch_knot_finish() {
     }
     sketching_knot = 0;
     set_nodarium_mode(0);
+    sketching_check_stuff("finish");
     if (sketch_deleted_all)
         for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
     special_mode = save_special_mode;
@@ -355,6 +398,7 @@ void sketch_knot_finish() {
     reset_stuff_for_new_knot();
     if (par_autocolour_upon_loading) autocolour_it();
     else set_component_colours(0);
+    sketching_check_stuff("End Game");
     par_panic = saved_panic;
     run_line("panel set Main");
 }

@@ -10,6 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/text_helpers.h"
+#include "interact/selection.h"
 #include "render/component_drawing.h"
 #include "render/fitting.h"
 #include "render/frame_commands.h"
@@ -111,6 +112,7 @@ void draw_everything() {
     if (!flying) apply_view_transformation();
     pfun_draw_knot();
     if (show_silhouette_edges) draw_silhouette_edges();
+    draw_selected_object();
     g.pop_matrix();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();

@@ -17,3 +17,8 @@ void save_TRIA_section_ND(FILE*, int) {}
 void save_WORM_section(FILE*) {}
 // No worm exists yet, so there is nothing to flatten.
 void squish_worms(int, int) {}
+
+WormSegment* worm_find_segment(int) { return nullptr; }
+
+// no worm can be made yet, so there is nothing to embed
+void embed_worms() {}
