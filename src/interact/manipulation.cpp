@@ -75,19 +75,6 @@ void move_bead_cyl_drag(int x, int y) {
 // the drags of the actions that act at the release on what is under the pointer then
 void repick_drag(int x, int y) { select_something(x, y); }
 
-void change_length_angle_drag(int x, int) {
-    if (type_at_press != 2 || object_at_press < 0 || object_at_press >= number_of_beads) return;
-    const int b = object_at_press, n = next_bead[b];
-    const double f = std::pow(2.0, (x - x_mouse_down) / 200.0);
-    for (int k = 0; k < 3; k++) {
-        location[n][k] = change_length_angle_centre[k] + f * change_length_angle_dir[k];
-        location[b][k] = change_length_angle_centre[k] - f * change_length_angle_dir[k];
-    }
-    par_location_dirty = 1;
-    par_dirty = 1;
-    postRedisplayForWindow(0);
-}
-
 // the pivot segment's chosen angle
 double& pivot_angle(WormSegment* w) { return pivot_worm_changing == 1 ? w->phi : pivot_worm_changing == 2 ? w->tau : w->theta; }
 
@@ -149,6 +136,19 @@ void magnet_drag(int x, int y) {
     postRedisplayForWindow(0);
 }
 }  // namespace
+
+void change_length_angle_drag(int x, int) {
+    if (type_at_press != 2 || object_at_press < 0 || object_at_press >= number_of_beads) return;
+    const int b = object_at_press, n = next_bead[b];
+    const double f = std::pow(2.0, (x - x_mouse_down) / 200.0);
+    for (int k = 0; k < 3; k++) {
+        location[n][k] = change_length_angle_centre[k] + f * change_length_angle_dir[k];
+        location[b][k] = change_length_angle_centre[k] - f * change_length_angle_dir[k];
+    }
+    par_location_dirty = 1;
+    par_dirty = 1;
+    postRedisplayForWindow(0);
+}
 
 void edit_check_for_join() {
     join_bead1 = join_bead2 = -1;

@@ -59,6 +59,8 @@ extern int pivot_worm_changing;
 extern double pivot_angle_down;
 extern WormSegment* pivot_wsp;
 extern int shift_key_pressed;
+// the length change's drag: the pressed cylinder scaled about its midpoint by 2^(dx / 200)
+void change_length_angle_drag(int x, int y);
 // the geometry of a loop added round a bead (kind 1) or cylinder (kind 2): its plane (u, v), centre,
 // radius and bead count; the loop encircles the strand there
 void get_add_loop_parameters(double* u, double* v, double* centre, double* radius, int* count, int kind, int object);
