@@ -67,9 +67,8 @@ void refresh_view() {
     if (map_window_opened) map_refresh(true);
 }
 
-// alert texts go to the console until the panels' alert box lands
 void not_sketching() {
-    output_it("\n *** Not sketching, press `Draw' to sketch.\n");
+    alert_box("Not sketching, press `Draw' to sketch.", "OK", "");
     run_line("panel set 0");
 }
 
@@ -251,7 +250,10 @@ int place_last_bead(int high, int x, int y) {
         return high;
     }
     const int b = prev_bead[nb];
-    if (b != n - 2) complain("!Bad data in place_bead.");
+    if (b != n - 2) {
+        complain("!Bad data in place_bead.");
+        alert_box("Very bad data in place_bead.", "OK", "");
+    }
     double zmin1, zmax1, zmin2 = 0, zmax2 = 0;
     const bool i1 = crossings(X, location[b], k == 2 ? b : b - 1, zmin1, zmax1);
     bool i2 = false;
@@ -302,7 +304,7 @@ void make_link_component_while_sketching(int closed) {
         return;
     }
     if (sketch_component_beads < 2) {
-        output_it("\n *** Need at least 2 beads in component.\n");
+        alert_box("Need at least 2 beads in component.", "OK", "");
         refreshWindow(0);
         return;
     }
