@@ -286,8 +286,11 @@ void draw_selected_object_delete_bead_cyl() {
     } else {
         return;
     }
+    // the bars face either way
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
     red_cross(p);
+    if (culling) glEnable(GL_CULL_FACE);
 }
 
 void draw_selected_object_split_cyl() {
