@@ -28,6 +28,7 @@
 #include "panels/panel_command.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
+#include "render/frame_commands.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"
@@ -181,6 +182,7 @@ void sketch_knot() {
     knot_name = nullptr;
     set_nodarium_mode(2);
     if (!(knot_drawing_mode & 2)) par_radius_cylinder = par_radius_cylinder_thin;
+    save_restore_parameters(0);
     save_special_mode = special_mode;
     special_mode &= 4;
     for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
@@ -380,6 +382,7 @@ void sketch_knot_finish() {
     sketching_knot = 0;
     set_nodarium_mode(0);
     sketching_check_stuff("finish");
+    save_restore_parameters(1);
     if (sketch_deleted_all)
         for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
     special_mode = save_special_mode;

@@ -11,6 +11,8 @@
 #include "foundation/run_flags.h"
 #include "interact/sketching.h"
 #include "render/view.h"
+#include "render/draw.h"
+#include "shell/modes.h"
 #include "shell/windows.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
@@ -170,6 +172,27 @@ TEST_F(SketchFixture, TheDebugCheckPassesASoundSketchAndListsTheLinksOfABrokenOn
         EXPECT_NE(said.find("component 1:  first "), std::string::npos) << f.what;
     }
     par_debug_mode = saved_debug;
+}
+
+TEST_F(SketchFixture, FinishingPutsBackTheDisplayStateSketchingReplacedButKeepsBeadsAndCylinders) {
+    sketching_knot = 0;
+    doing_graphics = 1;  // sketching needs a view window; the headless stand-in serves it
+    const int saved_mode = nodarium_mode;
+    nodarium_mode = 0;
+    par_vscale = 0.35;
+    par_xtrans = 0.5;
+    knot_drawing_mode = 1;
+    printed([] { sketch_knot(); });
+    ASSERT_EQ(sketching_knot, 1);
+    EXPECT_EQ(knot_drawing_mode, 18);
+    EXPECT_EQ(par_xtrans, 0.0);
+    par_vscale = 1.2;  // an Alt drag zoomed while sketching
+    printed([] { sketch_knot_finish(); });
+    EXPECT_EQ(sketching_knot, 0);
+    EXPECT_DOUBLE_EQ(par_vscale, 0.35);
+    EXPECT_EQ(par_xtrans, 0.0);
+    EXPECT_EQ(knot_drawing_mode, 18);
+    set_nodarium_mode(saved_mode);
 }
 
 }  // namespace
