@@ -92,6 +92,9 @@ void selection_off() {
 }
 
 int bfacf_last_kind = -108;
+
+SelectionFeedback feedback_in_force;
+void draw_nothing() {}
 }  // namespace
 
 void select_something(int x, int y) {
@@ -142,11 +145,6 @@ void reset_selections() {
     selectScale = 1.0;
     selection_callback[0] = 0;
 }
-
-namespace {
-SelectionFeedback feedback_in_force;
-void draw_nothing() {}
-}  // namespace
 
 void install_selection_feedback(const SelectionFeedback& feedback) { feedback_in_force = feedback; }
 
@@ -228,7 +226,12 @@ void mouseDragSelect(int x, int y) {
 void mouseMoveBFACF(int x, int y) {
     selection_ignore_event = 1;
     select_something(x, y);
-    if (type_of_object_selected == 1) selection_ignore_event = 0;
+    if (type_of_object_selected == 1) {
+        selection_ignore_event = 0;
+        // the preview shows where the bead would flex
+        void (*flex)() = feedback_in_force.drawer_for ? feedback_in_force.drawer_for(32) : nullptr;
+        pfun_draw_selected_object = flex ? flex : draw_nothing;
+    }
     if (type_of_object_selected != bfacf_last_kind) postRedisplayForWindow(0);
     bfacf_last_kind = type_of_object_selected;
 }
