@@ -1,28 +1,27 @@
-// editing.cpp — the editing mode and the window-line utilities.
+// editing.cpp — the editing mode, its panel and the window-line utilities.
 #include "interact/editing.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/vectors.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "invariants/proximity_map.h"
-#include "dynamics/relax.h"
+#include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "render/tubes.h"
+#include "render/view.h"
 #include "shell/command_window.h"
 #include "shell/modes.h"
-
-#include "foundation/parameters.h"
-#include "foundation/vectors.h"
-#include "model/arrays.h"
-#include "render/view.h"
 #include "shell/windows.h"
 
 int edit_show_stuff = 15;

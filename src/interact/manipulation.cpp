@@ -1,23 +1,24 @@
-// manipulation.cpp — direct manipulation: the move action of edit mode and the magnet's switch.
+// manipulation.cpp — direct manipulation: the edit actions on the picked bead or cylinder, the magnet's
+// switch and the view window's keys.
 #include "interact/manipulation.h"
 
-#include "construct/component_surgery.h"
-#include "construct/modify.h"
-#include "dynamics/forces.h"
-#include "dynamics/relax.h"
-#include "files/internal_knots.h"
-#include "foundation/complain.h"
-#include "foundation/console.h"
-#include "foundation/vectors.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "command/decoder.h"
 #include "command/utility_commands.h"
+#include "construct/component_surgery.h"
+#include "construct/modify.h"
 #include "construct/simple_constructions.h"
+#include "dynamics/forces.h"
+#include "dynamics/relax.h"
+#include "files/internal_knots.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/vectors.h"
 #include "interact/editing.h"
 #include "interact/selection.h"
 #include "interact/trackball.h"
@@ -105,7 +106,7 @@ void pivot_mouse(int state, int x) {
     }
 }
 
-// the beads either side of bead b of component c (an open end has only one)
+// bead b is an end of the open component c
 bool open_component_end(int b, int c) { return !links[c].closed && (b == links[c].first || b == links[c].last); }
 
 // the bend direction at b, pointing away from its centre of curvature; zero at an open end
