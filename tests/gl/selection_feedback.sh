@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # selection_feedback.sh PROGRAM SOURCE_ROOT SEND_CLOSE — what edit mode draws over the knot, read off the
 # screen: with nothing under the pointer the help lines show and no bead marker; with the pointer on bead 0
-# of `unknot 8 1`, drawn as beads and cylinders, its marker shows round it and the position readout at the top left. The first run
-# measures where bead 0 shows. Skipped without a display, xdotool, xwd or ImageMagick.
+# of `unknot 8 1`, drawn as beads and cylinders, its marker shows round it and the position readout at the
+# top left. In component selection (`select on`) the component under the pointer is outlined in white. The
+# first run measures where bead 0 shows. Skipped without a display, xdotool, xwd or ImageMagick.
 set -u
 . "$(dirname "$0")/pointer_driver.inc"
 command -v xwd >/dev/null && command -v convert >/dev/null || { echo "no xwd or convert, skipped"; exit 77; }
@@ -69,5 +70,30 @@ colours "200x40+0+0" >"$work/top"
 grep -q "$readout" "$work/top" || fail "no position readout at the top left"
 
 finish
+
+printf '%s\n' 'unknot 8 1' 'select on' 'tfunc 6 "exit force"' >setup.nds
+run
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: no view window"; exit 1; }
+# the number of white pixels in the view window
+white() { colours | sed -n 's/^ *\([0-9]*\): (255,255,255).*/\1/p' | head -1; }
+xdotool mousemove --window "$win" 400 790
+sleep 2
+before=$(white)
+xdotool mousemove --window "$win" "$x" "$y"
+outlined=""
+for _ in $(seq 20); do
+  sleep 0.2
+  after=$(white)
+  [ "${after:-0}" -gt $((${before:-0} + 200)) ] && { outlined=1; break; }
+done
+[ -n "$outlined" ] || fail "the component under the pointer is not outlined (white pixels ${before:-0}, then ${after:-0})"
+finish
+
 [ "$failures" = 0 ] || { tail -5 "$work/err"; exit 1; }
 echo ok
