@@ -139,10 +139,10 @@ bool sketching_check_stuff(const char* where) {
         return true;
     }
     char line[200];
-    snprintf(line, sizeof line, "Failing sketching check at %s.\n", where);
+    snprintf(line, sizeof line, "Failing sketching check at %s.", where);
     alert_box(line, "OK", "");
-    output_it("%s", line);
-    printf("%s", line);
+    output_it("%s\n", line);
+    printf("%s\n", line);
     printf("number of beads = %d.\n", number_of_beads);
     for (int b = 0; b < number_of_beads; b++) printf("%d <-- %d --> %d\n", prev_bead[b], b, next_bead[b]);
     printf("number of components = %d.\n", number_of_components);
