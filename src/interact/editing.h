@@ -40,10 +40,15 @@ void apply_movement_constraints(double* v);
 void edit_knot_get_bead(int button, int state);
 // one drag step: the grabbed point follows the pointer at its own window depth, neighbours along
 void edit_knot_move_bead(int x, int y);
-// the Edit panel's callbacks that need no widgets
+// the Edit panel's callbacks
 void edit_change_edit_mode(int old, int* value);
 void abso_frac_callback(int old, int* value);
 void edit_check_for_refresh(int old, int* value);
+void add_loop_activate_slider_Nbead(int old, int* value);
+void add_loop_activate_slider_elength(int old, int* value);
+void move_comp_bead_callback(int old, int* value);
+// builds the Edit panel's widgets, once
+void add_edit_panel_objects();
 
 // `edit` (prohibit / join pairs) and `mouse bead`
 void edit_set_options(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

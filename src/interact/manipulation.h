@@ -48,3 +48,22 @@ extern int join_bead1, join_bead2;
 void edit_check_for_join();
 // at the release: joins the pending ends, undone with a notice when the result is unsafe
 void try_to_join_ends();
+// the cylinder under the pointer while no button is held, or -1
+extern int hover_cylinder;
+// the length change: the cylinder's midpoint and half-vector at the press
+extern double change_length_angle_centre[3], change_length_angle_dir[3];
+// the worm angle a pivot drag changes (0 theta, 1 phi, 2 tau), its value at the press, the segment of
+// the hovered bead (found by the pivot feedback) and whether Shift was held at the last pivot press
+struct WormSegment;
+extern int pivot_worm_changing;
+extern double pivot_angle_down;
+extern WormSegment* pivot_wsp;
+extern int shift_key_pressed;
+// the length change's drag: the pressed cylinder scaled about its midpoint by 2^(dx / 200)
+void change_length_angle_drag(int x, int y);
+// the geometry of a loop added round a bead (kind 1) or cylinder (kind 2): its plane (u, v), centre,
+// radius and bead count; the loop encircles the strand there
+void get_add_loop_parameters(double* u, double* v, double* centre, double* radius, int* count, int kind, int object);
+// `select callback`: the command word run on selection events, and running it with the event number
+void setCallbackSelection(const char* word);
+void callbackSelection(int n);

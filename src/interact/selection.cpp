@@ -35,6 +35,7 @@ void (*pfun_draw_selected_object)() = [] {};
 char selection_callback[command_word_size] = "";
 double handle_depth = 0.0;
 int stupid_bug = -1;
+unsigned selection_colour = 0xffffffffu;
 
 namespace {
 // the previous pick, to post a redisplay only when it changed
@@ -91,6 +92,9 @@ void selection_off() {
 }
 
 int bfacf_last_kind = -108;
+
+SelectionFeedback feedback_in_force;
+void draw_nothing() {}
 }  // namespace
 
 void select_something(int x, int y) {
@@ -142,9 +146,11 @@ void reset_selections() {
     selection_callback[0] = 0;
 }
 
+void install_selection_feedback(const SelectionFeedback& feedback) { feedback_in_force = feedback; }
+
 void set_draw_selected_object() {
-    // The feedback drawers come with the drawing of wire solids; until then every edit action draws none.
-    pfun_draw_selected_object = [] {};
+    void (*drawer)() = feedback_in_force.drawer_for ? feedback_in_force.drawer_for(edit_mode) : nullptr;
+    pfun_draw_selected_object = drawer ? drawer : draw_nothing;
     refreshWindow(0);
 }
 
@@ -171,7 +177,9 @@ void component_handle_position(double* window_out, double* world_out, int bead) 
     unproject(world_out, window_out);
 }
 
-void draw_selected_object() {}
+void draw_selected_object() {
+    if (doing_graphics && view_window_ready() && feedback_in_force.frame_step) feedback_in_force.frame_step();
+}
 
 void mouseMoveSelect(int x, int y) {
     static int previous = -1;
@@ -218,7 +226,12 @@ void mouseDragSelect(int x, int y) {
 void mouseMoveBFACF(int x, int y) {
     selection_ignore_event = 1;
     select_something(x, y);
-    if (type_of_object_selected == 1) selection_ignore_event = 0;
+    if (type_of_object_selected == 1) {
+        selection_ignore_event = 0;
+        // the preview shows where the bead would flex
+        void (*flex)() = feedback_in_force.drawer_for ? feedback_in_force.drawer_for(32) : nullptr;
+        pfun_draw_selected_object = flex ? flex : draw_nothing;
+    }
     if (type_of_object_selected != bfacf_last_kind) postRedisplayForWindow(0);
     bfacf_last_kind = type_of_object_selected;
 }

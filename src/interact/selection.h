@@ -35,6 +35,8 @@ extern char selection_callback[command_word_size];
 extern double handle_depth;
 // the bead last drawn as hovered by the magnet feedback (-1 before any)
 extern int stupid_bug;
+// colour of the highlighted component (packed, red in the low byte; opaque white)
+extern unsigned selection_colour;
 
 // picks at GLUT position (x, y) (y from the top) within select_threshold pixels: a handle (with
 // edit_show_stuff bit 8) hides beads, a bead hides cylinders; ties go to the lower number, overlapping
@@ -48,8 +50,16 @@ void reset_selections();
 void set_draw_selected_object();
 // window and world position of the handle of the component whose first bead is given
 void component_handle_position(double* window_out, double* world_out, int bead);
-// the frame's selection step; draws nothing until the feedback drawing lands
+// the frame's selection step (the map pair, the highlighted component, the feedback of manipulation)
 void draw_selected_object();
+
+// The feedback draws with GL, so it lives in the GL library, which installs it with the graphics: the
+// frame step and the drawer of each edit action. Until then (and headless) nothing is drawn.
+struct SelectionFeedback {
+    void (*frame_step)() = nullptr;                // draw_selected_object's drawing
+    void (*(*drawer_for)(int edit_mode))() = nullptr;  // the drawer of an edit action; null draws nothing
+};
+void install_selection_feedback(const SelectionFeedback& feedback);
 
 // component selection and the BFACF preview: passive motion, drag and press callbacks
 void mouseMoveSelect(int x, int y);

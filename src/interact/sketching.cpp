@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,8 +26,10 @@
 #include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "panels/txt.h"
+#include "panels/panel_command.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
+#include "render/frame_commands.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"
@@ -66,9 +69,8 @@ void refresh_view() {
     if (map_window_opened) map_refresh(true);
 }
 
-// alert texts go to the console until the panels' alert box lands
 void not_sketching() {
-    output_it("\n *** Not sketching, press `Draw' to sketch.\n");
+    alert_box("Not sketching, press `Draw' to sketch.", "OK", "");
     run_line("panel set 0");
 }
 
@@ -118,6 +120,43 @@ bool room_for_beads() {
 }
 }  // namespace
 
+bool sketching_check_stuff(const char* where) {
+    if (!par_debug_mode) return true;
+    output_it("Sketching, checking stuff (%s) ", where);
+    bool ok = (number_of_beads > 0) == (number_of_components > 0);
+    for (int c = 0; ok && c < number_of_components; c++) {
+        const FilamentC& f = links[c];
+        const int start = c == 0 ? 0 : links[c - 1].last + 1;
+        if (f.first != start || f.last < f.first || f.last >= number_of_beads) ok = false;
+        else if (prev_bead[f.first] != f.last || next_bead[f.last] != f.first) ok = false;
+        for (int b = f.first; ok && b <= f.last; b++) {
+            if (b > f.first && prev_bead[b] != b - 1) ok = false;
+            if (b < f.last && next_bead[b] != b + 1) ok = false;
+        }
+    }
+    if (ok && number_of_components > 0 && links[number_of_components - 1].last != number_of_beads - 1) ok = false;
+    if (ok) {
+        output_it("ok.\n");
+        return true;
+    }
+    char line[200];
+    snprintf(line, sizeof line, "Failing sketching check at %s.", where);
+    alert_box(line, "OK", "");
+    output_it("%s\n", line);
+    printf("%s\n", line);
+    printf("number of beads = %d.\n", number_of_beads);
+    for (int b = 0; b < number_of_beads; b++) printf("%d <-- %d --> %d\n", prev_bead[b], b, next_bead[b]);
+    printf("number of components = %d.\n", number_of_components);
+    for (int c = 0; c < number_of_components; c++) printf("component %d:  first %d, last %d\n", c, links[c].first, links[c].last);
+    return false;
+}
+
+void hideUnhideSketching() {
+    run_line("hide toggle");
+    refresh_view();
+    output_it("\n\n *** click button again to toggle hidden components\n");
+}
+
 void init_sketching_parameters() {
     sketching_flatten_factor = 0.5;
     sketching_mode = 1;
@@ -144,6 +183,7 @@ void sketch_knot() {
     knot_name = nullptr;
     set_nodarium_mode(2);
     if (!(knot_drawing_mode & 2)) par_radius_cylinder = par_radius_cylinder_thin;
+    save_restore_parameters(0);
     save_special_mode = special_mode;
     special_mode &= 4;
     for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
@@ -184,6 +224,7 @@ int sketching_new_bead(int high, int x, int y) {
              location[last][2]);
     output_it(line);
     refresh_view();
+    sketching_check_stuff("new bead");
     return high;
 }
 
@@ -212,7 +253,10 @@ int place_last_bead(int high, int x, int y) {
         return high;
     }
     const int b = prev_bead[nb];
-    if (b != n - 2) complain("!Bad data in place_bead.");
+    if (b != n - 2) {
+        complain("!Bad data in place_bead.");
+        alert_box("Very bad data in place_bead.", "OK", "");
+    }
     double zmin1, zmax1, zmin2 = 0, zmax2 = 0;
     const bool i1 = crossings(X, location[b], k == 2 ? b : b - 1, zmin1, zmax1);
     bool i2 = false;
@@ -263,7 +307,7 @@ void make_link_component_while_sketching(int closed) {
         return;
     }
     if (sketch_component_beads < 2) {
-        output_it("\n *** Need at least 2 beads in component.\n");
+        alert_box("Need at least 2 beads in component.", "OK", "");
         refreshWindow(0);
         return;
     }
@@ -277,6 +321,7 @@ void make_link_component_while_sketching(int closed) {
     }
     sketch_component_beads = 0;
     refresh_view();
+    sketching_check_stuff("open closed");
     run_line(".sketch-complete");
 }
 
@@ -308,6 +353,7 @@ void undo_last_bead_drawn() {
     number_of_beads--;
     refresh_view();
     output_it("Bead number #%d deleted.\n", number_of_beads);
+    sketching_check_stuff("delete bead");
 }
 
 void sketching_delete_all() {
@@ -336,6 +382,8 @@ void sketch_knot_finish() {
     }
     sketching_knot = 0;
     set_nodarium_mode(0);
+    sketching_check_stuff("finish");
+    save_restore_parameters(1);
     if (sketch_deleted_all)
         for (int k = 0; k < 16; k++) rotL[k] = (k % 5 == 0) ? 1.0 : 0.0;
     special_mode = save_special_mode;
@@ -356,6 +404,7 @@ void sketch_knot_finish() {
     reset_stuff_for_new_knot();
     if (par_autocolour_upon_loading) autocolour_it();
     else set_component_colours(0);
+    sketching_check_stuff("End Game");
     par_panic = saved_panic;
     run_line("panel set Main");
 }

@@ -49,5 +49,11 @@ void process_mouse_drag_sketch(int x, int y);
 void sketch_keyboard_function(unsigned char key, int x, int y);
 void sketch_special_function(int key, int x, int y);
 
+// with par_debug_mode set: checks that the components are contiguous, in order and linked in rings,
+// prints "ok." or the failure with a listing of every bead's links; returns whether it held
+bool sketching_check_stuff(const char* where);
+// "hide toggle", a refresh and the note that the button toggles again
+void hideUnhideSketching();
+
 // registers "sketch" and "qq"
 void DISPATCH_sketch();

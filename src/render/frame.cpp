@@ -10,6 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/text_helpers.h"
+#include "interact/selection.h"
 #include "invariants/dowker.h"
 #include "panels/txt.h"
 #include "render/component_drawing.h"
@@ -153,6 +154,7 @@ void draw_frame_once() {
     draw_specials();
     if (vpshow) draw_viewport_objects();
     if (dla_show == 1) dla_draw();
+    draw_selected_object();
     if (scenery_on == 1) render_scenery();
     if (drawingBlocks) drawBlocks();
     if (clipping) g.enable(GLCapability::clip_plane0, false);

@@ -20,3 +20,8 @@ void squish_worms(int, int) {}
 
 // No triads exist yet, so there is nothing to draw.
 void draw_triads() {}
+
+WormSegment* worm_find_segment(int) { return nullptr; }
+
+// no worm can be made yet, so there is nothing to embed
+void embed_worms() {}

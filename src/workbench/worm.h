@@ -26,3 +26,12 @@ void squish_worms(int a, int b);
 
 // the base-pair triads along the knot (the drawing bit 0x400000)
 void draw_triads();
+// one segment of a worm: the next of its list and its three angles (radians)
+struct WormSegment {
+    WormSegment* next = nullptr;
+    double theta = 0, phi = 0, tau = 0;
+};
+// the worm segment whose identifier is id, or null (no worm is made yet, so always null)
+WormSegment* worm_find_segment(int id);
+// clears the bead arrays and embeds every worm into them (nothing while there are no worms)
+void embed_worms();

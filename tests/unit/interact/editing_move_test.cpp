@@ -1,11 +1,14 @@
-// Edit mode's move driven through the manipulation callbacks with synthetic events, under a fixed view:
+// Edit mode's actions driven through the manipulation callbacks with synthetic events, under a fixed view:
 // an 800 × 800 viewport whose model-view shows knot x to the right and knot z upwards (knot y points
 // into the screen), so one knot unit is 400 pixels and a drag can change x and z.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
@@ -216,6 +219,131 @@ TEST_F(MoveFixture, ARefusedJoinWithoutTheUnsafetyCheckKeepsTheDragAndUndoesOnly
     EXPECT_NEAR(location[5][0], -0.45, 1e-9);
     ASSERT_FALSE(complaints.seen().empty());
     EXPECT_EQ(complaints.seen().back(), "Not allowing join because it would lead to unsafe position.");
+}
+
+// a regular octagon of radius 2 in the xy plane, counter-clockwise, and a chain along x
+Part octagon() {
+    Part p{{}, true};
+    for (int k = 0; k < 8; k++) p.beads.push_back({2 * std::cos(M_PI * k / 4), 2 * std::sin(M_PI * k / 4), 0});
+    return p;
+}
+
+struct LoopCase {
+    const char* what;
+    int kind, object;
+    int offset_mode;
+    double offset;
+    std::vector<double> centre;
+};
+
+TEST_F(MoveFixture, AnAddedLoopEncirclesTheStrandWithItsCentreOffsetAwayFromTheBend) {
+    const double r8 = 1.0 / (2 * std::sin(M_PI / 8));  // edge length 1, 8 beads
+    const double c45 = std::sqrt(0.5);
+    const double mid = (2 + 2 * c45) / 2, mid_y = 2 * c45 / 2, mid_r = std::hypot(mid, mid_y);
+    const LoopCase cases[] = {
+        {"round a bead, no offset", 1, 0, 2, 0.0, {2, 0, 0}},
+        {"round a bead, half its radius outwards", 1, 0, 2, 0.5, {2 + 0.5 * r8, 0, 0}},
+        {"round a bead, an absolute offset", 1, 2, 1, 0.3, {0, 2.3, 0}},
+        {"round a cylinder, at its midpoint pushed outwards", 2, 0, 1, 0.3,
+         {mid + 0.3 * mid / mid_r, mid_y + 0.3 * mid_y / mid_r, 0}},
+        {"round an open end, never offset", 1, 8, 2, 0.5, {0, 5, 0}},
+    };
+    Part line = chain(3, 5);
+    make_knot({octagon(), line});
+    for (const LoopCase& c : cases) {
+        add_loop_offset_mode = c.offset_mode;
+        add_loop_offset = c.offset;
+        double u[3], v[3], centre[3], radius;
+        int count;
+        get_add_loop_parameters(u, v, centre, &radius, &count, c.kind, c.object);
+        EXPECT_EQ(count, 8) << c.what;
+        EXPECT_NEAR(radius, r8, 1e-12) << c.what;
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(centre[k], c.centre[k], 1e-9) << c.what << " axis " << k;
+        // the loop's plane is perpendicular to the strand there
+        const int b = c.object, n = next_bead[b], p = prev_bead[b];
+        double t[3];
+        for (int k = 0; k < 3; k++)
+            t[k] = c.kind == 2 ? location[n][k] - location[b][k]
+                   : b == links[1].first ? location[n][k] - location[b][k]
+                                         : location[n][k] - location[p][k];
+        EXPECT_NEAR(u[0] * t[0] + u[1] * t[1] + u[2] * t[2], 0, 1e-9) << c.what;
+        EXPECT_NEAR(v[0] * t[0] + v[1] * t[1] + v[2] * t[2], 0, 1e-9) << c.what;
+        EXPECT_NEAR(u[0] * v[0] + u[1] * v[1] + u[2] * v[2], 0, 1e-9) << c.what;
+    }
+    add_loop_offset_mode = 2;
+    add_loop_offset = 0;
+}
+
+TEST_F(MoveFixture, AClickInAddLoopModeAddsAClosedLoopAndKeepsTheKnot) {
+    make_knot({chain(5)});
+    const Beads before = beads();
+    edit_mode = 8;
+    set_view();
+    manipulate_mouse(0, 0, gx(1.5), gy(0));  // the middle of cylinder 1
+    manipulate_mouse(0, 1, gx(1.5), gy(0));
+    ASSERT_EQ(number_of_components, 2);
+    EXPECT_EQ(links[1].last - links[1].first + 1, add_loop_Nbead);
+    EXPECT_TRUE(links[1].closed);
+    for (int b = 0; b < 5; b++)
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(location[b][k], before[b][k], 1e-12);
+    // every loop bead lies on the circle round the cylinder's midpoint, across the strand
+    const double r = add_loop_elength / (2 * std::sin(M_PI / add_loop_Nbead));
+    for (int b = links[1].first; b <= links[1].last; b++) {
+        EXPECT_NEAR(location[b][0], 1.5, 1e-9) << "bead " << b;
+        EXPECT_NEAR(std::hypot(location[b][1], location[b][2]), r, 1e-9) << "bead " << b;
+    }
+    expect_sound_links();
+}
+
+TEST_F(MoveFixture, ALengthChangeScalesTheCylinderAboutItsMidpointAndIsRefusedForABead) {
+    make_knot({chain(5)});
+    edit_mode = 16;
+    set_view();
+    std::string said = printed([] { manipulate_mouse(0, 0, gx(1.5), gy(0)); });
+    EXPECT_NE(said.find(" *** Move mouse to the left to decrease length, to the right to increase length."),
+              std::string::npos) << said;
+    change_length_angle_drag(gx(1.5) + 200, gy(0));  // twice as long
+    EXPECT_NEAR(location[1][0], 0.5, 1e-9);
+    EXPECT_NEAR(location[2][0], 2.5, 1e-9);
+    change_length_angle_drag(gx(1.5) - 200, gy(0));  // half as long
+    EXPECT_NEAR(location[1][0], 1.25, 1e-9);
+    EXPECT_NEAR(location[2][0], 1.75, 1e-9);
+    manipulate_mouse(0, 1, gx(1.5) - 200, gy(0));
+    const Beads before = beads();
+    set_view();
+    said = printed([] { manipulate_mouse(0, 0, gx(4), gy(0)); });
+    EXPECT_NE(said.find(" *** Not implemented for beads yet, try clicking on a cylinder."), std::string::npos) << said;
+    change_length_angle_drag(gx(4) + 100, gy(0));
+    manipulate_mouse(0, 1, gx(4) + 100, gy(0));
+    expect_near(beads(), before);
+}
+
+// what the selection callback was run with
+std::vector<int> callback_events;
+void record_callback(char[][command_word_size], int* ints, double*, unsigned char*, int) { callback_events.push_back(ints[0]); }
+
+TEST_F(MoveFixture, TheSelectionCallbackRunsAtEveryPickedEventAndOnceMoreAtTheReleaseOnlyWhenLongEnough) {
+    make_knot({chain(5)});
+    commandDispatch::addCallback("pic", record_callback);
+    commandDispatch::addCallback("pickit", record_callback);
+    auto click = [] {
+        set_view();
+        manipulate_mouse(0, 0, gx(2), gy(0));
+        manipulate_mouse(0, 1, gx(2), gy(0));
+    };
+    callback_events.clear();
+    setCallbackSelection("pic");
+    click();
+    EXPECT_TRUE(callback_events.empty()) << "a word of fewer than 4 letters runs nothing";
+    setCallbackSelection("pickit");
+    click();
+    EXPECT_EQ(callback_events, (std::vector<int>{0, 0, 1}));  // the press, the release, its clean-up
+    callback_events.clear();
+    set_view();
+    manipulate_mouse(0, 0, gx(2), gy(0.5));  // nothing picked: the trackball's
+    manipulate_mouse(0, 1, gx(2), gy(0.5));
+    EXPECT_TRUE(callback_events.empty());
+    setCallbackSelection("");
 }
 
 }  // namespace

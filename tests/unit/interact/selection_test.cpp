@@ -6,6 +6,7 @@
 
 #include "foundation/run_flags.h"
 #include "interact/editing.h"
+#include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "render/view.h"
 #include "shell/windows.h"
@@ -97,6 +98,41 @@ TEST_F(PickFixture, NoBeadsPickNothing) {
     edit_show_stuff = 8;
     pick(400, 400);
     EXPECT_EQ(type_of_object_selected, 0);
+}
+
+// an installed feedback that records which drawer is asked for and which one is drawn
+int drawer_asked = 0, drawn = 0;
+void drawer_a() { drawn = 1; }
+void drawer_b() { drawn = 2; }
+void (*choose(int mode))() {
+    drawer_asked = mode;
+    return mode == 32 ? drawer_b : mode == 1 ? drawer_a : nullptr;
+}
+
+TEST_F(PickFixture, TheDrawerFollowsTheEditActionAndTheBfacfPreviewTakesTheFlexDrawer) {
+    SelectionFeedback f;
+    f.drawer_for = choose;
+    install_selection_feedback(f);
+    edit_mode = 1;
+    set_draw_selected_object();
+    pfun_draw_selected_object();
+    EXPECT_EQ(drawn, 1);
+    edit_mode = 4;  // no drawer for it: nothing is drawn
+    drawn = 0;
+    set_draw_selected_object();
+    pfun_draw_selected_object();
+    EXPECT_EQ(drawn, 0);
+    make_knot({{{{0, 0, 0}, {0.5, 0, 0}, {0.5, 0.5, 0}}, false}});
+    mouseMoveBFACF(400, 400);  // over bead 0
+    EXPECT_EQ(drawer_asked, 32);
+    EXPECT_EQ(selection_ignore_event, 0);
+    pfun_draw_selected_object();
+    EXPECT_EQ(drawn, 2);
+    mouseMoveBFACF(700, 100);  // over nothing: events go to the trackball again
+    EXPECT_EQ(selection_ignore_event, 1);
+    install_selection_feedback(SelectionFeedback{});
+    edit_mode = 1;
+    set_draw_selected_object();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "interact/sketching.h"
 #include "render/view.h"
+#include "render/draw.h"
+#include "shell/modes.h"
 #include "shell/windows.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
@@ -140,6 +143,56 @@ TEST_F(SketchFixture, RemovingTheLastBeadReopensTheRingOverThePreviousOne) {
     undo_last_bead_drawn();
     ASSERT_EQ(complaints.seen().size(), 1u);
     EXPECT_EQ(complaints.seen()[0], "!No beads to delete.\n");
+}
+
+TEST_F(SketchFixture, TheDebugCheckPassesASoundSketchAndListsTheLinksOfABrokenOne) {
+    make_knot({chain(3), chain(2, 1)});
+    EXPECT_EQ(printed([] { EXPECT_TRUE(sketching_check_stuff("quiet")); }), "") << "silent without debug mode";
+    const int saved_debug = par_debug_mode;
+    par_debug_mode = 1;
+    EXPECT_EQ(printed([] { EXPECT_TRUE(sketching_check_stuff("new bead")); }),
+              "Sketching, checking stuff (new bead) ok.\n");
+    struct Fault {
+        const char* what;
+        void (*spoil)();
+    };
+    const Fault faults[] = {
+        {"a ring not closed", [] { next_bead[2] = 1; }},
+        {"an inner bead linked out of order", [] { prev_bead[1] = 2; }},
+        {"a gap between components", [] { links[1].first = 4; }},
+        {"the last component short of the last bead", [] { number_of_beads = 6; }},
+    };
+    for (const Fault& f : faults) {
+        make_knot({chain(3), chain(2, 1)});
+        f.spoil();
+        ComplaintCollector complaints;
+        const std::string said = printed([] { EXPECT_FALSE(sketching_check_stuff("finish")); });
+        EXPECT_NE(said.find("Failing sketching check at finish.\n"), std::string::npos) << f.what << ": " << said;
+        EXPECT_NE(said.find("number of beads = "), std::string::npos) << f.what;
+        EXPECT_NE(said.find("component 1:  first "), std::string::npos) << f.what;
+    }
+    par_debug_mode = saved_debug;
+}
+
+TEST_F(SketchFixture, FinishingPutsBackTheDisplayStateSketchingReplacedButKeepsBeadsAndCylinders) {
+    sketching_knot = 0;
+    doing_graphics = 1;  // sketching needs a view window; the headless stand-in serves it
+    const int saved_mode = nodarium_mode;
+    nodarium_mode = 0;
+    par_vscale = 0.35;
+    par_xtrans = 0.5;
+    knot_drawing_mode = 1;
+    printed([] { sketch_knot(); });
+    ASSERT_EQ(sketching_knot, 1);
+    EXPECT_EQ(knot_drawing_mode, 18);
+    EXPECT_EQ(par_xtrans, 0.0);
+    par_vscale = 1.2;  // an Alt drag zoomed while sketching
+    printed([] { sketch_knot_finish(); });
+    EXPECT_EQ(sketching_knot, 0);
+    EXPECT_DOUBLE_EQ(par_vscale, 0.35);
+    EXPECT_EQ(par_xtrans, 0.0);
+    EXPECT_EQ(knot_drawing_mode, 18);
+    set_nodarium_mode(saved_mode);
 }
 
 }  // namespace
