@@ -41,6 +41,15 @@ void panel_save_settings(const char* folder);
 // (use_control_panel, set by the start options, is a run flag: foundation/run_flags.h)
 // draws the control panel
 void draw_control_panel();
+// draws the visible objects into the current window (the draw-init hook first); the same for another window
+void draw_control_panel_objects();
+void draw_control_panel_objects_alt();
+// makes the size record pretend the panel is w by h pixels and measures the labels again
+void cpanel_set_to_redraw(double w, double h);
+// picks the panel font from the window width
+void auto_set_prop_font_size();
+// the panel's turn, given in degrees
+void set_control_panel_rotation(double degrees);
 
 // 1 while the control-panel window is open (a demo that closes the windows clears it)
 extern int control_panel_opened;
@@ -68,5 +77,5 @@ void set_control_panel_leave_actions(int panel_mask, int subpanel_mask);
 void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
 // runs a panel button's fixed command line unrecorded and tells where to find more options
 void gui_execute_command(const char* line);
-// builds the Main panel once (its tabs)
-void add_main_panel_objects();
+// true once initialize_GUI installed the hooks (never without the panel window)
+bool panel_hooks_installed();

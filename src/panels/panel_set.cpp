@@ -32,7 +32,9 @@ void view_title(const char* title) {
     graphics().set_window_title(title);
 }
 
-void leave_actions(int panel, int subpanel) {
+}  // namespace
+
+void panel_mode_leave_actions(int panel, int subpanel) {
     if (panel == sketch_panel && subpanel == 1) {
         sketch_knot_finish();
         view_title("Nodarium Arena");
@@ -42,7 +44,7 @@ void leave_actions(int panel, int subpanel) {
     }
 }
 
-void enter_actions(int panel, int subpanel) {
+void panel_mode_enter_actions(int panel, int subpanel) {
     if (panel == sketch_panel && subpanel == 1) {
         sketch_knot();
         view_title("Nodarium Sketch");
@@ -51,7 +53,6 @@ void enter_actions(int panel, int subpanel) {
         view_title("Nodarium Edit");
     }
 }
-}  // namespace
 
 int lookup_control_panel_name(const char* name, int* number) {
     if (!name) return 1;
@@ -76,8 +77,10 @@ void switch_control_panel(int panel, int subpanel) {
     // recorded first, so that a panel switch run by a leave action (the sketch finish runs
     // "panel set Main") finds the new pair in place and leaves nothing a second time
     set_control_panel_subpanel(panel, subpanel);
-    leave_actions(old_panel, old_subpanel);
-    enter_actions(panel, subpanel);
+    // with the panel window the hooks bring the modes; without it they are brought here
+    if (panel_hooks_installed()) return;
+    panel_mode_leave_actions(old_panel, old_subpanel);
+    panel_mode_enter_actions(panel, subpanel);
 }
 
 void panel_set(const char* panel_word, int panel_int, int sub_int, int nargs) {

@@ -22,3 +22,6 @@ extern void (*relaxCallbackLua)(int phase);
 // offers a special key (its name, the modifier bits, the pointer) to the script keyboard hook;
 // 1 when a script handled it. No script hooks in yet: never handled.
 int lua_Keyboard(const char* key_name, int modifiers, int x, int y);
+
+// the Lua panel's widgets, made once; none yet
+void add_Lua_panel_objects();

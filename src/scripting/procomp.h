@@ -4,3 +4,6 @@
 
 // clears the biofeedback query flag when biofeedback mapping is on
 void reset_procomp();
+
+// the biofeedback panel's widgets, made once; none yet
+void add_procomp_panel();

@@ -238,6 +238,12 @@ public:
                      const float /*colour*/[4]) {}
     // draw into the back buffer (true) or the front buffer
     virtual void draw_buffer(bool /*back*/) {}
+
+    // --- the portals of the control panel: all GL attributes saved (restored by pop_attributes), and the
+    // projection matrix pushed and popped, the model-view matrix current afterwards
+    virtual void push_all_attributes() {}
+    virtual void push_projection() {}
+    virtual void pop_projection() {}
 };
 
 

@@ -124,6 +124,7 @@ void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
 void DISPATCH_panel();
+void DISPATCH_Portal();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -205,6 +206,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_extras();
     DISPATCH_stuff();
     DISPATCH_panel();
+    DISPATCH_Portal();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

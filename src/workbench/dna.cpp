@@ -19,3 +19,15 @@ int handle_ATGC_section_ND(FILE* f) { return skip_section_payload(f, "ATGC"); }
 // No loop or sequence is kept to write yet.
 void save_DNAL_section(FILE*) {}
 void save_ATGC_section_ND(FILE*, int) {}
+
+void add_dna_loop_search_panel_objects() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+}
+
+void add_dna_loop_display_panel_objects() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+}

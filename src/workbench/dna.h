@@ -26,3 +26,8 @@ extern bool atgc;
 int handle_ATGC_section_ND(FILE* f);
 // writes the ATGC section of component c
 void save_ATGC_section_ND(FILE* f, int c);
+
+// the DNA loop search and display widgets of the Constructions panel's later subpanels, each made once;
+// none yet
+void add_dna_loop_search_panel_objects();
+void add_dna_loop_display_panel_objects();
