@@ -30,8 +30,9 @@ void portal_handler(char words[][command_word_size], int* ints, double* reals, u
     if (strcmp(option, "init") == 0) {
         portal.clear();
     } else if (strcmp(option, "ds") == 0) {
-        portal_light_diffuse = float(reals[2]);
-        portal_light_specular = float(reals[3]);
+        // (the values stand one place before their words: reals[1] is the word after the option)
+        portal_light_diffuse = float(reals[1]);
+        portal_light_specular = float(reals[2]);
         g.post_redisplay();
     } else if (strcmp(option, "add") == 0) {
         if (npar != 2) output_it("portal add p\nor\nportal add AB\nwhere A,B = x|y|z|X|Y|Z and A not parallel to B\n");
@@ -47,8 +48,7 @@ void portal_handler(char words[][command_word_size], int* ints, double* reals, u
         if (doing_graphics) g.enable(GLCapability::lighting, false);
     } else if (strcmp(option, "set") == 0) {
         if (!doing_graphics) return;
-        const int id = int(reals[2]);
-        (void)ints;
+        const int id = ints[1];
         bool open = false;
         for (const WindowInfo& w : window_info) open = open || (w.open && w.id == id && id != window_not_created);
         if (!open) {
