@@ -151,10 +151,9 @@ void copy_resource_to_stdout(const char* name) {
     fclose(f);
 }
 
-bool gui_hooks_installed = false;
 }  // namespace
 
-bool panel_hooks_installed() { return gui_hooks_installed; }
+bool panel_hooks_installed() { return ndui_enter_hook() == set_control_panel_enter_actions; }
 
 void set_control_panel_enter_actions(int panel, int subpanel) {
     // (a missing home folder ends the start-up, so the warning for it on later entries cannot arise)
@@ -344,7 +343,6 @@ void gui_execute_command(const char* line) {
 }
 
 void initialize_GUI() {
-    gui_hooks_installed = true;
     nduiDrawInitFunc(draw_control_panel_init_actions);
     nduiEnterFunc(set_control_panel_enter_actions);
     nduiLeaveFunc(set_control_panel_leave_actions);

@@ -77,5 +77,5 @@ void set_control_panel_leave_actions(int panel_mask, int subpanel_mask);
 void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
 // runs a panel button's fixed command line unrecorded and tells where to find more options
 void gui_execute_command(const char* line);
-// true once initialize_GUI installed the hooks (never without the panel window)
+// true while the hooks of initialize_GUI are installed (never without the panel window)
 bool panel_hooks_installed();

@@ -376,6 +376,8 @@ void nduiEnterFunc(void (*f)(int, int)) { enter_hook = f; }
 void nduiLeaveFunc(void (*f)(int, int)) { leave_hook = f; }
 void nduiSetnameFunc(void (*f)(int, int)) { setname_hook = f; }
 
+void (*ndui_enter_hook())(int, int) { return enter_hook; }
+
 void ndui_setname(int panel, int subpanel) {
     if (setname_hook) setname_hook(panel, subpanel);
 }

@@ -173,6 +173,8 @@ void nduiDrawInitFunc(void (*f)(int));
 void nduiEnterFunc(void (*f)(int, int));
 void nduiLeaveFunc(void (*f)(int, int));
 void nduiSetnameFunc(void (*f)(int, int));
+// the enter hook installed, or null
+void (*ndui_enter_hook())(int, int);
 // runs the set-name hook, when installed
 void ndui_setname(int panel_mask, int subpanel_mask);
 // runs the draw-init hook for a panel (before its widgets are drawn)
