@@ -46,6 +46,14 @@ void draw_control_panel_objects();
 void draw_control_panel_objects_alt();
 // makes the size record pretend the panel is w by h pixels and measures the labels again
 void cpanel_set_to_redraw(double w, double h);
+// the GL colour from a packed panel colour, dimmed while the panel is off
+void cpanel_set_colour(int colour);
+// the roller is drawn afresh each time: nothing to compile
+void make_roller_dlist(char*);
+// 1 when the rectangle lies on the screen
+int size_OK(int x1, int x2, int y1, int y2);
+// " *** Control Panel: TEXT" on standard error
+void control_panel_complain(const char* text);
 // picks the panel font from the window width
 void auto_set_prop_font_size();
 // the panel's turn, given in degrees

@@ -21,6 +21,7 @@
 #include "panels/panel_mouse.h"
 #include "panels/panel_set.h"
 #include "panels/toolkit.h"
+#include "shell/command_window.h"
 #include "shell/graphics.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
@@ -137,6 +138,8 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         else control_panel_rotation = r1 * M_PI / 180;
     } else if (strcmp(option, "reset") == 0) {
         control_panel_rotation = 0;
+        use_glf_font = 0;
+        auto_set_prop_font_size();
     } else if (strcmp(option, "info") == 0) {
         display_info_panel_objects("", 0, 0);
     } else if (strcmp(option, "memo") == 0) {

@@ -511,8 +511,21 @@ void control_panel_mouse_move(int x, int y) {
 }
 
 void fix_control_panel_aspect() {
+    // in debug mode a burst of snaps (five within 20 seconds of each other) is cut short
+    static long previous_ms = 0;
+    static int calls = 0;
+    const long now = long(elapsed_Tms());
+    if (par_debug_mode) printf("iii: %ld %ld %d\n", now, previous_ms, calls);
+    if (now - previous_ms >= 20001) calls = 0;
+    const int before = calls++;
+    previous_ms = now;
+    if (par_debug_mode && before >= 5) {
+        fputs("Ignoring fix_control_panel_aspect ().", stdout);
+        return;
+    }
     int w, h;
     if (!control_panel_aspect_snap(window_info[1].width, window_info[1].height, &w, &h)) return;
+    if (par_debug_mode) printf("Reshaping control panel to (%d, %d).\n", w, h);
     graphics().set_window(window_info[1].id);
     graphics().reshape_window(w, h);
     select_view_window();

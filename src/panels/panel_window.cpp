@@ -226,6 +226,14 @@ void control_panel_reshape(int w, int h) {
     pick_font(cp.width);
 }
 
+void cpanel_set_colour(int colour) { set_colour(colour); }
+
+void make_roller_dlist(char*) {}
+
+int size_OK(int x1, int x2, int y1, int y2) { return 0 <= x1 && x2 <= xscreen && 0 <= y1 && y2 <= yscreen ? 1 : 0; }
+
+void control_panel_complain(const char* text) { fprintf(stderr, " *** Control Panel: %s\n", text); }
+
 void auto_set_prop_font_size() { pick_font(window_info[1].width); }
 
 void set_control_panel_rotation(double degrees) { control_panel_rotation = degrees * M_PI / 180; }
