@@ -1,12 +1,13 @@
 // A portal in a real window under the X server of the test run: on a control panel 320 pixels wide, the
 // Tangle Calculator's portal of 75 by 75 units at (80, 4) is the square of 150 by 150 pixels at (160, 8),
 // cleared to the view's background; nothing outside it is touched, a portal of another panel is not drawn, and
-// with drawing off the knot is not drawn.
+// with drawing off the knot is not drawn; the knot is translated, turned and scaled as in the view window.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/run_flags.h"
 #include "panels/portals.h"
 #include "render/frame.h"
+#include "render/view_rotation.h"
 #include "shell/graphics_gl.h"
 
 // (the sanitizer options for Mesa's and freeglut's memory are view_window_test.cpp's, for the whole program)
@@ -24,6 +26,15 @@ GlutGraphics gl;
 int knot_draws = 0;
 void count_knot() { ++knot_draws; }
 void draw_nothing() {}
+// a white dot at (4, 0, 0) of the knot's space, unlit
+void draw_dot() {
+    glDisable(GL_LIGHTING);
+    glPointSize(5);
+    glColor3f(1, 1, 1);
+    glBegin(GL_POINTS);
+    glVertex3d(4, 0, 0);
+    glEnd();
+}
 
 // the bounding box of the pixels of one colour in the back buffer of a w by h window
 struct Box {
@@ -93,6 +104,27 @@ TEST(Portal, CoversItsSquareOfPanelUnitsOnlyOnItsPanel) {
     drawControlPanelPortals(0x4000);
     EXPECT_EQ(pixels_of(320, 400, 0, 0, 255).count, 320 * 400);
     EXPECT_EQ(knot_draws, 1);
+
+    // the knot is placed as the view window places it: translated, then turned by rotL, then scaled; a
+    // quarter turn about z takes the dot from the right of the portal's centre to above it
+    par_drawing = 1;
+    pfun_draw_knot = draw_dot;
+    const double saved_rotation[16] = {rotL[0], rotL[1], rotL[2],  rotL[3],  rotL[4],  rotL[5],  rotL[6],  rotL[7],
+                                       rotL[8], rotL[9], rotL[10], rotL[11], rotL[12], rotL[13], rotL[14], rotL[15]};
+    const double quarter[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (int k = 0; k < 16; k++) rotL[k] = quarter[k];
+    par_xtrans = 1;
+    par_vscale = 0.35;
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawControlPanelPortals(0x4000);
+    const Box dot = pixels_of(320, 400, 255, 255, 255);
+    ASSERT_GT(dot.count, 0);
+    // the portal's centre is (235, 83); one unit at the origin's depth is 75 / (8 tan 30°) = 16.2 pixels
+    const double unit = 75 / (8 * std::tan(M_PI / 6));
+    EXPECT_NEAR((dot.x0 + dot.x1) / 2.0, 234.5 + 1 * unit, 1.5);
+    EXPECT_NEAR((dot.y0 + dot.y1) / 2.0, 82.5 + 4 * 0.35 * unit, 1.5);
+    for (int k = 0; k < 16; k++) rotL[k] = saved_rotation[k];
+    par_xtrans = 0;
     portal.clear();
     install_graphics(nullptr);
 }
