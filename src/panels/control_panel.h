@@ -1,5 +1,6 @@
-// control_panel.h — the control panel's definitions: its panels, subpanels and control sets.
-// Only the rebinding of the per-component control sets stands so far.
+// control_panel.h — the control panel as a whole: the registry of its 24 panels and their tabs, the hooks run
+// on entering, leaving and drawing a panel, its window (opening, reshaping, drawing), the `panel` command's
+// body and the settings memo. The per-component control sets are not rebound yet.
 #pragma once
 
 #include <string>
