@@ -22,23 +22,25 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 "$program" -nomonitor -start 'tfunc 9 "panel info; param fov; param v-dist"; tfunc 9.5 "exit force"' >"$work/out" 2>&1 &
 started=$(date +%s%N)
 pid=$!
-at() { while [ $(($(date +%s%N) - started)) -lt "$1" ]; do sleep 0.05; done; }
+at() { while [ $(($(date +%s%N) - started)) -lt $((shown + $1)) ]; do sleep 0.05; done; }
 
 for _ in $(seq 100); do
   xwininfo -name "Nodarium Control Panel" >/dev/null 2>&1 && break
   sleep 0.1
 done
+# the clicks follow the window's appearance; the listing at 9 s leaves room for a slow start
+shown=$(($(date +%s%N) - started))
 
 # the panel is 344 pixels for 160 units at (813, 15); the Surf tab is the upper row's second column
-at 3000000000
+at 1500000000
 xdotool mousemove 887 26 click 1
 # the " Uncoupled" knob centre is at (64, 28.78) units
-at 4000000000
+at 2300000000
 xdotool mousemove 951 616 click 1
 # the FOV value box centre is at (121, 52.78) units
-at 5000000000
+at 3100000000
 xdotool mousemove 1073 564 click --repeat 2 --delay 60 1
-at 6000000000
+at 3900000000
 xdotool key BackSpace BackSpace BackSpace 4 5 Return
 
 wait "$pid"
