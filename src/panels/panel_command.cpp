@@ -123,6 +123,7 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         control_panel_on = 0;
         control_panel_drawing = 0;
         refreshWindow(1);
+        select_view_window();
     } else if (strcmp(option, "on") == 0) {
         graphics().set_window(window_info[1].id);
         graphics().set_mouse_callback(control_panel_mouse_down_up);
@@ -130,6 +131,7 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         control_panel_drawing = 1;
         control_panel_on = 1;
         refreshWindow(1);
+        select_view_window();
     } else if (strcmp(option, "draw") == 0) {
         draw_control_panel();
         select_view_window();
