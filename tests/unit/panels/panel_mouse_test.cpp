@@ -236,6 +236,37 @@ TEST(PanelDoubleClick, ValueBoxTypesLabelResetsPressesEndTheEntry) {
     set_control_panel_subpanel(0, 0);
 }
 
+// check boxes of four rows of 5 units at (0, 200): item k's knob centre is (2.5, 217.5 - 5 k), hit half-size 2.25
+struct CheckBoxCase {
+    const char* what;
+    double press_y, release_y;
+    int expected;
+    bool called;
+};
+
+TEST(PanelPointer, CheckBoxesFlipTheirBitOnlyWhenReleasedOnTheSameKnob) {
+    constexpr int R = 1 << 30;  // a panel of this test's boxes alone
+    const CheckBoxCase cases[] = {
+        {"pressed and released on item 2", 207.5, 207.5, 0b0101, true},
+        {"pressed on item 2, released on item 3", 207.5, 202.5, 0b0001, false},
+        {"pressed between the knobs of items 1 and 2", 210, 210, 0b0001, false},
+        {"item 0 flips off", 217.5, 217.5, 0b0000, true},
+    };
+    int state = 0b0001;
+    add_radio_button2(0, 200, 40, 20, 1, &state, "a|b|c|d", on_radio, R, 1);
+    set_control_panel_subpanel(R, 1);
+    for (const CheckBoxCase& c : cases) {
+        state = 0b0001;
+        radio_old = -1;
+        cave_cpanel_button_up_down(left, down, 2.5, c.press_y);
+        cave_cpanel_button_up_down(left, up, 2.5, c.release_y);
+        EXPECT_EQ(state, c.expected) << c.what;
+        EXPECT_EQ(radio_old, c.called ? 0b0001 : -1) << c.what;
+        EXPECT_EQ(cpanel_mouse_mode, -1) << c.what;
+    }
+    set_control_panel_subpanel(0, 0);
+}
+
 TEST(PanelPointer, ReadoutAndTurnedPanel) {
     WindowInfo saved = window_info[1];
     window_info[1].width = 320;

@@ -311,11 +311,11 @@ TEST(PanelSliderDrag, ClampsRoundsIntsAndRollsOn) {
 
 // an entry that cannot start its mode shows the first panel instead
 void refuse_on_enter(int panel, int) {
-    if (panel == (1 << 26)) set_control_panel_subpanel(1 << 20, 1);
+    if (panel == (1 << 26)) set_control_panel_subpanel(1 << 29, 1);
 }
 
 TEST(PanelShow, AHookThatShowsAnotherPanelHasTheLastWord) {
-    constexpr int refused = 1 << 26, instead = 1 << 20;
+    constexpr int refused = 1 << 26, instead = 1 << 29;
     add_label(0, 0, 1, 1, "on the panel shown instead", instead);
     nduiEnterFunc(refuse_on_enter);
     set_control_panel_subpanel(refused, 1);
