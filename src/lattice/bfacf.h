@@ -5,3 +5,6 @@
 // true when the engine's lattice knot is taut (every corner's opposite site occupied); complains and
 // gives false when no knot is loaded
 bool taut_bfacf();
+
+// the lattice-knot panels' widgets, made once on the first panel entry; none yet
+void add_clk_panel_objects();

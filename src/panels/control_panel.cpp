@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "command/decoder.h"
 #include "foundation/common_utilities.h"
@@ -11,9 +12,24 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "command/scripts.h"
+#include "foundation/files.h"
+#include "foundation/registry.h"
+#include "lattice/bfacf.h"
+#include "panels/panel_definitions.h"
+#include "panels/panel_set.h"
+#include "panels/portals.h"
 #include "panels/toolkit.h"
+#include "render/draw.h"
 #include "render/view.h"
+#include "scripting/lua.h"
+#include "scripting/procomp.h"
+#include "shell/graphics.h"
 #include "shell/windows.h"
+#include "tangles/tangle_calc.h"
+#include "tangles/vexilon/vexilon.h"
+#include "workbench/celtic.h"
+#include "workbench/dna.h"
 
 int panel_remember_settings = 1;
 
@@ -98,36 +114,218 @@ double add_control_panel_tabs() {
     return y;
 }
 
-void add_main_panel_objects() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-    add_control_panel_tabs();
+namespace {
+void print_out(const char* text) { fputs(text, stdout); }
+
+// a fixed line through the decoder, recorded or not
+void run(const char* text, bool record) {
+    char line[command_word_size * 4];
+    snprintf(line, sizeof line, "%s", text);
+    if (record) decode_line(line);
+    else decode_line_nomemo(line);
 }
+
+// the view window's title, the view window selected first
+void view_title(const char* title) {
+    if (!view_window_ready()) return;
+    select_view_window();
+    graphics().set_window_title(title);
+}
+
+// the view window's clear colour
+void view_clear_colour(float r, float g, float b, float a) {
+    if (!view_window_ready()) return;
+    select_view_window();
+    graphics().clear_colour(r, g, b, a);
+}
+
+// the resource folder's file copied to standard output
+void copy_resource_to_stdout(const char* name) {
+    if (!nodarium_resource_directory) return;
+    const std::string path = std::string(nodarium_resource_directory) + "/" + name;
+    FILE* f = fopen(path.c_str(), "r");
+    if (!f) return;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) fwrite(buffer, 1, n, stdout);
+    fclose(f);
+}
+
+}  // namespace
+
+bool panel_hooks_installed() { return ndui_enter_hook() == set_control_panel_enter_actions; }
 
 void set_control_panel_enter_actions(int panel, int subpanel) {
     // (a missing home folder ends the start-up, so the warning for it on later entries cannot arise)
     if (par_debug_mode) {
         char line[80];
         snprintf(line, sizeof line, "Entering control panel #%d/%d.\n", panel, subpanel);
-        fputs(line, stdout);
+        print_out(line);
     }
-    add_main_panel_objects();
+    add_control_panel_objects();
+    add_clk_panel_objects();
     reset_sliders();
-    if (panel == 0x8) add_disp_panel_objects();
+    recordMatricesPortal();
+    static bool demoa_run = false, demob_run = false, paint_run = false, bench_run = false, lorenz_run = false,
+                procomp_run = false;
+    switch (panel) {
+    case 0x1:
+    case 0x1000:
+        add_dynamics_panel_objects();
+        break;
+    case 0x2:
+        add_4d_control_panel_objects();
+        view_title("Nodarium 4D Arena");
+        break;
+    case 0x4:
+        if (subpanel == 1) {
+            add_sketch_panel_objects();
+            panel_mode_enter_actions(panel, subpanel);
+        }
+        break;
+    case 0x8:
+        add_surf_panel_objects();
+        add_disp_panel_objects();
+        break;
+    case 0x40:
+        add_Lua_panel_objects();
+        break;
+    case 0x80:
+        panel_mode_enter_actions(panel, subpanel);
+        break;
+    case 0x100:
+        if (subpanel == 1 && !demoa_run) {
+            demoa_run = true;
+            run(par_graph_mode ? "<basic-graph-demos" : "<DemoA.nds", true);
+        }
+        break;
+    case 0x200:
+        add_tcalc_panel_objects();
+        vexilon_relax(2);
+        if (subpanel == 8 || subpanel == 16) vexilon_mode = 1;
+        else if (subpanel == 4) vexilon_mode = 2;
+        if (subpanel == 2) {
+            add_Vexilon_Dyna_panel_objects();
+            view_title("Nodarium Vexilon Dynamics");
+        } else if (subpanel == 4 || subpanel == 8) {
+            add_Vexilon_X_panel_objects();
+            add_Vexilon_R_panel_objects();
+            view_title(subpanel == 4 ? "Nodarium Vexilon-R" : "Nodarium Vexilon-X");
+        } else if (subpanel == 16) {
+            add_Vexilon_X_examples_panel();
+            view_title("Nodarium Vexilon Examples");
+        }
+        break;
+    case 0x400:
+        if (!paint_run) {
+            paint_run = true;
+            read_input_from_file("initialize-paint-panel.nds");
+        }
+        break;
+    case 0x800:
+        if (subpanel == 1 && !demob_run) {
+            demob_run = true;
+            read_input_from_file("DemoB.nds");
+        }
+        break;
+    case 0x2000:
+        run("reset all", false);
+        run("resize 700", false);
+        print_out("\n\n\n\n");
+        if (!bench_run) {
+            bench_run = true;
+            read_input_from_file("initialize-benchmarks.nds");
+        } else {
+            run("GLinfo", false);
+        }
+        break;
+    case 0x4000:
+        view_title("Tangle Calculator Stack");
+        add_tcalc_panel_objects();
+        initialize_interactive_tangle_calculator();
+        view_clear_colour(0.1f, 0.3f, 0.3f, 1.0f);
+        break;
+    case 0x8000:
+        if (!lorenz_run) {
+            lorenz_run = true;
+            add_lorenz_panel_objects();
+            print_out("add lorenz panel");
+            read_input_from_file("initialize-Lorenz.nds");
+        }
+        break;
+    case 0x10000:
+        add_cat_panel_objects();
+        break;
+    case 0x20000:
+        if (!procomp_run) {
+            procomp_run = true;
+            add_procomp_panel();
+            run("<init_procomp.nds", true);
+        }
+        print_out("See the file `ProComp_README.html' in the Nodarium resource directory for commands and options.\n");
+        break;
+    case 0x80000:
+        if (subpanel == 1) {
+            add_cons_panel_objects();
+            copy_resource_to_stdout("ConsPanelEntry.txt");
+        } else if (subpanel == 2 || subpanel == 4) {
+            add_dna_loop_search_panel_objects();
+            add_dna_loop_display_panel_objects();
+        }
+        break;
+    case 0x200000:
+        add_export_panel_objects();
+        break;
+    case 0x400000:
+        add_comp_panel_objects();
+        break;
+    case 0x800000:
+        sketch_celtic_start();
+        view_title("Nodarium Celtic");
+        break;
+    default:
+        break;
+    }
 }
 
 void set_control_panel_leave_actions(int panel, int subpanel) {
     if (par_debug_mode) {
         char line[80];
         snprintf(line, sizeof line, "Leaving cp #%d/%d.\n", panel, subpanel);
-        fputs(line, stdout);
+        print_out(line);
+    }
+    switch (panel) {
+    case 0x4:
+    case 0x80:
+        panel_mode_leave_actions(panel, subpanel);
+        break;
+    case 0x200:
+        view_title("Nodarium Arena");
+        break;
+    case 0x4000: {
+        if (subpanel == 1) exit_interactive_tangle_calculator();
+        else run("string", false);
+        view_title("Nodarium Arena");
+        const unsigned c = unsigned(par_back);
+        view_clear_colour((c & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, ((c >> 16) & 0xff) / 255.0f,
+                          ((c >> 24) & 0xff) / 255.0f);
+        break;
+    }
+    case 0x800000:
+        sketch_celtic_finish();
+        view_title("Nodarium Arena");
+        break;
+    default:
+        break;
     }
 }
 
 void set_control_panel_setname_actions(int, int) {}
 
-void draw_control_panel_init_actions(int) {}
+void draw_control_panel_init_actions(int panel) {
+    // the anchors button shows whether anchors are drawn now
+    if (panel == 0x1000) anchors_shown = (knot_drawing_mode & 0x4000) && par_anchor ? 1 : 0;
+}
 
 void gui_execute_command(const char* line) {
     output_it("\n");

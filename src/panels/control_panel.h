@@ -1,5 +1,6 @@
-// control_panel.h — the control panel's definitions: its panels, subpanels and control sets.
-// Only the rebinding of the per-component control sets stands so far.
+// control_panel.h — the control panel as a whole: the registry of its 24 panels and their tabs, the hooks run
+// on entering, leaving and drawing a panel, its window (opening, reshaping, drawing), the `panel` command's
+// body and the settings memo. The per-component control sets are not rebound yet.
 #pragma once
 
 #include <string>
@@ -41,6 +42,23 @@ void panel_save_settings(const char* folder);
 // (use_control_panel, set by the start options, is a run flag: foundation/run_flags.h)
 // draws the control panel
 void draw_control_panel();
+// draws the visible objects into the current window (the draw-init hook first); the same for another window
+void draw_control_panel_objects();
+void draw_control_panel_objects_alt();
+// makes the size record pretend the panel is w by h pixels and measures the labels again
+void cpanel_set_to_redraw(double w, double h);
+// the GL colour from a packed panel colour, dimmed while the panel is off
+void cpanel_set_colour(int colour);
+// the roller is drawn afresh each time: nothing to compile
+void make_roller_dlist(char*);
+// 1 when the rectangle lies on the screen
+int size_OK(int x1, int x2, int y1, int y2);
+// " *** Control Panel: TEXT" on standard error
+void control_panel_complain(const char* text);
+// picks the panel font from the window width
+void auto_set_prop_font_size();
+// the panel's turn, given in degrees
+void set_control_panel_rotation(double degrees);
 
 // 1 while the control-panel window is open (a demo that closes the windows clears it)
 extern int control_panel_opened;
@@ -68,5 +86,5 @@ void set_control_panel_leave_actions(int panel_mask, int subpanel_mask);
 void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
 // runs a panel button's fixed command line unrecorded and tells where to find more options
 void gui_execute_command(const char* line);
-// builds the Main panel once (its tabs)
-void add_main_panel_objects();
+// true while the hooks of initialize_GUI are installed (never without the panel window)
+bool panel_hooks_installed();

@@ -21,6 +21,7 @@
 #include "panels/panel_mouse.h"
 #include "panels/panel_set.h"
 #include "panels/toolkit.h"
+#include "shell/command_window.h"
 #include "shell/graphics.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
@@ -122,6 +123,7 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         control_panel_on = 0;
         control_panel_drawing = 0;
         refreshWindow(1);
+        select_view_window();
     } else if (strcmp(option, "on") == 0) {
         graphics().set_window(window_info[1].id);
         graphics().set_mouse_callback(control_panel_mouse_down_up);
@@ -129,6 +131,7 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         control_panel_drawing = 1;
         control_panel_on = 1;
         refreshWindow(1);
+        select_view_window();
     } else if (strcmp(option, "draw") == 0) {
         draw_control_panel();
         select_view_window();
@@ -137,6 +140,8 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
         else control_panel_rotation = r1 * M_PI / 180;
     } else if (strcmp(option, "reset") == 0) {
         control_panel_rotation = 0;
+        use_glf_font = 0;
+        auto_set_prop_font_size();
     } else if (strcmp(option, "info") == 0) {
         display_info_panel_objects("", 0, 0);
     } else if (strcmp(option, "memo") == 0) {

@@ -14,3 +14,6 @@ int lookup_control_panel_name(const char* name, int* number);
 void switch_control_panel(int panel, int subpanel);
 // `panel set PANEL [SUB]`: words and integers of the arguments after "set", and their count
 void panel_set(const char* panel_word, int panel_int, int sub_int, int nargs);
+// the program modes of the Sketch (subpanel 1) and Edit panels: started on entering, finished on leaving
+void panel_mode_enter_actions(int panel, int subpanel);
+void panel_mode_leave_actions(int panel, int subpanel);

@@ -344,11 +344,15 @@ void reset_sliders2(int redraw) {
 void reset_sliders() { reset_sliders2(1); }
 
 void set_control_panel_subpanel(int panel, int subpanel) {
+    static unsigned showings = 0;
+    const unsigned showing = ++showings;
     PanelObject* head = first_panel_object;
     if (panel != current_control_panel || subpanel != current_control_subpanel) {
         if (current_control_panel && leave_hook) leave_hook(current_control_panel, current_control_subpanel);
         if (panel && enter_hook) enter_hook(panel, subpanel);
         if (panel && setname_hook) setname_hook(panel, subpanel);
+        // a hook that showed another panel (a mode that could not start goes back to Main) has the last word
+        if (showings != showing) return;
     }
     last_subpanel[inverse_shift(panel)] = subpanel;
     current_control_panel = panel;
@@ -372,6 +376,8 @@ void nduiDrawInitFunc(void (*f)(int)) { draw_init_hook = f; }
 void nduiEnterFunc(void (*f)(int, int)) { enter_hook = f; }
 void nduiLeaveFunc(void (*f)(int, int)) { leave_hook = f; }
 void nduiSetnameFunc(void (*f)(int, int)) { setname_hook = f; }
+
+void (*ndui_enter_hook())(int, int) { return enter_hook; }
 
 void ndui_setname(int panel, int subpanel) {
     if (setname_hook) setname_hook(panel, subpanel);

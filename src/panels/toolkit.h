@@ -173,6 +173,8 @@ void nduiDrawInitFunc(void (*f)(int));
 void nduiEnterFunc(void (*f)(int, int));
 void nduiLeaveFunc(void (*f)(int, int));
 void nduiSetnameFunc(void (*f)(int, int));
+// the enter hook installed, or null
+void (*ndui_enter_hook())(int, int);
 // runs the set-name hook, when installed
 void ndui_setname(int panel_mask, int subpanel_mask);
 // runs the draw-init hook for a panel (before its widgets are drawn)
@@ -199,7 +201,5 @@ void process_slider_move_aux(SliderObject* s, double* x_down, double px);
 enum class BitmapFont;
 // pixel width of a text in a bitmap font, as the window system measures it (0 without graphics)
 int cpanel_text_pixel_width(BitmapFont font, const char* text);
-// the panel's size record pretends the panel is w by h pixels (rounded); labels are measured again
-void cpanel_set_to_redraw(double w, double h);
-// draws the visible objects into the current window, in its current matrices
-void draw_control_panel_objects_alt();
+// the size record's pretence and the drawing into another window: cpanel_set_to_redraw and
+// draw_control_panel_objects_alt in panels/control_panel.h

@@ -21,6 +21,7 @@
 #include "invariants/crossings.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "panels/control_panel.h"
 #include "panels/panel_mouse.h"
 #include "panels/toolkit.h"
 #include "render/frame.h"

@@ -10,6 +10,7 @@
 #include "foundation/timer.h"
 #include "interact/editing.h"
 #include "model/arrays.h"
+#include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "panels/txt.h"
 #include "render/view.h"

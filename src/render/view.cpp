@@ -17,6 +17,7 @@
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
+#include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/frame.h"
@@ -250,27 +251,36 @@ double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi 
 }  // namespace
 
 void set_viewing_transform_fovy() {
-    if ((viewing_transform_coupling & 2) && par_fovy != 0)
+    if ((viewing_transform_coupling & 2) && par_fovy != 0) {
         par_viewing_distance =
             clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
+        reset_sliders();
+    }
     set_viewing_transform(1);
 }
 
 void set_viewing_transform_distance() {
-    if ((viewing_transform_coupling & 2) && par_viewing_distance != 0)
+    if ((viewing_transform_coupling & 2) && par_viewing_distance != 0) {
         par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
+        reset_sliders();
+    }
     set_viewing_transform(1);
 }
 
-// The panel toolkit draws no widgets yet: the three whose state the projections switch are made, the
-// label and the projection choice come with the toolkit.
+// the camera widgets of the Surf panel (mask 8), made once on its first entry
 void add_disp_panel_objects() {
     if (camera_panel_built) return;
-    static PanelObject fov, distance, coupling;
-    fov_slider = &fov;
-    distance_slider = &distance;
-    coupling_radio = &coupling;
-    camera_panel_built = true;
+    constexpr int surf = 0x8;
+    add_label(4, 59.78, 60, 15, "Camera settings", surf);
+    fov_slider = add_slider(slider_horizontal | slider_log, &par_fovy, nullptr, " FOV", set_viewing_transform_fovy,
+                            surf, 4, 47.78, 10, 152, min_fovy, max_fovy);
+    distance_slider = add_slider(slider_horizontal | slider_log, &par_viewing_distance, nullptr, " Distance",
+                                 set_viewing_transform_distance, surf, 4, 35.78, 10, 152, min_viewing_distance,
+                                 max_viewing_distance);
+    coupling_radio = add_radio_button(59, 13.78, 30, 20, 0, &viewing_transform_coupling, " Uncoupled| Coupled  ", surf);
+    add_radio_button2(109, 13.78, 30, 20, 0, &gui_persp_ortho, " Orthographic| Perspective", set_gui_persp_ortho, surf,
+                      1);
+    camera_panel_built = fov_slider && distance_slider && coupling_radio;
 }
 
 void set_gui_persp_ortho(int, int* value) {

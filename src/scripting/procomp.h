@@ -10,3 +10,5 @@ extern int query_procomp;
 // maps the channels onto the twist, the tube radius and the starting hue, at the start of a frame;
 // no channel can be read yet
 void set_parameters_ProComp();
+// the biofeedback panel's widgets, made once; none yet
+void add_procomp_panel();

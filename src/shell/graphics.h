@@ -304,6 +304,12 @@ public:
     // pushes and pops the projection and the model-view matrices together (the model-view current after)
     virtual void push_both_matrices() {}
     virtual void pop_both_matrices() {}
+
+    // --- the portals of the control panel: all GL attributes saved (restored by pop_attributes), and the
+    // projection matrix pushed and popped, the model-view matrix current afterwards
+    virtual void push_all_attributes() {}
+    virtual void push_projection() {}
+    virtual void pop_projection() {}
 };
 
 

@@ -429,6 +429,17 @@ bool GlutGraphics::raster_window_position(double out[3]) {
 
 void GlutGraphics::push_current_attributes() { glPushAttrib(GL_CURRENT_BIT); }
 void GlutGraphics::pop_attributes() { glPopAttrib(); }
+void GlutGraphics::push_all_attributes() { glPushAttrib(GL_ALL_ATTRIB_BITS); }
+void GlutGraphics::push_projection() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+void GlutGraphics::pop_projection() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
 
 void GlutGraphics::compile_sphere(unsigned* list, int slices, int stacks) {
     if (!*list) *list = glGenLists(1);

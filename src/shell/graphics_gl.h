@@ -104,6 +104,9 @@ public:
     void stroke_text(const char* text) override;
     bool raster_window_position(double out[3]) override;
     void push_current_attributes() override;
+    void push_all_attributes() override;
+    void push_projection() override;
+    void pop_projection() override;
     void pop_attributes() override;
     void compile_sphere(unsigned* list, int slices, int stacks) override;
     void compile_cube(unsigned* list, double side) override;

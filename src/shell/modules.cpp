@@ -133,6 +133,7 @@ void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
 void DISPATCH_source_buttons();
 void DISPATCH_stats();
+void DISPATCH_Portal();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
@@ -225,6 +226,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_txt();
     DISPATCH_source_buttons();
     DISPATCH_stats();
+    DISPATCH_Portal();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

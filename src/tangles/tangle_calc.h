@@ -13,3 +13,8 @@ extern double tangcalc_scale, tangcalc_xtrans, tangcalc_ytrans;
 // builds the knot of a tangle-calculator string; whether it did (not built yet: complains, changes
 // nothing and answers false)
 bool construct_tangle(const char* text, int flag);
+
+// the calculator's interactive stack, started when its panel is entered and ended when it is left on its
+// first subpanel; nothing is kept yet
+void initialize_interactive_tangle_calculator();
+void exit_interactive_tangle_calculator();

@@ -20,3 +20,7 @@ void celtic_keyboard_down_function(unsigned char, int, int) {}
 void celtic_keyboard_up_function(unsigned char, int, int) {}
 void draw_celtic() {}
 void celtic_mouse_reshape(int, int) {}
+
+void sketch_celtic_start() {}
+
+void sketch_celtic_finish() {}

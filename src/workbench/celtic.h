@@ -22,3 +22,7 @@ void celtic_keyboard_down_function(unsigned char key, int x, int y);
 void celtic_keyboard_up_function(unsigned char key, int x, int y);
 void draw_celtic();
 void celtic_mouse_reshape(int width, int height);
+
+// starts and finishes the Celtic sketching mode (entering and leaving its panel); they change nothing yet
+void sketch_celtic_start();
+void sketch_celtic_finish();

@@ -24,3 +24,15 @@ void draw_dna_pre() {}
 
 // No loop can be built yet, so there is no overlay.
 void draw_dna_post() {}
+
+void add_dna_loop_search_panel_objects() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+}
+
+void add_dna_loop_display_panel_objects() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+}

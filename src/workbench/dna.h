@@ -31,3 +31,7 @@ void save_ATGC_section_ND(FILE* f, int c);
 // overlay; none is built yet)
 void draw_dna_pre();
 void draw_dna_post();
+// the DNA loop search and display widgets of the Constructions panel's later subpanels, each made once;
+// none yet
+void add_dna_loop_search_panel_objects();
+void add_dna_loop_display_panel_objects();

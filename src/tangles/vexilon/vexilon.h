@@ -15,3 +15,13 @@ extern int vexilon_3d_reaction_path;
 void vexilon_write_preferences(FILE* stream);
 // "zoo" sets the two zoo ints, "tube" the two tube sizes, "3drpath" the reaction-path flag
 void vexilon_set_preferences(const char* word, int first, int second, double first_real, double second_real);
+
+// which solver tool the panels show: 1 Vexilon-X, 2 Vexilon-R
+extern int vexilon_mode;
+// the solver's relaxation presets (2 on the panel's entry); nothing is preset yet
+void vexilon_relax(int preset);
+// the solver's panel pages, each made once; they make no widgets yet
+void add_Vexilon_Dyna_panel_objects();
+void add_Vexilon_X_panel_objects();
+void add_Vexilon_R_panel_objects();
+void add_Vexilon_X_examples_panel();

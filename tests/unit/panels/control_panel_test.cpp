@@ -5,7 +5,12 @@
 
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
+#include "foundation/files.h"
+#include "panels/panel_definitions.h"
+#include "panels/portals.h"
 #include "panels/toolkit.h"
+#include "render/draw.h"
+#include "render/view.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 
@@ -91,6 +96,60 @@ TEST(PanelHooks, DebugLinesOnEnterAndLeave) {
     });
     par_debug_mode = 0;
     EXPECT_EQ(out, "Entering control panel #4096/1.\nLeaving cp #4096/1.\nEntering control panel #65536/2.\n");
+    nduiEnterFunc(nullptr);
+    nduiLeaveFunc(nullptr);
+    nduiSetnameFunc(nullptr);
+    nduiDrawInitFunc(nullptr);
+    set_control_panel_subpanel(0, 0);
+}
+
+size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) n++;
+    return n;
+}
+
+TEST(PanelHooks, EnterActionsOnceOrEveryTimeAndTheAnchorsButton) {
+    initialize_GUI();
+    char* saved_resources = nodarium_resource_directory;
+    std::string folder = std::string(NODARIUM_SOURCE_RESOURCES) + "/resource";
+    nodarium_resource_directory = folder.data();
+    const size_t portals = portal.size();
+    const std::string out = printed([] {
+        set_control_panel_subpanel(0x4000, 1);   // TCalc, first built: its portal
+        set_control_panel_subpanel(0x80000, 1);  // Cons: the entry text each time
+        set_control_panel_subpanel(0x20000, 1);  // PComp: the note each time
+        set_control_panel_subpanel(0x4000, 1);
+        set_control_panel_subpanel(0x20000, 1);
+        set_control_panel_subpanel(0x8000, 1);   // Lorenz: built and announced once
+        set_control_panel_subpanel(0x8, 1);      // Surf: the camera widgets
+        set_control_panel_subpanel(0x8000, 1);
+        set_control_panel_subpanel(0x80000, 2);  // Cons on another subpanel: no entry text
+    });
+    nodarium_resource_directory = saved_resources;
+    EXPECT_EQ(portal.size(), portals + 1);
+    EXPECT_EQ(portal.back().name, "tcalc");
+    EXPECT_EQ(portal.back().panel, 0x4000);
+    EXPECT_EQ(count_of(out, "See the file `ProComp_README.html' in the Nodarium resource directory for commands and "
+                            "options.\n"),
+              2u);
+    EXPECT_EQ(count_of(out, "add lorenz panel"), 1u);
+    EXPECT_EQ(count_of(out, "Constructions: the panel's sliders"), 1u);
+    EXPECT_TRUE(camera_panel_built);
+
+    // the Dyna panel's anchors button shows whether anchors are drawn and on
+    const int saved_mode = knot_drawing_mode, saved_anchor = par_anchor;
+    knot_drawing_mode |= 0x4000;
+    par_anchor = 1;
+    draw_control_panel_init_actions(0x1000);
+    EXPECT_EQ(anchors_shown, 1);
+    par_anchor = 0;
+    draw_control_panel_init_actions(0x1);  // another panel leaves it
+    EXPECT_EQ(anchors_shown, 1);
+    draw_control_panel_init_actions(0x1000);
+    EXPECT_EQ(anchors_shown, 0);
+    knot_drawing_mode = saved_mode, par_anchor = saved_anchor;
+
     nduiEnterFunc(nullptr);
     nduiLeaveFunc(nullptr);
     nduiSetnameFunc(nullptr);

@@ -309,4 +309,22 @@ TEST(PanelSliderDrag, ClampsRoundsIntsAndRollsOn) {
     EXPECT_DOUBLE_EQ(roller->roller_angle, 204.4);
 }
 
+// an entry that cannot start its mode shows the first panel instead
+void refuse_on_enter(int panel, int) {
+    if (panel == (1 << 26)) set_control_panel_subpanel(1 << 29, 1);
+}
+
+TEST(PanelShow, AHookThatShowsAnotherPanelHasTheLastWord) {
+    constexpr int refused = 1 << 26, instead = 1 << 29;
+    add_label(0, 0, 1, 1, "on the panel shown instead", instead);
+    nduiEnterFunc(refuse_on_enter);
+    set_control_panel_subpanel(refused, 1);
+    nduiEnterFunc(nullptr);
+    EXPECT_EQ(current_control_panel, instead);
+    EXPECT_EQ(current_control_subpanel, 1);
+    ASSERT_NE(first_visible_panel_object, nullptr);
+    EXPECT_EQ(first_visible_panel_object->panel_mask, instead);
+    set_control_panel_subpanel(0, 0);
+}
+
 }  // namespace

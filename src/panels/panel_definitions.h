@@ -1,0 +1,19 @@
+// panel_definitions.h — the builders of the panels' widgets, each run on its panel's entry and making its
+// widgets once per run. The Main panel holds its tabs, the Tangle Calculator panel its portal; the other
+// panels' widgets are not made yet.
+#pragma once
+
+// the state of the Dyna panel's anchors "Hide"/"Show" button: 1 while anchors are drawn
+extern int anchors_shown;
+
+void add_control_panel_objects();       // Main: the fourteen tabs
+void add_dynamics_panel_objects();      // Dyna (and its shared block on Main)
+void add_sketch_panel_objects();        // Sketch
+void add_surf_panel_objects();          // Surf, before the camera widgets
+void add_tcalc_panel_objects();         // TCalc and the tangle-solver pages: the calculator's portal
+void add_4d_control_panel_objects();    // 4D
+void add_lorenz_panel_objects();        // Lorenz
+void add_export_panel_objects();        // Export
+void add_comp_panel_objects();          // Comp
+void add_cat_panel_objects();           // Cat
+void add_cons_panel_objects();          // Cons
