@@ -3,6 +3,7 @@
 // graphics nothing is armed; the table holds 118.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "command/decoder.h"
@@ -101,7 +102,9 @@ TEST_F(TimerFunctionForms, TheListingCancelsByTextIdAndGroup) {
     run("tfunc 20 \"echo b\"");
     const std::string listing = run("tfunc echo");
     EXPECT_EQ(listing.rfind("2 pending tfuncs\n", 0), 0u) << listing;
-    EXPECT_NE(listing.find("`echo a' in 10.00s, offset 10.00, expected "), std::string::npos) << listing;
+    // the time left runs on the real clock: under load it may already read 9.99s
+    EXPECT_TRUE(std::regex_search(listing, std::regex("`echo a' in (10\\.00|9\\.9[0-9])s, offset 10\\.00, expected ")))
+        << listing;
     EXPECT_NE(listing.find(", priority 7, ID 0, group 0\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find(", priority 51, ID 1, group 3\n"), std::string::npos) << listing;
     EXPECT_EQ(run("tfunc -ig 3"), "ignoring tfunction `echo b'\n");
