@@ -32,24 +32,6 @@ bool xsect_vertex_open = false;
 namespace {
 std::vector<double> profile_storage;
 
-inline void sub(double* o, const double* a, const double* b) {
-    for (int k = 0; k < 3; k++) o[k] = a[k] - b[k];
-}
-inline void cross(double* o, const double* a, const double* b) {
-    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2], z = a[0] * b[1] - a[1] * b[0];
-    o[0] = x;
-    o[1] = y;
-    o[2] = z;
-}
-inline void unit(double* v) {
-    const double l = sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (l > 0)
-        for (int k = 0; k < 3; k++) v[k] /= l;
-}
-inline void copy3(double* o, const double* a) {
-    for (int k = 0; k < 3; k++) o[k] = a[k];
-}
-
 void colour_smooth(const FilamentC& f) {
     if (par_smooth_tubes_colouring_mode == 1) bind_material(smoothtube_slot);
     else if (par_smooth_tubes_colouring_mode == 2 || par_smooth_tubes_colouring_mode == 4)
@@ -64,25 +46,25 @@ struct Trough {
 
     void point(const double* P) {
         if (points_seen++ == 0) {
-            copy3(previous, P);
+            copy_vector(previous, P);
             return;
         }
         double T[3], N[3], B[3];
-        sub(T, P, previous);
-        unit(T);
+        sub_vector(T, P, previous);
+        normalize_vector(T, T);
         if (points_seen == 2) {
             perp_vector(N, T);
         } else {
             cross(N, T, previous_b);
         }
-        unit(N);
+        normalize_vector(N, N);
         cross(B, N, T);
-        copy3(previous, P);
-        copy3(previous_b, B);
+        copy_vector(previous, P);
+        copy_vector(previous_b, B);
         if (points_seen >= 3) ring(P, B, N);
-        copy3(ring_centre, P);
-        copy3(ring_b, B);
-        copy3(ring_n, N);
+        copy_vector(ring_centre, P);
+        copy_vector(ring_b, B);
+        copy_vector(ring_n, N);
     }
 
     void ring(const double* P, const double* B, const double* N) {
@@ -101,10 +83,10 @@ struct Trough {
             corner(Q1, P, B, N, j);
             corner(R1, ring_centre, ring_b, ring_n, j);
             double e1[3], e2[3], normal[3];
-            sub(e1, R1, R0);
-            sub(e2, Q0, R0);
+            sub_vector(e1, R1, R0);
+            sub_vector(e2, Q0, R0);
             cross(normal, e1, e2);
-            unit(normal);
+            normalize_vector(normal, normal);
             g.begin_primitive(0);
             g.normal(normal);
             g.vertex(Q0);
@@ -112,30 +94,15 @@ struct Trough {
             g.vertex(R1);
             g.vertex(Q1);
             g.end_primitive();
-            copy3(Q0, Q1);
-            copy3(R0, R1);
+            copy_vector(Q0, Q1);
+            copy_vector(R0, R1);
         }
     }
 
     // the path points round bead b, as the smooth-tube pieces place them
     void bead(int b) {
-        const double* p = location[b];
-        const double* q = location[prev_bead[b]];
-        const double* n = location[next_bead[b]];
-        const double k = par_bezier_control_point_placement;
-        double m0[3], m1[3], c0[3], c1[3], P[3];
-        for (int i = 0; i < 3; i++) {
-            m0[i] = (q[i] + p[i]) / 2;
-            m1[i] = (p[i] + n[i]) / 2;
-            c0[i] = k * p[i] + (1 - k) * m0[i];
-            c1[i] = k * p[i] + (1 - k) * m1[i];
-        }
-        for (int s = 0; s < par_ncur; s++) {
-            const double t = static_cast<double>(s) / par_ncur, w = 1 - t;
-            for (int i = 0; i < 3; i++)
-                P[i] = w * w * w * m0[i] + 3 * t * w * w * c0[i] + 3 * t * t * w * c1[i] + t * t * t * m1[i];
-            point(P);
-        }
+        const BeadPath path(location[b], location[prev_bead[b]], location[next_bead[b]]);
+        path.each(par_ncur, [this](const double* P) { point(P); });
     }
 };
 

@@ -24,32 +24,6 @@ TubeEmitFunction begin_quad_fn = nullptr, begin_polygon_fn = nullptr, begin_tria
 TubeVectorFunction vertex_fn = nullptr, normal_fn = nullptr;
 TubeFirstRingFunction first_ring_fn = nullptr;
 
-inline void sub(double* o, const double* a, const double* b) {
-    o[0] = a[0] - b[0];
-    o[1] = a[1] - b[1];
-    o[2] = a[2] - b[2];
-}
-inline double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-inline void cross(double* o, const double* a, const double* b) {
-    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2], z = a[0] * b[1] - a[1] * b[0];
-    o[0] = x;
-    o[1] = y;
-    o[2] = z;
-}
-inline void unit(double* v) {
-    const double l = sqrt(dot(v, v));
-    if (l > 0) {
-        v[0] /= l;
-        v[1] /= l;
-        v[2] /= l;
-    }
-}
-inline void copy3(double* o, const double* a) {
-    o[0] = a[0];
-    o[1] = a[1];
-    o[2] = a[2];
-}
-
 inline void emit_vertex(double* v) {
     if (vertex_fn) vertex_fn(v);
 }
@@ -84,8 +58,8 @@ void Generator::ring(const double* P) {
     rings++;
     if (par_verbose >= 3) drawBigPoint(const_cast<double*>(P), rings);
     if (starting) {
-        copy3(previous, P);
-        copy3(very_first, P);
+        copy_vector(previous, P);
+        copy_vector(very_first, P);
         starting = false;
         first_ring = true;
         theta = 0;
@@ -95,7 +69,7 @@ void Generator::ring(const double* P) {
         return;
     }
     double T[3];
-    sub(T, previous, P);
+    sub_vector(T, previous, P);
     const double L = sqrt(dot(T, T));
     if (L == 0) {
         if (par_debug_mode) {
@@ -112,14 +86,14 @@ void Generator::ring(const double* P) {
     double a[3], b[3];
     if (first_ring) {
         perp_vector(a, T);
-        unit(a);
+        normalize_vector(a, a);
         cross(b, a, T);
-        copy3(first_ring_centre, P);
+        copy_vector(first_ring_centre, P);
     } else {
         cross(a, T, b_prev);
-        unit(a);
+        normalize_vector(a, a);
         cross(b, a, T);
-        unit(b);
+        normalize_vector(b, b);
     }
     built = true;
     const double ct = cos(theta), st = sin(theta);
@@ -134,8 +108,8 @@ void Generator::ring(const double* P) {
         const Nodarium::Point& s = (*shape)[static_cast<size_t>(i)];
         double d[3];
         for (int k = 0; k < 3; k++) d[k] = 0.1 * s.x * u[k] + 0.1 * s.y * v[k];
-        copy3(curve_normal[i], d);
-        unit(curve_normal[i]);
+        copy_vector(curve_normal[i], d);
+        normalize_vector(curve_normal[i], curve_normal[i]);
         for (int k = 0; k < 3; k++) this_curve_seg[i][k] = P[k] + r * d[k];
     }
     theta += twist_rate * L * 0.0005;
@@ -146,10 +120,10 @@ void Generator::ring(const double* P) {
             const int j = (i + 1) % m;
             if (begin_quad_fn) begin_quad_fn();
             double e1[3], e2[3], n[3];
-            sub(e1, this_curve_seg[i], this_curve_seg[j]);
-            sub(e2, last_curve_seg[j], this_curve_seg[j]);
+            sub_vector(e1, this_curve_seg[i], this_curve_seg[j]);
+            sub_vector(e2, last_curve_seg[j], this_curve_seg[j]);
             cross(n, e1, e2);
-            unit(n);
+            normalize_vector(n, n);
             emit_normal(n);
             emit_vertex(last_curve_seg[i]);
             emit_vertex(last_curve_seg[j]);
@@ -159,33 +133,33 @@ void Generator::ring(const double* P) {
         }
     }
     if (capture_start) {
-        for (int i = 0; i < m; i++) copy3(end_caps_curve_seg_begin[i], this_curve_seg[i]);
+        for (int i = 0; i < m; i++) copy_vector(end_caps_curve_seg_begin[i], this_curve_seg[i]);
         capture_start = false;
     }
     for (int i = 0; i < m; i++) {
-        copy3(last_curve_seg[i], this_curve_seg[i]);
-        copy3(last_curve_normal[i], curve_normal[i]);
+        copy_vector(last_curve_seg[i], this_curve_seg[i]);
+        copy_vector(last_curve_normal[i], curve_normal[i]);
     }
     if (par_verbose > 2) {
         double c[3];
         cross(c, a, b);
         drawTriad(const_cast<double*>(P), a, b, c);
     }
-    copy3(previous, P);
-    copy3(a_prev, a);
-    copy3(b_prev, b);
+    copy_vector(previous, P);
+    copy_vector(a_prev, a);
+    copy_vector(b_prev, b);
     phase += phase_step;
 }
 
 void keep_cap_ring(int m) {
-    for (int i = 0; i < m; i++) copy3(end_caps_curve_seg[i], this_curve_seg[i]);
+    for (int i = 0; i < m; i++) copy_vector(end_caps_curve_seg[i], this_curve_seg[i]);
 }
 
 void Generator::cap(int which, const FilamentC& c, int steps_per_bead) {
     const int h = steps_per_bead < 4 ? 2 : steps_per_bead / 2;
     double e[3], M[3], d[3], P[3], normal[3];
     if (which == 0) {
-        copy3(e, location[c.first]);
+        copy_vector(e, location[c.first]);
         for (int k = 0; k < 3; k++) M[k] = (e[k] + location[next_bead[c.first]][k]) / 2;
         for (int k = 0; k < 3; k++) d[k] = (M[k] - e[k]) / h;
         for (int k = 0; k < 3; k++) P[k] = e[k] - d[k];
@@ -199,7 +173,7 @@ void Generator::cap(int which, const FilamentC& c, int steps_per_bead) {
         if (par_debug_mode >= 4) output_it("Begin Endcap %f\n", m > 0 ? end_caps_curve_seg[0][2] : 0.0);
         for (int k = 0; k < 3; k++) normal[k] = -d[k];
     } else {
-        copy3(e, location[c.last]);
+        copy_vector(e, location[c.last]);
         for (int k = 0; k < 3; k++) M[k] = (location[prev_bead[c.last]][k] + e[k]) / 2;
         for (int k = 0; k < 3; k++) d[k] = (e[k] - M[k]) / h;
         for (int step = 0; step <= h; step++) {
@@ -208,11 +182,11 @@ void Generator::cap(int which, const FilamentC& c, int steps_per_bead) {
         }
         keep_cap_ring(m);
         if (par_debug_mode >= 4) output_it("End Endcap %f\n", m > 0 ? end_caps_curve_seg[0][2] : 0.0);
-        copy3(normal, d);
+        copy_vector(normal, d);
     }
     // a component whose beads all coincide has no ring to cap
     if (m < 3 || !built) return;
-    unit(normal);
+    normalize_vector(normal, normal);
     emit_normal(normal);
     if (first_ring_fn) {
         if (which == 0) first_ring_fn(*cap_indices, end_caps_curve_seg);
@@ -351,27 +325,10 @@ void drawFilamentC(FilamentC* c) {
         to = prev_bead[c->last];
         g.cap(0, *c, s);
     }
-    {
-        const double k = par_bezier_control_point_placement;
-        for (int p = from; p <= to; p++) {
-            const double* P = location[p];
-            const double* q = location[prev_bead[p]];
-            const double* r = location[next_bead[p]];
-            double m1[3], m2[3], c1[3], c2[3], B[3];
-            for (int i = 0; i < 3; i++) {
-                m1[i] = (q[i] + P[i]) / 2;
-                m2[i] = (P[i] + r[i]) / 2;
-                c1[i] = k * P[i] + (1 - k) * m1[i];
-                c2[i] = k * P[i] + (1 - k) * m2[i];
-            }
-            for (int i = 0; i < s; i++) {
-                const double t = static_cast<double>(i) / s, w = 1 - t;
-                for (int j = 0; j < 3; j++)
-                    B[j] = w * w * w * m1[j] + 3 * t * w * w * c1[j] + 3 * t * t * w * c2[j] + t * t * t * m2[j];
-                g.ring(B);
-            }
-        }
-    }
+    for (int p = from; p <= to; p++)
+        BeadPath(location[p], location[prev_bead[p]], location[next_bead[p]]).each(s, [&g](const double* B) {
+            g.ring(B);
+        });
     if (c->closed) {
         const double first_point[3] = {g.very_first[0], g.very_first[1], g.very_first[2]};
         const double first_centre[3] = {g.first_ring_centre[0], g.first_ring_centre[1], g.first_ring_centre[2]};

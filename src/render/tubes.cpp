@@ -37,31 +37,12 @@ std::vector<double> ring_storage;
 bool limit_set_before = false;
 int last_nseg = -1, last_ncur = -1;
 
-inline void sub(double* o, const double* a, const double* b) {
-    o[0] = a[0] - b[0];
-    o[1] = a[1] - b[1];
-    o[2] = a[2] - b[2];
-}
-inline double vdot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-inline void vcross(double* o, const double* a, const double* b) {
-    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2], z = a[0] * b[1] - a[1] * b[0];
-    o[0] = x;
-    o[1] = y;
-    o[2] = z;
-}
-inline void unit(double* v) {
-    const double l = sqrt(vdot(v, v));
-    if (l > 0) {
-        v[0] /= l;
-        v[1] /= l;
-        v[2] /= l;
-    }
-}
-inline void copy3(double* o, const double* a) {
-    o[0] = a[0];
-    o[1] = a[1];
-    o[2] = a[2];
-}
+// this file's short names for the foundation's vector helpers
+inline void sub(double* o, const double* a, const double* b) { sub_vector(o, a, b); }
+inline double vdot(const double* a, const double* b) { return dot(a, b); }
+inline void vcross(double* o, const double* a, const double* b) { cross(o, a, b); }
+inline void unit(double* v) { normalize_vector(v, v); }
+inline void copy3(double* o, const double* a) { copy_vector(o, a); }
 
 void allocate(int n) {
     table_storage.assign(2 * (n + 1), 0.0);
@@ -125,23 +106,25 @@ int frenet_rings_left = 0, frenet_warmup = 0;
 double frenet_prev[3], frenet_prev2[3];
 
 void bezier_points(const double* p, const double* prev, const double* next, void (*strip)(const double*)) {
-    if (par_ncur < 1) return;
+    BeadPath(p, prev, next).each(par_ncur, strip);
+}
+}  // namespace
+
+BeadPath::BeadPath(const double* p, const double* prev, const double* next) {
     const double w = par_bezier_control_point_placement;
-    double m0[3], m1[3], c0[3], c1[3], q[3];
     for (int i = 0; i < 3; i++) {
         m0[i] = (prev[i] + p[i]) / 2;
         m1[i] = (p[i] + next[i]) / 2;
         c0[i] = w * p[i] + (1 - w) * m0[i];
         c1[i] = w * p[i] + (1 - w) * m1[i];
     }
-    for (int k = 0; k < par_ncur; k++) {
-        const double t = static_cast<double>(k) / par_ncur, s = 1 - t;
-        for (int i = 0; i < 3; i++)
-            q[i] = s * s * s * m0[i] + 3 * t * s * s * c0[i] + 3 * t * t * s * c1[i] + t * t * t * m1[i];
-        strip(q);
-    }
 }
-}  // namespace
+
+void BeadPath::at(int k, int steps, double out[3]) const {
+    const double t = static_cast<double>(k) / steps, s = 1 - t;
+    for (int i = 0; i < 3; i++)
+        out[i] = s * s * s * m0[i] + 3 * t * s * s * c0[i] + 3 * t * t * s * c1[i] + t * t * t * m1[i];
+}
 
 void initialize_cos_sin_cyl() {
     ensure_allocated();
@@ -450,16 +433,24 @@ void draw_end_caps_open_component(int which, int c) {
     g.end_primitive();
 }
 
-void draw_cylinder(double* a, double* b, double r) {
-    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return;
-    ensure_allocated();
-    double d[3], p[3], u[3], w[3];
+namespace {
+// the unit axes across the cylinder from a to b, its facets' corners at cos u + sin w
+void cylinder_axes(const double* a, const double* b, double* u, double* w) {
+    double d[3], p[3];
     sub(d, a, b);
     perp_vector(p, d);
     copy3(u, p);
     unit(u);
     vcross(w, d, p);
     unit(w);
+}
+}  // namespace
+
+void draw_cylinder(double* a, double* b, double r) {
+    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return;
+    ensure_allocated();
+    double u[3], w[3];
+    cylinder_axes(a, b, u, w);
     for (int i = 0; i < 3; i++) {
         u[i] *= r;
         w[i] *= r;
@@ -491,13 +482,8 @@ void draw_wire_cylinder(double* a, double* b, double r) {
     if (!doing_graphics) return;
     if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return;
     ensure_allocated();
-    double d[3], p[3], u[3], w[3];
-    sub(d, a, b);
-    perp_vector(p, d);
-    copy3(u, p);
-    unit(u);
-    vcross(w, d, p);
-    unit(w);
+    double u[3], w[3];
+    cylinder_axes(a, b, u, w);
     GraphicsServices& g = graphics();
     const int n = par_nseg;
     for (int i = 0; i < n; i++) {

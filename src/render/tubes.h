@@ -32,6 +32,25 @@ void update_thing_for_ncur_nseg();
 // forgets the last clamped pair, so the next update runs (tests and reset)
 void forget_ncur_nseg();
 
+// the path of a smooth tube round bead p with neighbours prev and next: the cubic Bezier curve from
+// the midpoint before p to the midpoint after it, its inner control points pulled toward p by
+// par_bezier_control_point_placement
+struct BeadPath {
+    double m0[3], c0[3], c1[3], m1[3];
+    BeadPath(const double* p, const double* prev, const double* next);
+    // the point at parameter k / steps
+    void at(int k, int steps, double out[3]) const;
+    // the points at k / steps for k = 0 .. steps - 1 (the end midpoint is the next bead's first)
+    template <typename Point>
+    void each(int steps, Point&& point) const {
+        double q[3];
+        for (int k = 0; k < steps; k++) {
+            at(k, steps, q);
+            point(q);
+        }
+    }
+};
+
 void set_fast_draw_curved_cylinder(int n);
 // the piece of smooth tube round bead p with neighbours prev and next
 void fast_draw_curved_cylinder(const double* p, const double* prev, const double* next);

@@ -4,16 +4,8 @@
 # and 4 more (the radius codes of "cbc brad 0.25" all 128, the max radius 0.5); saved after
 # "cbc off" it has none. Skipped without a display.
 set -u
-program=$1
-root=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/run_to_end.inc"
+export GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0
 
 out=$(printf '%s\n' 'unknot 12 1' 'param nbeads' 'cbc colour rgb:1/0/0' 'cbc on' 'cbc brad 0.25' 'save c.k' \
         'cbc off' 'save d.k' 'exit force' |

@@ -11,10 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "render/arrows.h"
@@ -28,25 +24,13 @@
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "support/view_window_gl.h"
 
 namespace {
 
 GlutGraphics overlay_gl;
 
-// what the interpreting rasteriser allocates while drawing is not ours (see surfaces_test.cpp)
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}
-#endif
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+struct Picture : gl_view::BackBuffer {
     bool background(int x, int y) const {
         const unsigned char* p = at(x, y);
         return p[0] == 68 && p[1] == 68 && p[2] == 68;
@@ -74,22 +58,7 @@ struct Overlays : testing::Test {
     double saved_rotL[16];
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        install_graphics(&overlay_gl);
-        doing_graphics = 1;
-        if (!window_info[0].open) {
-            setenv("GALLIUM_DRIVER", "softpipe", 1);
-            setenv("DRAW_USE_LLVM", "0", 1);
-            int argc = 1;
-            char name[] = "filled_polygon_test";
-            char* argv[] = {name, nullptr};
-            ASSERT_TRUE(overlay_gl.open_display(&argc, argv));
-            init_window_records();
-            overlay_gl.init_display_mode(glut_display_mode);
-            printed([] {
-                open_view_window(0);
-                init_graphics();
-            });
-        }
+        ASSERT_TRUE(gl_view::ensure_view_window(overlay_gl, "filled_polygon_test"));
         select_view_window();
         set_drawing_functions("normal");
         for (int k = 0; k < 16; k++) saved_rotL[k] = rotL[k], rotL[k] = k % 5 == 0;
@@ -109,19 +78,7 @@ struct Overlays : testing::Test {
     }
 
     static Picture draw_and_read() {
-        DriverAllocations driver;
-        double_buffering_view_window = 0;
-        draw_everything();
-        glFinish();
-        const WindowGeometry at = overlay_gl.window_geometry();
-        Picture p;
-        p.width = at.width;
-        p.height = at.height;
-        p.rgba.resize(static_cast<size_t>(at.width) * at.height * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
-        return p;
+        return {gl_view::draw_unswapped_frame(overlay_gl)};
     }
 
     // the window pixel of a knot point

@@ -10,10 +10,6 @@
 #include <set>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "construct/graph.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
@@ -26,20 +22,11 @@
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "support/view_window_gl.h"
 
 namespace {
 
 GlutGraphics graph_gl;
-
-// what the interpreting rasteriser allocates while drawing is not ours (see surfaces_test.cpp)
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}
-#endif
-};
 
 struct Picture {
     int background = 0, drawn = 0;
@@ -51,23 +38,8 @@ struct GraphDrawing : testing::Test {
     int mode = knot_drawing_mode;
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        install_graphics(&graph_gl);
-        doing_graphics = 1;
         commandDispatch::addDispatches();
-        if (!window_info[0].open) {
-            setenv("GALLIUM_DRIVER", "softpipe", 1);
-            setenv("DRAW_USE_LLVM", "0", 1);
-            int argc = 1;
-            char name[] = "graph_drawing_test";
-            char* argv[] = {name, nullptr};
-            ASSERT_TRUE(graph_gl.open_display(&argc, argv));
-            init_window_records();
-            graph_gl.init_display_mode(glut_display_mode);
-            printed([] {
-                open_view_window(0);
-                init_graphics();
-            });
-        }
+        ASSERT_TRUE(gl_view::ensure_view_window(graph_gl, "graph_drawing_test"));
         select_view_window();
         set_drawing_functions("normal");
         par_drawing = 1;
@@ -94,19 +66,11 @@ struct GraphDrawing : testing::Test {
     }
 
     static Picture draw_and_read() {
-        DriverAllocations driver;
-        double_buffering_view_window = 0;
-        draw_everything();
-        glFinish();
-        const WindowGeometry at = graph_gl.window_geometry();
-        std::vector<unsigned char> rgba(static_cast<size_t>(at.width) * at.height * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const gl_view::BackBuffer buffer = gl_view::draw_unswapped_frame(graph_gl);
         Picture f;
-        for (int y = 0; y < at.height; y++)
-            for (int x = 0; x < at.width; x++) {
-                const unsigned char* p = &rgba[(static_cast<size_t>(y) * at.width + x) * 4];
+        for (int y = 0; y < buffer.height; y++)
+            for (int x = 0; x < buffer.width; x++) {
+                const unsigned char* p = buffer.at(x, y);
                 if (p[0] == 68 && p[1] == 68 && p[2] == 68) {
                     f.background++;
                     continue;

@@ -4,16 +4,7 @@
 # script is found one second after the start, and a start
 # with a DISPLAY that names no server ends with status 1 and the way out. Skipped without a display.
 set -u
-program=$1
-root=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/run_to_end.inc"
 
 # runs the program with windows and no panel or Command Window; output into $out, status into $status
 run() {

@@ -10,10 +10,6 @@
 #include <set>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "construct/example_knots.h"
 #include "foundation/parameters.h"
 #include "render/custom_colours.h"
@@ -24,20 +20,11 @@
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "support/view_window_gl.h"
 
 namespace {
 
 GlutGraphics mesh_gl;
-
-// what the interpreting rasteriser allocates while drawing is not ours (see surfaces_test.cpp)
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}
-#endif
-};
 
 struct Pixels {
     int orange = 0, blue = 0;
@@ -48,22 +35,7 @@ struct MeshTubes : testing::Test {
     int mode = knot_drawing_mode, colouring = par_smooth_tubes_colouring_mode;
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        install_graphics(&mesh_gl);
-        doing_graphics = 1;
-        if (!window_info[0].open) {
-            setenv("GALLIUM_DRIVER", "softpipe", 1);
-            setenv("DRAW_USE_LLVM", "0", 1);
-            int argc = 1;
-            char name[] = "mesh_tubes_test";
-            char* argv[] = {name, nullptr};
-            ASSERT_TRUE(mesh_gl.open_display(&argc, argv));
-            init_window_records();
-            mesh_gl.init_display_mode(glut_display_mode);
-            printed([] {
-                open_view_window(0);
-                init_graphics();
-            });
-        }
+        ASSERT_TRUE(gl_view::ensure_view_window(mesh_gl, "mesh_tubes_test"));
         select_view_window();
         set_drawing_functions("normal");
         knot_fixture::make_example(ExampleKnot::trefoil, 120);
@@ -78,15 +50,7 @@ struct MeshTubes : testing::Test {
     }
 
     static Pixels draw_and_read() {
-        DriverAllocations driver;
-        double_buffering_view_window = 0;
-        draw_everything();
-        glFinish();
-        const WindowGeometry at = mesh_gl.window_geometry();
-        std::vector<unsigned char> rgba(static_cast<size_t>(at.width) * at.height * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const std::vector<unsigned char> rgba = gl_view::draw_unswapped_frame(mesh_gl).rgba;
         Pixels p;
         for (size_t k = 0; k < rgba.size(); k += 4) {
             const int r = rgba[k], g = rgba[k + 1], b = rgba[k + 2];

@@ -9,10 +9,6 @@
 #include <cstdlib>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/frame.h"
@@ -22,44 +18,16 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
+#include "support/view_window_gl.h"
 
 namespace {
 
 GlutGraphics surfaces_gl;
 
-// the interpreting rasteriser keeps buffers to the process end from frames the leak check cannot
-// name (the driver is unloaded before it runs); what it allocates while drawing is not ours
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}  // no leak check to hold off
-#endif
-};
-
 struct Surfaces : testing::Test {
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        install_graphics(&surfaces_gl);
-        doing_graphics = 1;
-        if (!window_info[0].open) {
-            // llvmpipe compiles the lit pipeline at run time, and registering the compiled code's unwind
-            // tables deadlocks under the sanitizers' slow unwinder; the interpreting rasteriser
-            // draws the same pixels
-            setenv("GALLIUM_DRIVER", "softpipe", 1);
-            setenv("DRAW_USE_LLVM", "0", 1);
-            int argc = 1;
-            char name[] = "surfaces_test";
-            char* argv[] = {name, nullptr};
-            ASSERT_TRUE(surfaces_gl.open_display(&argc, argv));
-            init_window_records();
-            surfaces_gl.init_display_mode(glut_display_mode);
-            printed([] {
-                open_view_window(0);
-                init_graphics();
-            });
-        }
+        ASSERT_TRUE(gl_view::ensure_view_window(surfaces_gl, "surfaces_test"));
         select_view_window();
         set_drawing_functions("normal");
         // no highlight: the light, the viewer and the normal all lie along z, so a specular part
@@ -75,7 +43,7 @@ struct Surfaces : testing::Test {
     // clears to black and emits one square of side 2 about the knot origin, facing the viewer, with
     // the view's model-view from the cache
     static void draw_square() {
-        DriverAllocations driver;
+        gl_view::DriverAllocations driver;
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         update_current_projection();

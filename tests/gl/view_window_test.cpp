@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
+#include "support/view_window_gl.h"
 
 // Mesa's and freeglut's memory kept to the process end is not ours (tests/gl/lsan.supp has the same
 // list for the program); its frames show only with the slow unwinder.
@@ -48,18 +49,9 @@ struct ViewWindow : testing::Test {
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         if (opened) return;
-        install_graphics(&reader);
-        doing_graphics = 1;
-        int argc = 1;
-        char name[] = "view_window_test";
-        char* argv[] = {name, nullptr};
-        ASSERT_TRUE(reader.open_display(&argc, argv));
-        init_window_records();
-        reader.init_display_mode(glut_display_mode);
-        start_up_output = printed([] {
-            open_view_window(0);
-            init_graphics();
-        });
+        // the driver the program itself gets: the start-up line names it
+        ASSERT_TRUE(gl_view::ensure_view_window(reader, "view_window_test", gl_view::Rasteriser::default_driver,
+                                                &start_up_output));
         opened = true;
     }
     // lets the window system deliver what is pending

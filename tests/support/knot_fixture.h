@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,10 +12,23 @@
 #include "command/arguments.h"
 #include "command/decoder.h"
 #include "construct/example_knots.h"
+#include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
 
 namespace knot_fixture {
+
+// a test that runs commands: every module's commands registered, the parameters at their defaults
+// (set quietly) before each case
+class CommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        commandDispatch::addDispatches();
+        testing::internal::CaptureStdout();
+        initialize_parameters();
+        testing::internal::GetCapturedStdout();
+    }
+};
 
 using Beads = std::vector<std::vector<double>>;
 struct Part {
@@ -55,6 +69,16 @@ inline void make_example(ExampleKnot which, int beads = 0, int seed = 1) {
 inline Part chain(int n, double y = 0, bool closed = false) {
     Part p{{}, closed};
     for (int i = 0; i < n; i++) p.beads.push_back({static_cast<double>(i), y, 0});
+    return p;
+}
+
+// n beads evenly round a closed circle of the radius about the z axis, counter-clockwise from +x
+inline Part circle(int n, double radius = 3) {
+    Part p{{}, true};
+    for (int i = 0; i < n; i++) {
+        const double a = 2 * M_PI * i / n;
+        p.beads.push_back({radius * cos(a), radius * sin(a), 0});
+    }
     return p;
 }
 

@@ -48,20 +48,23 @@ struct RecordingGraphics : GraphicsServices {
     WindowGeometry window_geometry() override { return geometry; }
 };
 
-// installs the recorder as if the view window were open in a run with graphics; puts all back after
-struct WithRecordingGraphics {
-    RecordingGraphics g;
+// installs the recorder (RecordingGraphics or a test's own kind of it) as if the view window were open
+// in a run with graphics; puts all back after
+template <typename Recorder>
+struct WithGraphics {
+    Recorder g;
     int saved_graphics = doing_graphics;
     WindowInfo saved_view = window_info[0];
-    WithRecordingGraphics() {
+    WithGraphics() {
         install_graphics(&g);
         doing_graphics = 1;
         window_info[0].open = 1;
         window_info[0].id = 1;
     }
-    ~WithRecordingGraphics() {
+    ~WithGraphics() {
         install_graphics(nullptr);
         doing_graphics = saved_graphics;
         window_info[0] = saved_view;
     }
 };
+using WithRecordingGraphics = WithGraphics<RecordingGraphics>;

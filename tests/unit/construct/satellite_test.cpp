@@ -19,15 +19,7 @@ namespace {
 
 using namespace knot_fixture;
 
-class SatelliteTest : public testing::Test {
-protected:
-    void SetUp() override {
-        commandDispatch::addDispatches();
-        testing::internal::CaptureStdout();
-        initialize_parameters();
-        testing::internal::GetCapturedStdout();
-    }
-};
+class SatelliteTest : public CommandsTest {};
 
 double distance(int a, int b) {
     double s = 0;

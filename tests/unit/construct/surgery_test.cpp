@@ -25,15 +25,7 @@ namespace {
 
 using namespace knot_fixture;
 
-class SurgeryTest : public testing::Test {
-protected:
-    void SetUp() override {
-        commandDispatch::addDispatches();
-        testing::internal::CaptureStdout();
-        initialize_parameters();
-        testing::internal::GetCapturedStdout();
-    }
-};
+class SurgeryTest : public CommandsTest {};
 
 // a closed ring of n beads at x = 0 .. n - 1 on the line y = y0
 Part ring(int n, double y0 = 0) { return chain(n, y0, true); }

@@ -94,14 +94,7 @@ struct OrientationArrows : testing::Test {
     }
 };
 
-knot_fixture::Part circle(int n) {
-    knot_fixture::Part p{{}, true};
-    for (int i = 0; i < n; i++) {
-        const double a = 2 * M_PI * i / n;
-        p.beads.push_back({3 * cos(a), 3 * sin(a), 0});
-    }
-    return p;
-}
+using knot_fixture::circle;
 
 TEST_F(OrientationArrows, StandAtTheLastBeadAndEveryNthBeforeItPointingAlongTheTube) {
     // a second component first, so that bead numbers are counted from the component's first bead

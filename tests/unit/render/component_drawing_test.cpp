@@ -44,14 +44,7 @@ struct CountingGraphics : RecordingGraphics {
     }
 };
 
-knot_fixture::Part circle(int n, double r = 3) {
-    knot_fixture::Part p{{}, true};
-    for (int i = 0; i < n; i++) {
-        const double a = 2 * M_PI * i / n;
-        p.beads.push_back({r * cos(a), r * sin(a), 0});
-    }
-    return p;
-}
+using knot_fixture::circle;
 
 struct ComponentDrawing : testing::Test {
     WithRecordingGraphics graphics_on;

@@ -52,22 +52,7 @@ struct Recorder : RecordingGraphics {
     }
 };
 
-struct WithRecorder {
-    Recorder g;
-    int saved_graphics = doing_graphics;
-    WindowInfo saved_view = window_info[0];
-    WithRecorder() {
-        install_graphics(&g);
-        doing_graphics = 1;
-        window_info[0].open = 1;
-        window_info[0].id = 1;
-    }
-    ~WithRecorder() {
-        install_graphics(nullptr);
-        doing_graphics = saved_graphics;
-        window_info[0] = saved_view;
-    }
-};
+using WithRecorder = WithGraphics<Recorder>;
 
 Recorder* current = nullptr;
 void recording_knot_drawer() { current->events.push_back("knot"); }

@@ -62,15 +62,7 @@ int count(char kind) {
     return n;
 }
 
-// n beads round a circle of radius 3
-knot_fixture::Part circle(int n) {
-    knot_fixture::Part p{{}, true};
-    for (int i = 0; i < n; i++) {
-        const double a = 2 * M_PI * i / n;
-        p.beads.push_back({3 * cos(a), 3 * sin(a), 0});
-    }
-    return p;
-}
+using knot_fixture::circle;
 
 struct TubeMesh : testing::Test {
     int nseg = par_nseg, ncur = par_ncur, vcn = par_vcyl_n;
