@@ -61,7 +61,7 @@ void statsPierce_aux(int b, int) {
 }
 
 void run_line(const char* text) {
-    char line[128];
+    char line[input_line_size];
     snprintf(line, sizeof line, "%s", text);
     decode_line(line);
 }
