@@ -9,21 +9,6 @@ set -u
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-run() {
-  rm -f NDput.log "$work/status"
-  ( timeout 25 "$program" -keepdir -nopanel -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
-  pid=$!
-}
-finish() {
-  for _ in $(seq 200); do
-    [ -s "$work/status" ] && break
-    sleep 0.1
-  done
-  wait "$pid" 2>/dev/null
-  pid=""
-}
-number='-?[0-9]+\.[0-9]+'
-
 # bead 0, bead 4 and the middle of the cylinder from bead 1 to bead 2
 printf '%s\n' 'unknot 8 1' 'vscale = 1' 'tfunc 0.5 "vpproject 1 0 0; vpproject -1 0 0; vpproject 0.353553 0.853553 0"' \
   'tfunc 1 "exit force"' >setup.nds

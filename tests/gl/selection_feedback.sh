@@ -10,21 +10,6 @@ command -v xwd >/dev/null && command -v convert >/dev/null || { echo "no xwd or 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-run() {
-  rm -f NDput.log "$work/status"
-  ( timeout 25 "$program" -keepdir -nopanel -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
-  pid=$!
-}
-finish() {
-  for _ in $(seq 200); do
-    [ -s "$work/status" ] && break
-    sleep 0.1
-  done
-  wait "$pid" 2>/dev/null
-  pid=""
-}
-number='-?[0-9]+\.[0-9]+'
-
 printf '%s\n' 'unknot 8 1' 'tfunc 0.5 "vpproject 1 0 0"' 'tfunc 1 "exit force"' >setup.nds
 run
 finish
