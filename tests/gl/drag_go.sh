@@ -19,12 +19,7 @@ y=$(printf '%.0f' "$(echo "800 - $vy" | bc -l)")
 printf '%s\n' 'unknot 8 1' 'mechforce = 0' 'elecforce = 0' 'drag = 1' 'go' 'tfunc 7 "mbead 0"' 'tfunc 7.1 "mbead 1"' \
   "tfunc 7.2 \"vpunproject $((x + 40)) $((800 - y)) $vz\"" 'tfunc 7.5 "exit force"' >setup.nds
 run
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Arena"
 [ -n "$win" ] || fail "no view window"
 sleep 1.5
 # the hover picks the bead the press then hooks to the magnet

@@ -17,12 +17,7 @@ tx=$(echo "$vx + 40" | bc -l)
 printf '%s\n' 'unknot 8 1' 'panel set edit' 'tfunc 6 "mbead 0"' 'tfunc 6.1 "mbead 1"' \
   "tfunc 6.2 \"vpunproject $tx $vy $vz\"" 'tfunc 6.5 "exit force"' >setup.nds
 run
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Arena"
 [ -n "$win" ] || fail "no view window"
 sleep 1
 x=$(printf '%.0f' "$vx")

@@ -28,12 +28,7 @@ printf '%s\n' 'unknot 8 1' 'vscale = 1' 'panel set edit' 'tfunc 5 "mbead 0"' 'tf
   'tfunc 10 "param nbeads"' 'tfunc 10.5 "exit force"' >setup.nds
 started=$(date +%s%N)
 run
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Edit" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Edit"
 [ -n "$win" ] || { echo "FAIL: no view window titled for edit mode"; exit 1; }
 at() { while [ $(($(date +%s%N) - started)) -lt "$1"000000 ]; do sleep 0.05; done; }
 # a press and release at (x, y) after the pointer has come to rest there

@@ -20,12 +20,7 @@ y=$(printf '%.0f' "$(echo "800 - $vy" | bc -l)")
 
 printf '%s\n' 'unknot 8 1' 'mode 18' 'panel set edit' 'tfunc 9 "exit force"' >setup.nds
 run
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Edit" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Edit"
 [ -n "$win" ] || { echo "FAIL: no view window titled for edit mode"; tail -5 "$work/err"; exit 1; }
 
 # the colour counts of a box of the view window (the whole window without a box)
@@ -58,12 +53,7 @@ finish
 
 printf '%s\n' 'unknot 8 1' 'select on' 'tfunc 6 "exit force"' >setup.nds
 run
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Arena"
 [ -n "$win" ] || { echo "FAIL: no view window"; exit 1; }
 # the number of white pixels in the view window
 white() { colours | sed -n 's/^ *\([0-9]*\): (255,255,255).*/\1/p' | head -1; }

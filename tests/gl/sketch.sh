@@ -10,12 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 printf '%s\n' 'panel set sketch' 'tfunc 7 "panel set main"' 'tfunc 7.5 "exit force"' >setup.nds
 ( timeout 25 "$program" -keepdir -nopanel -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
 pid=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Sketch" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Sketch"
 [ -n "$win" ] || fail "no view window titled Nodarium Sketch"
 sleep 1
 # a closed square of four beads, drawn with the left button

@@ -29,12 +29,7 @@ NDS
 started=$(date +%s%N)
 ( timeout 25 "$program" -keepdir -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
 pid=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "Nodarium Arena" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+find_window "Nodarium Arena"
 [ -n "$win" ] || { echo "FAIL: no view window"; tail -5 "$work/err" "$work/out"; exit 1; }
 at() { while [ $(($(date +%s%N) - started)) -lt $(($1 * 1000000)) ]; do sleep 0.05; done; }
 info=$(xwininfo -id "$win")
