@@ -21,9 +21,13 @@
 #include "render/tubes.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
+#include "panels/txt.h"
+#include "scene/accumulation.h"
 #include "scene/specials.h"
 #include "shell/graphics.h"
 #include "shell/windows.h"
+#include "workbench/dna.h"
+#include "workbench/scenery.h"
 
 double (*xsect_vertex)[3] = nullptr;
 int xsect_vertex_count = 0;
@@ -217,11 +221,18 @@ void newest_of_draw_everythings() {
     g.push_matrix();
     g.translate(par_xtrans, par_ytrans, par_ztrans);
     g.multiply_matrix(rotL);
+    // this display ignores the non-proportional factors
     g.scale(par_vscale, par_vscale, par_vscale);
     for (int c = 0; c < number_of_components; c++) draw_component(c);
+    if (dna_drawmode) draw_dna_post();
     draw_specials();
+    if (vpshow) draw_viewport_objects();
     draw_selected_object();
+    if (scenery_on == 1) render_scenery();
     g.pop_matrix();
+    draw_specials_camera();
+    txt_render();
+    if (use_accumulation_buffer) accbuffer_accumulate_frame();
     g.swap_buffers();
 }
 

@@ -8,6 +8,7 @@
 #include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "export/qmap.h"
+#include "export/tiles.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
@@ -201,7 +202,7 @@ void draw_knot_as_lines() {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
     g.enable(GLCapability::lighting, false);
-    g.line_width(current_line_width * par_vscale);
+    g.line_width(current_line_width * imtile_expansion_factor * par_vscale);
     for (int c = 0; c < number_of_components; c++) {
         const FilamentC& f = links[c];
         g.colour(static_cast<float>(f.colour[0]), static_cast<float>(f.colour[1]), static_cast<float>(f.colour[2]),

@@ -1,7 +1,10 @@
 // fitting.cpp — the affine correction and the fits to a sphere.
 #include "render/fitting.h"
 
+#include <cstdio>
+
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
@@ -65,3 +68,13 @@ void setAffineCorrection(int n) {
 }
 
 void undoAffine() { setAffineCorrection(1); }
+
+void undoAffineTrulyStupidMethod() {
+    // a zero edge (no calibration yet) stays zero
+    double xhat[3] = {0, 0, 0}, yhat[3] = {0, 0, 0};
+    normalize_vector(xhat, affine_x_edge);
+    normalize_vector(yhat, affine_y_edge);
+    snprintf(output_buffer, sizeof output_buffer, "xhat %f %f %f\nyhat %f %f %f\n\n", xhat[0], xhat[1], xhat[2],
+             yhat[0], yhat[1], yhat[2]);
+    output_it(output_buffer);
+}

@@ -18,3 +18,5 @@ extern double affine_origin[3], affine_x_edge[3], affine_y_edge[3];
 void setAffineCorrection(int n);
 // the correction as setAffineCorrection(1)
 void undoAffine();
+// the older form of the correction: reports the calibration's two unit edges; it moves no bead
+void undoAffineTrulyStupidMethod();

@@ -17,6 +17,7 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "render/images.h"
+#include "render/frame.h"
 #include "render/materials.h"
 #include "shell/graphics.h"
 #include "shell/windows.h"
@@ -380,6 +381,47 @@ void resize_texture_image(TextureImage& image, int width, int height) {
     image.height = height;
     image.pixels.assign(3 * static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     image.painted = false;
+}
+
+void draw_textured_square(int width, int height) {
+    const int larger = width > height ? width : height;
+    if (larger < 1) {
+        complain("!texture is too small");
+        return;
+    }
+    GraphicsServices& g = graphics();
+    g.push_matrix();
+    const double s = 10.0 / larger;
+    g.scale(s, s, s);
+    g.translate(-width / 2.0, -height / 2.0, 0);
+    // corners and texture coordinates both in texels
+    const double w = width, h = height;
+    const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    g.begin_primitive(0);
+    for (const auto& c : corners) {
+        const double v[3] = {c[0], c[1], 0};
+        g.tex_coord(c);
+        g.vertex(v);
+    }
+    g.end_primitive();
+    g.pop_matrix();
+}
+
+void draw_textured_square() {
+    GraphicsServices& g = graphics();
+    g.clear(clear_colour_bit | clear_depth_bit);
+    g.push_matrix();
+    apply_view_transformation();
+    const double corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    g.begin_primitive(0);
+    for (const auto& c : corners) {
+        const double uv[2] = {(c[0] + 10) / 20, (c[1] + 10) / 20};
+        const double v[3] = {c[0], c[1], 0};
+        g.tex_coord(uv);
+        g.vertex(v);
+    }
+    g.end_primitive();
+    g.pop_matrix();
 }
 
 void DISPATCH_texture() {

@@ -58,5 +58,11 @@ unsigned generate_texture_from_buffer(const unsigned char* pixels, int width, in
 // gives the painted image a new zeroed buffer of that size
 void resize_texture_image(TextureImage& image, int width, int height);
 
+// texture test quads: one quad width x height texels wide with texel coordinates, scaled so that its
+// larger side spans 10 units centred on the origin ("!texture is too small" below 1); or, on a cleared
+// frame in the view transformation, the square from (-10, -10) to (10, 10) with coordinates 0 .. 1
+void draw_textured_square(int width, int height);
+void draw_textured_square();
+
 // registers teximage and texture
 void DISPATCH_texture();

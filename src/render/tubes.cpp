@@ -642,3 +642,12 @@ void graphics_panic() {
     currently_having_a_graphics_panic = 1;
     complain("Graphics PANIC!  Setting parameter `Draw' to `off'.");
 }
+
+void copy_end_caps(int) {
+    ensure_allocated();
+    const int n = par_nseg < 0 ? 0 : (par_nseg > max_par_nseg ? max_par_nseg : par_nseg);
+    // the closing point n is kept too, as the strips keep it
+    for (int i = 0; i <= n; i++) copy3(end_caps_curve_seg[i], this_curve_seg[i]);
+}
+
+double get_gl_double(int name) { return graphics().gl_double(name); }

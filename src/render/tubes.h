@@ -68,6 +68,11 @@ void frenet_draw_strip(const double* p);
 void compute_best_twist(const double* c0, const double* p0, const double* c1, const double* p1);
 // the rounded cap at the start (0) or end (1) of open component c's smooth tube
 void draw_end_caps_open_component(int which, int c);
+// copies the ring just built (this_curve_seg, par_nseg + 1 points) into end_caps_curve_seg; the int is
+// not read
+void copy_end_caps(int);
+// the first double the graphics library reports for the state name (0 without graphics)
+double get_gl_double(int name);
 // the cylinder from p1 to p2 cut by the bisecting planes at both ends
 void draw_bevelled_cylinder(const double* p0, const double* p1, const double* p2, const double* p3, double r);
 // the outline of every facet of the cylinder from a to b, straight to GL (the selection feedback);

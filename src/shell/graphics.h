@@ -161,6 +161,8 @@ public:
     virtual void scissor_box(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void finish() {}
     virtual void flush() {}
+    // the first double of the GL state named (the library's constant); 0 from the stand-in
+    virtual double gl_double(int /*name*/) { return 0; }
     // the pending GL error code (0 for none), its text into text
     virtual int gl_error(char* text, int size) {
         if (size > 0) text[0] = 0;

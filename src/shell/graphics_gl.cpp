@@ -203,6 +203,13 @@ bool GlutGraphics::is_enabled(GLCapability capability) { return glIsEnabled(gl_c
 void GlutGraphics::finish() { glFinish(); }
 void GlutGraphics::flush() { glFlush(); }
 
+double GlutGraphics::gl_double(int name) {
+    // a matrix is the largest answer the library gives
+    GLdouble values[16] = {0};
+    glGetDoublev(static_cast<GLenum>(name), values);
+    return values[0];
+}
+
 int GlutGraphics::gl_error(char* text, int size) {
     const GLenum error = glGetError();
     if (size > 0) {

@@ -49,6 +49,7 @@ public:
     void scissor_box(int x, int y, int width, int height) override;
     void finish() override;
     void flush() override;
+    double gl_double(int name) override;
     int gl_error(char* text, int size) override;
     void perspective(double fovy, double aspect, double near_plane, double far_plane) override;
     void look_at(const double eye[3], const double centre[3], const double up[3]) override;

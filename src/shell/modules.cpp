@@ -314,21 +314,24 @@ void reset_parameters_and_stuff(const char* option) {
     rational_knot_value[0] = rational_knot_value[1] = 0;
     utility_sphere_init();
 
+    // the filled-polygon options, the per-bead colours and the radial function belong to the knot's
+    // look, which exporters draw without graphics too: a reset clears them in every run
+    resetTess();
+    init_surface_colours(true);
+    surface_properties_init();
+
     if (doing_graphics) {
         show_silhouette_edges = false;
         blink();
         bptriad_init();
-        resetTess();
         trackmouse_reset();
         set_cursor(0, 1);
         dla_init(false);
-        init_surface_colours(true);
 
         help_handoff_special_key = false;
         field_init();
         plot_init();
         movieInit();
-        surface_properties_init();
         map_init_pair();
         zooInit();
         accbuffer_reset();

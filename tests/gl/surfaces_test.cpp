@@ -13,6 +13,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/materials.h"
+#include "render/tubes.h"
 #include "render/view.h"
 #include "shell/graphics_gl.h"
 #include "shell/startup.h"
@@ -101,6 +102,19 @@ TEST_F(Surfaces, AMaterialChangeShowsInTheNextQuad) {
     const std::vector<unsigned char> c = pixel_at(centre);
     EXPECT_GT(c[2], 150);
     EXPECT_GT(c[2], c[0]);
+}
+
+TEST_F(Surfaces, AGLDoubleIsTheFirstValueOfItsState) {
+    glLineWidth(3);
+    EXPECT_DOUBLE_EQ(get_gl_double(GL_LINE_WIDTH), 3.0);
+    glLineWidth(1);
+    // a matrix answers with its first entry
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glScaled(2.5, 1, 1);
+    EXPECT_DOUBLE_EQ(get_gl_double(GL_MODELVIEW_MATRIX), 2.5);
+    glPopMatrix();
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "render/component_drawing.h"
+#include "panels/txt.h"
 #include "render/draw.h"
+#include "render/view.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
@@ -201,6 +203,65 @@ TEST_F(ComponentDrawing, LineHelpersDrawStripsLoopsAndSegments) {
     drawLine(points[0], points[2]);
     EXPECT_EQ(counting.line_kinds, (std::vector<int>{2, 3, 2}));
     EXPECT_EQ(counting.vertices, 2 + 3 + 2);
+}
+
+// the frame calls of the per-component display, one letter each; a run of quads is one 'q'
+struct FrameRecorder : CountingGraphics {
+    std::string log;
+    std::vector<double> view_scale;
+    void note(char c) {
+        if (c == 'q' && !log.empty() && log.back() == 'q') return;
+        log += c;
+    }
+    void clear(unsigned bits) override {
+        RecordingGraphics::clear(bits);
+        note('C');
+    }
+    void push_matrix() override { note('('); }
+    void pop_matrix() override { note(')'); }
+    void translate(double, double, double) override { note('t'); }
+    void multiply_matrix(const double*) override { note('m'); }
+    void scale(double x, double y, double z) override {
+        if (view_scale.empty()) view_scale = {x, y, z};
+        note('s');
+    }
+    void begin_primitive(int kind) override {
+        if (kind == 0) note('q');
+    }
+    void ortho_projection(double, double, double, double, double, double) override { note('o'); }
+    void swap_buffers() override {
+        RecordingGraphics::swap_buffers();
+        note('W');
+    }
+};
+
+TEST_F(ComponentDrawing, TheComponentFrameDrawsInTheViewThenTheTextsAndSwaps) {
+    knot_fixture::make_knot({circle(10)});
+    style(0, "c");
+    FrameRecorder frame;
+    install_graphics(&frame);
+    const int hidden = txt_hidden;
+    const double nonp = nonp_scale_x, vscale = par_vscale;
+    txt_hidden = 0;
+    nonp_scale_x = 2;
+    par_vscale = 0.5;
+    newest_of_draw_everythings();
+    // cleared, the view transformation, the components, back out of it, the text pass, the swap
+    EXPECT_EQ(frame.log.substr(0, 6), "C(tmsq") << frame.log;
+    const size_t out = frame.log.find(')');
+    ASSERT_NE(out, std::string::npos) << frame.log;
+    EXPECT_NE(frame.log.find('o', out), std::string::npos) << "texts after the view: " << frame.log;
+    EXPECT_EQ(frame.log.back(), 'W') << frame.log;
+    EXPECT_EQ(frame.view_scale, (std::vector<double>{0.5, 0.5, 0.5})) << "the non-proportional factors are not used";
+
+    frame.log.clear();
+    par_drawing = 0;
+    newest_of_draw_everythings();
+    par_drawing = 1;
+    EXPECT_EQ(frame.log, "") << "nothing at all while drawing is off";
+    txt_hidden = hidden;
+    nonp_scale_x = nonp;
+    par_vscale = vscale;
 }
 
 }  // namespace

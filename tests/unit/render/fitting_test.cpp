@@ -11,6 +11,7 @@
 #include "render/fitting.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
+#include "support/printed.h"
 
 namespace {
 
@@ -115,4 +116,17 @@ TEST_F(Fitting, ASphereFitMovesBeadsAlongTheirRaysAndLeavesTheOriginAlone) {
     knot_fixture::expect_near(knot_fixture::beads(), {{0, 0, 0}, {0, 0, 3}, {1.8, 2.4, 0}});
 }
 
+TEST_F(Fitting, TheOlderCorrectionReportsTheUnitEdgesAndMovesNothing) {
+    EXPECT_EQ(printed(undoAffineTrulyStupidMethod),
+              "xhat 0.000000 0.000000 0.000000\nyhat 0.000000 0.000000 0.000000\n\n")
+        << "no calibration: zero edges, not a division by zero";
+    // the sheared frame: edges (2, 1) and (1, 2)
+    const Beads frame = {{1, 1, 7}, {3, 2, 7}, {4, 4, 7}, {2, 3, 7}};
+    knot_fixture::make_knot({{frame, true}});
+    setAffineCorrection(0);
+    const Beads flat = knot_fixture::beads();
+    EXPECT_EQ(printed(undoAffineTrulyStupidMethod),
+              "xhat 0.894427 0.447214 0.000000\nyhat 0.447214 0.894427 0.000000\n\n");
+    knot_fixture::expect_near(knot_fixture::beads(), flat);
+}
 }  // namespace

@@ -20,6 +20,7 @@
 #include "render/draw.h"
 #include "render/materials.h"
 #include "render/textures.h"
+#include "render/view.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 #include "support/recording_graphics.h"
@@ -45,6 +46,26 @@ struct TextureRecorder : RecordingGraphics {
     void texture_generation(int mode) override { generation.push_back(mode); }
     void texture_environment(int mode) override { environment.push_back(mode); }
     void tex_coord(const double uv[2]) override { coords.push_back({uv[0], uv[1]}); }
+    // the matrix calls of the test squares, in order, and the corners handed over
+    std::string matrix_calls;
+    std::vector<std::vector<double>> scales, translations, corners;
+    int quads_begun = 0;
+    void push_matrix() override { matrix_calls += '('; }
+    void pop_matrix() override { matrix_calls += ')'; }
+    void scale(double x, double y, double z) override {
+        matrix_calls += 's';
+        scales.push_back({x, y, z});
+    }
+    void translate(double x, double y, double z) override {
+        matrix_calls += 't';
+        translations.push_back({x, y, z});
+    }
+    void multiply_matrix(const double*) override { matrix_calls += 'm'; }
+    void begin_primitive(int kind) override {
+        if (kind == 0) quads_begun++;
+        matrix_calls += 'q';
+    }
+    void vertex(const double v[3]) override { corners.push_back({v[0], v[1], v[2]}); }
 };
 
 std::string file_bytes(const fs::path& p) {
@@ -265,5 +286,71 @@ TEST_F(Textures, TheTextureStyleGivesEachCornerItsPlace) {
         EXPECT_DOUBLE_EQ(g.coords[k].second, want[k].second) << k;
     }
     set_drawing_functions("normal");
+}
+TEST_F(Textures, TheTestSquaresSpanTheirSizeCentredAndCarryTheirCoordinates) {
+    // the sized square: its larger side scaled to 10 units, centred on the origin, texel coordinates
+    struct Case {
+        const char* what;
+        int width, height;
+        double want_half_width, want_half_height;
+    } cases[] = {
+        {"wide", 64, 32, 5, 2.5},
+        {"tall", 3, 12, 1.25, 5},
+        {"one texel", 1, 1, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.matrix_calls.clear();
+        g.scales.clear();
+        g.translations.clear();
+        g.corners.clear();
+        g.coords.clear();
+        draw_textured_square(c.width, c.height);
+        EXPECT_EQ(g.matrix_calls, "(stq)");
+        ASSERT_EQ(g.corners.size(), 4u);
+        ASSERT_EQ(g.coords.size(), 4u);
+        const std::vector<double>& s = g.scales[0];
+        const std::vector<double>& t = g.translations[0];
+        EXPECT_EQ(s[0], s[1]);
+        EXPECT_EQ(s[1], s[2]);
+        const double want_x[4] = {-1, 1, 1, -1}, want_y[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4; k++) {
+            EXPECT_DOUBLE_EQ(g.coords[k].first, g.corners[k][0]) << k;
+            EXPECT_DOUBLE_EQ(g.coords[k].second, g.corners[k][1]) << k;
+            // scale, then translate: a corner lands at s (v + t)
+            EXPECT_NEAR(s[0] * (g.corners[k][0] + t[0]), want_x[k] * c.want_half_width, 1e-12) << k;
+            EXPECT_NEAR(s[1] * (g.corners[k][1] + t[1]), want_y[k] * c.want_half_height, 1e-12) << k;
+        }
+    }
+
+    {
+        ComplaintCollector complaints;
+        g.matrix_calls.clear();
+        draw_textured_square(0, 0);
+        EXPECT_EQ(complaints.seen(), std::vector<std::string>{"!texture is too small"});
+        EXPECT_EQ(g.matrix_calls, "") << "nothing is drawn";
+    }
+
+    // the unsized square: a fresh frame in the view transformation, even while the camera flies, with
+    // the non-proportional factors; coordinates 0 .. 1 over (-10, -10) .. (10, 10)
+    const bool was_flying = flying;
+    const double nonp = nonp_scale_y;
+    flying = true;
+    nonp_scale_y = 2;
+    g.matrix_calls.clear();
+    g.scales.clear();
+    g.corners.clear();
+    g.coords.clear();
+    g.clears.clear();
+    draw_textured_square();
+    flying = was_flying;
+    nonp_scale_y = nonp;
+    EXPECT_EQ(g.clears, std::vector<unsigned>{clear_colour_bit | clear_depth_bit});
+    EXPECT_EQ(g.matrix_calls, "(tmsq)");
+    EXPECT_DOUBLE_EQ(g.scales[0][1], 2 * g.scales[0][0]);
+    const std::vector<std::vector<double>> want_corners = {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
+    const std::vector<std::pair<double, double>> want_coords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    EXPECT_EQ(g.corners, want_corners);
+    EXPECT_EQ(g.coords, want_coords);
 }
 }  // namespace

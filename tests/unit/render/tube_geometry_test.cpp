@@ -233,4 +233,23 @@ TEST_F(TubeGeometry, TheFixedTwistClosesTheTubeWithoutASeam) {
     par_twisting_angle = twist;
 }
 
+TEST_F(TubeGeometry, CopyingTheEndCapsTakesTheWholeRingAndNoMore) {
+    update_thing_for_ncur_nseg();
+    par_nseg = 6;
+    for (int i = 0; i <= max_par_nseg; i++)
+        for (int k = 0; k < 3; k++) {
+            this_curve_seg[i][k] = 10 * i + k;
+            end_caps_curve_seg[i][k] = -1;
+        }
+    copy_end_caps(0);
+    for (int i = 0; i <= max_par_nseg; i++)
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(end_caps_curve_seg[i][k], i <= 6 ? 10 * i + k : -1) << "point " << i << " coordinate " << k;
+    EXPECT_EQ(this_curve_seg[3][1], 31) << "the ring itself is kept";
+
+    // a facet count past the limit (before the next drawing clamps it) copies the buffers' length only
+    par_nseg = max_par_nseg + 50;
+    copy_end_caps(0);
+    EXPECT_EQ(end_caps_curve_seg[max_par_nseg][2], 10 * max_par_nseg + 2);
+}
 }  // namespace

@@ -1,0 +1,7 @@
+// tiles.h — the tiled image output: a view rendered as a grid of tiles into one larger image.
+// Only its line-width scale exists so far; the drawers of lines read it.
+#pragma once
+
+// while tiles are rendered the smaller of the grid's columns and rows, else 1: line widths and
+// point sizes are multiplied by it so that lines keep their look in the larger image
+extern double imtile_expansion_factor;
