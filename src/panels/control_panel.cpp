@@ -7,13 +7,13 @@
 #include <string>
 
 #include "command/decoder.h"
+#include "command/scripts.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "command/scripts.h"
-#include "foundation/files.h"
 #include "foundation/registry.h"
 #include "lattice/bfacf.h"
 #include "panels/panel_definitions.h"

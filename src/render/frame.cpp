@@ -1,6 +1,7 @@
 // frame.cpp — the frame of the view window.
 #include "render/frame.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,20 +9,18 @@
 #include "command/decoder.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "interact/selection.h"
 #include "invariants/dowker.h"
 #include "panels/txt.h"
 #include "render/component_drawing.h"
+#include "render/draw.h"
 #include "render/fitting.h"
 #include "render/frame_commands.h"
-#include <cctype>
-#include "foundation/console.h"
-#include "foundation/parameters.h"
-#include "foundation/run_flags.h"
-#include "invariants/dowker.h"
-#include "render/draw.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"

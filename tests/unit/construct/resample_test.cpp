@@ -7,11 +7,11 @@
 #include <string>
 
 #include "construct/resample.h"
+#include "files/saving.h"
 #include "foundation/parameters.h"
+#include "model/arrays.h"
 #include "render/draw.h"
 #include "render/twist.h"
-#include "files/saving.h"
-#include "model/arrays.h"
 #include "support/knot_fixture.h"
 
 using namespace knot_fixture;

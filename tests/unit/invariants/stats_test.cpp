@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "invariants/stats.h"
 #include "foundation/registry.h"
+#include "invariants/stats.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
-#include "foundation/files.h"
 #include "panels/panel_definitions.h"
 #include "panels/portals.h"
 #include "panels/toolkit.h"

@@ -11,8 +11,8 @@
 
 #include "foundation/parameters.h"
 #include "model/arrays.h"
-#include "render/component_drawing.h"
 #include "panels/txt.h"
+#include "render/component_drawing.h"
 #include "render/draw.h"
 #include "render/view.h"
 #include "support/complaints.h"
