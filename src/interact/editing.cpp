@@ -17,12 +17,15 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/panel_definitions.h"
 #include "panels/toolkit.h"
 #include "render/tubes.h"
 #include "render/view.h"
+#include "scene/specials.h"
 #include "shell/command_window.h"
 #include "shell/modes.h"
 #include "shell/windows.h"
+#include "workbench/scenery.h"
 
 int edit_show_stuff = 15;
 int edit_auto_set_to_BnS = 1;
@@ -103,12 +106,20 @@ void add_edit_panel_objects() {
     add_radio_button2(4, 105.33, 21, 2 * pitch, 0, &add_loop_offset_mode, " abso| frac", abso_frac_callback, p, 1);
     add_slider(h | slider_linear, &add_loop_offset, nullptr, " offset", nullptr, p, 25, 106.83, 10, 131, -2.0, 2.0);
     add_label(4, 94.83, 30, 7, "Display", p);
+    add_button(4, 82.83, 37, 10, nullptr, take_specific_action, 102, "smooth tubes", "smooth tubes",
+               default_button_colour, default_button_colour, p);
+    add_button(43, 82.83, 37, 10, nullptr, take_specific_action, 101, "beads & cyls", "beads & cyls",
+               default_button_colour, default_button_colour, p);
     add_radio_button2(84, 82.83, 76, pitch, 1, &edit_auto_set_to_BnS, " change to b & c when editing", nullptr, p, 1);
     add_slider(h | slider_log, &par_vscale, nullptr, " vscale", redisplay_view_window, p, 50, 68.83, 10, 106, 0.1, 2.0);
     add_slider(h | slider_linear, nullptr, &par_ncur, " ncur", ncur_nseg_changed, p, 50, 56.83, 10, 106, 1, 10);
     add_slider(h | slider_linear, nullptr, &par_nseg, " nseg", ncur_nseg_changed, p, 50, 44.83, 10, 106, 3, 12);
     add_slider(h | slider_log, &par_cradius, nullptr, " cradius", redisplay_view_window, p, 50, 32.83, 10, 106, 0.02, 2.0);
     add_slider(h | slider_log, &par_bradius, nullptr, " bradius", redisplay_view_window, p, 50, 20.83, 10, 106, 0.01, 1.0);
+    add_slider(h | slider_log, &scenery_scale_mult, nullptr, " scenery", refresh_view_window, p, 50, 8.83, 10, 106, 0.25, 4.0);
+    add_radio_button2(4, 2.69, 46, 11 * pitch, 1, &special_mode,
+                      " labels| axes| grid| orientation| attitude| tholders| energy| euler| acn| rog| sphere",
+                      set_special_mode_from_panel, p, 1);
     int dummy = dirman_what_to_move;
     move_comp_bead_callback(dummy, &dummy);
     // shown at once when the Edit panel is the current one
@@ -144,7 +155,7 @@ void move_comp_bead_callback(int, int* value) {
 }
 
 void edit_start() {
-    // Switching the drawing to beads and cylinders is a control-panel action; it joins with the panel.
+    if (edit_auto_set_to_BnS) take_specific_action(101);
     add_edit_panel_objects();
     mode_before_edit = nodarium_mode;
     set_nodarium_mode(3);

@@ -16,6 +16,7 @@
 #include "interact/trackball.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
+#include "panels/txt.h"
 #include "render/view.h"
 #include "shell/command_window.h"
 #include "shell/graphics.h"
@@ -55,6 +56,8 @@ void pick_cylinder(int b, int) {
 }
 
 void free_action(SelectionAction& s) {
+    // the popup shows this text without a copy: hide it before the text goes
+    if (s.popup && txt_popup && txt_popup->s == s.popup) txtPopup(nullptr, 0, 0);
     std::free(s.action);
     std::free(s.popup);
     s.action = s.popup = nullptr;
@@ -186,9 +189,13 @@ void mouseMoveSelect(int x, int y) {
     selected_component = -1;
     selection_ignore_event = 1;
     select_something(x, y);
+    txtPopup(nullptr, 0, 0);
     if (type_of_object_selected == 2) {
         selected_component = which_component(object_selected_ID);
         selection_ignore_event = 0;
+        const int c = selected_component;
+        if (selection_action && c >= 0 && c < number_selection_actions && selection_action[c].popup)
+            txtPopup(selection_action[c].popup, x, y);
     }
     if (selected_component != previous) postRedisplayForWindow(0);
     previous = selected_component;
@@ -220,7 +227,10 @@ void mouseDragSelect(int x, int y) {
     }
     mouseMoveSelect(x, y);
     selection_ignore_event = 0;
-    if (selected_component != selected_component_mouse_down) selected_component = -1;
+    if (selected_component != selected_component_mouse_down) {
+        selected_component = -1;
+        txtPopup(nullptr, 0, 0);
+    }
 }
 
 void mouseMoveBFACF(int x, int y) {

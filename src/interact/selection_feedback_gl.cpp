@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/distances.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
+#include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "render/draw.h"
@@ -507,7 +509,46 @@ void draw_utility_sphere_handle() {
     }
 }
 
+// the proximity map's chosen pair, in green, joined by a red line at its closest points (none for lattice points)
+void draw_map_pair() {
+    if (!map_pair_drawable()) return;
+    const int a = map_cylinderA, b = map_cylinderB;
+    // the line width of a tiled image's tile; images are not tiled yet
+    const double width = 1.0;
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glLineWidth(static_cast<float>(width));
+    colour(0.0, 1.0, 0.0);
+    double pa[3], pb[3];
+    if (map_mode == 1) {
+        distance_between(location[a], location[next_bead[a]], location[b], location[next_bead[b]], pa, pb);
+        wire_cylinder(location[a], location[next_bead[a]], 1.2 * par_cradius);
+        wire_cylinder(location[b], location[next_bead[b]], 1.2 * par_cradius);
+    } else {
+        for (int k = 0; k < 3; k++) pa[k] = location[a][k], pb[k] = location[b][k];
+        const double size = 1.2 * par_bradius * selectScale;
+        for (const double* p : {pa, pb}) {
+            if (map_mode == 4) {
+                glPushMatrix();
+                glTranslated(p[0], p[1], p[2]);
+                glScaled(size, size, size);
+                glutWireDodecahedron();
+                glPopMatrix();
+            } else {
+                marker(p, 1.2 * par_bradius);
+            }
+        }
+    }
+    if (map_mode != 4) {
+        glLineWidth(static_cast<float>(2 * width));
+        colour(1.0, 0.0, 0.0);
+        line(pa, pb);
+    }
+    glPopAttrib();
+}
+
 void frame_step() {
+    if (map_draw_pair) draw_map_pair();
     if (selection_mode & 4) draw_selected_object_component(selected_component);
     if (!manipulating) return;
     info_line_y = static_cast<int>(window_height()) - 20;

@@ -21,6 +21,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "interact/editing.h"
+#include "interact/trackball.h"
 #include "invariants/names.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
@@ -429,6 +430,7 @@ void process_mouse_sketch(int button, int state, int x, int y) {
             return;
         }
     }
+    x = sstereo_window_x(x);
     const bool taken_by_txt = txt_mouse_up_down(button, state, x, y);
     sketch_txt_owns_mouse = taken_by_txt && state == 0;
     if (taken_by_txt) return;

@@ -120,6 +120,11 @@ int set_switch(unsigned char* flag, const char* word, int value, int nwords, con
 }
 }  // namespace
 
+int sstereo_window_x(int x) {
+    stereo_adjust(x);
+    return x;
+}
+
 void rotate_matrix_after(double m[16], double degrees, const double axis[3]) {
     double r[16];
     rotation_matrix(r, degrees, axis);

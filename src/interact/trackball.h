@@ -67,3 +67,5 @@ void trackball2_ball_point(double out[3], int x, int y);
 void rotate_matrix_after(double m[16], double degrees, const double axis[3]);
 // m = m × (rotation of degrees about axis)
 void rotate_matrix_before(double m[16], double degrees, const double axis[3]);
+// in side-by-side stereo both halves of the view window act alike: an x in the right half is moved left
+int sstereo_window_x(int x);

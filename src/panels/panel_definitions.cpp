@@ -1,8 +1,33 @@
 // panel_definitions.cpp — the panels' builders, each once per run.
 #include "panels/panel_definitions.h"
 
+#include <cstdio>
+
+#include "command/decoder.h"
+#include "command/history.h"
+#include "construct/modify.h"
+#include "construct/transform.h"
+#include "dynamics/forces.h"
+#include "files/internal_knots.h"
+#include "files/table.h"
+#include "files/zoo_grid.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/panel_set.h"
 #include "panels/portals.h"
+#include "render/draw.h"
+#include "render/frame.h"
+#include "render/materials.h"
+#include "render/twist.h"
+#include "render/view_rotation.h"
+#include "scene/stereo.h"
+#include "shell/command_window.h"
+#include "shell/help.h"
+#include "shell/version.h"
+#include "shell/windows.h"
 
 int anchors_shown = 0;
 
@@ -69,4 +94,169 @@ void add_cat_panel_objects() {
 void add_cons_panel_objects() {
     static bool built = false;
     first_time(built);
+}
+
+int last_specific_action = -1;
+int torus_gallery_start = 1;
+
+namespace {
+// drawing-style bits the two style buttons rewrite: smooth, cylinders, beads, points
+constexpr int style_bits = 0x1 | 0x2 | 0x10 | 0x20;
+
+void load_from_catalogue(int part) {
+    par_autofit_twist = 1;
+    load_a_random_knot("", part, 0, "", 1);
+}
+
+// leaving to Main and coming back runs the panel's leave and enter actions again
+void reenter_mode_panel() {
+    const int panel = current_control_panel, subpanel = current_control_subpanel;
+    const bool mode_panel = (panel == 0x4 && subpanel == 1) || panel == 0x4000 || panel == 0x80;
+    if (!mode_panel) return;
+    switch_control_panel(0x1, 1);
+    switch_control_panel(panel, subpanel);
+}
+}  // namespace
+
+void take_specific_action(int id) {
+    const int autofit_on_entry = par_autofit_twist;
+    bool prompt = true;
+    switch (id) {
+    case 3: case 4: case 5: case 6: case 7:
+        load_from_catalogue(id - 3);
+        break;
+    case 8:
+        par_autofit_twist = 1;
+        load_a_random_knot("special", 0, 0, "", 1);
+        break;
+    case 13: {
+        char line[] = "reset";
+        decode_line_nomemo(line);
+        reset_sliders();
+        reenter_mode_panel();
+        prompt = false;
+        break;
+    }
+    case 14:
+        zoo_init(0, 0, 0, 0);
+        break;
+    case 23:
+        prompt = false;
+        if (par_anchor) {
+            knot_drawing_mode ^= 0x4000;
+            par_dirty = 1;
+        }
+        break;
+    case 25: case 26: case 27: case 28: case 29: case 30:
+        zoo_init(1 + 64 * (id - 25), 8, 0, 2);
+        break;
+    case 31:
+        torus_gallery_start = last_specific_action == 31 ? torus_gallery_start + 64 : 1;
+        output_it("\n\n\n\n\n");
+        if (torus_gallery_start == 1)
+            output_it("First 64 torus knots in order of crossing number.\n");
+        else
+        {
+            snprintf(oi_comment, sizeof oi_comment, "Torus knots #%d to #%d in order of crossing number.\n",
+                     torus_gallery_start, torus_gallery_start + 63);
+            output_it(oi_comment);
+        }
+        output_it("Click button again to get next 64 torus knots.\n");
+        torus_knot_zoo(torus_gallery_start, 8, 0, 2);
+        break;
+    case 32:
+        output_it("\n\n\n\n\nA random selection of torus knots and links.\n");
+        torus_knot_zoo(0, 5, 0, 2);
+        break;
+    case 33:
+        undo("", 0, 0);
+        prompt = false;
+        break;
+    case 34:
+        provide_help();
+        break;
+    case 36:
+        history_back();
+        prompt = false;
+        break;
+    case 37:
+        history_forward();
+        prompt = false;
+        break;
+    case 22:
+        setup_anchors();
+        prompt = false;
+        break;
+    case 100:
+        initialize_dynamics();
+        reset_sliders();
+        break;
+    case 101:
+        if (view_window_ready()) select_view_window();
+        knot_drawing_mode = (knot_drawing_mode & ~style_bits) | 0x2 | 0x10;
+        if (!anaglyph_drawing) new_set_material_rgb("knot", 0.2, 0.5, 1.0, "", 4);
+        reset_sliders();
+        prompt = false;
+        break;
+    case 102:
+        knot_drawing_mode = (knot_drawing_mode & ~style_bits) | 0x1;
+        reset_sliders();
+        prompt = false;
+        break;
+    case 114:
+        fix_twist(0.0, 0);
+        prompt = false;
+        break;
+    case 115:
+        set_force_type(2, 1);
+        set_collision_constraint("f", 1);
+        reset_sliders();
+        break;
+    case 116:
+        set_force_type(1, 1);
+        set_collision_constraint("a", 1);
+        zero_vel_acc_vectors();
+        reset_sliders();
+        break;
+    case 117:
+        rotate("identity", 0, 1);
+        prompt = false;
+        break;
+    case 119:
+        make_link_alternating();
+        prompt = false;
+        break;
+    case 120:
+        zero_vel_acc_vectors();
+        par_dirty = 1;
+        break;
+    case 121:
+        par_xtrans = par_ytrans = par_ztrans = 0;
+        rotate("identity", 0, 1);
+        prompt = false;
+        break;
+    case 124:
+        centre_link();
+        prompt = false;
+        break;
+    case 125:
+        set_pixel_aspect_ratio(1, 1, 2);
+        reset_sliders();
+        refresh_view_window();
+        break;
+    case 10: case 11: case 12:
+        complain("!not built yet");
+        break;
+    case 118:
+        complain("!not built yet");
+        prompt = false;
+        break;
+    default:
+        break;
+    }
+    if (prompt) output_it(program_prompt.c_str());
+    par_autofit_twist = autofit_on_entry;
+    last_specific_action = id;
+    check_for_dirt();
+    if (par_dirty) refresh_view_window();
 }

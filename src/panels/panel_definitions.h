@@ -17,3 +17,10 @@ void add_export_panel_objects();        // Export
 void add_comp_panel_objects();          // Comp
 void add_cat_panel_objects();           // Cat
 void add_cons_panel_objects();          // Cons
+
+// the numbered button actions shared by many panels (3..8 catalogue loads, 13 reset, 33 undo, 101 beads and
+// cylinders, 102 smooth tubes, ...); an unknown id does nothing, an id whose service is missing complains
+void take_specific_action(int id);
+// the id of the last action run (-1 before any) and the first entry of the torus-knot gallery page (1 at start)
+extern int last_specific_action;
+extern int torus_gallery_start;

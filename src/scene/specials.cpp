@@ -4,6 +4,7 @@
 #include "dynamics/rotors.h"
 #include "render/draw.h"
 #include "render/view_rotation.h"
+#include "shell/command_window.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;
@@ -27,6 +28,14 @@ double utility_sphere_radius = 6.0;
 void utility_sphere_init() {
     for (double& c : utility_sphere_centre) c = 0.0;
     utility_sphere_radius = 6.0;
+}
+
+int show_utility_sphere = 0;
+
+void set_special_mode_from_panel(int old, int* value) {
+    if (!value) return;
+    show_utility_sphere = (*value & 0x400) ? 1 : 0;
+    if (*value != old) refresh_view_window();
 }
 
 void wireHandle(const double*, int, double) {}

@@ -30,6 +30,11 @@ void utility_sphere_init();
 // the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
 // 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
 extern int special_mode;
+// 1 while the utility sphere is shown (the sphere bit 0x400 of special_mode)
+extern int show_utility_sphere;
+// change callback of the panels' specials check boxes (the toolkit has already written special_mode):
+// copies the sphere bit and refreshes the view when the value changed
+void set_special_mode_from_panel(int old, int* value);
 // a wire-frame handle at a point: an icosahedron when flag is set, else a tetrahedron; nothing headless
 void wireHandle(const double point[3], int flag, double size);
 // draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)

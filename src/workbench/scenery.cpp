@@ -14,3 +14,5 @@ bool scenery_collide(const double*) { return false; }
 int scenery_on = 0;
 
 void render_scenery() {}
+
+double scenery_scale_mult = 1.0;

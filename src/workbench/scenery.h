@@ -17,3 +17,5 @@ bool scenery_collide(const double p[3]);
 // 1 while the scenery is shown, and its drawer (no scenery objects exist yet)
 extern int scenery_on;
 void render_scenery();
+// the display scale multiplier of every scenery object (the Edit panel's " scenery" slider); 1.0 at start
+extern double scenery_scale_mult;

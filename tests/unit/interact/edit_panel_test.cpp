@@ -7,7 +7,14 @@
 #include "foundation/parameters.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
+#include "panels/panel_definitions.h"
 #include "panels/toolkit.h"
+#include "render/draw.h"
+#include "scene/specials.h"
+#include "shell/modes.h"
+#include "support/knot_fixture.h"
+#include "support/printed.h"
+#include "workbench/scenery.h"
 
 namespace {
 
@@ -104,6 +111,77 @@ TEST(EditPanel, TheRegionSlidersServeOnlyBeadMovesAndTheLoopBoxesKeepOneSliderOn
     value = 1;
     add_loop_activate_slider_elength(0, &value);
     EXPECT_EQ(nbead_box->active, 1);
+}
+
+TEST(EditPanel, TheDisplayBlockSwitchesStylesScalesTheSceneryAndShowsTheSpecials) {
+    add_edit_panel_objects();
+    PanelObject* scenery = slider(" scenery");
+    ASSERT_NE(scenery, nullptr);
+    auto* s = static_cast<SliderObject*>(scenery->record);
+    EXPECT_EQ(s->value, &scenery_scale_mult);
+    EXPECT_DOUBLE_EQ(s->minimum, 0.25);
+    EXPECT_DOUBLE_EQ(s->maximum, 4.0);
+
+    PanelObject* specials = radio(" labels");
+    ASSERT_NE(specials, nullptr);
+    auto* r = static_cast<RadioButtonObject*>(specials->record);
+    EXPECT_EQ(r->state, &special_mode);
+    EXPECT_EQ(r->mode, 1) << "check boxes: each item is its own bit";
+    ASSERT_EQ(r->count, 11);
+    EXPECT_EQ(r->items[10], " sphere");
+    EXPECT_EQ(r->changed, set_special_mode_from_panel);
+
+    // the two style buttons: label, action id
+    struct Button {
+        const char* label;
+        int id;
+    };
+    for (const Button& want : {Button{"smooth tubes", 102}, Button{"beads & cyls", 101}}) {
+        ButtonObject* found = nullptr;
+        for (PanelObject* o = first_panel_object; o; o = o->next)
+            if (o->panel_mask == edit_panel && o->kind == panel_kind_button &&
+                static_cast<ButtonObject*>(o->record)->high_label == want.label)
+                found = static_cast<ButtonObject*>(o->record);
+        ASSERT_NE(found, nullptr) << want.label;
+        EXPECT_EQ(found->callback, take_specific_action) << want.label;
+        EXPECT_EQ(found->id, want.id) << want.label;
+    }
+}
+
+TEST(EditPanel, TheSpecialsBoxesCarryTheSphereBitOver) {
+    struct Case {
+        int old_value, value, sphere_shown;
+    };
+    const Case cases[] = {{0, 0x400, 1}, {0x400, 0x401, 1}, {0x401, 0x1, 0}, {0x4, 0x4, 0}};
+    const int saved = show_utility_sphere;
+    for (const Case& c : cases) {
+        show_utility_sphere = 1 - c.sphere_shown;
+        int value = c.value;
+        set_special_mode_from_panel(c.old_value, &value);
+        EXPECT_EQ(show_utility_sphere, c.sphere_shown) << c.old_value << " -> " << c.value;
+        EXPECT_EQ(value, c.value) << "the value is the toolkit's, left as it is";
+    }
+    show_utility_sphere = saved;
+}
+
+TEST(EditPanel, EnteringEditModeSwitchesToBeadsAndCylindersOnlyWhenAsked) {
+    knot_fixture::make_knot({{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, true}});
+    const int saved_mode = knot_drawing_mode, saved_auto = edit_auto_set_to_BnS;
+    struct Case {
+        int auto_set, before, after;
+    };
+    const Case cases[] = {{1, 0x1 | 0x40, 0x2 | 0x10 | 0x40}, {0, 0x1 | 0x40, 0x1 | 0x40}};
+    for (const Case& c : cases) {
+        edit_auto_set_to_BnS = c.auto_set;
+        knot_drawing_mode = c.before;
+        printed([] {
+            edit_start();
+            edit_finish();
+        });
+        EXPECT_EQ(knot_drawing_mode, c.after) << "auto set " << c.auto_set;
+    }
+    knot_drawing_mode = saved_mode;
+    edit_auto_set_to_BnS = saved_auto;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
+#include "panels/txt.h"
 #include "render/view.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
@@ -133,6 +134,35 @@ TEST_F(PickFixture, TheDrawerFollowsTheEditActionAndTheBfacfPreviewTakesTheFlexD
     install_selection_feedback(SelectionFeedback{});
     edit_mode = 1;
     set_draw_selected_object();
+}
+
+TEST_F(PickFixture, HoveringAComponentShowsItsPopupAndTheTextNeverOutlivesIt) {
+    // two open strands: component 0 along y = 0, component 1 along y = 0.5 (window y 400 and 600)
+    make_knot({{{{-0.5, 0, 0}, {0.5, 0, 0}}, false}, {{{-0.5, 0.5, 0}, {0.5, 0.5, 0}}, false}});
+    run(set_selection, {"select", "on"});
+    run(set_selection, {"select", "action", "1", "the second strand", "param nbeads"});
+    mouseMoveSelect(400, 800 - 600);  // over component 1's cylinder
+    EXPECT_EQ(selected_component, 1);
+    ASSERT_NE(txt_popup, nullptr);
+    ASSERT_NE(txt_popup->s, nullptr);
+    EXPECT_STREQ(txt_popup->s, "the second strand");
+    mouseMoveSelect(400, 800 - 400);  // component 0 has no popup text
+    EXPECT_EQ(selected_component, 0);
+    EXPECT_EQ(txt_popup->s, nullptr);
+    mouseMoveSelect(400, 800 - 600);
+    ASSERT_NE(txt_popup->s, nullptr);
+    mouseMoveSelect(700, 100);  // over nothing
+    EXPECT_EQ(txt_popup->s, nullptr);
+
+    // replacing or dropping the actions while the popup shows their text hides it first
+    mouseMoveSelect(400, 800 - 600);
+    run(set_selection, {"select", "action", "1", "renamed", "param nbeads"});
+    EXPECT_EQ(txt_popup->s, nullptr);
+    mouseMoveSelect(400, 800 - 600);
+    EXPECT_STREQ(txt_popup->s, "renamed");
+    run(set_selection, {"select", "init"});
+    EXPECT_EQ(txt_popup->s, nullptr);
+    run(set_selection, {"select", "off"});
 }
 
 }  // namespace

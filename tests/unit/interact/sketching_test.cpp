@@ -12,6 +12,7 @@
 #include "interact/sketching.h"
 #include "render/draw.h"
 #include "render/view.h"
+#include "scene/stereo.h"
 #include "shell/modes.h"
 #include "shell/windows.h"
 #include "support/complaints.h"
@@ -193,6 +194,26 @@ TEST_F(SketchFixture, FinishingPutsBackTheDisplayStateSketchingReplacedButKeepsB
     EXPECT_EQ(par_xtrans, 0.0);
     EXPECT_EQ(knot_drawing_mode, 18);
     set_nodarium_mode(saved_mode);
+}
+
+TEST_F(SketchFixture, InSideBySideStereoAPressInTheRightHalfActsAsInTheLeft) {
+    process_mouse_sketch(0, 0, 200, 300);
+    process_mouse_sketch(0, 1, 200, 300);
+    ASSERT_EQ(number_of_beads, 1);
+    const double x = location[0][0], y = location[0][1];
+    make_knot({});
+    sketch_component_beads = 0;
+    sketch_last_x = sketch_last_y = -1022;
+    const int saved_sstereo = drawing_in_sstereo;
+    window_info[0].view_width = 400;
+    drawing_in_sstereo = 1;
+    process_mouse_sketch(0, 0, 600, 300);
+    process_mouse_sketch(0, 1, 600, 300);
+    drawing_in_sstereo = saved_sstereo;
+    window_info[0].view_width = 0;
+    ASSERT_EQ(number_of_beads, 1);
+    EXPECT_NEAR(location[0][0], x, 1e-9);
+    EXPECT_NEAR(location[0][1], y, 1e-9);
 }
 
 }  // namespace
