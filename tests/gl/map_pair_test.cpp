@@ -3,14 +3,7 @@
 // for or when the pair was chosen on a larger knot.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <cstdlib>
-#include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "construct/example_knots.h"
 #include "foundation/parameters.h"
@@ -18,25 +11,12 @@
 #include "invariants/proximity_map.h"
 #include "render/draw.h"
 #include "render/frame.h"
-#include "shell/graphics_gl.h"
-#include "shell/startup.h"
-#include "shell/windows.h"
 #include "support/knot_fixture.h"
-#include "support/printed.h"
+#include "support/view_window_gl.h"
 
 namespace {
 
 GlutGraphics map_gl;
-
-// what the interpreting rasteriser allocates while drawing is not ours (see surfaces_test.cpp)
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}
-#endif
-};
 
 struct Marks {
     int green = 0, red = 0;
@@ -46,22 +26,7 @@ struct MapPair : testing::Test {
     int mode = knot_drawing_mode;
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        install_graphics(&map_gl);
-        doing_graphics = 1;
-        if (!window_info[0].open) {
-            setenv("GALLIUM_DRIVER", "softpipe", 1);
-            setenv("DRAW_USE_LLVM", "0", 1);
-            int argc = 1;
-            char name[] = "map_pair_test";
-            char* argv[] = {name, nullptr};
-            ASSERT_TRUE(map_gl.open_display(&argc, argv));
-            init_window_records();
-            map_gl.init_display_mode(glut_display_mode);
-            printed([] {
-                open_view_window(0);
-                init_graphics();
-            });
-        }
+        ASSERT_TRUE(gl_view::ensure_view_window(map_gl, "map_pair_test"));
         select_view_window();
         install_selection_feedback_gl();
         // only the marks are drawn: the knot itself is not
@@ -79,15 +44,8 @@ struct MapPair : testing::Test {
     }
 
     static Marks draw_and_read() {
-        DriverAllocations driver;
-        double_buffering_view_window = 0;
-        draw_everything();
-        glFinish();
-        const WindowGeometry at = map_gl.window_geometry();
-        std::vector<unsigned char> rgba(static_cast<size_t>(at.width) * at.height * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const gl_view::BackBuffer frame = gl_view::draw_unswapped_frame(map_gl);
+        const std::vector<unsigned char>& rgba = frame.rgba;
         Marks m;
         for (size_t k = 0; k + 3 < rgba.size(); k += 4) {
             const unsigned char r = rgba[k], g = rgba[k + 1], b = rgba[k + 2];

@@ -17,10 +17,7 @@
 #include "render/frame.h"
 #include "render/view_rotation.h"
 #include "shell/graphics_gl.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/view_window_gl.h"
 
 // (the sanitizer options for Mesa's and freeglut's memory are view_window_test.cpp's, for the whole program)
 
@@ -28,16 +25,8 @@ namespace {
 
 GlutGraphics gl;
 
-// the interpreting rasteriser keeps buffers to the process end from frames the leak check cannot name;
-// what it allocates while drawing is not ours
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#else
-    ~DriverAllocations() {}  // no leak check to hold off
-#endif
-};
+using gl_view::DriverAllocations;
+
 int knot_draws = 0;
 void count_knot() { ++knot_draws; }
 void draw_nothing() {}
