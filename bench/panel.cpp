@@ -11,7 +11,7 @@
 #include "panels/portals.h"
 #include "panels/toolkit.h"
 #include "render/frame.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/windows.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "panels/portals.h"
 #include "panels/toolkit.h"
 #include "render/frame.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/run_flags.h"
 #include "render/view.h"
 #include "render/view_maths.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/windows.h"
 
 namespace {

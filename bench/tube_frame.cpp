@@ -24,8 +24,8 @@
 #include "bench_knots.h"
 #include "render/draw.h"
 #include "render/tubes.h"
-#include "shell/graphics.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics.h"
+#include "graphics/graphics_gl.h"
 
 extern char** environ;
 

@@ -14,8 +14,8 @@
 #include "foundation/run_flags.h"
 #include "panels/txt.h"
 #include "render/frame.h"
-#include "shell/graphics.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 

@@ -1,5 +1,5 @@
 # check-core-no-gl.cmake — fails when nodarium_core reaches GL, GLU, GLUT or X other than through
-# shell/graphics.h. Run by ctest:
+# graphics/graphics.h. Run by ctest:
 #   cmake -DSOURCE_ROOT=... -DCORE_LIBRARY=libnodarium_core.a [-DCORE_PROGRAM=unit_tests] -P check-core-no-gl.cmake
 set(failures "")
 

@@ -1,6 +1,6 @@
 // main.cpp — the Nodarium program: the GL services go in before start-up.
 #include "interact/selection_feedback_gl.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

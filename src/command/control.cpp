@@ -55,12 +55,6 @@ namespace {
 // the first `until` of a run sets the limits to their defaults, whatever its form
 bool until_limits_set = false;
 
-// runs a command line from a scratch copy: the decoder writes into the text it is given
-void run_line(const char* line) {
-    if (!line) return;
-    std::vector<char> scratch(line, line + strlen(line) + 1);
-    decode_line(scratch.data());
-}
 
 void free_text(char*& text) {
     free(text);

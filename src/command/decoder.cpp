@@ -291,6 +291,12 @@ int decode_line(char* text) {
 
 int decode_line_nomemo(char* text) { return decode_line(text); }
 
+// Lines handed down by the modules below the language reach this decoder from the moment the program
+// (or a test) is loaded: nothing runs a line before static initialisation ends.
+namespace {
+const bool decoder_installed = (line_decoder = decode_line, true);
+}  // namespace
+
 int decode_line_silently(char* text) {
     const int kept = par_silent;
     par_silent = 1;

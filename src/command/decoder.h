@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "foundation/line_runner.h"
 #include "foundation/registry.h"
 
 // the decoded-line record, rewritten by every decoded command and valid only until the next one:
@@ -24,8 +25,6 @@ extern int npar;
 extern int bad_input_lines;
 // 1 while a "#" repeat runs; the forced exit clears it to stop the repeat
 extern int repeating_command_line;
-// bytes of a line buffer of the readers: at most 547 characters and the end
-constexpr int input_line_size = 548;
 // the line buffer of the standard-input loop (and of the script reader)
 extern char input_line[input_line_size];
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/braid_words.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
@@ -20,7 +20,7 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 char braid_style_letter = 'l';
 int braid_closing = 0;
@@ -49,7 +49,7 @@ void run_silently(const char* line) {
     par_silent = 1;
     char text[64];
     snprintf(text, sizeof text, "%s", line);
-    decode_line_nomemo(text);
+    run_line(text);
     par_silent = was;
 }
 
@@ -128,7 +128,7 @@ void construct_braid(char words[][command_word_size], int count) {
         rotate_about("z", 90.0 / angle_units, 0, "", 2);
         wrap_around_cylinder("y", 5.0, 2);
         char line[] = "join all";
-        decode_line_nomemo(line);
+        run_line(line);
     }
     recolour_components();
     par_dirty = 1;
@@ -208,9 +208,9 @@ void braiding_action(int k) {
     if (!braiding_initialized) braiding_init();
     if (k != 0) return;
     char warp_line[] = "warp rec 1";
-    decode_line_nomemo(warp_line);
+    run_line(warp_line);
     char join_line[] = "join all";
-    decode_line_nomemo(join_line);
+    run_line(join_line);
 }
 
 void add_braiding_cpan_objects(int panel_mask, double y) {

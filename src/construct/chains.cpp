@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "files/internal_knots.h"
 #include "files/io.h"
@@ -207,5 +207,5 @@ void helix(char words[][command_word_size], int* ints, double* reals, unsigned c
     add_new_component(n, 0);
     char line[340];
     snprintf(line, sizeof line, "name \"%s\"", name);
-    decode_line_nomemo(line);
+    run_line(line);
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -23,11 +23,6 @@ constexpr int most_link_components = 40;
 // clasp positions the companion uses, of the 20 collected
 constexpr int clasp_used = 12;
 
-void run_line(const char* text) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
-}
 
 void copy3(double* to, const double* from) {
     to[0] = from[0];

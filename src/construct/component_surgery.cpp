@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"
@@ -121,7 +121,7 @@ void reap_components(const char* how, int count, int bound, unsigned char type1,
     saveForUndo();
     if (npar == 1 && strcmp(how, "all") == 0) {
         char line[] = "delete all";
-        decode_line_nomemo(line);
+        run_line(line);
         return;
     }
     work_knot = Knot();
@@ -435,7 +435,7 @@ int join_components_at_beads(int a, int b, int) {
         const int span = links[cb].last - links[cb].first;
         char line[80];
         snprintf(line, sizeof line, "swap %d %d", ca + 1, cb);
-        decode_line_nomemo(line);
+        run_line(line);
         const int moved = was_first ? links[ca].last + 1 : links[ca].last + 1 + span;
         const int nlo = lo < moved ? lo : moved, nhi = lo < moved ? moved : lo;
         if (nlo < 0 || nlo == nhi) {

@@ -25,7 +25,7 @@
 #include "render/draw.h"
 #include "render/materials.h"
 #include "render/tubes.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 int graph_representation = 1;
 uint16_t* adjacent = nullptr;

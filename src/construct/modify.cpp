@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
@@ -266,7 +266,7 @@ void make_link_alternating(const char* pattern) {
 void make_link_alternating() {
     // the command is registered as `alternate`
     char line[] = "alternate";
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 // ---- mangling

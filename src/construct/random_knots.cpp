@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
@@ -197,7 +197,7 @@ void create_a_random_braid(int nstrings, int ngens, int count) {
     }
     line[len] = '\0';
     output_it(std::string(line) + "\n");
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 void create_a_random_tangle() {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -158,11 +158,6 @@ void rmass_list(int component, int npar, int mode) {
 }
 
 namespace {
-void run_line(const char* text) {
-    char line[120];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
-}
 
 bool component_word(const char* w) {
     return scom(w, "comp") || scom(w, "first") || scom(w, "last") || scom(w, "ends") || scom(w, "inside");

@@ -35,7 +35,7 @@
 #include "scripting/plugin.h"
 #include "scripting/sound.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 #include "workbench/exhibit.h"
 #include "workbench/scenery.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "dynamics/forces.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
@@ -152,7 +152,7 @@ void rotor_move(rotor* r) {
     default: {
         complain("!Impossible situation has occurred!");
         char line[] = "reset all";
-        decode_line_nomemo(line);
+        run_line(line);
         return;
     }
     }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
@@ -276,7 +276,7 @@ void gui_delete_beads(int) {
         output_it("\n\n");
     }
     char line[] = "del downto 0";
-    decode_line_nomemo(line);
+    run_line(line);
     if (par_auto_split_stuck_cylinders == 0)
         output_it("**** If knot seems stuck, try changing `stusplit' to a non-zero value (slider to the right).\n\n");
 }

@@ -14,7 +14,7 @@
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 double font_scale_magic_number = 0;
 

@@ -6,8 +6,8 @@
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/run_flags.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 namespace {
 bool read_u16(FILE* f, int* value) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -80,7 +80,7 @@ void catalogueFix(const char* option, int n) {
     output_it(last_line + "\n");
     char line[input_line_size];
     snprintf(line, sizeof line, "%s", last_line.c_str());
-    decode_line(line);
+    run_line(line);
 }
 
 void catalogue(char words[][command_word_size], int* ints, double*, unsigned char*, int) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/run_flags.h"
@@ -20,7 +20,7 @@ void run_line(const std::string& line) {
     text.push_back(0);
     // a line longer than the decoder's buffer is cut there, as any typed line is
     if (text.size() > input_line_size) text[input_line_size - 1] = 0;
-    decode_line_nomemo(text.data());
+    ::run_line(text.data());
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/scripts.h"
 #include "dynamics/relax.h"
 #include "files/internal_files.h"
@@ -104,7 +104,7 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
         std::vector<char> text(l.begin(), l.end());
         text.push_back(0);
         if (text.size() > input_line_size) text[input_line_size - 1] = 0;
-        decode_line_nomemo(text.data());
+        run_line(text.data());
     }
     leave_script();
 }

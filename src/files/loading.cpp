@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/preferences.h"
 #include "construct/component_surgery.h"
 #include "construct/link_services.h"
@@ -301,7 +301,7 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
             fclose(f);
             if (!afm_load(0, 0, name, 0, 0, 1)) return 0;
             char mode[] = "mode p";
-            decode_line_nomemo(mode);
+            run_line(mode);
             return 1;
         }
         ok = load_raw_coords(f);
@@ -637,7 +637,7 @@ int fa_load(const char* file, int* ints, int npar) {
         links[0].closed = 0;
         fix_next_prev_numbering();
         char line[] = "trans to 0 0 0";
-        decode_line_nomemo(line);
+        run_line(line);
     }
     par_location_dirty = 1;
     par_dirty = 1;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/binary_fields.h"
 #include "files/native_file.h"
 #include "foundation/checked_math.h"
@@ -68,11 +68,6 @@ int handle_META_section(FILE* f) {
 }
 
 namespace {
-void run_line(const char* text) {
-    char line[input_line_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
-}
 }  // namespace
 
 void meta(char words[][command_word_size], int*, double*, unsigned char*, int npar) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/transform.h"
 #include "dynamics/relax.h"
 #include "files/binary_fields.h"
@@ -418,7 +419,7 @@ int handle_COMM_section(FILE* f) {
         stood_aside.emplace_back(name, found->second.handler);
         found->second.handler = refuse_in_file_command;
     }
-    decode_line_nomemo(input_line);
+    run_line(input_line);
     // looked up again: the line may have registered commands meanwhile
     for (auto& [name, handler] : stood_aside) {
         auto found = commandDispatch::callbacks.find(name);

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/graph.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
@@ -629,7 +629,7 @@ void saveDated(const char* name) {
     const int kept = par_noclobber;
     par_noclobber = 1;
     char line[] = "meta -date";
-    decode_line_nomemo(line);
+    run_line(line);
     const std::string file = date_prefix + letters + ".k";
     new_save_link_to_file(file.c_str(), "", 0, PAR_WORD, 1);
     par_noclobber = kept;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -90,7 +90,7 @@ void knot_command(char words[][command_word_size], int* ints, double*, unsigned 
 
 void link_command(char[][command_word_size], int*, double*, unsigned char*, int) {
     char line[] = "knot -1";
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 }  // namespace

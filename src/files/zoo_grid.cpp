@@ -18,9 +18,9 @@
 #include "foundation/run_flags.h"
 #include "model/components.h"
 #include "render/view_rotation.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 #include "tangles/tsolver_zoo.h"
 
 int zoo_mode = 0;

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/native_bknot.h"
 #include "files/table.h"
 #include "foundation/complain.h"
@@ -205,7 +205,7 @@ void newzoo(char words[][command_word_size], int* ints, double*, unsigned char* 
         zoo_test();
     } else if (strcmp(sub, "stest") == 0) {
         char line[] = "<75trefoils.nds";
-        decode_line_nomemo(line);
+        run_line(line);
     } else if (strcmp(sub, "list") == 0) {
         zoo_list(words, npar);
     } else if (strcmp(sub, "load") == 0) {

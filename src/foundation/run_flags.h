@@ -38,6 +38,11 @@ extern char hostname[hostname_size];
 // the user name from $USER, read at start-up; null when it is not set
 extern const char* user;
 
+// run as the graphical child of a shared-memory pair ("-shm")
+extern unsigned char shm_mode;
+// the VJ mode of live performance is on
+extern bool vj_mode;
+
 // seconds since start-up on the program clock
 double elapsed_T();
 // milliseconds since start-up, rounded

@@ -22,9 +22,8 @@
 #include "render/tubes.h"
 #include "render/view.h"
 #include "scene/specials.h"
-#include "shell/command_window.h"
+#include "graphics/window_records.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
 #include "workbench/scenery.h"
 
 int edit_show_stuff = 15;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/utility_commands.h"
 #include "construct/component_surgery.h"
 #include "construct/modify.h"
@@ -27,9 +27,8 @@
 #include "model/split.h"
 #include "panels/txt.h"
 #include "render/view.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "workbench/worm.h"
 
 int edit_mode = 1, edit_mode_default = 1;
@@ -424,7 +423,7 @@ void setCallbackSelection(const char* word) { snprintf(selection_callback, sizeo
 void callbackSelection(int n) {
     char line[command_word_size + 16];
     snprintf(line, sizeof line, "%s %d", selection_callback, n);
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 void viewport_keyboard_function(unsigned char key, int down, int x, int y) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -18,9 +18,8 @@
 #include "model/iterators.h"
 #include "panels/txt.h"
 #include "render/view.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 
 int type_of_object_selected = 0;
 int object_selected_ID = -1;
@@ -214,7 +213,7 @@ void mouseUpDownSelect(int button, int state, int x, int y) {
     if (selection_action && c >= 0 && c < number_selection_actions && c == selected_component_mouse_down &&
         selection_action[c].action && selection_action[c].action[0]) {
         snprintf(comment, sizeof comment, "%s", selection_action[c].action);
-        decode_line(comment);
+        run_line(comment);
     }
     selection_ignore_event = 1;
     selected_component = selected_component_mouse_down = -1;

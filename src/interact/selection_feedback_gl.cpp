@@ -21,8 +21,8 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"
-#include "shell/command_window.h"
-#include "shell/windows.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
 #include "workbench/worm.h"
 
 namespace {

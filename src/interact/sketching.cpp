@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/modify.h"
 #include "construct/transform.h"
 #include "dynamics/relax.h"
@@ -34,9 +34,9 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 int enable_auto_splitting_after_sketching = 1;
 double sketching_flatten_factor = 0.5;
@@ -52,12 +52,6 @@ unsigned char sketch_deleted_all = 0;
 namespace {
 int saved_panic = 0;
 
-// the decoder writes into the line it is given
-void run_line(const char* text) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
-}
 
 // the modifier drag under way: 0 none, 1 pan, 2 zoom, 3 move sketch, 4 stretch sketch
 int modifier_drag = 0;
@@ -534,7 +528,7 @@ void sketch_keyboard_function(unsigned char key, int x, int y) {
             allowSaveForUndo = true;
             saveForUndo();
             snprintf(line, sizeof line, "cut %d", number_of_beads - 2);
-            decode_line_nomemo(line);
+            run_line(line);
         }
         refreshWindow(0);
         return;

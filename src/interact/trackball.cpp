@@ -19,10 +19,9 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
 
 int trackmouse_what_to_do = 4;
 unsigned char trackmouse_on = 1, trackmouse_rotate_on = 1, trackmouse_translate_on = 1, trackmouse_scale_on = 1;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -26,10 +26,6 @@ int abn_default_views = 1022;
 namespace {
 std::vector<double> saved_positions;
 
-void run_line(const char* line) {
-    std::vector<char> scratch(line, line + strlen(line) + 1);
-    decode_line(scratch.data());
-}
 
 // the direction's frame: e1, e2 completing dir
 void frame_for(const double dir[3], double e1[3], double e2[3]) { make_orthonormal_triad(e1, e2, dir); }

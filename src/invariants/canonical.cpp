@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/saving.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -17,11 +17,6 @@
 
 namespace {
 
-void run_line(const char* line) {
-    char text[command_word_size];
-    snprintf(text, sizeof text, "%s", line);
-    decode_line_nomemo(text);
-}
 
 // the code of the knot as it stands, when it is a lattice knot; a knot off the lattice is expected in
 // most frames of a knot that is not a lattice knot at all, so the code's own complaints stay quiet

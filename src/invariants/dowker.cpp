@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -44,10 +44,6 @@ namespace {
 // the chain link that follows x along edge
 Xing* next_along(const Xing* x, int edge) { return x->over_edge == edge ? x->next_on_over : x->next_on_under; }
 
-void run_line(const char* line) {
-    std::vector<char> scratch(line, line + strlen(line) + 1);
-    decode_line(scratch.data());
-}
 
 bool ends_with_txt(const char* name) {
     const size_t n = strlen(name);

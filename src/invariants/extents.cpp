@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
@@ -179,7 +179,7 @@ void radius_of_gyration(char[][command_word_size], int*, double*, unsigned char*
     if (recording_data) data_record('g', sum);
     if (npar > 0) {
         char line[] = "centre mass";
-        decode_line(line);
+        run_line(line);
         double whole = 0;
         if (number_of_beads > 0) whole = std::sqrt(ComputeRadGyr(location, number_of_beads));
         output_it("  whole knot: %f", whole);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "export/postscript.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -233,7 +233,7 @@ void load_and_name_and_output_eps(int number, int a, int b, const char* word, in
     }
     complain("!command has been removed");
     char line[] = "twfix";
-    decode_line(line);
+    run_line(line);
     name_the_knot_old(number, a, b, npar);
     char file_name[2] = {eps_letter, '\0'};
     char empty[1] = "";

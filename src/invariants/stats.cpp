@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
@@ -60,11 +60,6 @@ void statsPierce_aux(int b, int) {
     if (pierce_file) print_piercings_to(a, ra, e, rb, 0);
 }
 
-void run_line(const char* text) {
-    char line[input_line_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
-}
 }  // namespace
 
 void print_piercings(double* a, double ra, double* b, double rb) { print_piercings_to(a, ra, b, rb, 0); }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
@@ -341,6 +341,6 @@ void Filament::testInside() {
     for (const char* text : lines) {
         char line[64];
         snprintf(line, sizeof line, "%s", text);
-        decode_line_nomemo(line);
+        run_line(line);
     }
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"
@@ -152,7 +152,7 @@ void monotonize() {
                  number_of_beads);
         output_it(line);
         char command[] = "delete all";
-        decode_line(command);
+        run_line(command);
         return;
     }
     if (acquired_new >= 0) acquired_bead = acquired_new;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/scripts.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
@@ -24,8 +24,8 @@
 #include "render/view.h"
 #include "scripting/lua.h"
 #include "scripting/procomp.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 #include "tangles/tangle_calc.h"
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/celtic.h"
@@ -121,8 +121,8 @@ void print_out(const char* text) { fputs(text, stdout); }
 void run(const char* text, bool record) {
     char line[command_word_size * 4];
     snprintf(line, sizeof line, "%s", text);
-    if (record) decode_line(line);
-    else decode_line_nomemo(line);
+    if (record) run_line(line);
+    else run_line(line);
 }
 
 // the view window's title, the view window selected first
@@ -331,7 +331,7 @@ void gui_execute_command(const char* line) {
     output_it("\n");
     char text[command_word_size * 4];
     snprintf(text, sizeof text, "%s", line);
-    decode_line_nomemo(text);
+    run_line(text);
     if (strcmp(line, "objout") != 0) {
         char message[sizeof text + 160];
         snprintf(message, sizeof message,

@@ -21,11 +21,11 @@
 #include "panels/panel_mouse.h"
 #include "panels/panel_set.h"
 #include "panels/toolkit.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/history.h"
 #include "construct/modify.h"
 #include "construct/transform.h"
@@ -24,7 +24,7 @@
 #include "render/twist.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
-#include "shell/command_window.h"
+#include "graphics/window_records.h"
 #include "shell/help.h"
 #include "shell/version.h"
 #include "shell/windows.h"
@@ -131,7 +131,7 @@ void take_specific_action(int id) {
         break;
     case 13: {
         char line[] = "reset";
-        decode_line_nomemo(line);
+        run_line(line);
         reset_sliders();
         reenter_mode_panel();
         prompt = false;

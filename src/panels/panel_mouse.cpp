@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -18,10 +18,10 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "platform/clipboard.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/modes.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 int cpanel_mouse_mode = -1;
 SliderObject* the_slider = nullptr;
@@ -122,7 +122,7 @@ void run_clipboard_lines() {
         if (end == std::string::npos) end = text.size();
         char line[command_word_size * 4];
         snprintf(line, sizeof line, "%s", text.substr(start, end - start).c_str());
-        decode_line(line);
+        run_line(line);
         start = end + 1;
     }
 }

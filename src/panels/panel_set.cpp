@@ -8,8 +8,8 @@
 #include "interact/editing.h"
 #include "interact/sketching.h"
 #include "panels/control_panel.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 namespace {
 constexpr int sketch_panel = 0x4, edit_panel = 0x80;

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/run_flags.h"
 #include "panels/control_panel.h"
 #include "panels/panel_mouse.h"
 #include "panels/portals.h"
 #include "panels/toolkit.h"
 #include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 
@@ -286,7 +286,7 @@ void open_control_panel(const char*, const char*, double, int, int x_argument) {
     // the home folder's panel start-up script runs once the windows are up
     char line[64];
     snprintf(line, sizeof line, "%s", "tfunc .2 <interface/init.nds");
-    decode_line(line);
+    run_line(line);
     set_control_panel_subpanel(1, 1);
     select_view_window();
 }

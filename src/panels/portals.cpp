@@ -12,8 +12,8 @@
 #include "foundation/vectors.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 std::list<Portal> portal;
 double portal_vscale = 0.35;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"
@@ -14,7 +14,7 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "shell/version.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 
 ButtonSourceFile* firstButtonSourceFile = nullptr;
 ButtonSourceFile* lastButtonSourceFile = nullptr;
@@ -58,7 +58,7 @@ void read_source_file_button(int number) {
     if (r->enabled) {
         // the command may add buttons: run a copy
         std::string line = r->command;
-        decode_line_nomemo(line.data());
+        run_line(line.data());
         output_it(program_prompt.c_str());
         if (par_debug_mode) fprintf(stderr, "Button #%d.\n", number);
     }

@@ -9,8 +9,8 @@
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "panels/control_panel.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 PanelObject* first_panel_object = nullptr;
 PanelObject* last_panel_object = nullptr;

@@ -10,7 +10,7 @@
 #include <strings.h>
 #include <deque>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
@@ -27,12 +27,12 @@
 #include "render/frame.h"
 #include "render/view.h"
 #include "scene/stereo.h"
-#include "shell/command_window.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
 #include "shell/events.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/startup.h"
 #include "shell/version.h"
-#include "shell/windows.h"
 
 _txtString* txt_first = nullptr;
 _txtString* txt_last = nullptr;
@@ -492,7 +492,7 @@ void txtExec(_txtString* o) {
     const bool silent = (o->flags & TXT_SILENT) != 0;
     const int saved_silent = par_silent;
     if (silent) par_silent = 1;
-    decode_line(line.data());
+    run_line(line.data());
     if (silent) par_silent = saved_silent;
     if (par_dirty) refresh_view_window();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -21,11 +21,11 @@
 #include "model/arrays.h"
 #include "panels/txt.h"
 #include "scene/stereo.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
 
 namespace {
 // the longest line a label file gives one label
@@ -147,7 +147,7 @@ void lktwwr_hack_label() {
         for (const char* command : {"lnknum", "save |h", "keep 0", "writhe", "load |h"}) {
             char line[32];
             snprintf(line, sizeof line, "%s", command);
-            decode_line(line);
+            run_line(line);
         }
         par_silent = 0;
         snprintf(lktwwr_hack, txt_hack_size, "Lk = %d, Tw = ?, Wr = %d", lktwwr_hack_lk, lktwwr_hack_wr);
@@ -156,7 +156,7 @@ void lktwwr_hack_label() {
     }
     char line[160];
     snprintf(line, sizeof line, "txt c 60 \"%s\"", lktwwr_hack);
-    decode_line(line);
+    run_line(line);
 }
 
 void labels_from_file(char words[][command_word_size], double* reals) {

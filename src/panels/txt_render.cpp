@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/timer.h"
 #include "interact/editing.h"
 #include "model/arrays.h"
@@ -15,10 +15,10 @@
 #include "panels/txt.h"
 #include "render/view.h"
 #include "scene/stereo.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
 
 namespace {
 double txt_render_time = 0;
@@ -176,7 +176,7 @@ void view_window_cpanel_command(bool own_setup) {
         cpanel_set_to_redraw(Wp * cpanel_scale, Hp * cpanel_scale);
         if (drawing_in_sstereo) {
             char line[] = "tfunc 0.1 \"<sstereo-cpanel.nds\"";
-            decode_line(line);
+            run_line(line);
         }
     }
     GraphicsServices& g = graphics();

@@ -12,7 +12,7 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "scene/solids.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 namespace {
 // the shape and spacing at start and after a reset

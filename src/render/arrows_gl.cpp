@@ -1,5 +1,5 @@
 // arrows_gl.cpp — the display lists and the cone that the orientation arrows are made of.
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 
 #include <GL/freeglut.h>
 

@@ -13,7 +13,7 @@
 #include "render/draw.h"
 #include "render/materials.h"
 #include "scene/specials.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 unsigned bead_dlist = 0;
 unsigned point_colour = 0xffffffff;

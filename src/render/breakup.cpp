@@ -10,7 +10,7 @@
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/materials.h"
-#include "shell/command_window.h"
+#include "graphics/window_records.h"
 
 double breakup_origin[3] = {0, 0, 0}, breakup_xHat[3] = {1, 0, 0}, breakup_yHat[3] = {0, 1, 0};
 double broken_xrot = 0, broken_yrot = 0, broken_zrot = 0, broken_xscale = 1, broken_yscale = 1, broken_zscale = 1,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
@@ -68,7 +68,7 @@ void colour_from_three(unsigned char t1, unsigned char t2, unsigned char t3, int
 void run_composed_line(const char* text) {
     char line[300];
     snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
+    run_line(line);
 }
 }  // namespace
 
@@ -88,7 +88,7 @@ void set_multi_component_colours(char words[][command_word_size], int* ints, dou
         for (int c = 0; c < number_of_components; c++) {
             char line[40];
             snprintf(line, sizeof line, "colour %d random", c);
-            decode_line_nomemo(line);
+            run_line(line);
         }
         return;
     }
@@ -152,7 +152,7 @@ void set_multi_component_colours(char words[][command_word_size], int* ints, dou
         random_unit_vector(direction);
         char line[120];
         snprintf(line, sizeof line, "rotate dir %f %f %f", direction[0], direction[1], direction[2]);
-        decode_line_nomemo(line);
+        run_line(line);
         showColours();
         par_silent = 0;
         return;
@@ -256,7 +256,7 @@ void set_multi_component_colours(char words[][command_word_size], int npar) {
         char line[300];
         const std::string& name = names[static_cast<size_t>(rand_integer(0, static_cast<int>(names.size())))];
         snprintf(line, sizeof line, "colour %d %.250s", c, name.c_str());
-        decode_line_nomemo(line);
+        run_line(line);
     }
     par_silent = kept;
     run_composed_line("colour on");
@@ -340,7 +340,7 @@ namespace {
 void run_line(const std::string& line) {
     std::vector<char> text(line.begin(), line.end());
     text.push_back(0);
-    decode_line_nomemo(text.data());
+    ::run_line(text.data());
 }
 }  // namespace
 

@@ -24,8 +24,8 @@
 #include "render/view_rotation.h"
 #include "scene/accumulation.h"
 #include "scene/specials.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 #include "workbench/dna.h"
 #include "workbench/scenery.h"
 

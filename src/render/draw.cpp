@@ -28,7 +28,7 @@
 #include "scene/specials.h"
 #include "scripting/lua.h"
 #include "shell/events.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "workbench/field.h"
 #include "workbench/particles.h"
 #include "workbench/waves.h"

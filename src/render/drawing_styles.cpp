@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/companion.h"
 #include "dynamics/relax.h"
 #include "export/emission_writers.h"
@@ -20,8 +20,8 @@
 #include "render/materials.h"
 #include "render/tubes.h"
 #include <cmath>
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 namespace {
 // the GL implementations, through the graphics services
@@ -411,7 +411,7 @@ bool is_broken(const char* n) {
 void run(const char* text) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
+    run_line(line);
 }
 
 void colour_material(bool on) {

@@ -14,7 +14,7 @@
 #include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/view_rotation.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 void* tessellation_obj = nullptr;
 double tess_winding_rule = tess_winding_odd;

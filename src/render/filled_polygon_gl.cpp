@@ -1,5 +1,5 @@
 // filled_polygon_gl.cpp — the filled knot polygon's tessellator on GLU.
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 
 #include <GL/glu.h>
 

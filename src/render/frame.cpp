@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -30,10 +30,10 @@
 #include "scene/specials.h"
 #include "scene/stereo.h"
 #include "scripting/procomp.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/reset.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
 #include "workbench/blocks.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
@@ -393,7 +393,7 @@ void set_default_display_func(const char* word, int first, int second, int count
             graphics().clear_colour(0, 0, 0, 0);
         }
         char lines[3][20] = {"glop back t", "blend one one", "zbuff f"};
-        for (char* line : lines) decode_line_nomemo(line);
+        for (char* line : lines) run_line(line);
     } else if (word && word[0] && scom(word, "symmetry")) {
         if (count >= 2) {
             if (first < 1 || first > 108) {

@@ -2,7 +2,7 @@
 // draws and swaps, and the redraw policy (which changes make the view dirty, when a redisplay is posted).
 #pragma once
 
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 // the frame function, the view window's display callback: draw_everything by default
 extern void (*pfun_draw_everything)();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -21,9 +21,8 @@
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 #include "workbench/celtic.h"
 
 int clear_once_when_transformation = 0;
@@ -153,7 +152,7 @@ void draw_knot_head(Words words, int* ints, double* reals, unsigned char*, int n
                 char line[command_word_size];
                 snprintf(line, sizeof line, "%s", draw_head_finish.c_str());
                 draw_head_finish.clear();
-                decode_line(line);
+                run_line(line);
             }
         }
     } else {
@@ -176,7 +175,7 @@ void fog_handler(Words words, int*, double* reals, unsigned char*, int npar) {
 void ar_handler(Words, int*, double*, unsigned char*, int) {
     char line[command_word_size + 40];
     snprintf(line, sizeof line, "www %s/doc/Help.txt", nodarium_home ? nodarium_home : ".");
-    decode_line(line);
+    run_line(line);
 }
 
 void bssdl_handler(Words, int*, double*, unsigned char*, int) {

@@ -16,8 +16,8 @@
 #include "foundation/run_flags.h"
 #include "render/frame.h"
 #include "scene/stereo.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 constexpr bool host_is_big_endian = std::endian::native == std::endian::big;
 int red_shift = host_is_big_endian ? 24 : 0;

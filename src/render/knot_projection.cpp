@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -41,13 +41,13 @@ bool blinkers_made = false;
 void run_silently(const char* text) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", text);
-    decode_line_silently(line);
+    run_line_silently(line);
 }
 
 void run(const char* text) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
+    run_line(line);
 }
 
 const char* const project_usage = "!usage: project X Y Z   project x   project y   project r";
@@ -216,7 +216,7 @@ void projectBeads_minMaxXings(int n, int, int sign) {
     }
     char line[command_word_size];
     snprintf(line, sizeof line, "project %f %f %f", kept[0], kept[1], kept[2]);
-    decode_line(line);
+    run_line(line);
 }
 
 void project_bead(int i) {
@@ -272,7 +272,7 @@ void blink(bool on) {
     blink_stop_index = 0;
     char line[command_word_size];
     snprintf(line, sizeof line, "tfunc %f blink 0 rep %f", blink_interval, blink_interval);
-    decode_line_silently(line);
+    run_line_silently(line);
 }
 
 void blink() {
@@ -298,7 +298,7 @@ void blink_step() {
     if (blinker_count < 2) return;
     char line[command_word_size];
     snprintf(line, sizeof line, "%s;disp t", blinkers[blink_current].c_str());
-    decode_line_silently(line);
+    run_line_silently(line);
     if (blink_stop_index != 0 && blink_stop_index == blink_current + 1) {
         blink();
         return;

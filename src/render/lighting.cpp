@@ -15,8 +15,8 @@
 #include "render/draw.h"
 #include "render/filled_polygon.h"
 #include "render/materials.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 LightSource* light_table = nullptr;
 int max_lights = 0;

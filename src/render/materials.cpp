@@ -18,11 +18,10 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
-#include "render/draw.h"
 #include "render/frame.h"
 #include "scene/stereo.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 HueColourFunction pfun_RGB_Colour = hsv_to_rgb;
 double rgb_phases[3] = {0, 60, 120}, rgb_frequencies[3] = {1, 1, 1}, rgb_amplitudes[3] = {1, 1, 1};

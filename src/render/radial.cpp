@@ -14,9 +14,8 @@
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/window_records.h"
+#include "graphics/graphics.h"
 
 RadOp* first_radop = nullptr;
 RadOp* last_radop = nullptr;

@@ -19,8 +19,8 @@
 #include "render/frame.h"
 #include "render/images.h"
 #include "render/materials.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 std::unique_ptr<unsigned char[]> texture_image;
 int texture_width = 128, texture_height = 128;

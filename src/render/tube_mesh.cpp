@@ -14,8 +14,8 @@
 #include "render/draw.h"
 #include "render/materials.h"
 #include "render/tubes.h"
-#include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/text.h"
+#include "graphics/graphics.h"
 
 namespace {
 TubeStartFunction start_fn = nullptr;

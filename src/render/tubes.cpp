@@ -16,7 +16,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/radial.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 double* cos_cyl = nullptr;
 double* sin_cyl = nullptr;

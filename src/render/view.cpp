@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/warp.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -24,8 +24,8 @@
 #include "render/view_maths.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
-#include "shell/graphics.h"
-#include "shell/windows.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
 
 const double unit_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 double nonp_scale_x = 1.0, nonp_scale_y = 1.0, nonp_scale_z = 1.0;
@@ -287,19 +287,19 @@ void set_gui_persp_ortho(int, int* value) {
     select_view_window();
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", *value == 2 ? "persp" : "ortho");
-    decode_line(line);
+    run_line(line);
 }
 
 void gui_allow_accbuff(int) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", "<allow_accbuff.nds");
-    decode_line(line);
+    run_line(line);
 }
 
 void disp_panel_set_anaglyph_mode(int) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", anaglyph_drawing ? "anag init" : "anag off");
-    decode_line(line);
+    run_line(line);
 }
 
 // ---- the camera

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "command/arguments.h"
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "construct/transform.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -176,7 +176,7 @@ namespace {
 void run(const char* text) {
     char line[command_word_size];
     snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
+    run_line(line);
 }
 
 void print_matrix_line() {

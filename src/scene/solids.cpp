@@ -2,7 +2,7 @@
 #include "scene/solids.h"
 
 #include "foundation/run_flags.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 void solidCone(double base, double height, int slices, int stacks) {
     if (doing_graphics) graphics().solid_cone(base, height, slices, stacks);

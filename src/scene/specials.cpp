@@ -4,7 +4,7 @@
 #include "dynamics/rotors.h"
 #include "render/draw.h"
 #include "render/view_rotation.h"
-#include "shell/command_window.h"
+#include "graphics/window_records.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;

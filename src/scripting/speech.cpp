@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/registry.h"
 
@@ -30,7 +30,7 @@ namespace {
 // stands (it is only words, never decoded as a command line, so a ";" in it runs nothing)
 void speak_fatal_message(const char* message) {
     char line[] = "say -bg";
-    decode_line(line);
+    run_line(line);
     speak_words(message);
 }
 }  // namespace

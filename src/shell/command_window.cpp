@@ -10,6 +10,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "graphics/text.h"
 #include "panels/control_panel.h"
 #include "render/view.h"
 #include "shell/version.h"
@@ -23,9 +24,6 @@ int console_font = 6;
 double console_advance = 9.0, console_char_height = 15.0, console_line_skip = 21.0;
 unsigned console_background = 0xFF333333u, console_text_colour = 0xFFFFFFFFu, console_cursor_colour = 0xFF0000FFu;
 int console_cursor_shown = 1, console_cursor_column = -1;
-int prop_font_index = -1, use_glf_font = 0, fish_version = 0;
-double glf_scale = 3.0;
-BitmapFont prop_font = BitmapFont::helvetica_12;
 
 namespace {
 struct ConsoleFont {
@@ -56,9 +54,6 @@ void set_packed_colour(unsigned packed) {
                       ((packed >> 24) & 0xFF) / 255.0f);
 }
 
-void draw_string(BitmapFont font, const char* s) {
-    for (const char* c = s; *c; c++) graphics().bitmap_character(font, static_cast<unsigned char>(*c));
-}
 }  // namespace
 
 void clear_console_lines() {
@@ -165,7 +160,7 @@ void draw_monitor_window() {
         const char* line = text_vector[(console_line + i) % console_ring_lines];
         if (line[0]) {
             g.raster_position(9, y, 0);
-            draw_string(font, line);
+            draw_bitmap_string(font, line);
         }
         if (y > window_info[2].height) break;
         y += console_line_skip;
@@ -191,36 +186,10 @@ void gloot_monitor_window_reshape(int w, int h) {
     graphics().viewport(0, 0, w, h);
 }
 
-void set_text_pos(double x, double y, double z) { graphics().raster_position(x, y, z); }
-
-void draw_fw_text(double x, double y, double z, const char* s) { draw_prop_text2(BitmapFont::fixed_8x13, x, y, z, s); }
-
 void draw_fw_text_new(double x, double y, double z, const char* s) {
     draw_prop_text2(console_fonts[console_font].font, x, y, z, s);
 }
 
-void draw_prop_text(double x, double y, double z, const char* s) { draw_prop_text2(prop_font, x, y, z, s); }
-
-void draw_prop_text2(BitmapFont font, double x, double y, double z, const char* s) {
-    graphics().raster_position(x, y, z);
-    draw_string(font, s);
-}
-
-void put_string_at_xyz(int set_position, int, double x, double y, double z, const char* s) {
-    if (use_glf_font) return;
-    if (set_position) graphics().raster_position(x, y, z);
-    draw_string(prop_font, s);
-}
-
-int gloot_strwidth2(BitmapFont font, const char* s) {
-    // fonts are measured by the window system, which exists only with graphics
-    if (!doing_graphics) return 0;
-    int width = 0;
-    for (const char* c = s; *c; c++) width += graphics().bitmap_width(font, static_cast<unsigned char>(*c));
-    return width;
-}
-
-int gloot_strwidth(const char* s) { return gloot_strwidth2(prop_font, s); }
 int gloot_strwidth_fw(const char* s) { return gloot_strwidth2(console_fonts[console_font].font, s); }
 
 void set_prop_font(int n) {
@@ -244,18 +213,6 @@ void set_prop_font_new(int n, double scale, int nargs) {
 
 int init_glf_font() { return 1; }
 int init_glf_font_fish() { return 0; }
-
-void refresh_view_window() {
-    if (!doing_graphics) return;
-    par_dirty = 1;
-    if (!window_info[0].open) return;
-    select_view_window();
-    graphics().post_redisplay();
-}
-
-void postRedisplayForWindow(int) {
-    if (doing_graphics) graphics().post_redisplay();
-}
 
 void windowCommandUsage(int mask) {
     output_it("Usage:\n");
@@ -418,11 +375,3 @@ void draw_text(const char* s, int set_position, const double* position) {
     }
 }
 
-void draw_prop_stroke_text(const char* s, const double* position, double scale) {
-    GraphicsServices& g = graphics();
-    g.push_matrix();
-    g.translate(position[0], position[1], position[2]);
-    g.scale(scale, scale, scale);
-    g.stroke_text(s);
-    g.pop_matrix();
-}

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "foundation/registry.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
+#include "graphics/text.h"
 
 // lines of the ring, bytes of one line (128 characters and the end)
 constexpr int console_ring_lines = 57;
@@ -27,10 +28,6 @@ extern double console_advance, console_char_height, console_line_skip;
 extern unsigned console_background, console_text_colour, console_cursor_colour;
 // the cursor block is drawn; its cell (negative hides it)
 extern int console_cursor_shown, console_cursor_column;
-// the proportional font (index into the same table; 21 the stroke-font mode) and its state
-extern int prop_font_index, use_glf_font, fish_version;
-extern double glf_scale;
-extern BitmapFont prop_font;
 
 // empties every ring line and starts at line 0, column 0
 void clear_console_lines();
@@ -52,13 +49,8 @@ void draw_monitor_window();
 void draw_monitor_window2();
 void gloot_monitor_window_reshape(int w, int h);
 
-// bitmap text at a raster position: the 8x13 font, the console font, the proportional font, a given font
-void draw_fw_text(double x, double y, double z, const char* s);
+// bitmap text at a raster position in the console font
 void draw_fw_text_new(double x, double y, double z, const char* s);
-void draw_prop_text(double x, double y, double z, const char* s);
-void draw_prop_text2(BitmapFont font, double x, double y, double z, const char* s);
-void put_string_at_xyz(int set_position, int, double x, double y, double z, const char* s);
-void set_text_pos(double x, double y, double z);
 // marked-up text: `X switches fonts, ^{..} and _{..} raise and lower in the companion font; with
 // set_position the raster position is set to position first
 extern BitmapFont draw_text_font, draw_text_font_sup_sub, draw_text_font_save;
@@ -67,11 +59,7 @@ void draw_text(const char* s, int set_position, const double* position);
 // start a superscript (kind other than 2) or subscript (kind 2) group; end it
 void draw_text_sup_sub(int kind);
 void draw_text_normal();
-// a text in the stroke font at position, scaled
-void draw_prop_stroke_text(const char* s, const double* position, double scale);
-// widths in pixels of a text in a font, the proportional font, the console font
-int gloot_strwidth2(BitmapFont font, const char* s);
-int gloot_strwidth(const char* s);
+// width in pixels of a text in the console font
 int gloot_strwidth_fw(const char* s);
 // the proportional font by index (`font`); with nargs 2 or more also the stroke-font scale
 void set_prop_font(int n);
@@ -80,10 +68,6 @@ void set_prop_font_new(int n, double scale, int nargs);
 int init_glf_font();
 int init_glf_font_fish();
 
-// with graphics: par_dirty and a redisplay of the view window
-void refresh_view_window();
-// posts a redisplay of the current window
-void postRedisplayForWindow(int);
 
 // the usage of `wincom` for the bits of mask
 void windowCommandUsage(int mask);

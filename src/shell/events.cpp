@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "files/loading.h"
 #include "files/saving.h"
 #include "foundation/complain.h"
@@ -26,7 +26,7 @@
 #include "foundation/timer.h"
 #include "panels/control_panel.h"
 #include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
@@ -168,7 +168,7 @@ void exhibit_interrupt_callback(int, int) {
     fflush(stdout);
     std::vector<char> line(std::max<size_t>(exhibit_interrupt_action.size() + 1, input_line_size));
     memcpy(line.data(), exhibit_interrupt_action.c_str(), exhibit_interrupt_action.size() + 1);
-    decode_line(line.data());
+    run_line(line.data());
 }
 }  // namespace
 
@@ -336,7 +336,7 @@ int set_timer_function_command(const char* when, double seconds, const char* com
                 snprintf(say, sizeof say, "say \"%s\"", line);
                 std::vector<char> buffer(input_line_size);
                 snprintf(buffer.data(), buffer.size(), "%s", say);
-                decode_line(buffer.data());
+                run_line(buffer.data());
             }
         }
         return 0;
@@ -397,7 +397,7 @@ void timer_function_callback(int slot) {
         // the decoder writes into its line and may lengthen it up to a full input line
         std::vector<char> line(std::max<size_t>(fired.command.size() + 1, input_line_size));
         memcpy(line.data(), fired.command.c_str(), fired.command.size() + 1);
-        decode_line(line.data());
+        run_line(line.data());
     }
     tfunc_run_count++;
     const double late = fired.due - elapsed_T();
@@ -634,9 +634,9 @@ void timer_handler(char words[][command_word_size], int*, double*, unsigned char
         if (now - timer_start_T > limit) {
             output_it("ooops! gotta go...");
             char l1[] = "echo -f", l2[] = "nap 2", l3[] = "exit f";
-            decode_line(l1);
-            decode_line(l2);
-            decode_line(l3);
+            run_line(l1);
+            run_line(l2);
+            run_line(l3);
         } else {
             snprintf(output_buffer, sizeof output_buffer, "i still got %f seconds left!  HA!\n",
                      limit - (now - timer_start_T));

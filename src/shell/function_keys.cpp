@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -71,7 +71,7 @@ void process_function_key_definition(const char* text) {
         output_long_text(line.data());
         output_it("\n");
     }
-    decode_line(line.data());
+    run_line(line.data());
     if (!be_silent_when_processing) output_it(program_prompt.c_str());
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -14,7 +14,7 @@
 #include "foundation/text_helpers.h"
 #include "panels/control_panel.h"
 #include "shell/command_window.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/windows.h"
 
@@ -286,7 +286,7 @@ void provide_help() {
     help_show_whatsnew_F1 = false;
     help_filename[0] = 0;
     char line[input_line_size] = "<cpanel_help.nds";
-    decode_line_nomemo(line);
+    run_line(line);
     if (strlen(help_filename) < 2 || !read_help_file(help_filename)) complain("!no help file available");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/memo.h"
 #include "files/internal_knots.h"
 #include "foundation/console.h"
@@ -22,7 +22,7 @@
 #include "scripting/lua.h"
 #include "shell/command_window.h"
 #include "shell/function_keys.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
 #include "shell/version.h"
@@ -45,12 +45,6 @@ const std::map<int, std::string> special_key_names = {
     {101, "up"},   {102, "right"}, {103, "down"}, {106, "home"},
 };
 
-// the decoder writes into its line and may lengthen it up to a full input line
-int run_line(const char* text, bool recorded) {
-    std::vector<char> line(std::max<size_t>(strlen(text) + 1, input_line_size));
-    memcpy(line.data(), text, strlen(text) + 1);
-    return recorded ? decode_line(line.data()) : decode_line_nomemo(line.data());
-}
 
 void clear_input_line() {
     memset(InputLine, 0, sizeof InputLine);
@@ -101,7 +95,7 @@ void send_line() {
     allowSaveForUndo = true;
     std::vector<char> line(input_line_size);
     snprintf(line.data(), line.size(), "%s", InputLine);
-    if (decode_line(line.data()) == 0) ExitNodarium(0);
+    if (run_line(line.data()) == 0) ExitNodarium(0);
     memory_line_offset = 0;
     if (InputLine[0]) {
         snprintf(memorized_lines[memory_line], input_line_bytes, "%s", line.data());
@@ -130,7 +124,7 @@ void paste_lines() {
         const std::string one = text.substr(start, end - start);
         snprintf(output_buffer, sizeof output_buffer, "%d: %s\n", ++number, one.c_str());
         output_it(output_buffer);
-        run_line(one.c_str(), true);
+        run_line(one.c_str());
         start = end + 1;
     }
 }
@@ -165,7 +159,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
     case 13: send_line(); break;
     case 21: clear_input_line(); break;
     case 22: paste_lines(); break;
-    case 27: run_line("exit force", false); break;
+    case 27: run_line("exit force"); break;
     case 200: history_back(); break;
     case 201: InputLine_cursor = std::min(InputLine_cursor + 1, InputLine_end); break;
     case 202: history_forward(); break;
@@ -211,15 +205,15 @@ void monitor_window_special_function(int key, int x, int y) {
             break;
         case 104:
             if (allow_cpanel_in_view) {
-                run_line("txt subw toggle", false);
-                run_line("accbuff clear", false);
+                run_line("txt subw toggle");
+                run_line("accbuff clear");
             }
             break;
         case 105:
         case 108:
             if (allow_cpanel_in_view) {
-                run_line("reset all", false);
-                run_line("txt subw on", false);
+                run_line("reset all");
+                run_line("txt subw on");
             }
             break;
         case 106:
@@ -231,7 +225,7 @@ void monitor_window_special_function(int key, int x, int y) {
                 return_from_fullscreen();
                 returned_from_fullscreen = 1;
             } else {
-                run_line("full", false);
+                run_line("full");
             }
             break;
         default: acted = false; break;
@@ -272,7 +266,7 @@ void exhibit_keyboard_up_func(unsigned char key, int x, int y) {
     }
     if (key >= 128 || !exhibit_keyboard_action) return;
     const std::string& line = (*exhibit_keyboard_action)[key];
-    if (!line.empty()) run_line(line.c_str(), true);
+    if (!line.empty()) run_line(line.c_str());
     graphics().post_redisplay();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -19,7 +20,7 @@
 #include "invariants/proximity_map.h"
 #include "panels/control_panel.h"
 #include "scripting/links.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 
@@ -74,11 +75,6 @@ const PanelEntry panel_entries[] = {
 };
 const PanelEntry experimental_entries[] = {{"DNA Looping", 119}, {"Lorenz", 15}, {"Paint", 10}, {"???", 6}};
 
-void run_line(const char* text) {
-    char line[input_line_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
-}
 
 void open_page(const std::string& address) { www(address.c_str(), "", 1); }
 
@@ -99,7 +95,7 @@ void layout_menu(int value) {
 void colour_menu(int value) {
     if (value < 0 || value >= static_cast<int>(colour_scheme_lines.size())) return;
     snprintf(input_line, sizeof input_line, "%s", colour_scheme_lines[value].c_str());
-    decode_line(input_line);
+    run_line(input_line);
 }
 
 void panel_menu(int value) {

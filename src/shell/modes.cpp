@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "dynamics/relax.h"
 #include "files/zoo_grid.h"
 #include "files/zoos.h"
@@ -20,7 +20,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/windows.h"
 #include "tangles/tangle_calc.h"
@@ -33,7 +33,6 @@ char* idle_function_command_copy = nullptr;
 bool idle_refresh = true;
 int fps_count = 0;
 bool drawControlPanel_idle = true;
-bool vj_mode = false;
 int nodarium_mode = 0;
 bool reshape_replaced = false;
 bool lookat_changed = false;
@@ -172,7 +171,7 @@ void idle_function() {
     // the decoder may write into its line, so each turn gets a fresh copy
     free(idle_function_command_copy);
     idle_function_command_copy = strdup(idle_function_command);
-    decode_line_nomemo(idle_function_command_copy);
+    run_line(idle_function_command_copy);
     if (idle_refresh && (par_dirty || par_location_dirty) && view_window_ready()) {
         select_view_window();
         graphics().post_redisplay();

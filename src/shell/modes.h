@@ -14,8 +14,6 @@ extern bool idle_refresh;
 extern int fps_count;
 // the synchronous relaxation redraws the control panel before it starts; reset sets it again
 extern bool drawControlPanel_idle;
-// the VJ mode of live performance is on
-extern bool vj_mode;
 // the program mode; 0 is the normal mode
 extern int nodarium_mode;
 // a mode installed its own reshape callback: the next switch calls the standard one once

@@ -139,12 +139,6 @@ namespace {
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
 
-// the decoder writes into the line it is given
-void run_line(const char* text) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
-}
 }  // namespace
 
 // The one list of modules, in the program's registration order; modules join it as they are built.

@@ -15,6 +15,7 @@
 
 #include "command/arguments.h"
 #include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/home.h"
 #include "command/parameter_commands.h"
 #include "command/preferences.h"
@@ -42,7 +43,7 @@
 #include "scripting/midi.h"
 #include "scripting/speech.h"
 #include "shell/events.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/modes.h"
@@ -54,7 +55,6 @@
 extern char** environ;
 
 int use_monitor_window = 1;
-unsigned char shm_mode = 0;
 unsigned char enable_view_subwindows = 0, allow_cpanel_in_view = 0;
 char font_name[font_name_size] = "";
 char* font_path = nullptr;
@@ -224,11 +224,6 @@ void drop_impossible_display_modes() {
     if (!graphics().display_mode_possible(glut_display_mode)) glut_display_mode = base;
 }
 
-void run_line(const char* text) {
-    char line[input_line_size];
-    snprintf(line, sizeof line, "%s", text);
-    decode_line(line);
-}
 
 void triptych(char[][command_word_size], int* ints, double*, unsigned char*, int) { set_triptych(ints[0]); }
 
@@ -330,7 +325,7 @@ void allocate_beads_and_components() {
     allocate_beads(20000, 1);
     allocate_components(1022, 1);
     char line[] = "colour init";  // the decoder writes into its line
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 int initND(int argc, char** argv) {

@@ -11,8 +11,6 @@
 // start-up state set by the options (the flags every module reads are in foundation/run_flags.h)
 // open the Command Window ("-nomonitor", "-exhibit" clear it)
 extern int use_monitor_window;
-// run as the graphical child of a shared-memory pair ("-shm")
-extern unsigned char shm_mode;
 // "-sstereo": view sub-windows and the control panel drawn inside the view
 extern unsigned char enable_view_subwindows, allow_cpanel_in_view;
 // the console font ("-font", at most 31 characters), its folder ("-fpath") and scale

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stack>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -26,22 +26,17 @@
 #include "render/frame.h"
 #include "render/view.h"
 #include "scene/stereo.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
 
-WindowInfo window_info[number_of_window_records];
 int default_par_back = 0;
-int view_window_width = 0, view_window_height = 0;
-int open_windows_in_a_root_window = 0;
 int rootTileWindows = 0, rootTileWindows_ncols = 0, rootTileWindows_nrows = 0, rootTileWindows_tilenum = 0;
 int xscreen_size_initial = 0, yscreen_size_initial = 0;
 int xscreen = 0, yscreen = 0, xmaxscreen = 0, ymaxscreen = 0;
 int view_window_auto_size = 0;
 int side_window_x = 108, command_window_y = 108;
-double aspect_ratio_view_window = 1.0;
-int view_cursor_mode = 100, view_cursor_shape = 100, zoom_cursor = 11;
 std::map<std::string, int> windowID = {{"all", 4005},    {"arena", 0}, {"command", 2}, {"cpanel", 1},
                                        {"monitor", 2}, {"panel", 1}, {"view", 0}};
 const std::set<std::string> known_screen_sizes = {"1440x900",  "1680x1050", "1728x1117", "1920x1080",
@@ -54,9 +49,6 @@ unsigned char fullscreen_hint_shown = 0;
 void (*resizeCallbackLua)(int width, int height) = nullptr;
 
 namespace {
-// the window system's cursor numbers
-constexpr int cursor_none = 101;
-constexpr int cursor_text = 8;
 
 void debug_line(const char* text) {
     if (par_debug_mode) output_it(text);
@@ -74,20 +66,13 @@ bool window_open(int k) { return k >= 0 && k < number_of_window_records && windo
 void run_unrecorded(const char* text) {
     char line[input_line_size];
     snprintf(line, sizeof line, "%s", text);
-    decode_line_nomemo(line);
+    run_line(line);
 }
 
 void install_close_callback() { graphics().set_close_callback(handle_close_window); }
 }  // namespace
 
-bool view_window_ready() { return doing_graphics && window_info[0].open; }
 
-void init_window_records() {
-    for (int k = 0; k < number_of_window_records; k++) {
-        window_info[k] = WindowInfo{};
-        snprintf(window_info[k].name, sizeof window_info[k].name, "Window #%d", k);
-    }
-}
 
 // The root arrangement and its tiles come with the window layouts; until then every start opens
 // separate windows.
@@ -292,14 +277,6 @@ void view_window_reshape(int w, int h) {
     if (resizeCallbackLua) resizeCallbackLua(w, h);
 }
 
-void refreshWindow(int index) {
-    if (!doing_graphics) return;
-    if (index == 0) par_dirty = 1;
-    if (index < 0 || index >= number_of_window_records || !window_info[index].open) return;
-    graphics().set_window(window_info[index].id);
-    graphics().post_redisplay();
-    select_view_window();
-}
 
 void set_view_window_viewport(int width, int height) {
     if (!view_window_ready()) return;
@@ -307,46 +284,7 @@ void set_view_window_viewport(int width, int height) {
     graphics().viewport(0, 0, width, height);
 }
 
-void set_cursor(int mode, int apply) {
-    if (!view_window_ready()) return;
-    select_view_window();
-    if (apply <= 0) mode = view_cursor_mode;
-    view_cursor_mode = mode;
-    GraphicsServices& g = graphics();
-    if (vj_mode) {
-        g.set_cursor_shape(cursor_none);
-        return;
-    }
-    switch (mode) {
-    case 0:
-        g.set_cursor_shape(view_cursor_shape);
-        zoom_cursor = 11;
-        break;
-    case 1:
-        g.set_cursor_shape(cursor_none);
-        zoom_cursor = 11;
-        break;
-    case 2:
-        g.set_cursor_shape(cursor_none);
-        zoom_cursor = cursor_none;
-        if (shm_mode) {
-            view_cursor_shape = cursor_text;
-            for (int k = 1; k <= 2; k++) {
-                if (!window_info[k].open) continue;
-                g.set_window(window_info[k].id);
-                g.set_cursor_shape(cursor_text);
-            }
-            select_view_window();
-        }
-        break;
-    default:
-        break;
-    }
-}
 
-void select_view_window() {
-    if (view_window_ready()) graphics().set_window(window_info[0].id);
-}
 
 void reset_view_window_callbacks() {
     if (!view_window_ready()) return;

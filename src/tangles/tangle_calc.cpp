@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "command/decoder.h"
+#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 
 void zangle(const char* text) {
@@ -16,7 +16,7 @@ void zangle(const char* text) {
     fprintf(stderr, "%s -> %d %d, %s\n", text, numerator, denominator, name);
     char line[300];
     snprintf(line, sizeof line, "load %s\n", name);
-    decode_line(line);
+    run_line(line);
 }
 
 double tangcalc_scale = 1.0, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;

@@ -19,7 +19,7 @@
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"

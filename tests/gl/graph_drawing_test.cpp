@@ -17,7 +17,7 @@
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/frame.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"

@@ -15,7 +15,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"

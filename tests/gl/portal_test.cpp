@@ -16,7 +16,7 @@
 #include "panels/portals.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "support/view_window_gl.h"
 
 // (the sanitizer options for Mesa's and freeglut's memory are view_window_test.cpp's, for the whole program)

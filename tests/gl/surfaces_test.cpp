@@ -15,7 +15,7 @@
 #include "render/materials.h"
 #include "render/tubes.h"
 #include "render/view.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"

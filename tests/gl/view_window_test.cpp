@@ -12,7 +12,7 @@
 
 #include "foundation/parameters.h"
 #include "render/frame.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"

@@ -1,17 +1,405 @@
 #!/usr/bin/env bash
-# check_layers.sh SOURCE_DIR — the include stairs run one way:
-#  - the ground floor (src/foundation) includes nothing above it;
-#  - only the composition root (src/shell/modules.cpp) calls the modules' DISPATCH_ functions.
+# check_layers.sh SOURCE_DIR — the folders of src/ are the floors of one house, and the stairs run one way.
+#
+# The list below is the one map of the house. A folder may include its own headers and those of every
+# folder listed before it, never one listed after it; so no include circle can form between folders.
+# Only the composition root (ROOT_FILES) may include every floor and call the modules' DISPATCH_
+# functions. From the model up to export, no file runs a command line by text.
+#
+# Exceptions stand in ALLOWED, each with its reason. The test fails on an upward include or a line run
+# by text that is not there, and on an entry that no longer happens (so the list only shrinks).
 set -u
 src=${1:?source folder}/src
-status=0
 
-above=$(grep -rn --include='*.h' --include='*.cpp' -E '#include "[a-z_]+/' "$src/foundation" | grep -v '#include "foundation/')
-if [ -n "$above" ]; then
-  echo "the ground floor includes headers from above it:"
-  echo "$above"
-  status=1
-fi
+# floor | folders, lowest first | what lives there
+FLOORS=(
+  "ground      | foundation                      | console, complaints, keywords, named parameters, the registry's table, run flags, and the hooks higher floors install"
+  "services    | platform graphics               | small layers over Linux services; the graphics services, their headless stand-in, the window records and text drawing"
+  "model       | model                           | the knot and its data: beads, components, clusters, the graph form, the knot store for undo, per-knot state"
+  "engines     | invariants dynamics construct tangles lattice workbench files | computing on a knot without the command language; files, the knot-file codecs, carry the data of the engines below them"
+  "drawing     | scene render                    | the drawing core: scene objects and overlays, then the frame, tubes and view that draw the knot"
+  "export      | export                          | writers of pictures and meshes that read what the drawing core builds"
+  "application | interact panels scripting shell | pointer and selection, panels, scripting and sound, the windows and their event loop"
+  "commands    | command                         | the language (decoder, execution, aliases, scripts) and the command words of every module"
+)
+# the composition root: names every module, installs the hooks, owns start-up
+ROOT_FILES=(main.cpp shell/modules.cpp)
+
+# Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
+ALLOWED=$(cat <<'EOF'
+# model/: the knot store and graph form still live in files/ and construct/, component handlers still here (moving, folder by folder)
+model/arrays.cpp construct/graph.h
+model/arrays.cpp files/internal_knots.h
+model/clusters.cpp construct/graph.h
+model/clusters.cpp dynamics/relax.h
+model/clusters.cpp files/internal_knots.h
+model/components.cpp command/arguments.h
+model/components.cpp construct/construct.h
+model/components.cpp dynamics/relax.h
+model/components.cpp files/internal_knots.h
+model/components.cpp files/io.h
+model/components.cpp invariants/gauss_code.h
+model/components.cpp invariants/names.h
+model/components.cpp render/component_colours.h
+model/components.cpp render/draw.h
+model/components.cpp tangles/tangle_holders.h
+model/filament.cpp run_line
+model/filament_harness.cpp construct/graph.h
+model/filament_harness.cpp files/internal_knots.h
+model/filament_harness.cpp render/draw.h
+model/filament_harness.cpp render/materials.h
+model/knot.cpp files/io.h
+model/knot.cpp files/native_bknot.h
+model/knot.cpp invariants/names.h
+model/knot.h tangles/tangle_holders.h
+model/pots.cpp construct/construct.h
+model/pots.cpp construct/graph.h
+model/pots.cpp files/internal_knots.h
+model/pots.cpp files/io.h
+model/pots.cpp render/component_colours.h
+model/refine.cpp command/arguments.h
+model/refine.cpp construct/graph.h
+model/refine.cpp files/internal_knots.h
+model/split.cpp construct/construct.h
+model/split.cpp construct/graph.h
+model/split.cpp dynamics/relax.h
+model/split.cpp files/internal_knots.h
+model/split.cpp files/io.h
+model/split.cpp interact/manipulation.h
+model/split.cpp invariants/geometry.h
+model/split.cpp run_line
+# invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
+invariants/acn.cpp dynamics/relax.h
+invariants/bridges.cpp run_line
+invariants/canonical.cpp files/saving.h
+invariants/canonical.cpp run_line
+invariants/dowker.cpp command/arguments.h
+invariants/dowker.cpp dynamics/relax.h
+invariants/dowker.cpp panels/txt.h
+invariants/dowker.cpp run_line
+invariants/extents.cpp run_line
+invariants/geometry.cpp command/arguments.h
+invariants/geometry.cpp dynamics/relax.h
+invariants/geometry.cpp files/io.h
+invariants/info.cpp command/arguments.h
+invariants/info.cpp construct/graph.h
+invariants/info.cpp files/io.h
+invariants/letter_marks.cpp export/metafont.h
+invariants/names.cpp command/arguments.h
+invariants/names.cpp export/postscript.h
+invariants/names.cpp panels/control_panel.h
+invariants/names.cpp run_line
+invariants/stats.cpp run_line
+# dynamics/: handlers beside the engines; the relaxation still calls up to drawing, scripting and scenery (moving, folder by folder)
+dynamics/forces.cpp interact/editing.h
+dynamics/forces.cpp interact/manipulation.h
+dynamics/forces.cpp render/draw.h
+dynamics/forces.cpp render/view.h
+dynamics/forces.cpp scene/specials.h
+dynamics/forces.cpp scripting/plugin.h
+dynamics/forces.cpp workbench/scenery.h
+dynamics/masses.cpp run_line
+dynamics/masses.cpp scene/specials.h
+dynamics/relax.cpp construct/graph.h
+dynamics/relax.cpp construct/transform.h
+dynamics/relax.cpp files/internal_knots.h
+dynamics/relax.cpp interact/manipulation.h
+dynamics/relax.cpp panels/control_panel.h
+dynamics/relax.cpp render/frame.h
+dynamics/relax.cpp render/view.h
+dynamics/relax.cpp scripting/lua.h
+dynamics/relax.cpp scripting/plugin.h
+dynamics/relax.cpp scripting/sound.h
+dynamics/relax.cpp shell/modes.h
+dynamics/relax.cpp workbench/exhibit.h
+dynamics/relax.cpp workbench/scenery.h
+dynamics/rotors.cpp render/draw.h
+dynamics/rotors.cpp run_line
+dynamics/rotors.cpp scene/specials.h
+dynamics/safety.cpp files/internal_knots.h
+dynamics/safety.cpp render/frame.h
+dynamics/safety.cpp run_line
+# construct/: handlers beside the constructions; lines still run by text (moving, folder by folder)
+construct/braid.cpp command/arguments.h
+construct/braid.cpp files/internal_knots.h
+construct/braid.cpp panels/control_panel.h
+construct/braid.cpp panels/toolkit.h
+construct/braid.cpp render/draw.h
+construct/braid.cpp run_line
+construct/chains.cpp files/internal_knots.h
+construct/chains.cpp files/io.h
+construct/chains.cpp files/metadata.h
+construct/chains.cpp run_line
+construct/companion.cpp files/internal_knots.h
+construct/companion.cpp render/draw.h
+construct/companion.cpp render/twist.h
+construct/companion.cpp run_line
+construct/component_surgery.cpp command/arguments.h
+construct/component_surgery.cpp files/internal_knots.h
+construct/component_surgery.cpp files/io.h
+construct/component_surgery.cpp run_line
+construct/construct.cpp files/internal_knots.h
+construct/construct.cpp files/io.h
+construct/construct.cpp render/component_colours.h
+construct/cut.cpp command/arguments.h
+construct/cut.cpp files/internal_knots.h
+construct/cut.cpp files/io.h
+construct/cut.cpp tangles/tangle_holders.h
+construct/graph.cpp files/internal_knots.h
+construct/graph.cpp render/draw.h
+construct/graph.cpp render/materials.h
+construct/graph.cpp render/tubes.h
+construct/homeomorphisms.cpp command/arguments.h
+construct/homeomorphisms.cpp files/internal_knots.h
+construct/homeomorphisms.cpp render/draw.h
+construct/homeomorphisms.cpp render/fitting.h
+construct/homeomorphisms.cpp render/view_rotation.h
+construct/link_services.cpp files/internal_knots.h
+construct/modify.cpp files/internal_knots.h
+construct/modify.cpp lattice/embedding.h
+construct/modify.cpp run_line
+construct/modify.cpp scene/specials.h
+construct/nonlinear.cpp files/internal_knots.h
+construct/random_knots.cpp command/arguments.h
+construct/random_knots.cpp files/internal_knots.h
+construct/random_knots.cpp files/io.h
+construct/random_knots.cpp render/draw.h
+construct/random_knots.cpp run_line
+construct/random_knots.cpp scene/specials.h
+construct/random_knots.cpp tangles/tangle_calc.h
+construct/resample.cpp command/arguments.h
+construct/resample.cpp files/internal_knots.h
+construct/resample.cpp files/loading.h
+construct/resample.cpp render/frame.h
+construct/resample.cpp render/twist.h
+construct/simple_constructions.cpp command/arguments.h
+construct/simple_constructions.cpp files/internal_knots.h
+construct/simple_constructions.cpp files/metadata.h
+construct/torus.cpp files/metadata.h
+construct/transform.cpp files/internal_knots.h
+construct/transform.cpp render/draw.h
+construct/transform.cpp render/view_rotation.h
+construct/transform.cpp workbench/scenery.h
+construct/warp.cpp files/internal_knots.h
+# tangles/: a handler still beside the engine (moving, folder by folder)
+tangles/tangle_calc.cpp run_line
+# lattice/: its sections still read through files/ (moving, folder by folder)
+lattice/cube.cpp files/binary_fields.h
+lattice/cube.cpp files/native_file.h
+# workbench/: its sections still read through files/ (moving, folder by folder)
+workbench/blocks.cpp files/native_file.h
+workbench/celtic.cpp files/native_file.h
+workbench/dna.cpp files/native_file.h
+workbench/worm.cpp files/native_file.h
+# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
+files/catalogue_fix.cpp run_line
+files/internal_files.cpp run_line
+files/io.cpp command/scripts.h
+files/io.cpp render/component_colours.h
+files/io.cpp run_line
+files/loading.cpp command/preferences.h
+files/loading.cpp render/component_colours.h
+files/loading.cpp render/draw.h
+files/loading.cpp render/view_rotation.h
+files/loading.cpp run_line
+files/loading.cpp scripting/lua.h
+files/metadata.cpp run_line
+files/native_file.cpp command/decoder.h
+files/native_file.cpp render/component_colours.h
+files/native_file.cpp render/draw.h
+files/native_file.cpp render/view_rotation.h
+files/native_file.cpp run_line
+files/saving.cpp command/arguments.h
+files/saving.cpp render/view_rotation.h
+files/saving.cpp run_line
+files/table.cpp run_line
+files/zoo_grid.cpp render/view_rotation.h
+files/zoo_grid.cpp shell/modes.h
+files/zoos.cpp command/arguments.h
+files/zoos.cpp run_line
+# scene/: reads the frame and the view rotation above it (moving, folder by folder)
+scene/specials.cpp render/draw.h
+scene/specials.cpp render/view_rotation.h
+scene/stereo.cpp render/frame.h
+# render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
+render/beads.cpp interact/sketching.h
+render/component_colours.cpp command/arguments.h
+render/component_colours.cpp run_line
+render/component_drawing.cpp interact/selection.h
+render/component_drawing.cpp panels/txt.h
+render/cross_sections.cpp command/arguments.h
+render/custom_colours.cpp command/arguments.h
+render/draw.cpp export/qmap.h
+render/draw.cpp export/tiles.h
+render/draw.cpp scripting/lua.h
+render/draw.cpp shell/events.h
+render/drawing_styles.cpp export/emission_writers.h
+render/drawing_styles.cpp run_line
+render/filled_polygon.cpp command/arguments.h
+render/frame.cpp command/scripts.h
+render/frame.cpp interact/selection.h
+render/frame.cpp panels/txt.h
+render/frame.cpp run_line
+render/frame.cpp scripting/procomp.h
+render/frame.cpp shell/modes.h
+render/frame.cpp shell/reset.h
+render/frame_commands.cpp run_line
+render/images.cpp export/pix.h
+render/knot_projection.cpp run_line
+render/knot_projection.cpp run_line_silently
+render/materials.cpp command/arguments.h
+render/textures.cpp export/pix.h
+render/twist.cpp export/dxf.h
+render/view.cpp panels/control_panel.h
+render/view.cpp panels/toolkit.h
+render/view.cpp run_line
+render/view_rotation.cpp command/arguments.h
+render/view_rotation.cpp run_line
+# export/: the control panel's PostScript still lives here (moving, folder by folder)
+export/control_panel_ps.cpp panels/control_panel.h
+export/control_panel_ps.cpp panels/toolkit.h
+# interact/: reads panels and shell state above it (moving, folder by folder)
+interact/editing.cpp panels/control_panel.h
+interact/editing.cpp panels/panel_definitions.h
+interact/editing.cpp panels/toolkit.h
+interact/editing.cpp shell/modes.h
+interact/manipulation.cpp command/utility_commands.h
+interact/manipulation.cpp panels/txt.h
+interact/selection.cpp panels/txt.h
+interact/selection_feedback_gl.cpp panels/control_panel.h
+interact/sketching.cpp panels/control_panel.h
+interact/sketching.cpp panels/panel_command.h
+interact/sketching.cpp panels/txt.h
+interact/sketching.cpp shell/modes.h
+interact/trackball.cpp command/history.h
+interact/trackball.cpp panels/control_panel.h
+interact/trackball.cpp panels/txt.h
+interact/trackball.cpp shell/modes.h
+# panels/: reads shell state and runs commands above it (moving, folder by folder)
+panels/control_panel.cpp command/scripts.h
+panels/control_panel.cpp scripting/lua.h
+panels/control_panel.cpp scripting/procomp.h
+panels/panel_command.cpp shell/menus.h
+panels/panel_command.cpp shell/startup.h
+panels/panel_definitions.cpp command/history.h
+panels/panel_definitions.cpp shell/help.h
+panels/panel_definitions.cpp shell/version.h
+panels/panel_definitions.cpp shell/windows.h
+panels/panel_mouse.cpp shell/keyboard.h
+panels/panel_mouse.cpp shell/modes.h
+panels/panel_window.cpp shell/command_window.h
+panels/panel_window.cpp shell/startup.h
+panels/panel_window.cpp shell/windows.h
+panels/source_buttons.cpp shell/version.h
+panels/txt.cpp shell/events.h
+panels/txt.cpp shell/startup.h
+panels/txt.cpp shell/version.h
+panels/txt_command.cpp command/arguments.h
+panels/txt_command.cpp shell/modes.h
+panels/txt_command.cpp shell/startup.h
+panels/txt_render.cpp shell/startup.h
+# shell/: the event loop and start-up still reach the decoder directly (moving, folder by folder)
+shell/help.cpp command/preferences.h
+shell/keyboard.cpp command/memo.h
+shell/menus.cpp command/decoder.h
+shell/menus.cpp command/preferences.h
+shell/startup.cpp command/arguments.h
+shell/startup.cpp command/decoder.h
+shell/startup.cpp command/home.h
+shell/startup.cpp command/parameter_commands.h
+shell/startup.cpp command/preferences.h
+shell/windows.cpp command/preferences.h
+EOF
+)
+
+status=0
+declare -A rank floor_of
+n=0
+echo "floors, from the ground up:"
+for entry in "${FLOORS[@]}"; do
+  IFS='|' read -r name folders what <<<"$entry"
+  name=$(echo $name)
+  printf '  %-12s %-50s %s\n' "$name" "$(echo $folders)" "$(echo $what)"
+  for f in $folders; do
+    rank[$f]=$n
+    floor_of[$f]=$name
+    n=$((n + 1))
+  done
+done
+model_rank=${rank[model]}
+application_rank=${rank[interact]}
+
+for d in "$src"/*/; do
+  d=$(basename "$d")
+  if [ -z "${rank[$d]+x}" ]; then
+    echo "src/$d/ stands on no floor: add it to FLOORS"
+    status=1
+  fi
+done
+
+is_root() {
+  local r
+  for r in "${ROOT_FILES[@]}"; do [ "$1" = "$r" ] && return 0; done
+  return 1
+}
+
+declare -A allowed used
+reason=""
+while IFS= read -r line; do
+  case "$line" in
+    "#"*) reason=${line#\# } ;;
+    "") ;;
+    *) allowed["$line"]=$reason ;;
+  esac
+done <<<"$ALLOWED"
+
+found=()
+while IFS= read -r path; do
+  rel=${path#"$src"/}
+  is_root "$rel" && continue
+  folder=${rel%%/*}
+  [ "$folder" = "$rel" ] && continue
+  [ -z "${rank[$folder]+x}" ] && continue
+  while IFS=: read -r lineno text; do
+    [[ $text =~ \"(([a-z_]+)/[^\"]+)\" ]] || continue
+    header=${BASH_REMATCH[1]}
+    target=${BASH_REMATCH[2]}
+    [ "$target" = "$folder" ] && continue
+    if [ -z "${rank[$target]+x}" ]; then
+      echo "src/$rel:$lineno: includes $header from src/$target/, which stands on no floor"
+      status=1
+      continue
+    fi
+    if [ "${rank[$target]}" -gt "${rank[$folder]}" ]; then
+      key="$rel $header"
+      if [ -n "${allowed[$key]+x}" ]; then
+        used[$key]=1
+      else
+        echo "src/$rel:$lineno: includes $header: $target/ (${floor_of[$target]}) stands above $folder/ (${floor_of[$folder]})"
+        status=1
+      fi
+    fi
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' "$path")
+  # from the model up to export no file hands a line to the language
+  if [ "${rank[$folder]}" -ge "$model_rank" ] && [ "${rank[$folder]}" -lt "$application_rank" ]; then
+    while IFS=: read -r lineno call; do
+      key="$rel $call"
+      if [ -n "${allowed[$key]+x}" ]; then
+        used[$key]=1
+      else
+        echo "src/$rel:$lineno: calls $call: engines call engines, they do not run command lines by text"
+        status=1
+      fi
+    done < <(grep -noE '\b(run_line|run_line_silently|decode_line[a-z_]*)\(' "$path" | sed -E 's/\($//' | sort -t: -k2 -u)
+  fi
+done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
+
+for key in "${!allowed[@]}"; do
+  if [ -z "${used[$key]+x}" ]; then
+    echo "allowed exception no longer happens, remove it: $key"
+    status=1
+  fi
+done
 
 callers=$(grep -rn --include='*.cpp' -E '^\s*DISPATCH_[A-Za-z0-9_]+\(\);' "$src" | grep -v "^$src/shell/modules.cpp:")
 if [ -n "$callers" ]; then
@@ -20,5 +408,8 @@ if [ -n "$callers" ]; then
   status=1
 fi
 
+count=0
+for key in "${!allowed[@]}"; do count=$((count + 1)); done
+[ $count -gt 0 ] && echo "allowed exceptions: $count"
 [ $status -eq 0 ] && echo "layers: one way"
 exit $status

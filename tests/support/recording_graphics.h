@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/run_flags.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/windows.h"
 
 struct RecordingGraphics : GraphicsServices {

@@ -14,7 +14,7 @@
 #endif
 
 #include "render/frame.h"
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"

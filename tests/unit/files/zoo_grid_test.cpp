@@ -12,7 +12,7 @@
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "knot_files_support.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/windows.h"
 #include "support/complaints.h"

@@ -13,7 +13,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "scene/stereo.h"
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
 #include "shell/windows.h"

@@ -1,5 +1,5 @@
 // screens_gl.cpp — the screens of the X display.
-#include "platform/screens_gl.h"
+#include "graphics/screens_gl.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xinerama.h>

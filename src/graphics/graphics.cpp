@@ -1,5 +1,5 @@
 // graphics.cpp — the headless stand-in and the slot that holds the services in force.
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 namespace {
 GraphicsServices headless_stand_in;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 // the screens in the platform's order; none when no display can be reached
 std::vector<ScreenFrame> desktop_screens();

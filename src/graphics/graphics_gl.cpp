@@ -1,7 +1,7 @@
 // graphics_gl.cpp — the window-system and GL services on freeglut, GL, GLU and X.
-#include "shell/graphics_gl.h"
+#include "graphics/graphics_gl.h"
 
-#include "platform/screens_gl.h"
+#include "graphics/screens_gl.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>

@@ -1,6 +1,6 @@
 // graphics.h — the window-system and GL services the program calls, behind one interface.
 // The core holds only this interface and its headless stand-in, which does nothing; the program
-// installs the real one (shell/graphics_gl.h) before start-up. Tests install their own.
+// installs the real one (graphics/graphics_gl.h) before start-up. Tests install their own.
 #pragma once
 
 // display-mode bits, numbered as the window system numbers them

@@ -2,7 +2,7 @@
 // Part of nodarium_gl: the program installs it before start-up; graphical tests install it or a subclass.
 #pragma once
 
-#include "shell/graphics.h"
+#include "graphics/graphics.h"
 
 class GlutGraphics : public GraphicsServices {
 public:

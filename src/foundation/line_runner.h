@@ -1,0 +1,18 @@
+// line_runner.h — the one road by which a module below the command language hands a line to it.
+// The language's decoder installs itself when the program is loaded; without it a line does nothing.
+#pragma once
+
+// bytes of a line buffer of the readers: at most 547 characters and the end
+constexpr int input_line_size = 548;
+
+// the installed decoder: decodes and runs a writable line; 1 go on reading the current input, 0 stop it
+using LineDecoder = int (*)(char* text);
+extern LineDecoder line_decoder;
+
+// decodes and runs the (writable) line; the decoder writes into it. 1 when no decoder is installed
+int run_line(char* text);
+// the same on a copy of the text
+int run_line(const char* text);
+// run_line with par_silent set, restored afterwards whatever the command did to it
+int run_line_silently(char* text);
+int run_line_silently(const char* text);

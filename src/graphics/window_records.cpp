@@ -1,0 +1,85 @@
+// window_records.cpp — the window records and the view-window requests of the drawing modules.
+#include "graphics/window_records.h"
+
+#include <cstdio>
+
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "graphics/graphics.h"
+
+WindowInfo window_info[number_of_window_records];
+int view_window_width = 0, view_window_height = 0;
+int open_windows_in_a_root_window = 0;
+double aspect_ratio_view_window = 1.0;
+int view_cursor_mode = 100, view_cursor_shape = 100, zoom_cursor = 11;
+
+bool view_window_ready() { return doing_graphics && window_info[0].open; }
+
+void init_window_records() {
+    for (int k = 0; k < number_of_window_records; k++) {
+        window_info[k] = WindowInfo{};
+        snprintf(window_info[k].name, sizeof window_info[k].name, "Window #%d", k);
+    }
+}
+
+void refreshWindow(int index) {
+    if (!doing_graphics) return;
+    if (index == 0) par_dirty = 1;
+    if (index < 0 || index >= number_of_window_records || !window_info[index].open) return;
+    graphics().set_window(window_info[index].id);
+    graphics().post_redisplay();
+    select_view_window();
+}
+
+void set_cursor(int mode, int apply) {
+    if (!view_window_ready()) return;
+    select_view_window();
+    if (apply <= 0) mode = view_cursor_mode;
+    view_cursor_mode = mode;
+    GraphicsServices& g = graphics();
+    if (vj_mode) {
+        g.set_cursor_shape(cursor_none);
+        return;
+    }
+    switch (mode) {
+    case 0:
+        g.set_cursor_shape(view_cursor_shape);
+        zoom_cursor = 11;
+        break;
+    case 1:
+        g.set_cursor_shape(cursor_none);
+        zoom_cursor = 11;
+        break;
+    case 2:
+        g.set_cursor_shape(cursor_none);
+        zoom_cursor = cursor_none;
+        if (shm_mode) {
+            view_cursor_shape = cursor_text;
+            for (int k = 1; k <= 2; k++) {
+                if (!window_info[k].open) continue;
+                g.set_window(window_info[k].id);
+                g.set_cursor_shape(cursor_text);
+            }
+            select_view_window();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void select_view_window() {
+    if (view_window_ready()) graphics().set_window(window_info[0].id);
+}
+
+void refresh_view_window() {
+    if (!doing_graphics) return;
+    par_dirty = 1;
+    if (!window_info[0].open) return;
+    select_view_window();
+    graphics().post_redisplay();
+}
+
+void postRedisplayForWindow(int) {
+    if (doing_graphics) graphics().post_redisplay();
+}
