@@ -4,7 +4,8 @@
 # The list below is the one map of the house. A folder may include its own headers and those of every
 # folder listed before it, never one listed after it; so no include circle can form between folders.
 # Only the composition root (ROOT_FILES) may include every floor and call the modules' DISPATCH_
-# functions. From the model up to export, no file runs a command line by text.
+# functions. The model and the engines never run a command line by text: they call each other, and a
+# line that is really the user's (a script, a timer, a button) is run from the drawing floors or above.
 #
 # Exceptions stand in ALLOWED, each with its reason. The test fails on an upward include or a line run
 # by text that is not there, and on an entry that no longer happens (so the list only shrinks).
@@ -224,7 +225,6 @@ scene/stereo.cpp render/frame.h
 # render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
 render/beads.cpp interact/sketching.h
 render/component_colours.cpp command/arguments.h
-render/component_colours.cpp run_line
 render/component_drawing.cpp interact/selection.h
 render/component_drawing.cpp panels/txt.h
 render/cross_sections.cpp command/arguments.h
@@ -234,27 +234,20 @@ render/draw.cpp export/tiles.h
 render/draw.cpp scripting/lua.h
 render/draw.cpp shell/events.h
 render/drawing_styles.cpp export/emission_writers.h
-render/drawing_styles.cpp run_line
 render/filled_polygon.cpp command/arguments.h
 render/frame.cpp command/scripts.h
 render/frame.cpp interact/selection.h
 render/frame.cpp panels/txt.h
-render/frame.cpp run_line
 render/frame.cpp scripting/procomp.h
 render/frame.cpp shell/modes.h
 render/frame.cpp shell/reset.h
-render/frame_commands.cpp run_line
 render/images.cpp export/pix.h
-render/knot_projection.cpp run_line
-render/knot_projection.cpp run_line_silently
 render/materials.cpp command/arguments.h
 render/textures.cpp export/pix.h
 render/twist.cpp export/dxf.h
 render/view.cpp panels/control_panel.h
 render/view.cpp panels/toolkit.h
-render/view.cpp run_line
 render/view_rotation.cpp command/arguments.h
-render/view_rotation.cpp run_line
 # export/: the control panel's PostScript still lives here (moving, folder by folder)
 export/control_panel_ps.cpp panels/control_panel.h
 export/control_panel_ps.cpp panels/toolkit.h
@@ -327,7 +320,7 @@ for entry in "${FLOORS[@]}"; do
   done
 done
 model_rank=${rank[model]}
-application_rank=${rank[interact]}
+drawing_rank=${rank[scene]}
 
 for d in "$src"/*/; do
   d=$(basename "$d")
@@ -380,8 +373,8 @@ while IFS= read -r path; do
       fi
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' "$path")
-  # from the model up to export no file hands a line to the language
-  if [ "${rank[$folder]}" -ge "$model_rank" ] && [ "${rank[$folder]}" -lt "$application_rank" ]; then
+  # the model and the engines hand no line to the language
+  if [ "${rank[$folder]}" -ge "$model_rank" ] && [ "${rank[$folder]}" -lt "$drawing_rank" ]; then
     while IFS=: read -r lineno call; do
       key="$rel $call"
       if [ -n "${allowed[$key]+x}" ]; then
