@@ -23,6 +23,7 @@
 
 #include "bench_knots.h"
 #include "render/draw.h"
+#include "foundation/parameters.h"
 #include "render/tubes.h"
 #include "graphics/graphics.h"
 #include "graphics/graphics_gl.h"

@@ -19,6 +19,7 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/components.h"
 
 double helix_inner_radius = 0, helix_outer_radius = 0, helix_rise = 0, helix_turns = 0, helix_A = 0, helix_B = 0;

@@ -23,6 +23,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/knot.h"
 #include "render/component_colours.h"
 

@@ -17,6 +17,7 @@
 #include "foundation/vectors.h"
 #include "invariants/crossings.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/knot.h"
 #include "tangles/tangle_holders.h"
 

@@ -14,6 +14,7 @@
 #include "construct/transform.h"
 #include "dynamics/forces.h"
 #include "files/internal_knots.h"
+#include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

@@ -14,6 +14,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/timer.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/knot.h"
 #include "tangles/tangle_holders.h"
 

@@ -25,7 +25,6 @@
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
-#include "render/component_colours.h"
 
 int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
@@ -107,13 +106,6 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
         run_line(text.data());
     }
     leave_script();
-}
-
-void autocolour_it() {
-    if (number_of_components <= 0) return;
-    par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
-    set_component_colours(0);
-    par_dirty = 1;
 }
 
 namespace {

@@ -34,7 +34,6 @@
 #include "invariants/names.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
-#include "render/view_rotation.h"
 #include "workbench/celtic.h"
 
 char ascii_coord_format[12] = "%.15g";

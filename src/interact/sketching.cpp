@@ -25,6 +25,7 @@
 #include "invariants/names.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "panels/control_panel.h"
 #include "panels/panel_command.h"
 #include "panels/txt.h"

@@ -26,6 +26,7 @@
 #include "invariants/gauss_code.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/component_selection.h"
 #include "model/knot.h"
 #include "model/split.h"

@@ -13,6 +13,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/vectors.h"
+#include "model/component_hues.h"
 #include "render/component_colours.h"
 
 namespace Pots {

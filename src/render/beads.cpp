@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dynamics/forces.h"
+#include "foundation/colours.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"

@@ -13,6 +13,7 @@
 #include "foundation/vectors.h"
 #include "interact/selection.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "panels/txt.h"
 #include "render/beads.h"
 #include "render/component_colours.h"

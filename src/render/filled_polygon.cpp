@@ -12,6 +12,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "render/component_colours.h"
 #include "render/view_rotation.h"
 #include "graphics/graphics.h"

@@ -42,6 +42,7 @@
 #include "invariants/names.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "panels/control_panel.h"
 #include "panels/panel_set.h"
 #include "panels/txt.h"

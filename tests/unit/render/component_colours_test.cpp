@@ -16,6 +16,7 @@
 #include "foundation/random.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 
