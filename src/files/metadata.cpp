@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/line_runner.h"
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 #include "files/native_file.h"
 #include "foundation/checked_math.h"
 #include "foundation/common_utilities.h"

@@ -16,7 +16,7 @@
 #include "foundation/line_runner.h"
 #include "construct/transform.h"
 #include "dynamics/relax.h"
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 #include "files/metadata.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -462,20 +462,6 @@ int handle_unknown_section(FILE* f, const char* tag) {
 }
 
 }  // namespace
-
-bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere) {
-    if (!read_int(length, f) || *length < 0 || (!bounded_elsewhere && *length > max_section_length) ||
-        *length > bytes_left(f))
-        return bad_section(tag);
-    return true;
-}
-
-int skip_section_payload(FILE* f, const char* tag) {
-    int32_t L;
-    if (!read_section_length(f, tag, &L)) return 0;
-    skip_N_bytes(f, L);
-    return 1;
-}
 
 bool refuse_write_from_file_command(const char* what) {
     if (!running_file_command_line) return false;

@@ -184,14 +184,6 @@ construct/transform.cpp workbench/scenery.h
 construct/warp.cpp files/internal_knots.h
 # tangles/: a handler still beside the engine (moving, folder by folder)
 tangles/tangle_calc.cpp run_line
-# lattice/: its sections still read through files/ (moving, folder by folder)
-lattice/cube.cpp files/binary_fields.h
-lattice/cube.cpp files/native_file.h
-# workbench/: its sections still read through files/ (moving, folder by folder)
-workbench/blocks.cpp files/native_file.h
-workbench/celtic.cpp files/native_file.h
-workbench/dna.cpp files/native_file.h
-workbench/worm.cpp files/native_file.h
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
 files/catalogue_fix.cpp run_line
 files/internal_files.cpp run_line
