@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-#include "foundation/registry.h"
-
 // removes every pair of the current knot's metadata
 void resetMetas();
 // true when there is at least one pair
@@ -14,5 +12,9 @@ bool meta_has_name_values_pairs();
 int save_META_section(FILE* f);
 // reads one META section (the stream just after the tag) and adds its pair; 0 after a complaint
 int handle_META_section(FILE* f);
-// the command `meta`: lists, shows, adds, removes and sorts the pairs
-void meta(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// the metadata is emptied by every reset from its first use by the `meta` command or a dated save on
+void metas_join_reset();
+// adds "CreationDate" (now, in UTC), "Creator" (the user, when known) and "Hostname" (when known)
+void add_creation_date_meta();
+void add_creator_meta();
+void add_hostname_meta();

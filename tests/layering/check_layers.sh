@@ -185,24 +185,11 @@ construct/warp.cpp files/internal_knots.h
 # tangles/: a handler still beside the engine (moving, folder by folder)
 tangles/tangle_calc.cpp run_line
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
-files/catalogue_fix.cpp run_line
 files/internal_files.cpp run_line
-files/io.cpp command/scripts.h
-files/io.cpp run_line
-files/loading.cpp command/preferences.h
-files/loading.cpp run_line
 files/loading.cpp scripting/lua.h
-files/metadata.cpp run_line
-files/native_file.cpp command/decoder.h
 files/native_file.cpp render/draw.h
-files/native_file.cpp run_line
-files/saving.cpp command/arguments.h
-files/saving.cpp run_line
-files/table.cpp run_line
 files/zoo_grid.cpp render/view_rotation.h
 files/zoo_grid.cpp shell/modes.h
-files/zoos.cpp command/arguments.h
-files/zoos.cpp run_line
 # scene/: reads the frame and the view rotation above it (moving, folder by folder)
 scene/specials.cpp render/draw.h
 scene/specials.cpp render/view_rotation.h

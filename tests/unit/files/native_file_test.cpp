@@ -7,6 +7,7 @@
 
 #include "dynamics/relax.h"
 #include "files/io.h"
+#include "command/files/native_file_commands.h"
 #include "files/native_file.h"
 #include "files/saving.h"
 #include "foundation/parameters.h"
