@@ -14,7 +14,6 @@
 #include "construct/graph.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -16,7 +16,6 @@
 #include "construct/simple_constructions.h"
 #include "construct/torus.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -9,7 +9,6 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

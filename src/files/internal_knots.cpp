@@ -6,7 +6,6 @@
 #include <map>
 
 #include "files/internal_files.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

@@ -1,4 +1,4 @@
-// io.cpp — what a loaded knot file leaves for the next new knot, and the metadata pairs.
+// io.cpp — what a loaded knot file leaves for the next new knot.
 #include "files/io.h"
 
 #include "dynamics/relax.h"
@@ -6,9 +6,8 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
-#include "model/dictionary.h"
+#include "model/knot_metadata.h"
 
-int rational_knot_value[2] = {0, 0};
 int reset_par_iteration_value = 0;
 int rmasses_set_to_1 = 1;
 
@@ -28,9 +27,3 @@ void forget_what_the_file_left() {
 // registered as the program is loaded: no new knot can come before it
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_what_the_file_left), true);
 }  // namespace
-char* last_file_loaded = nullptr;
-
-void add_meta_name_value(const char* name, const char* value) { metasClassic.addPair(name, value); }
-
-void add_meta_name_value(const char* name, double value) { metasClassic.addPair(name, value); }
-

@@ -1,4 +1,4 @@
-// metadata.cpp — the current knot's metadata.
+// metadata.cpp — the META sections of the native file.
 #include "files/metadata.h"
 
 #include <string>
@@ -6,15 +6,8 @@
 #include "files/native_file.h"
 #include "foundation/binary_fields.h"
 #include "foundation/checked_math.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
-#include "foundation/run_flags.h"
-#include "foundation/text_helpers.h"
 #include "model/dictionary.h"
-
-void resetMetas() { metasClassic.clear(); }
-
-bool meta_has_name_values_pairs() { return !metasClassic.empty(); }
 
 int save_META_section(FILE* f) {
     for (const auto& [name, value] : metasClassic.all()) {
@@ -61,20 +54,4 @@ int handle_META_section(FILE* f) {
     // the texts may hold zero bytes; the pair keeps them whole
     metasClassic.addPair(std::string(name, static_cast<size_t>(a)), std::string(value, static_cast<size_t>(b)));
     return 1;
-}
-
-void metas_join_reset() { CommonUtilities::addResetCallback(resetMetas); }
-
-void add_creation_date_meta() {
-    char date[64];
-    UTC(date, sizeof date);
-    metasClassic.addPair("CreationDate", date);
-}
-
-void add_creator_meta() {
-    if (user) metasClassic.addPair("Creator", user);
-}
-
-void add_hostname_meta() {
-    if (hostname[0]) metasClassic.addPair("Hostname", hostname);
 }

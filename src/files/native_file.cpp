@@ -12,6 +12,7 @@
 
 #include "construct/transform.h"
 #include "dynamics/relax.h"
+#include "files/io.h"
 #include "files/metadata.h"
 #include "foundation/binary_fields.h"
 #include "foundation/complain.h"
@@ -22,6 +23,7 @@
 #include "invariants/names.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "render/draw.h"
 #include "tangles/tangle_holders.h"
 #include "workbench/blocks.h"
@@ -35,10 +37,6 @@ bool native_twist_seen = false;
 int native_fraction[2] = {0, 0};
 bool save_Twst_sections_to_file = false;
 void (*knot_file_command_line_runner)(const char* text) = nullptr;
-
-extern int rational_knot_value[2];
-extern int reset_par_iteration_value;
-extern int rmasses_set_to_1;
 
 namespace {
 

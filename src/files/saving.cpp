@@ -16,9 +16,7 @@
 #include "construct/graph.h"
 #include "construct/transform.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "files/loading.h"
-#include "files/metadata.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -33,6 +31,7 @@
 #include "invariants/names.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "workbench/celtic.h"
 
 char ascii_coord_format[12] = "%.15g";

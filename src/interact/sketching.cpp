@@ -12,7 +12,6 @@
 #include "construct/transform.h"
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"

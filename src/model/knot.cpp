@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "files/io.h"
 #include "files/native_bknot.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 
 int Knot::idCounter = 0;
 

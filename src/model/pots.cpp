@@ -8,7 +8,6 @@
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "files/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"

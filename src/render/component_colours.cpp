@@ -9,7 +9,6 @@
 
 #include "command/arguments.h"
 #include "foundation/line_runner.h"
-#include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"

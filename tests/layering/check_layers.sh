@@ -38,7 +38,6 @@ model/components.cpp command/arguments.h
 model/components.cpp construct/construct.h
 model/components.cpp dynamics/relax.h
 model/components.cpp files/internal_knots.h
-model/components.cpp files/io.h
 model/components.cpp invariants/gauss_code.h
 model/components.cpp invariants/names.h
 model/components.cpp render/component_colours.h
@@ -49,14 +48,12 @@ model/filament_harness.cpp construct/graph.h
 model/filament_harness.cpp files/internal_knots.h
 model/filament_harness.cpp render/draw.h
 model/filament_harness.cpp render/materials.h
-model/knot.cpp files/io.h
 model/knot.cpp files/native_bknot.h
 model/knot.cpp invariants/names.h
 model/knot.h tangles/tangle_holders.h
 model/pots.cpp construct/construct.h
 model/pots.cpp construct/graph.h
 model/pots.cpp files/internal_knots.h
-model/pots.cpp files/io.h
 model/pots.cpp render/component_colours.h
 model/refine.cpp command/arguments.h
 model/refine.cpp construct/graph.h
@@ -65,7 +62,6 @@ model/split.cpp construct/construct.h
 model/split.cpp construct/graph.h
 model/split.cpp dynamics/relax.h
 model/split.cpp files/internal_knots.h
-model/split.cpp files/io.h
 model/split.cpp interact/manipulation.h
 model/split.cpp invariants/geometry.h
 model/split.cpp run_line
@@ -81,10 +77,8 @@ invariants/dowker.cpp run_line
 invariants/extents.cpp run_line
 invariants/geometry.cpp command/arguments.h
 invariants/geometry.cpp dynamics/relax.h
-invariants/geometry.cpp files/io.h
 invariants/info.cpp command/arguments.h
 invariants/info.cpp construct/graph.h
-invariants/info.cpp files/io.h
 invariants/letter_marks.cpp export/metafont.h
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
@@ -128,8 +122,6 @@ construct/braid.cpp panels/toolkit.h
 construct/braid.cpp render/draw.h
 construct/braid.cpp run_line
 construct/chains.cpp files/internal_knots.h
-construct/chains.cpp files/io.h
-construct/chains.cpp files/metadata.h
 construct/chains.cpp run_line
 construct/companion.cpp files/internal_knots.h
 construct/companion.cpp render/draw.h
@@ -137,14 +129,11 @@ construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
 construct/component_surgery.cpp command/arguments.h
 construct/component_surgery.cpp files/internal_knots.h
-construct/component_surgery.cpp files/io.h
 construct/component_surgery.cpp run_line
 construct/construct.cpp files/internal_knots.h
-construct/construct.cpp files/io.h
 construct/construct.cpp render/component_colours.h
 construct/cut.cpp command/arguments.h
 construct/cut.cpp files/internal_knots.h
-construct/cut.cpp files/io.h
 construct/cut.cpp tangles/tangle_holders.h
 construct/graph.cpp files/internal_knots.h
 construct/graph.cpp render/draw.h
@@ -163,7 +152,6 @@ construct/modify.cpp scene/specials.h
 construct/nonlinear.cpp files/internal_knots.h
 construct/random_knots.cpp command/arguments.h
 construct/random_knots.cpp files/internal_knots.h
-construct/random_knots.cpp files/io.h
 construct/random_knots.cpp render/draw.h
 construct/random_knots.cpp run_line
 construct/random_knots.cpp scene/specials.h
@@ -175,8 +163,6 @@ construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
 construct/simple_constructions.cpp command/arguments.h
 construct/simple_constructions.cpp files/internal_knots.h
-construct/simple_constructions.cpp files/metadata.h
-construct/torus.cpp files/metadata.h
 construct/transform.cpp files/internal_knots.h
 construct/transform.cpp render/draw.h
 construct/transform.cpp render/view_rotation.h

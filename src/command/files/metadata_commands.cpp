@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "files/metadata.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "model/dictionary.h"
+#include "model/knot_metadata.h"
 
 
 void meta(char words[][command_word_size], int*, double*, unsigned char*, int npar) {

@@ -15,12 +15,12 @@
 #include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "files/loading.h"
-#include "files/metadata.h"
 #include "files/saving.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "support/knot_fixture.h"
 #include "tangles/tangle_holders.h"
 

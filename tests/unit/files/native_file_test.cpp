@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "dynamics/relax.h"
-#include "files/io.h"
 #include "command/files/native_file_commands.h"
 #include "files/native_file.h"
 #include "files/saving.h"
@@ -15,6 +14,7 @@
 #include "foundation/run_flags.h"
 #include "knot_files_support.h"
 #include "model/dictionary.h"
+#include "model/knot_metadata.h"
 #include "render/view_rotation.h"
 #include "support/complaints.h"
 

@@ -6,7 +6,6 @@
 #include <regex>
 
 #include "command/files/saving_commands.h"
-#include "files/io.h"
 #include "files/saving.h"
 #include "knot_files_support.h"
 #include "support/complaints.h"
