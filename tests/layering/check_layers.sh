@@ -170,7 +170,7 @@ construct/transform.cpp workbench/scenery.h
 construct/warp.cpp files/internal_knots.h
 # tangles/: a handler still beside the engine (moving, folder by folder)
 tangles/tangle_calc.cpp run_line
-# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
+# files/: the CBC1 section is read by the custom colours of render/, Yrda files by the scripting, the zoo grid is a view-window mode of shell/, the in-memory text files run their lines (moving, folder by folder)
 files/internal_files.cpp run_line
 files/loading.cpp scripting/lua.h
 files/native_file.cpp render/draw.h
