@@ -45,18 +45,12 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
     return true;
 }
 
-void commandDispatch::loadHelp() {
-    printf("loading help...\n");
-    fflush(stdout);
-    const std::string path = std::string(nodarium_home ? nodarium_home : "") + "/doc/Help.txt";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        complain("can't open help file `%s'", path.c_str());
-        return;
-    }
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    for (const std::string& piece : explode("---\n", whole.str(), false)) {
+namespace {
+std::string help_file_path() { return std::string(nodarium_home ? nodarium_home : "") + "/doc/Help.txt"; }
+
+// the entries of the help file's text into the map: pieces between "---" lines, each a key line and its text
+void read_help_entries(const std::string& text, commandDispatch::NameMap<std::string>& entries) {
+    for (const std::string& piece : explode("---\n", text, false)) {
         const size_t newline = piece.find('\n');
         std::string key, body;
         if (newline == std::string::npos) {
@@ -66,8 +60,39 @@ void commandDispatch::loadHelp() {
             key = piece.substr(0, newline);
             body = lrtrim(piece.substr(newline + 1), " \n\r\t\f\v") + "\n";
         }
-        if (!key.empty()) helpInfo[key] = body;
+        if (!key.empty()) entries[key] = body;
     }
+}
+}  // namespace
+
+void commandDispatch::loadHelp() {
+    printf("loading help...\n");
+    fflush(stdout);
+    const std::string path = help_file_path();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        complain("can't open help file `%s'", path.c_str());
+        return;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    read_help_entries(whole.str(), helpInfo);
+}
+
+bool command_help_text(const char* name, std::string* text) {
+    std::ifstream in(help_file_path(), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    commandDispatch::NameMap<std::string> entries;
+    read_help_entries(whole.str(), entries);
+    std::string primary = name;
+    const auto entry = commandDispatch::callbacks.find(std::string_view(name));
+    if (entry != commandDispatch::callbacks.end()) primary = explode(",", entry->second.names, false)[0];
+    const auto help = entries.find(primary);
+    if (help == entries.end()) return false;
+    *text = help->second;
+    return true;
 }
 
 void commandDispatch::showHelp(const char* name) {

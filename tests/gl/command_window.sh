@@ -117,7 +117,10 @@ grep -qE '^view [0-9]+ 790 790 ' NDput.log || fail "root: no 790 square in: $(ca
 grep -qE '^command [0-9]+ 1200 79 ' NDput.log || fail "root: no 1200x79 console in: $(cat NDput.log)"
 
 # the help window: sized for its text, centred, closed by its button
-lines=$(grep -c '' "$root/resources/help/tfunc.txt")
+# the lines of the help file's entry for tfunc (whose first name is tfunction), below its key line
+lines=$(awk 'BEGIN { key_next = 1 } /^---$/ { key_next = 1; inside = 0; next }
+             key_next { inside = $0 == "tfunction"; key_next = 0; next } inside { n++ } END { print n + 0 }' \
+        "$root/resources/doc/Help.txt")
 start -start 'help tfunc; tfunc 3 "exit force"'
 if wait_for_window "Nodarium Help"; then
   info=$(xwininfo -name "Nodarium Help")
