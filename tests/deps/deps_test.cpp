@@ -182,7 +182,7 @@ std::vector<Token> tokens_of(const std::string& t, std::set<std::string>& comman
 }
 
 bool is_assignment(const std::string& w) {
-    static const std::regex assignment("[A-Za-z_][A-Za-z0-9_]*(\\[[^]]*\\])?\\+?=.*");
+    static const std::regex assignment("[A-Za-z_][A-Za-z0-9_]*(\\[[^\\]]*\\])?\\+?=.*");
     return std::regex_match(w, assignment);
 }
 
@@ -506,7 +506,7 @@ const ScanCase scan_cases[] = {
     {"wrappers run the word after their options", "timeout 25 \"$program\" -x\ntimeout 5 Xvfb :1\n"
      "$sudo apt-get install -y x\nexec xdotool key q\ncommand -v xwd xdotool >/dev/null",
      {"timeout", "Xvfb", "apt-get", "exec", "xdotool", "command", "xwd"}},
-    {"assignments before a command, and an array", "LC_ALL=C X=1 sort f\nx=1\nlist=(\n  a b # c\n  d\n)\nnproc",
+    {"assignments before a command, and an array", "LC_ALL=C X=1 sort f\nx=1\na[k]=v\nlist=(\n  a b # c\n  d\n)\nnproc",
      {"sort", "nproc"}},
     {"loops, conditions and groups", "for b in $(seq 3); do sleep 1; done\nfor ((k = 0; k < n; k++)); do od f; done\n"
      "if [ -s f ]; then { cp a b; }; elif ! mkdir d; then :; else rm x; fi\nwhile true; do break; done",
