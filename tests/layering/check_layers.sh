@@ -70,22 +70,15 @@ model/split.cpp interact/manipulation.h
 model/split.cpp invariants/geometry.h
 model/split.cpp run_line
 # invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
-invariants/acn.cpp dynamics/relax.h
-invariants/bridges.cpp run_line
 invariants/canonical.cpp files/saving.h
 invariants/canonical.cpp run_line
 invariants/dowker.cpp command/arguments.h
 invariants/dowker.cpp dynamics/relax.h
 invariants/dowker.cpp panels/txt.h
 invariants/dowker.cpp run_line
-invariants/extents.cpp run_line
-invariants/geometry.cpp command/arguments.h
-invariants/geometry.cpp dynamics/relax.h
-invariants/geometry.cpp files/io.h
 invariants/info.cpp command/arguments.h
 invariants/info.cpp construct/graph.h
 invariants/info.cpp files/io.h
-invariants/letter_marks.cpp export/metafont.h
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h

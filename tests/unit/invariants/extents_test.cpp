@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "command/invariants/extents_commands.h"
 #include "foundation/registry.h"
 #include "invariants/extents.h"
+#include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 
