@@ -4,17 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
-#include <strings.h>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "invariants/acn.h"
 #include "invariants/crossing_finder.h"
 #include "invariants/dowker.h"
-#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 
@@ -259,7 +256,10 @@ std::vector<Nodarium::XingPoint> xingList(bool* ok) {
     return points;
 }
 
-int crossing_info(int print, int id, double* x, double* y, FILE* out) {
+namespace {
+// builds the list, writes its table to out (and prints its crossing lines when print is set), hands back
+// the position of crossing id; whether it was found (0 for an invalid knot, or for id >= 0 not found)
+int xing_table(bool print, int id, double* x, double* y, FILE* out) {
     if (!is_a_valid_link()) return 0;
     compute_xings();
     if (out) fprintf(out, "%d %d\n", number_of_beads, number_of_components);
@@ -283,24 +283,11 @@ int crossing_info(int print, int id, double* x, double* y, FILE* out) {
     }
     return found ? 1 : 0;
 }
+}  // namespace
 
-void write_crossing_info(const char* name, int npar) {
-    if (npar < 1) {
-        crossing_info(1, -1, nullptr, nullptr, stdout);
-        fflush(stdout);
-        return;
-    }
-    char file[300];
-    const size_t n = strlen(name);
-    const bool has_txt = n >= 4 && strcasecmp(name + n - 4, ".txt") == 0;
-    snprintf(file, sizeof file, "%s%s", name, has_txt ? "" : ".txt");
-    FILE* stream = nullptr;
-    if (!open_file(file, "w", &stream) || !stream) return;
-    crossing_info(0, -1, nullptr, nullptr, stream);
-    fclose(stream);
-    snprintf(output_buffer, sizeof output_buffer, "crossing info written to file `%s'\n", file);
-    output_it(output_buffer);
-}
+bool find_xing(int id, double* x, double* y) { return xing_table(false, id, x, y, nullptr) != 0; }
+
+void write_xing_table(FILE* out, bool print) { xing_table(print, -1, nullptr, nullptr, out); }
 
 void set_xing_projection(const char* word, int nwords) {
     if (!doing_graphics) {
@@ -336,15 +323,3 @@ void print_out_xing_info() {
 
 // The determinant test comes with the Alexander polynomial; until then no knot is known to be knotted.
 bool knotted() { return false; }
-
-namespace {
-void crossing_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    write_crossing_info(words[1], npar);
-}
-}  // namespace
-
-void DISPATCH_xing() {
-    commandDispatch::addCallback("crossing,crossings", crossing_command);
-    register_linking_commands();
-    register_dowker_commands();
-}

@@ -10,6 +10,7 @@
 #include "command/control.h"
 #include "command/decoder.h"
 #include "command/frames.h"
+#include "command/invariants/crossing_commands.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"

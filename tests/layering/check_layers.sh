@@ -72,18 +72,10 @@ model/split.cpp run_line
 # invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
 invariants/canonical.cpp files/saving.h
 invariants/canonical.cpp run_line
-invariants/dowker.cpp command/arguments.h
-invariants/dowker.cpp dynamics/relax.h
-invariants/dowker.cpp panels/txt.h
-invariants/dowker.cpp run_line
-invariants/info.cpp command/arguments.h
-invariants/info.cpp construct/graph.h
-invariants/info.cpp files/io.h
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
-invariants/stats.cpp run_line
 # dynamics/: handlers beside the engines; the relaxation still calls up to drawing, scripting and scenery (moving, folder by folder)
 dynamics/forces.cpp interact/editing.h
 dynamics/forces.cpp interact/manipulation.h

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "command/invariants/stats_commands.h"
 #include "foundation/registry.h"
 #include "invariants/stats.h"
 #include "support/knot_fixture.h"
