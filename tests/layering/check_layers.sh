@@ -70,8 +70,6 @@ model/split.cpp interact/manipulation.h
 model/split.cpp invariants/geometry.h
 model/split.cpp run_line
 # invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
-invariants/canonical.cpp files/saving.h
-invariants/canonical.cpp run_line
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
@@ -172,6 +170,8 @@ tangles/tangle_calc.cpp run_line
 # lattice/: its sections still read through files/ (moving, folder by folder)
 lattice/cube.cpp files/binary_fields.h
 lattice/cube.cpp files/native_file.h
+# lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
+lattice/canonical.cpp run_line
 # workbench/: its sections still read through files/ (moving, folder by folder)
 workbench/blocks.cpp files/native_file.h
 workbench/celtic.cpp files/native_file.h
