@@ -165,8 +165,6 @@ construct/transform.cpp render/draw.h
 construct/transform.cpp render/view_rotation.h
 construct/transform.cpp workbench/scenery.h
 construct/warp.cpp files/internal_knots.h
-# tangles/: a handler still beside the engine (moving, folder by folder)
-tangles/tangle_calc.cpp run_line
 # lattice/: its sections still read through files/ (moving, folder by folder)
 lattice/cube.cpp files/binary_fields.h
 lattice/cube.cpp files/native_file.h
