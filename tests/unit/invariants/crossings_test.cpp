@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -229,6 +230,32 @@ TEST_F(Crossings, ValidityRefusesShortComponentsAndManyComponentsOnlyPrintTotals
     EXPECT_EQ(lines[27], "");
     fs::current_path("/");
     fs::remove_all(root);
+}
+
+// the labels of each code go to the receiver the code commands install: one per crossing, the under
+// passage's label (negated) and the over passage's, one odd and one even
+std::vector<CrossingLabel> labels_seen;
+bool sums_seen = false;
+void record_labels(const std::vector<CrossingLabel>& labels, const int* sums) {
+    labels_seen = labels;
+    sums_seen = sums != nullptr;
+}
+
+TEST_F(Crossings, EachCodeHandsItsCrossingLabelsToTheInstalledReceiver) {
+    EXPECT_NE(dowker_crossing_labels, nullptr) << "the code commands install the view's receiver";
+    const auto installed = dowker_crossing_labels;
+    dowker_crossing_labels = record_labels;
+    run("torus 2 3");
+    EXPECT_EQ(run("dowker"), "-4 -6 -2 \n");
+    dowker_crossing_labels = installed;
+    ASSERT_EQ(labels_seen.size(), 3u);
+    for (const CrossingLabel& l : labels_seen) {
+        EXPECT_LT(l.first, 0);
+        EXPECT_GT(l.second, 0);
+        EXPECT_EQ((l.second - l.first) % 2, 1) << l.first << " " << l.second;
+        EXPECT_EQ(std::abs(l.sign), 1);
+    }
+    EXPECT_FALSE(sums_seen) << "only the Lk = Tw + Wr form has sums";
 }
 
 TEST_F(Crossings, LocalityIsCyclic) {
