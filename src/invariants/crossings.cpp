@@ -289,22 +289,6 @@ bool find_xing(int id, double* x, double* y) { return xing_table(false, id, x, y
 
 void write_xing_table(FILE* out, bool print) { xing_table(print, -1, nullptr, nullptr, out); }
 
-void set_xing_projection(const char* word, int nwords) {
-    if (!doing_graphics) {
-        complain("only settable in graphics mode");
-    } else if (nwords == 1) {
-        int found = -1;
-        for (int k = 0; k < 5; k++)
-            if (strcmp(word, projection_names[k]) == 0) found = k;
-        if (found < 0) complain("!unknown option, choose from:  x  y  z  view ");
-        else {
-            xing_projection = 1 << found;
-            xing_projection2 = found;
-        }
-    }
-    output_it("current xing projection is: %s\n", xing_projection_name(xing_projection2));
-}
-
 void print_out_xing_info() {
     printf("\n");
     const Xing* last = nullptr;

@@ -77,8 +77,6 @@ bool find_xing(int id, double* x, double* y);
 // and over bead, under and over position, x, y, angle, sign); with print the crossing lines also go to the
 // console; nothing for an invalid knot
 void write_xing_table(FILE* out, bool print);
-// shows or sets the projection
-void set_xing_projection(const char* word, int nwords);
 // sizes the per-bead arrays for beads + 20 (only growing); below 1 releases them
 void compute_xings_allocate(int beads);
 // tests one pair of cylinders and records its crossing

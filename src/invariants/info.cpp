@@ -10,7 +10,6 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/strings.h"
 #include "foundation/vectors.h"
@@ -53,9 +52,8 @@ void mark_corners() {
 
 }  // namespace
 
-void print_information(const char* mode, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R) {
+void print_information(bool is_short, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R) {
     char text[600];
-    const bool is_short = scom(mode, "short");
     const int nb = number_of_beads, nc = number_of_components;
     if (is_short) {
         snprintf(text, sizeof text, "%d %d ", nc, nb);
@@ -259,29 +257,28 @@ double bend_angle(int b) {
     return std::acos(std::max(-1.0, std::min(1.0, dot(a, c))));
 }
 
-void print_link_coords(const char* name, int npar) {
-    if (!strcmp(name, "-list")) {
-        for (int b = 0; b < number_of_beads; b++) {
-            snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+void print_bead_list() {
+    for (int b = 0; b < number_of_beads; b++) {
+        snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+        output_it(output_buffer);
+    }
+}
+
+void print_link_coords() {
+    if (!next_bead) return;
+    for (int c = 0; c < number_of_components; c++) {
+        output_it("Component %d:\n", c);
+        for (int b = links[c].first; b <= links[c].last; b++) {
+            const double edge = distanceBetween(location[next_bead[b]], location[b]);
+            snprintf(output_buffer, sizeof output_buffer,
+                     "%3d <-- %3d --> %3d   loc = (%.3f, %.3f, %.3f)  %.3f bend %f\n", prev_bead[b], b, next_bead[b],
+                     location[b][0], location[b][1], location[b][2], edge, bend_angle(b) * 180 / M_PI);
             output_it(output_buffer);
         }
-        return;
     }
-    if (npar == 0) {
-        if (!next_bead) return;
-        for (int c = 0; c < number_of_components; c++) {
-            output_it("Component %d:\n", c);
-            for (int b = links[c].first; b <= links[c].last; b++) {
-                const double edge = distanceBetween(location[next_bead[b]], location[b]);
-                snprintf(output_buffer, sizeof output_buffer,
-                         "%3d <-- %3d --> %3d   loc = (%.3f, %.3f, %.3f)  %.3f bend %f\n", prev_bead[b], b,
-                         next_bead[b], location[b][0], location[b][1], location[b][2], edge,
-                         bend_angle(b) * 180 / M_PI);
-                output_it(output_buffer);
-            }
-        }
-        return;
-    }
+}
+
+void write_link_coords(const char* name) {
     FILE* out = nullptr;
     if (!open_file(name, "w", &out) || !out) return;
     for (int c = 0; c < number_of_components; c++) {

@@ -9,9 +9,9 @@ extern int edgeRunShortest, edgeRunLongest, edgeRunBeadShortest, edgeRunBeadLong
 // the component range of the `cominf` listing helpers
 extern int output_start_component, output_end_component;
 
-// the knot summary, short ("short" by prefix) or long with prefix before every line; to the console for
-// stdout, else into stream; cx, cy, R (any may be null) receive the centre's x, y and the spread
-void print_information(const char* mode, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R);
+// the knot summary, short or long with prefix before every line; to the console for stdout, else into
+// stream; cx, cy, R (any may be null) receive the centre's x, y and the spread
+void print_information(bool is_short, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R);
 // the table of the columns the letters select, over the components from..to (those that exist)
 void writeFullComponentInfo(const char* letters, int from, int to);
 // one line per component: its number, box corners, box size and radius
@@ -24,9 +24,12 @@ void edgeRuns(int c);
 void output_ends(bool first, bool last);
 void output_cofm();
 void output_bends(bool first, bool last);
-// the bead listing: every bead with its neighbours, "-list" the bare coordinates, or the coordinates to
-// the file name
-void print_link_coords(const char* name, int npar);
+// the bare coordinates of every bead
+void print_bead_list();
+// every bead of every component with its neighbours, the edge to the next and the bend
+void print_link_coords();
+// the coordinates of every component to the file name, with the reply
+void write_link_coords(const char* name);
 // in radians, the angle between unit(p(b) − p(next(b))) and unit(p(prev(b)) − p(b))
 double bend_angle(int b);
 // the number of right-angle beads of component c (the 'R' column)

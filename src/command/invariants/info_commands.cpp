@@ -11,6 +11,7 @@
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/info.h"
@@ -108,7 +109,9 @@ void coords_command(char words[][command_word_size], int*, double*, unsigned cha
         print_graph_coords(words[1], npar);
         return;
     }
-    print_link_coords(words[1], npar);
+    if (!strcmp(words[1], "-list")) print_bead_list();
+    else if (npar == 0) print_link_coords();
+    else write_link_coords(words[1]);
 }
 
 void info_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
@@ -130,7 +133,7 @@ void info_command(char words[][command_word_size], int* ints, double*, unsigned 
         }
         return;
     }
-    print_information(words[1], stdout, words[2], 0, nullptr, nullptr, nullptr);
+    print_information(scom(words[1], "short"), stdout, words[2], 0, nullptr, nullptr, nullptr);
 }
 }  // namespace
 
