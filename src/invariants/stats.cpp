@@ -61,11 +61,11 @@ void statsPierce_aux(int b, int) {
 
 void print_piercings(double* a, double ra, double* b, double rb) { print_piercings_to(a, ra, b, rb, 0); }
 
-void statsPierce(double radius, const char* file, int npar) {
-    pierce_r = npar >= 2 ? radius : 1.0;
+void statsPierce(double radius, const char* file) {
+    pierce_r = radius;
     pierce_R = pierce_r * pierce_r;
     pierce_file = nullptr;
-    if (npar == 3 && !open_file(file, "w", &pierce_file)) return;
+    if (file && !open_file(file, "w", &pierce_file)) return;
     pierce_count = 0;
     for_all_cylinders(statsPierce_aux);
     char line[128];

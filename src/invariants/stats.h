@@ -2,8 +2,8 @@
 // beads outside a radius by octant.
 #pragma once
 
-// counts (and with a file, locates) the piercings of the sphere of that radius (1 with npar below 2)
-void statsPierce(double radius, const char* file, int npar);
+// counts (and with a file name, writes the points of) the piercings of the sphere of that radius
+void statsPierce(double radius, const char* file);
 // the beads at or beyond the radius by octant (index 4·(x < 0) + 2·(y < 0) + (z < 0)), and their total
 struct OctantCensus {
     int count[8] = {};

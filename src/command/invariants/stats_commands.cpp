@@ -45,7 +45,7 @@ void statsOctant(double radius, int npar) {
 namespace {
 void stats(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
     const char* w1 = words[1];
-    if (scom(w1, "pierce")) statsPierce(reals[1], words[3], npar);
+    if (scom(w1, "pierce")) statsPierce(npar >= 2 ? reals[1] : 1.0, npar == 3 ? words[3] : nullptr);
     else if (scom(w1, "octant")) statsOctant(reals[1], npar);
     else complain("!unknown option `%s'", w1);
 }

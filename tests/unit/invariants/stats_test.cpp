@@ -18,7 +18,7 @@ TEST(Stats, PiercingPointsLieOnTheSphere) {
     // one edge dips through (both ends outside), the next leaves from inside
     make_knot({{{{-3, 0.5, 0}, {3, 0.5, 0}, {0, 0.2, 0.1}, {0.1, 5, 0}}, false}});
     const std::string file = testing::TempDir() + "pierce.txt";
-    const std::string said = printed([&] { statsPierce(1.0, file.c_str(), 3); });
+    const std::string said = printed([&] { statsPierce(1.0, file.c_str()); });
     EXPECT_EQ(said, "knot pierces a sphere of radius 1.000000 4 times\nintersection locations written to `" + file +
                         "'\n");
     std::ifstream in(file);
