@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"

@@ -11,7 +11,6 @@
 #include "foundation/run_flags.h"
 #include "invariants/acn.h"
 #include "invariants/crossing_finder.h"
-#include "invariants/dowker.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
 #include "foundation/files.h"

@@ -2,6 +2,7 @@
 #include "command/invariants/dowker_commands.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -109,6 +110,7 @@ void gauss_command(char words[][command_word_size], int*, double*, unsigned char
     dowker_options(words[1], words[2], words[3], words[4], npar);
     show_dt = true;
 }
+
 // the crossing labels go to the view's text overlay while it asks for them
 void show_crossing_labels(const std::vector<CrossingLabel>& labels, const int* sums) {
     if (!txt_dowker_show_xings) return;
