@@ -69,7 +69,7 @@ model/split.cpp files/io.h
 model/split.cpp interact/manipulation.h
 model/split.cpp invariants/geometry.h
 model/split.cpp run_line
-# invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
+# invariants/: the workers of `name` and `nload` stay beside the names while files/ registers those commands (moving, folder by folder)
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
