@@ -25,6 +25,7 @@
 #include "invariants/dowker.h"
 #include "invariants/gauss_code.h"
 #include "invariants/letter_marks.h"
+#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "support/files.h"
 #include "support/knot_fixture.h"
@@ -61,6 +62,32 @@ TEST_F(Crossings, TorusLinksLinkMinusHalfTheirCrossings) {
     }
     run("torus 2 3");
     EXPECT_EQ(printed([] { linkingNumberGeneral(); }), "");  // one component: no pair
+}
+
+TEST_F(Crossings, TheLinkingTableHoldsTwiceTheLinkingNumbersAndBothMethodsAgree) {
+    run("torus 2 6");
+    ASSERT_TRUE(is_a_valid_link());
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "new method" : "old method");
+        use_new_linking_method = fast;
+        const LinkingTable t = linking_table();
+        ASSERT_EQ(t.components, 2);
+        EXPECT_EQ(t.at(0, 1), -6) << "twice the linking number";
+        EXPECT_EQ(t.at(0, 0) + t.at(1, 1), 0) << "the components of this link do not cross themselves";
+        if (!fast) {
+            EXPECT_EQ(t.writhe, -6);
+        }
+        EXPECT_EQ(lnknum, nullptr) << "the table is only lent to the crossing pass";
+        EXPECT_FALSE(fast_linking_number);
+    }
+    use_new_linking_method = false;
+    bool valid = false;
+    EXPECT_EQ(diagram_writhe(&valid), -6);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(lktwwr_hack_wr, -6);
+    make_knot({});
+    EXPECT_EQ(diagram_writhe(&valid), 0);
+    EXPECT_FALSE(valid);
 }
 
 TEST_F(Crossings, FineTorusKnotsHaveTheirCrossingNumber) {
