@@ -232,6 +232,17 @@ TEST_F(Crossings, CodeAndCrossingFilesHoldWhatTheCommandsWrote) {
     fs::remove_all(root);
 }
 
+TEST_F(Crossings, FindXingGivesTheTablesPositionOfACrossing) {
+    run("torus 2 3");
+    double x = 0, y = 0;
+    ASSERT_TRUE(find_xing(1, &x, &y));
+    EXPECT_DOUBLE_EQ(x, -8.25);  // the table's line of crossing 1
+    EXPECT_NEAR(y, 0, 1e-9);
+    EXPECT_FALSE(find_xing(3, &x, &y)) << "three crossings, numbered from 0";
+    make_knot({});
+    EXPECT_FALSE(find_xing(0, &x, &y));
+}
+
 TEST_F(Crossings, ValidityRefusesShortComponentsAndManyComponentsOnlyPrintTotals) {
     make_knot({{{{0, 0, 0}, {1, 0, 0}}, true}});
     EXPECT_EQ(printed([] { EXPECT_FALSE(is_a_valid_link()); }), " *** component #0 has too few vertices\n");
