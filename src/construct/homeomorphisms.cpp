@@ -223,7 +223,7 @@ void align_by_cylinder(int b, int keep, double x, double y, double z, int n) {
 
 void align_xing(int id) {
     double x = 0, y = 0;
-    if (!crossing_info(0, id, &x, &y, nullptr)) {
+    if (!find_xing(id, &x, &y)) {
         complain("no crossing with that ID number");
         return;
     }

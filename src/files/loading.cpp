@@ -29,6 +29,7 @@
 #include "foundation/vectors.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
+#include "lattice/canonical.h"
 #include "lattice/cube.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"

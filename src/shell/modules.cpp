@@ -14,6 +14,7 @@
 #include "command/files/table_commands.h"
 #include "command/files/zoos_commands.h"
 #include "command/frames.h"
+#include "command/invariants/crossing_commands.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"

@@ -65,26 +65,11 @@ model/split.cpp files/internal_knots.h
 model/split.cpp interact/manipulation.h
 model/split.cpp invariants/geometry.h
 model/split.cpp run_line
-# invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
-invariants/acn.cpp dynamics/relax.h
-invariants/bridges.cpp run_line
-invariants/canonical.cpp files/saving.h
-invariants/canonical.cpp run_line
-invariants/dowker.cpp command/arguments.h
-invariants/dowker.cpp dynamics/relax.h
-invariants/dowker.cpp panels/txt.h
-invariants/dowker.cpp run_line
-invariants/extents.cpp run_line
-invariants/geometry.cpp command/arguments.h
-invariants/geometry.cpp dynamics/relax.h
-invariants/info.cpp command/arguments.h
-invariants/info.cpp construct/graph.h
-invariants/letter_marks.cpp export/metafont.h
+# invariants/: the workers of `name` and `nload` stay beside the names while files/ registers those commands (moving, folder by folder)
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
-invariants/stats.cpp run_line
 # dynamics/: handlers beside the engines; the relaxation still calls up to drawing, scripting and scenery (moving, folder by folder)
 dynamics/forces.cpp interact/editing.h
 dynamics/forces.cpp interact/manipulation.h
@@ -168,9 +153,9 @@ construct/transform.cpp render/draw.h
 construct/transform.cpp render/view_rotation.h
 construct/transform.cpp workbench/scenery.h
 construct/warp.cpp files/internal_knots.h
-# tangles/: a handler still beside the engine (moving, folder by folder)
-tangles/tangle_calc.cpp run_line
-# files/: the CBC1 section is read by the custom colours of render/, Yrda files by the scripting, the zoo grid is a view-window mode of shell/, the in-memory text files run their lines (moving, folder by folder)
+# lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
+lattice/canonical.cpp run_line
+# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
 files/internal_files.cpp run_line
 files/loading.cpp scripting/lua.h
 files/native_file.cpp render/draw.h
