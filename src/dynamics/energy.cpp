@@ -1,4 +1,4 @@
-// energy.cpp — the knot energies and the `energy` and `distance` commands.
+// energy.cpp — the knot energies and the bodies of the `energy` and `distance` commands.
 #include "dynamics/energy.h"
 
 #include <cmath>
@@ -404,18 +404,4 @@ void compute_knot_energy(const char* word1, const char* word2, int npar, const d
     } else {
         report(pfun_knot_energy());
     }
-}
-
-namespace {
-void energy_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    compute_knot_energy(words[1], words[2], npar, reals);
-}
-void distance_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    find_shortest_distance(words[1], npar);
-}
-}  // namespace
-
-void DISPATCH_energy() {
-    commandDispatch::addCallback("energy", energy_command);
-    commandDispatch::addCallback("distance,dist", distance_command);
 }

@@ -1,5 +1,5 @@
 // energy.h — the knot energies: every selectable energy, the reference energies of regular polygons,
-// the shortest-distance helpers and the `energy` and `distance` commands.
+// the shortest-distance helpers and the bodies of the `energy` and `distance` commands.
 #pragma once
 
 // the current knot energy function: called with no arguments, returns the energy
@@ -46,4 +46,3 @@ void set_energy_pars(int count, double p0, double p1, double p2, double p3);
 // the body of `energy`
 void compute_knot_energy(const char* word1, const char* word2, int npar, const double* reals);
 
-void DISPATCH_energy();

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "foundation/line_runner.h"
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -12,7 +11,6 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "model/arrays.h"
-#include "scene/specials.h"
 
 bool save_rmasses = false;
 int rmasses_on = 0;
@@ -163,6 +161,17 @@ bool component_word(const char* w) {
     return scom(w, "comp") || scom(w, "first") || scom(w, "last") || scom(w, "ends") || scom(w, "inside");
 }
 
+// after r-masses changed: the integrator follows rmasses_on, and labels showing them are redrawn
+void rmasses_changed() {
+    pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location;
+    check_for_dirty_labels();
+}
+
+void set_rmasses_off() {
+    rmasses_on = 0;
+    if (par_verbose) output_it("disabling bead r-masses disabled\n");
+}
+
 void write_rmasses() {
     if (refuse_file_writing("rmass write")) return;
     FILE* f = nullptr;
@@ -214,8 +223,7 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
             rmasses_on = 1;
             if (par_verbose) output_it("enabling bead r-masses enabled\n");
         } else if (scom(word1, "off")) {
-            rmasses_on = 0;
-            if (par_verbose) output_it("disabling bead r-masses disabled\n");
+            set_rmasses_off();
         } else if (scom(word1, "write")) {
             write_rmasses();
         } else if (scom_igcase(word1, "average")) {
@@ -225,9 +233,12 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
         } else if (scom_igcase(word1, "maximum")) {
             function_bead_rmasses_with_neighbours(mass_maximum);
         } else if (scom(word1, "open")) {
-            run_line("rmass all 1");
-            if (!all_components_closed()) run_line("rmass end all 0");
-            else run_line("rmass off");
+            // all beads back to 1, then the open components' ends held, or r-masses off when none is open
+            set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
+            rmasses_changed();
+            if (!all_components_closed()) set_rmasses_by_component("ends", 0, number_of_components - 1, 0.0);
+            else set_rmasses_off();
+            rmasses_changed();
             return;
         } else {
             complain("!unknown option `%s'", word1);
@@ -250,6 +261,5 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
     } else {
         return;
     }
-    pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location;
-    check_for_dirty_labels();
+    rmasses_changed();
 }

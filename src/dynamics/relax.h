@@ -62,9 +62,6 @@ void relax_and_output_ppm(const char* name, int rows, int steps, int npar);
 void swap_knot_buffers(const char* word1, const char* word2);
 // the body of `fmax`
 void find_maximum_force_on_knot(const char* word);
-// value-changed callbacks of the control panels
-void redisplay_view_window();
-void redisplay_view_window2();
 
 // ---- safety tests (safety.cpp)
 
@@ -144,4 +141,3 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
 // files refuse then
 bool refuse_file_writing(const char* command);
 
-void DISPATCH_relax();

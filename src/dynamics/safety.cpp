@@ -16,10 +16,10 @@
 #include "foundation/distances.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/relaxation_hooks.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "render/frame.h"
 
 int distance_histogram_N_bins = 0;
 double distance_histogram_bin_size = 1.0;
@@ -218,7 +218,7 @@ int move_bead_to_base(int b, int c) {
             for (int k = 0; k < 3; k++) location[b][k] += step[k];
             if (!check_test_location(location[b], b, nb, c) || !check_test_location(location[b], b, pb, c))
                 return put_back();
-            if (par_animate_algorithms) draw_everything();
+            if (par_animate_algorithms) draw_everything_now();
         }
     }
     if (check_test_location(m, b, nb, c) && check_test_location(m, b, pb, c)) return 1;
