@@ -11,7 +11,6 @@
 #include "foundation/distances.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/acn.h"
 #include "invariants/data_recording.h"

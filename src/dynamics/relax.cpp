@@ -19,7 +19,6 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/relaxation_hooks.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
@@ -360,42 +359,6 @@ void set_relaxation_bead_limit(int limit, int flag) {
     if (par_verbose >= 2) output_it("relaxation bead limit set to %d\n", relaxation_bead_limit);
 }
 
-void do_n_relaxation_steps(int n, const char* word1, const char* word2, int int2, int atomic, int npar, double real2,
-                           double real3) {
-    int count;
-    if (npar < 1) {
-        count = doing_graphics && !atomic ? 2000000000 : 0;
-    } else if (scom_igcase(word1, "until")) {
-        do_n_relaxation_steps_atomic(int2, real3);
-        return;
-    } else if (scom_igcase(word1, "infinity") || scom_igcase(word1, "forever")) {
-        count = 2000000000;
-    } else if (scom(word1, "beadlimit")) {
-        set_relaxation_bead_limit(int2, npar >= 2);
-        return;
-    } else if (scom(word1, "setlimit")) {
-        if (real2 > 0) fps_frame_interval = 1.0 / real2;
-        return;
-    } else {
-        count = n;
-    }
-    if (too_big_to_relax() == 1) return;
-    saveForUndo();
-    if (npar <= 2) {
-        if (atomic) do_n_relaxation_steps_atomic(count);
-        else do_n_relaxation_steps_normal(count);
-        return;
-    }
-    if (scom(word2, "limit")) {
-        fps_last_step_time = -1022.0;
-        if (real3 > 0) {
-            fps_frame_interval = 1.0 / real3;
-            if (par_debug_mode) printf("trying to limit fps to %f seconds between frames\n", 1.0 / real3);
-            do_n_relaxation_steps_limit_fps(count);
-        }
-    }
-}
-
 // ---- rmsgo
 
 double rms_distance_from_spare() {
@@ -408,28 +371,12 @@ double rms_distance_from_spare() {
     return std::sqrt(sum);
 }
 
-void rms_do_relaxtion_steps(const char* word, int npar, double real1, double real2) {
-    if (strcmp(word, "timeout") == 0) {
-        if (npar == 2) rmsgo_timeout = real2;
-        char line[80];
-        snprintf(line, sizeof line, "rmsgo timeout set to %.2f seconds\n", rmsgo_timeout);
-        output_it(line);
-        return;
-    }
-    if (strcmp(word, "verbose") == 0) {
-        rmsgo_verbose = 1;
-        return;
-    }
-    if (number_of_beads <= 2) {
-        complain("!too few beads!");
-        return;
-    }
-    if (strcmp(word, "init") == 0) {
-        rmsgo_start_time = elapsed_T();
-        copy_location_to_spare_bead_buffer();
-        return;
-    }
-    const double D = real1;
+void rmsgo_start() {
+    rmsgo_start_time = elapsed_T();
+    copy_location_to_spare_bead_buffer();
+}
+
+void relax_until_rms_distance(double D) {
     rmsgo_check_time = elapsed_T() + 5.0;
     running_simulation = 1;
     int steps = 0;

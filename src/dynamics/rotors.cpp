@@ -7,13 +7,10 @@
 #include <cstring>
 
 #include "dynamics/forces.h"
-#include "foundation/colours.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/relaxation_hooks.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
