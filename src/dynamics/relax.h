@@ -97,8 +97,6 @@ int delete_bead(int b, bool skipSlide);
 int delete_bead(int b);
 // the control panel's delete-beads button
 void gui_delete_beads(int value);
-// the report of `safe`
-void check_if_safe_aux(const char* word);
 // the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);

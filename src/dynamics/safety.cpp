@@ -97,16 +97,6 @@ int check_if_safe() {
         [](int b, int nb, int c) { return check_test_location_in(safe_grid, location[b], b, nb, c); });
 }
 
-void check_if_safe_aux(const char* word) {
-    const int safe = check_if_safe();
-    if (word && strcmp(word, "-s") == 0) {
-        output_it(safe ? "true\n" : "false\n");
-        return;
-    }
-    output_it("Current position is ");
-    output_it(safe ? "safe.\n" : "not safe.\n");
-}
-
 bool BoundingSphere::intersects(const BoundingSphere& other) const {
     return radius + other.radius > distanceBetween(centre, other.centre);
 }

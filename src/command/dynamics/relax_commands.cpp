@@ -86,8 +86,15 @@ void rmsgo_command(char words[][command_word_size], int*, double* reals, unsigne
     }
     relax_until_rms_distance(reals[0]);
 }
+// `safe`: whether no cylinder comes too close to another; "-s" answers true or false
 void safe_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    check_if_safe_aux(npar == 1 ? words[1] : "");
+    const int safe = check_if_safe();
+    if (npar == 1 && strcmp(words[1], "-s") == 0) {
+        output_it(safe ? "true\n" : "false\n");
+        return;
+    }
+    output_it("Current position is ");
+    output_it(safe ? "safe.\n" : "not safe.\n");
 }
 void snaff_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     relax_and_output_ppm(words[1], ints[1], ints[2], npar);
