@@ -624,32 +624,6 @@ void set_force_type(int type, int flag) {
     if (par_verbose) output_it("Force type is %d.\n", type_of_force);
 }
 
-void set_self_avoiding(int f0, int f1, int f2, int f3, int f4, int f5, int n) {
-    const int f[6] = {f0, f1, f2, f3, f4, f5};
-    for (int k = 0; k < n && k < 6; k++) self_avoiding[k] = f[k];
-    char line[80];
-    snprintf(line, sizeof line, "%d %d %d %d %d %d\n", self_avoiding[0], self_avoiding[1], self_avoiding[2],
-             self_avoiding[3], self_avoiding[4], self_avoiding[5]);
-    output_it(line);
-}
-
-void set_rocket_parameters(const char* word, int npar, double x, double y, double z) {
-    if (npar >= 1 && scom(word, "strength")) {
-        pinwheel_rocket_strength = x;
-    } else if (npar >= 1 && scom(word, "centre")) {
-        set_vector(pinwheel_rocket_centre, x, y, z);
-    } else if (npar >= 1 && scom(word, "orientation")) {
-        set_vector(pinwheel_rocket_orientation, x, y, z);
-    }
-    char line[200];
-    snprintf(line, sizeof line,
-             "Pinwheel Rockets: strength %.2f           orientation (%.2f, %.2f, %.2f),  centre (%.2f, %.2f, %.2f)\n",
-             pinwheel_rocket_strength, pinwheel_rocket_orientation[0], pinwheel_rocket_orientation[1],
-             pinwheel_rocket_orientation[2], pinwheel_rocket_centre[0], pinwheel_rocket_centre[1],
-             pinwheel_rocket_centre[2]);
-    output_it(line);
-}
-
 void set_velocities(int from, int to, double x, double y, double z) {
     for (int b = from; b <= to; b++) set_vector(velocity[b], x, y, z);
 }

@@ -129,8 +129,6 @@ void fix_beads_wrt_sphere();
 void initialize_dynamics();
 void set_collision_constraint(const char* word, int npar);
 void set_force_type(int type, int flag);
-void set_self_avoiding(int f0, int f1, int f2, int f3, int f4, int f5, int n);
-void set_rocket_parameters(const char* word, int npar, double x, double y, double z);
 // makes sure the anchor storage holds one point per bead
 void init_anchors();
 // anchors every bead at its location

@@ -313,10 +313,6 @@ double par_zoo_cyl = 0.06;
 int par_zero_vel_acc_upon_reset = 1;
 double par_zforce = 0;
 
-double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
-double utility_sphere_radius = 6.0;
-int special_mode = 0;
-
 int long_dummy = 0;
 double real_dummy = 0.0;
 
@@ -742,3 +738,7 @@ void initialize_parameters() {
         }
     }
 }
+
+int special_mode = 0;
+double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
+double utility_sphere_radius = 6.0;

@@ -21,8 +21,6 @@ void init_3d_display_options(int anaglyph);
 extern double ochmax;
 // clears the 20 view-window text slots
 void init_view_window_texts();
-// the utility sphere (utility_sphere_centre, utility_sphere_radius) and special_mode are settings the
-// engines read: foundation/parameters.h
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
 

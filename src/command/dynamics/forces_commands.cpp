@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "dynamics/forces.h"
@@ -33,13 +34,34 @@ void anchor_command(char words[][command_word_size], int* ints, double*, unsigne
     }
 }
 
+// `rocket` strength S, centre X Y Z or orientation X Y Z of the pinwheel rockets; then their settings
 void rocket_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    set_rocket_parameters(words[1], npar, reals[1], reals[2], reals[3]);
+    const char* word = words[1];
+    const double x = reals[1], y = reals[2], z = reals[3];
+    if (npar >= 1 && scom(word, "strength")) {
+        pinwheel_rocket_strength = x;
+    } else if (npar >= 1 && scom(word, "centre")) {
+        set_vector(pinwheel_rocket_centre, x, y, z);
+    } else if (npar >= 1 && scom(word, "orientation")) {
+        set_vector(pinwheel_rocket_orientation, x, y, z);
+    }
+    char line[200];
+    snprintf(line, sizeof line,
+             "Pinwheel Rockets: strength %.2f           orientation (%.2f, %.2f, %.2f),  centre (%.2f, %.2f, %.2f)\n",
+             pinwheel_rocket_strength, pinwheel_rocket_orientation[0], pinwheel_rocket_orientation[1],
+             pinwheel_rocket_orientation[2], pinwheel_rocket_centre[0], pinwheel_rocket_centre[1],
+             pinwheel_rocket_centre[2]);
+    output_it(line);
 }
 
+// `selfavoid` F0 .. F5: the first flags given are set; then all six
 void selfavoid_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     if (npar > 6) return;
-    set_self_avoiding(ints[0], ints[1], ints[2], ints[3], ints[4], ints[5], npar);
+    for (int k = 0; k < npar && k < 6; k++) self_avoiding[k] = ints[k];
+    char line[80];
+    snprintf(line, sizeof line, "%d %d %d %d %d %d\n", self_avoiding[0], self_avoiding[1], self_avoiding[2],
+             self_avoiding[3], self_avoiding[4], self_avoiding[5]);
+    output_it(line);
 }
 
 void collision_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
