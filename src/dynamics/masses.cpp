@@ -16,6 +16,12 @@ bool save_rmasses = false;
 int rmasses_on = 0;
 int rmasses_jitter = 0;
 
+void reset_masses() {
+    rmasses_on = 0;
+    rmasses_jitter = 0;
+    if (number_of_beads >= 2) set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
+}
+
 void set_rmasses_by_bead(int from, int to, double value) {
     // the arrays keep spare slots past the last bead, so number_of_beads itself is a valid index
     from = std::clamp(from, 0, number_of_beads);

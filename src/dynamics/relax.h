@@ -119,6 +119,9 @@ extern bool save_rmasses;
 extern int rmasses_on;
 // non-zero while the jitter scales by the r-masses
 extern int rmasses_jitter;
+// the reset's part of the r-masses: off, no jitter, every bead's r-mass 1 (when there are two beads or
+// more); whether they are saved with the knot is reset apart, before the reset may stop early
+void reset_masses();
 // sets the reciprocal mass of beads from..to (clamped to 0..number_of_beads, either order) to value
 void set_rmasses_by_bead(int from, int to, double value);
 void set_rmasses_by_component(const char* word, int c1, int c2, double value);
