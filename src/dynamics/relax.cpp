@@ -405,7 +405,7 @@ void relax_until_rms_distance(double D) {
 
 // ---- snaff
 
-void relax_and_output_ppm(const char* name, int rows, int steps, int npar) {
+void relax_and_output_ppm(const char* name, int rows, int steps) {
     if (refuse_file_writing("snaff")) return;
     char file_name[300];
     const size_t len = strlen(name);
@@ -413,8 +413,6 @@ void relax_and_output_ppm(const char* name, int rows, int steps, int npar) {
     else snprintf(file_name, sizeof file_name, "%s.ppm", name);
     FILE* f = nullptr;
     if (!open_file(file_name, "wb", &f)) return;
-    if (npar < 2) rows = 40;
-    if (npar < 3) steps = 2;
     char line[400];
     snprintf(line, sizeof line, "Writing a PPM trace image file of size %dx%d pixels, %d relaxation steps per row.\n",
              number_of_beads, rows, steps);

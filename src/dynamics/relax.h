@@ -56,8 +56,9 @@ void rmsgo_start();
 void relax_until_rms_distance(double D);
 // root of the summed squared distances between location and spare_bead_buffer
 double rms_distance_from_spare();
-// the body of `snaff`: a trace image, one row of all beads per batch of steps
-void relax_and_output_ppm(const char* name, int rows, int steps, int npar);
+// the trace image of `snaff`: rows rows of all beads' locations as colours, steps relaxation steps
+// between rows, into name (".ppm" added when missing)
+void relax_and_output_ppm(const char* name, int rows, int steps);
 // the body of `bswap`
 void swap_knot_buffers(const char* word1, const char* word2);
 // the body of `fmax`

@@ -96,8 +96,9 @@ void safe_command(char words[][command_word_size], int*, double*, unsigned char*
     output_it("Current position is ");
     output_it(safe ? "safe.\n" : "not safe.\n");
 }
+// `snaff` NAME [ROWS [STEPS]]: 40 rows and 2 steps a row unless given
 void snaff_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    relax_and_output_ppm(words[1], ints[1], ints[2], npar);
+    relax_and_output_ppm(words[1], npar < 2 ? 40 : ints[1], npar < 3 ? 2 : ints[2]);
 }
 void bswap_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     swap_knot_buffers(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "");
