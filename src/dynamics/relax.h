@@ -56,8 +56,8 @@ void rmsgo_start();
 void relax_until_rms_distance(double D);
 // root of the summed squared distances between location and spare_bead_buffer
 double rms_distance_from_spare();
-// the trace image of `snaff`: rows rows of all beads' locations as colours, steps relaxation steps
-// between rows, into name (".ppm" added when missing)
+// the trace image of `snaff`: each of its rows holds every bead's location as a colour, and steps
+// relaxation steps run after each row; written to name, with ".ppm" added when missing
 void relax_and_output_ppm(const char* name, int rows, int steps);
 // the body of `bswap`
 void swap_knot_buffers(const char* word1, const char* word2);
