@@ -91,8 +91,9 @@ invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
 invariants/stats.cpp run_line
-# dynamics/: the knot store for undo and the graph form's relaxation are on their way down to model/
+# dynamics/: graph mode's relaxation (relax_graph) still stands in construct/graph
 dynamics/relax.cpp construct/graph.h
+# dynamics/: the knot store for undo is on its way down to model/
 dynamics/relax.cpp files/internal_knots.h
 dynamics/safety.cpp files/internal_knots.h
 # dynamics/: the control panel's delete button runs its line until it moves up with its panel
