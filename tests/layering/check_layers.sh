@@ -70,34 +70,12 @@ invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
-# dynamics/: handlers beside the engines; the relaxation still calls up to drawing, scripting and scenery (moving, folder by folder)
-dynamics/forces.cpp interact/editing.h
-dynamics/forces.cpp interact/manipulation.h
-dynamics/forces.cpp render/draw.h
-dynamics/forces.cpp render/view.h
-dynamics/forces.cpp scene/specials.h
-dynamics/forces.cpp scripting/plugin.h
-dynamics/forces.cpp workbench/scenery.h
-dynamics/masses.cpp run_line
-dynamics/masses.cpp scene/specials.h
+# dynamics/: graph mode's relaxation (relax_graph) still stands in construct/graph
 dynamics/relax.cpp construct/graph.h
-dynamics/relax.cpp construct/transform.h
+# dynamics/: the knot store for undo is on its way down to model/
 dynamics/relax.cpp files/internal_knots.h
-dynamics/relax.cpp interact/manipulation.h
-dynamics/relax.cpp panels/control_panel.h
-dynamics/relax.cpp render/frame.h
-dynamics/relax.cpp render/view.h
-dynamics/relax.cpp scripting/lua.h
-dynamics/relax.cpp scripting/plugin.h
-dynamics/relax.cpp scripting/sound.h
-dynamics/relax.cpp shell/modes.h
-dynamics/relax.cpp workbench/exhibit.h
-dynamics/relax.cpp workbench/scenery.h
-dynamics/rotors.cpp render/draw.h
-dynamics/rotors.cpp run_line
-dynamics/rotors.cpp scene/specials.h
 dynamics/safety.cpp files/internal_knots.h
-dynamics/safety.cpp render/frame.h
+# dynamics/: the control panel's delete button runs its line until it moves up with its panel
 dynamics/safety.cpp run_line
 # construct/: handlers beside the constructions; lines still run by text (moving, folder by folder)
 construct/braid.cpp command/arguments.h
