@@ -9,6 +9,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "model/components.h"
 #include "render/draw.h"
@@ -277,14 +278,3 @@ void construct_satellite(const char* kind, int count, double radius) {
     par_sradius = sradius;
 }
 
-void cableKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("cable", npar, reals[0]);
-}
-
-void companionKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("companion", npar, reals[0]);
-}
-
-void doubleKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("double", npar, reals[0]);
-}

@@ -3,8 +3,6 @@
 // conformal map of the square onto the disc, and stellation. Positions change; records and links stay.
 #pragma once
 
-#include "foundation/registry.h"
-
 // a complex number
 struct complex {
     double re;
@@ -34,5 +32,3 @@ void crecip(complex& out, const complex& a);
 void csqrt(complex& out, const complex& a);
 void P(complex& out, const complex& z);
 
-// handler of `trform`
-void trform_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -2,8 +2,6 @@
 // walks, random braid words and tangle strings; spools on the z axis and Bezier arcs on the utility sphere.
 #pragma once
 
-#include "foundation/registry.h"
-
 // a closed random polygon ('u' uniform in a box, 'e' in the box's ellipsoid); count numbers were given
 void create_a_random_uniform_knot(char kind, int n, const double* reals, int count);
 // an open chain of n beads, steps of the given length in random directions
@@ -26,10 +24,13 @@ void arc(int n);
 void arc(int n, const double* twelve);
 // control points zero, no ends placed, latitude and longitude 0
 void arc_init();
+// the latitude and longitude (degrees) of the next arc end on the utility sphere; the arc settings were used
+extern double arc_latitude, arc_longitude;
+extern bool arc_used;
+// puts the next end (of two) of the arc on the utility sphere at the latitude and longitude, its tangent
+// pointing out of the sphere or in; false after "!incorrect usage" when both ends are placed
+bool arc_add_end(bool out);
+// the spool of n vertices (more than 3) of radii R and r and height h, named after them, appended closed
+// or open as `spool closed` chose
+void construct_spool_knot(int n, double R, double r, double h);
 
-// handlers of `random`, `spool` and `arc`
-void random_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void spool(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void arc(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers `random`, `spool` and `arc`
-void register_random_commands();

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "command/arguments.h"
 #include "files/internal_knots.h"
 #include "files/loading.h"
 #include "foundation/complain.h"
@@ -233,10 +232,3 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
     morph(interp, rgo, i2, p, count);
 }
 
-void nbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int) {
-    new_change_number_of_beads(words[1], ints[0], reals[1]);
-}
-
-void deform_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    deform_knot(words[1], words[2], ints[1], ints[2], reals[2], npar);
-}

@@ -3,8 +3,6 @@
 // array until the next `deform`; the target goes into the velocity array while a morph runs.
 #pragma once
 
-#include "foundation/registry.h"
-
 // 1 when the tube twist is re-fitted at every morph frame
 extern int deform_twist_fixing;
 // bead count of the stored shape; 0 when nothing is stored
@@ -20,6 +18,3 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
 // re-fits the tube twist at morph fraction p when twist fixing is on
 void fix_twist_while_deforming(double p);
 
-// handlers
-void nbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void deform_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

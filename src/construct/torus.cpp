@@ -13,7 +13,6 @@
 
 #include "construct/construct.h"
 #include "construct/transform.h"
-#include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -24,6 +23,7 @@
 #include "foundation/vectors.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/dictionary.h"
 
 double (*torus_cosine)(double) = static_cast<double (*)(double)>(std::cos);
 double (*torus_sine)(double) = static_cast<double (*)(double)>(std::sin);
@@ -190,7 +190,7 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
     // every block of the parameter traces the same curve: the later ones are turned into place
     for (long long k = 1; k < g; k++)
         rotate_comp_about_axis(first_component + static_cast<int>(k), 'z', k * 360.0 / aq);
-    resetMetas();
+    metasClassic.clear();
 }
 
 void construct_torus_knot_N(int N, int* p, int* q) {
@@ -205,6 +205,3 @@ void construct_torus_knot_N(int N, int* p, int* q) {
     if (q) *q = qq;
 }
 
-void torus_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    construct_torus_knot(words[1], ints[0], ints[1], ints[2], reals[3], reals[4], reals[5], reals[6], npar);
-}

@@ -738,3 +738,8 @@ void initialize_parameters() {
         }
     }
 }
+
+int knot_drawing_mode = 1;
+double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
+double utility_sphere_radius = 6.0;

@@ -639,3 +639,13 @@ extern double par_zoo_cyl;
 extern int par_zero_vel_acc_upon_reset;
 // named parameter "zforce" (real)
 extern double par_zforce;
+
+// -- settings of the drawing that the engines read (they stand below the drawing core, so the settings live here)
+// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
+extern int knot_drawing_mode;
+// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
+// z axes in knot coordinates
+extern double rotL[16];
+// the utility sphere: the reference sphere of bending, inversion and arcs (the scene draws it)
+extern double utility_sphere_centre[3];
+extern double utility_sphere_radius;

@@ -21,7 +21,6 @@
 #include "render/view.h"
 #include "render/view_maths.h"
 
-double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 const char* const rotation_preset_names[24] = {"xy", "xz", "xY", "xZ", "yx", "yz", "yX", "yZ",
                                                "zx", "zy", "zX", "zY", "Xy", "Xz", "XY", "XZ",
                                                "Yx", "Yz", "YX", "YZ", "Zx", "Zy", "ZX", "ZY"};
@@ -68,20 +67,6 @@ void reset_rotL() { memcpy(rotL, unit_matrix, sizeof rotL); }
 
 bool is_exactly(const char* w, const char* k) { return strcmp(w, k) == 0; }
 }  // namespace
-
-bool turnsToDegrees(const char* text, double* degrees) {
-    int a = 0, b = 0;
-    if (sscanf(text, "%d/%d", &a, &b) != 2) {
-        complain("!badly formed fraction `%s'", text);
-        return false;
-    }
-    if (b == 0) {
-        complain("!denominator of 0 in `%s'", text);
-        return false;
-    }
-    *degrees = a * 360.0 / b;
-    return true;
-}
 
 void rotate(const char* word, double angle, int n) {
     if (!word) word = "";

@@ -3,17 +3,12 @@
 // the printouts (matrix, Euler angles, restoring commands) and baking the orientation into the beads.
 #pragma once
 
-// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
-// z axes in knot coordinates
-extern double rotL[16];
+#include "foundation/parameters.h"  // rotL
+
 // the 24 two-letter orientation names RU (the knot axes pointing right and up; upper case negative)
 extern const char* const rotation_preset_names[24];
 // the notice of the numbered form has been shown
 extern bool preset_notice_shown;
-
-// reads text as a fraction a/b of a turn into degrees (a × 360 / b); false with a complaint, and degrees
-// unchanged, for a malformed fraction or a denominator of 0
-bool turnsToDegrees(const char* text, double* degrees);
 
 // turns rotL about a knot axis "x", "y", "z", "r" (random) or a screen axis "i", "j", "k" by the angle
 // in angle units (graphics only); resets ("identity", "home", "norotate", "unit"), two-letter names,

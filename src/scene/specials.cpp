@@ -22,8 +22,6 @@ void init_view_window_texts() {}
 
 int special_mode = 0;
 double ochmax = 254.0;
-double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
-double utility_sphere_radius = 6.0;
 
 void utility_sphere_init() {
     for (double& c : utility_sphere_centre) c = 0.0;

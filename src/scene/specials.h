@@ -2,6 +2,8 @@
 // sphere, view-window texts and the 3dop display options. Only what reset sets stands so far.
 #pragma once
 
+#include "foundation/parameters.h"  // utility_sphere_centre, utility_sphere_radius
+
 // offset of the bead and component labels
 extern double label_offset[3];
 // the view-window text strings are blanked
@@ -21,9 +23,6 @@ void init_3d_display_options(int anaglyph);
 extern double ochmax;
 // clears the 20 view-window text slots
 void init_view_window_texts();
-// the utility sphere: the reference sphere of bending, inversion and arcs
-extern double utility_sphere_centre[3];
-extern double utility_sphere_radius;
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
 
