@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "command/arguments.h"
 #include "foundation/line_runner.h"
 #include "construct/braid.h"
 #include "construct/construct.h"

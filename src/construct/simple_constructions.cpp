@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "command/arguments.h"
 #include "construct/construct.h"
 #include "files/internal_knots.h"
 #include "foundation/checked_math.h"

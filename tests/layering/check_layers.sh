@@ -127,7 +127,6 @@ construct/companion.cpp files/internal_knots.h
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
-construct/component_surgery.cpp command/arguments.h
 construct/component_surgery.cpp files/internal_knots.h
 construct/component_surgery.cpp files/io.h
 construct/construct.cpp files/internal_knots.h
@@ -143,14 +142,12 @@ construct/homeomorphisms.cpp files/internal_knots.h
 construct/link_services.cpp files/internal_knots.h
 construct/modify.cpp files/internal_knots.h
 construct/nonlinear.cpp files/internal_knots.h
-construct/random_knots.cpp command/arguments.h
 construct/random_knots.cpp files/internal_knots.h
 construct/random_knots.cpp tangles/tangle_calc.h
 construct/resample.cpp files/internal_knots.h
 construct/resample.cpp files/loading.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
-construct/simple_constructions.cpp command/arguments.h
 construct/simple_constructions.cpp files/internal_knots.h
 construct/transform.cpp files/internal_knots.h
 construct/warp.cpp files/internal_knots.h
