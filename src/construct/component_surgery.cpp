@@ -21,7 +21,6 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
-#include "model/component_selection.h"
 #include "model/knot.h"
 #include "model/pots.h"
 

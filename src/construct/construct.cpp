@@ -8,7 +8,6 @@
 #include "files/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
-#include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "model/arrays.h"

@@ -10,7 +10,6 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 

@@ -15,7 +15,6 @@
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"

@@ -14,6 +14,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"

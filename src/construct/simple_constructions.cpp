@@ -17,7 +17,6 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"

@@ -19,7 +19,6 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
 #include "model/arrays.h"

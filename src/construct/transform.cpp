@@ -13,7 +13,6 @@
 #include "foundation/keywords.h"
 #include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"

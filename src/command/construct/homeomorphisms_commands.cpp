@@ -18,6 +18,9 @@
 #include "model/arrays.h"
 #include "render/fitting.h"
 
+namespace {
+
+// the forms of `fitto`: reals[0..2], ints[3], words[1], the type of argument 1 and the argument count
 void new_fit_link(double r0, double r1, double r2, int i3, const char* w1, unsigned char type0, int npar) {
     if (number_of_components < 1) return;
     if (scom(w1, "natsize") || scom(w1, "snatsize")) {
@@ -81,6 +84,7 @@ void new_fit_link(double r0, double r1, double r2, int i3, const char* w1, unsig
     }
 }
 
+// the forms of `swirl`: an axis letter, "ends", or an angle
 void swirl_knot_aux(const char* w1, int i0, double r0, double r1, unsigned char type0, int npar) {
     const bool number = type0 & (PAR_INT | PAR_REAL);
     if (npar == 0) {
@@ -102,7 +106,6 @@ void swirl_knot_aux(const char* w1, int i0, double r0, double r1, unsigned char 
     }
 }
 
-namespace {
 
 void align_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     align_knot(words[1], words[2], ints[1], ints[2], ints[3], reals[2], reals[3], reals[4], npar);
