@@ -22,8 +22,6 @@
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
-#include "model/split.h"
-#include "tangles/tangle_calc.h"
 
 namespace {
 
@@ -206,7 +204,7 @@ void create_a_random_braid(int nstrings, int ngens, int count) {
     build_braid(nstrings, 0, empty, empty, word.data());
 }
 
-void create_a_random_tangle() {
+std::string random_tangle_word() {
     std::string s;
     auto draw = [] {
         const int k = rand_integer(0, 8);
@@ -224,9 +222,7 @@ void create_a_random_tangle() {
         if (rand_uniform() < 0.4) s += 'Z';
     }
     s += 'c';
-    if (par_verbose) output_it("constructing `tangle " + s + "'\n");
-    // the cylinders are split only on the calculator's own knot
-    if (construct_tangle(s.c_str(), 1)) split_knot("", 0, 0, 1, 2.0);
+    return s;
 }
 
 // ---- spools

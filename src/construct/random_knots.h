@@ -2,16 +2,19 @@
 // walks, random braid words and tangle strings; spools on the z axis and Bezier arcs on the utility sphere.
 #pragma once
 
+#include <string>
+
 // a closed random polygon ('u' uniform in a box, 'e' in the box's ellipsoid); count numbers were given
 void create_a_random_uniform_knot(char kind, int n, const double* reals, int count);
 // an open chain of n beads, steps of the given length in random directions
 void create_a_freely_jointed_chain(int n, const double* reals, int count);
 // an open self-avoiding walk with Gaussian step lengths
 void create_a_random_gaussian_SAW(int n, double mean, double sigma, int tries, int count);
-// a random braid word, built through the `braid` command
+// a random braid word on nstrings strings of ngens letters (random counts where not given), printed as the
+// braid line it stands for and built
 void create_a_random_braid(int nstrings, int ngens, int count);
-// a random tangle-calculator string, built through the tangle calculator
-void create_a_random_tangle();
+// a random tangle-calculator string: six random tangles, some with a twist or a reflection, closed by 'c'
+std::string random_tangle_word();
 
 // n unit steps winding about the z axis inside the spool of sphere radius R, core r and step spread h,
 // written to out; the edge vectors go to spare_bead_buffer; false after a complaint

@@ -143,9 +143,7 @@ construct/link_services.cpp files/internal_knots.h
 construct/modify.cpp files/internal_knots.h
 construct/nonlinear.cpp files/internal_knots.h
 construct/random_knots.cpp files/internal_knots.h
-construct/random_knots.cpp tangles/tangle_calc.h
 construct/resample.cpp files/internal_knots.h
-construct/resample.cpp files/loading.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
 construct/simple_constructions.cpp files/internal_knots.h

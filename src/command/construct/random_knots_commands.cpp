@@ -16,6 +16,8 @@
 #include "foundation/random.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
+#include "model/split.h"
+#include "tangles/tangle_calc.h"
 
 void random_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     saveForUndo();
@@ -24,7 +26,10 @@ void random_command(char words[][command_word_size], int* ints, double* reals, u
     const int* iv = ints + 1;
     const double* rv = reals + 1;
     if (scom(w, "tangle")) {
-        create_a_random_tangle();
+        const std::string s = random_tangle_word();
+        if (par_verbose) output_it("constructing `tangle " + s + "'\n");
+        // the cylinders are split only on the calculator's own knot
+        if (construct_tangle(s.c_str(), 1)) split_knot("", 0, 0, 1, 2.0);
     } else if (scom(w, "braid")) {
         create_a_random_braid(iv[0], iv[1], count);
     } else if (scom(w, "gaussian")) {
