@@ -16,6 +16,7 @@
 #include "construct/warp.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "invariants/names.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
@@ -267,6 +268,9 @@ TEST_F(SurgeryTest, ChainsHedgehogsAndHelices) {
     EXPECT_NEAR(location[10][2], 1.5, 1e-12);
     EXPECT_EQ(helix_inner_radius, 2);
     EXPECT_EQ(helix_outer_radius, 7);
+    // the knot is named after its settings
+    ASSERT_NE(knot_name, nullptr);
+    EXPECT_STREQ(knot_name, "helix 2.000000/7.000000 1.500000 2.000000");
 }
 
 }  // namespace
