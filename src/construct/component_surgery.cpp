@@ -8,7 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "construct/graph.h"
 #include "dynamics/relax.h"

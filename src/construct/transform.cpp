@@ -144,7 +144,7 @@ void centre_link(const char* how, double* max_out, double* min_out) {
             if (!strchr(how, 'x' + k)) c[k] = 0;
     }
     for (int b = 0; b < number_of_beads; b++) sub_vector(location[b], location[b], c);
-    knot_translated(c);
+    knot_recentred(c);
     sub_vector(max, max, c);
     sub_vector(min, min, c);
     if (max_out) copy_vector(max_out, max);

@@ -1,8 +1,8 @@
-// knot_moved.cpp — the listener of whole-knot translations.
+// knot_moved.cpp — the listener of the knot's recentring.
 #include "foundation/knot_moved.h"
 
-constinit KnotTranslatedHook knot_translated_hook = nullptr;
+constinit KnotRecentredHook knot_recentred_hook = nullptr;
 
-void knot_translated(const double v[3]) {
-    if (knot_translated_hook) knot_translated_hook(v);
+void knot_recentred(const double v[3]) {
+    if (knot_recentred_hook) knot_recentred_hook(v);
 }

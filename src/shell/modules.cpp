@@ -144,7 +144,7 @@ void DISPATCH_Portal();
 
 namespace {
 // the scenery moves along when the knot is centred
-const bool scenery_follows_the_knot = (knot_translated_hook = scenery_translate, true);
+const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
