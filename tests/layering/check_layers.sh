@@ -120,7 +120,7 @@ dynamics/rotors.cpp scene/specials.h
 dynamics/safety.cpp files/internal_knots.h
 dynamics/safety.cpp render/frame.h
 dynamics/safety.cpp run_line
-# construct/: handlers beside the constructions; lines still run by text (moving, folder by folder)
+# construct/: the knot store (files/) and the graph form (here) move to model/; rebuilt components are coloured by files/ and render/; cables, doubles, companions and the deform animation draw through the tube builder
 construct/chains.cpp files/internal_knots.h
 construct/chains.cpp files/io.h
 construct/companion.cpp files/internal_knots.h
