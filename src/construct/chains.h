@@ -3,7 +3,6 @@
 // spirals (`helix`), which remember their parameters and name the knot after them.
 #pragma once
 
-
 // the last helix built: inner and outer radius, rise per turn, turns and the angular factors A and B
 extern double helix_inner_radius, helix_outer_radius, helix_rise, helix_turns, helix_A, helix_B;
 

@@ -24,7 +24,6 @@ constexpr int most_link_components = 40;
 // clasp positions the companion uses, of the 20 collected
 constexpr int clasp_used = 12;
 
-
 void copy3(double* to, const double* from) {
     to[0] = from[0];
     to[1] = from[1];
@@ -277,4 +276,3 @@ void construct_satellite(const char* kind, int count, double radius) {
         complain("!too many components");
     par_sradius = sradius;
 }
-

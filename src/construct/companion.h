@@ -38,4 +38,3 @@ void fix_numbering();
 void fix_companion_locations(int a, int b, double f);
 // prints the text when debug mode is 125765
 void debug_blurt_for_construction(const char* text);
-

@@ -458,4 +458,3 @@ int join_components_at_beads_2(const char* w1, const char* w2, int b1, int b2, i
     recolour_components();
     return joined;
 }
-

@@ -44,4 +44,3 @@ void closest_bead_aux(int target, int candidate, int* best, double* best_distanc
 int join_components_at_beads(int a, int b, int);
 // the `join` engine; 1 when something was joined or closed
 int join_components_at_beads_2(const char* w1, const char* w2, int b1, int b2, int count);
-

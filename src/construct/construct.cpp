@@ -152,4 +152,3 @@ void reset_construction_parameters() {
     line_smallest = 15;
     line_largest = 15;
 }
-

@@ -276,4 +276,3 @@ void finish_cut() {
     autocolour_it();
     par_dirty = 1;
 }
-

@@ -496,4 +496,3 @@ void stretch_knot(int axis, double lo, double hi, double f, int npar) {
     }
     mark_moved();
 }
-

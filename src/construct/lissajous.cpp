@@ -85,4 +85,3 @@ void construct_2mode_lissajous_knot(int nx, int ny, int nz1, int nz2, double phi
     }
     add_new_component(nbeads, 1);
 }
-

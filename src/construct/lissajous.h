@@ -9,4 +9,3 @@ void construct_lissajous_knot(int nx, int ny, int nz, double phix, double phiy, 
 // arguments; at least 3)
 void construct_2mode_lissajous_knot(int nx, int ny, int nz1, int nz2, double phix, double phiy, double phiz,
                                     int nbeads, int count);
-

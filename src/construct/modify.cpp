@@ -439,4 +439,3 @@ void modify_init() {
     mangle_inside = false;
     mangle_outside = false;
 }
-

@@ -54,4 +54,3 @@ void mangle_knot(const char* w1, double value, int minemd_n, double minemd_angle
 void embed_on_circle(double R);
 // copies spare_bead_buffer back into the positions
 void copy_spare_bead_buffer_to_location();
-

@@ -215,4 +215,3 @@ void apply_transformation(const char* kind, double r1, double r2, double r3, int
         complain("!unknown option `%s'", kind);
     }
 }
-

@@ -31,4 +31,3 @@ void cmul(complex& out, const complex& a, const complex& b);
 void crecip(complex& out, const complex& a);
 void csqrt(complex& out, const complex& a);
 void P(complex& out, const complex& z);
-

@@ -370,4 +370,3 @@ void arc(int n) {
     arc_ends = 0;
     add_new_component(n, 0);
 }
-

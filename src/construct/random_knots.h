@@ -36,4 +36,3 @@ bool arc_add_end(bool out);
 // the spool of n vertices (more than 3) of radii R and r and height h, named after them, appended closed
 // or open as `spool closed` chose
 void construct_spool_knot(int n, double R, double r, double h);
-

@@ -186,4 +186,3 @@ void deform_morph(bool interp, bool rgo, int i2, double p, int count) {
     par_location_dirty = 1;
     par_dirty = 1;
 }
-

@@ -24,4 +24,3 @@ bool deform_store_and_load(const std::function<bool()>& load);
 void deform_morph(bool interp, bool rgo, int i2, double p, int count);
 // re-fits the tube twist at morph fraction p when twist fixing is on
 void fix_twist_while_deforming(double p);
-

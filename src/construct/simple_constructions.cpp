@@ -222,4 +222,3 @@ void construct_tsp_knot() {
     par_location_dirty = 1;
     par_dirty = 1;
 }
-

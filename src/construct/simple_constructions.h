@@ -33,4 +33,3 @@ bool constructLine(double a[3], double b[3], int n);
 bool construceLineEdges(double a[3], double b[3], int edges, double trim);
 // reorders all beads into a greedy nearest-neighbour tour from bead 0
 void construct_tsp_knot();
-

@@ -1,7 +1,6 @@
 // torus.cpp — torus knots and links.
 #include "construct/torus.h"
 
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -203,4 +202,3 @@ void construct_torus_knot_N(int N, int* p, int* q) {
     if (p) *p = pp;
     if (q) *q = qq;
 }
-

@@ -29,4 +29,3 @@ void construct_torus_knot_N(int N, int* p, int* q);
 void torus_knot_by_crossing_number(int N, int* p, int* q);
 // the crossing number min((q - 1) p, (p - 1) q)
 int torus_xing(int p, int q);
-

@@ -362,4 +362,3 @@ void set_sense_of_rotation(const char* axisword, const char* senseword, int npar
     }
     report_senses();
 }
-

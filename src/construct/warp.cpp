@@ -302,4 +302,3 @@ void warp(const char* w1, double r1, double r2, double r3, double r4, double r5,
         complain("!unknown warping option `%s'", w1);
     }
 }
-

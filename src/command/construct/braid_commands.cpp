@@ -87,8 +87,6 @@ void construct_braid(char words[][command_word_size], int count) {
     build_braid(nstrings, tex, texfile, texmacro, word.data());
 }
 
-
 void braid_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     construct_braid(words, npar);
 }
-

@@ -106,7 +106,6 @@ void swirl_knot_aux(const char* w1, int i0, double r0, double r1, unsigned char 
     }
 }
 
-
 void align_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     align_knot(words[1], words[2], ints[1], ints[2], ints[3], reals[2], reals[3], reals[4], npar);
 }

@@ -45,7 +45,6 @@ void random_command(char words[][command_word_size], int* ints, double* reals, u
     }
 }
 
-
 void spool(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     if (npar >= 1 && scom(words[1], "closed")) {
         if (npar >= 2) spooling_enabled = scom(words[2], "toggle") ? !spooling_enabled : ints[1];
