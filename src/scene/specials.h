@@ -2,6 +2,8 @@
 // sphere, view-window texts and the 3dop display options. Only what reset sets stands so far.
 #pragma once
 
+#include "foundation/parameters.h"  // utility_sphere_centre, utility_sphere_radius
+
 // offset of the bead and component labels
 extern double label_offset[3];
 // the view-window text strings are blanked

@@ -20,6 +20,11 @@
 #include "command/frames.h"
 #include "command/invariants/crossing_commands.h"
 #include "command/scripts.h"
+#include "command/construct/construct_commands.h"
+#include "command/construct/homeomorphisms_commands.h"
+#include "command/construct/modify_commands.h"
+#include "command/construct/transform_commands.h"
+#include "command/construct/warp_commands.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
 #include "construct/torus.h"
@@ -36,6 +41,7 @@
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"
+#include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/relaxation_hooks.h"
@@ -148,6 +154,9 @@ void DISPATCH_stats();
 void DISPATCH_Portal();
 
 namespace {
+// the scenery moves along when the knot is centred
+const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
 
