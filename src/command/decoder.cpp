@@ -20,7 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "scripting/lua.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 char command[command_word_limit][command_word_size];
 int ipar[command_word_limit];

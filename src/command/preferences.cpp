@@ -31,7 +31,7 @@
 #include "scene/stereo.h"
 #include "shell/events.h"
 #include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/dna.h"

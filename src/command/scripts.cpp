@@ -20,7 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 char* last_script_file_read = nullptr;
 int read_from_file = 0;

@@ -10,13 +10,13 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "foundation/vectors.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/trackball.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "panels/txt.h"
 #include "render/view.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
@@ -38,6 +38,11 @@ int stupid_bug = -1;
 unsigned selection_colour = 0xffffffffu;
 
 namespace {
+// the hover popup belongs to the overlays above; nothing to show without them
+void show_popup(const char* text, int x, int y) {
+    if (view_overlay.popup) view_overlay.popup(text, x, y);
+}
+
 // the previous pick, to post a redisplay only when it changed
 int last_kind = 0, last_id = -1;
 // the pick in progress, for the cylinder iterator
@@ -56,7 +61,7 @@ void pick_cylinder(int b, int) {
 
 void free_action(SelectionAction& s) {
     // the popup shows this text without a copy: hide it before the text goes
-    if (s.popup && txt_popup && txt_popup->s == s.popup) txtPopup(nullptr, 0, 0);
+    if (s.popup && view_overlay.popup_text && view_overlay.popup_text() == s.popup) show_popup(nullptr, 0, 0);
     std::free(s.action);
     std::free(s.popup);
     s.action = s.popup = nullptr;
@@ -188,13 +193,13 @@ void mouseMoveSelect(int x, int y) {
     selected_component = -1;
     selection_ignore_event = 1;
     select_something(x, y);
-    txtPopup(nullptr, 0, 0);
+    show_popup(nullptr, 0, 0);
     if (type_of_object_selected == 2) {
         selected_component = which_component(object_selected_ID);
         selection_ignore_event = 0;
         const int c = selected_component;
         if (selection_action && c >= 0 && c < number_selection_actions && selection_action[c].popup)
-            txtPopup(selection_action[c].popup, x, y);
+            show_popup(selection_action[c].popup, x, y);
     }
     if (selected_component != previous) postRedisplayForWindow(0);
     previous = selected_component;
@@ -228,7 +233,7 @@ void mouseDragSelect(int x, int y) {
     selection_ignore_event = 0;
     if (selected_component != selected_component_mouse_down) {
         selected_component = -1;
-        txtPopup(nullptr, 0, 0);
+        show_popup(nullptr, 0, 0);
     }
 }
 

@@ -5,23 +5,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "command/history.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui_state.h"
 #include "foundation/vectors.h"
 #include "interact/manipulation.h"
-#include "panels/control_panel.h"
-#include "panels/txt.h"
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
 
 int trackmouse_what_to_do = 4;
 unsigned char trackmouse_on = 1, trackmouse_rotate_on = 1, trackmouse_translate_on = 1, trackmouse_scale_on = 1;
@@ -154,7 +151,7 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
     }
     // the in-view control panel and the txt buttons come first; the script mouse hook is not built yet
     lua_owns_mouse = 0;
-    if (txt_mouse_up_down(button, state, x, y)) {
+    if (view_overlay.mouse_up_down && view_overlay.mouse_up_down(button, state, x, y)) {
         txt_owns_mouse = state == 0 ? 1 : 0;
         return;
     }
@@ -166,7 +163,7 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
     }
     if (state == 1) {
         set_cursor(0, 0);
-        history_update_current();
+        if (view_drag_ended) view_drag_ended();
         trackmouse_what_to_do = 4;
         return;
     }
@@ -187,7 +184,7 @@ void trackball_mouse_drag(int x, int y) {
     if (trackmouse_on != 1) return;
     stereo_adjust(x);
     if (txt_owns_mouse) {
-        txt_mouse_drag(x, y);
+        if (view_overlay.mouse_drag) view_overlay.mouse_drag(x, y);
         return;
     }
     if (lua_owns_mouse) return;
@@ -238,7 +235,7 @@ void track_mouse_for_scale_move(int x, int) {
         postRedisplayForWindow(0);
         old_scale = s;
         current_projection_needs_update = 1;
-        reset_sliders();
+        if (sliders_changed) sliders_changed();
     }
     clear_once = clear_once_when_transformation;
 }

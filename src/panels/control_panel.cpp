@@ -16,14 +16,14 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "lattice/bfacf.h"
+#include "panels/lua_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/panel_set.h"
 #include "panels/portals.h"
+#include "panels/procomp_panel.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/view.h"
-#include "scripting/lua.h"
-#include "scripting/procomp.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "tangles/tangle_calc.h"
@@ -36,8 +36,6 @@ int panel_remember_settings = 1;
 // The per-component control sets come with the panels that hold them.
 void updateBBFeatureSets() {}
 
-int current_control_panel = 0;
-int current_control_subpanel = 0;
 
 std::vector<std::pair<PanelObject*, PanelObject*>> tabPair;
 std::unordered_map<std::string, int> tabIndex = [] {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/line_runner.h"
-#include "command/history.h"
+#include "panels/history.h"
 #include "construct/modify.h"
 #include "construct/transform.h"
 #include "dynamics/forces.h"
@@ -26,7 +26,7 @@
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
 #include "shell/help.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 
 int anchors_shown = 0;

@@ -13,7 +13,7 @@
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "graphics/window_records.h"
 
 ButtonSourceFile* firstButtonSourceFile = nullptr;

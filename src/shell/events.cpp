@@ -31,7 +31,6 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 
-double if_cond_T0 = 0.0;
 double Tmax = 0.0;
 int tfunc_pending_count = 0, tfunc_run_count = 0, tfunc_late_count = 0;
 int tfunc_fired = 0;

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 
-// program-clock seconds of the time mark set by `timer` without a timer name; the `if` keyword T
-// counts from it
-extern double if_cond_T0;
+// (if_cond_T0, the time mark of `timer` that the `if` keyword T counts from, is in foundation/run_flags.h)
 // program-clock seconds of the deadline the `tmax` command stores; the `if` keyword Tmax reads it
 extern double Tmax;
 // the number of timer-function slots

@@ -14,7 +14,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 FunctionKey fkeys[48];
 int be_silent_when_processing = 0;

@@ -16,6 +16,7 @@
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"
 #include "panels/control_panel.h"
+#include "panels/panel_mouse.h"
 #include "platform/clipboard.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
@@ -25,7 +26,7 @@
 #include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 
 char InputLine[input_line_bytes];
@@ -239,6 +240,13 @@ void monitor_window_special_function(int key, int x, int y) {
         graphics().post_redisplay();
     }
 }
+
+namespace {
+// the panel window hands the keys it does not use to the Command Window's keyboard
+const bool panel_keys_installed =
+    (panel_other_key = monitor_window_keyboard_function, panel_other_special_key = monitor_window_special_function,
+     true);
+}  // namespace
 
 // the other view-window keys belong to direct manipulation
 void view_window_keyboard_down_function(unsigned char key, int x, int y) {

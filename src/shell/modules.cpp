@@ -10,6 +10,10 @@
 #include "command/control.h"
 #include "command/decoder.h"
 #include "command/frames.h"
+#include "command/foundation/version_commands.h"
+#include "command/panels/history_commands.h"
+#include "command/panels/panel_commands.h"
+#include "command/panels/txt_commands.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
@@ -32,6 +36,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/ui_state.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
@@ -43,6 +48,7 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"
+#include "panels/history.h"
 #include "panels/panel_set.h"
 #include "panels/txt.h"
 #include "render/arrows.h"
@@ -95,7 +101,6 @@ void DISPATCH_construct_transform();
 void DISPATCH_control();
 void DISPATCH_data();
 void DISPATCH_edgeOPS();
-void DISPATCH_example();
 void DISPATCH_frame();
 void DISPATCH_geometry();
 void DISPATCH_goodies();
@@ -121,13 +126,11 @@ void DISPATCH_window();
 void DISPATCH_menu();
 void DISPATCH_help();
 void DISPATCH_mouse();
-void DISPATCH_version();
 
 void DISPATCH_relax();
 void DISPATCH_forces();
 void DISPATCH_energy();
 void DISPATCH_rotors();
-void DISPATCH_panel();
 void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
@@ -143,6 +146,8 @@ bool option_is(const char* option, const char* keyword) { return option && optio
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
+    // the trackball below the language tells the knot history when a drag of the view ended
+    view_drag_ended = history_update_current;
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();

@@ -47,7 +47,7 @@
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 #include "tangles/tangle_holders.h"
 #include "workbench/field.h"
@@ -55,7 +55,6 @@
 extern char** environ;
 
 int use_monitor_window = 1;
-unsigned char enable_view_subwindows = 0, allow_cpanel_in_view = 0;
 char font_name[font_name_size] = "";
 char* font_path = nullptr;
 double fscale = 1.0;
@@ -65,7 +64,6 @@ int keep_start_folder = 0;
 char domainname[hostname_size] = "";
 char* macOS_start_directory = nullptr;
 unsigned char macOS_start_from_command_line = 0;
-int main_loop_entered = 0;
 unsigned glut_display_mode = display_mode_double | display_mode_depth;
 std::string panic_message = "some sort of error";
 

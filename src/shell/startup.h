@@ -7,12 +7,12 @@
 
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 
 // start-up state set by the options (the flags every module reads are in foundation/run_flags.h)
 // open the Command Window ("-nomonitor", "-exhibit" clear it)
 extern int use_monitor_window;
-// "-sstereo": view sub-windows and the control panel drawn inside the view
-extern unsigned char enable_view_subwindows, allow_cpanel_in_view;
+// (enable_view_subwindows, allow_cpanel_in_view and main_loop_entered are in foundation/ui_state.h)
 // the console font ("-font", at most 31 characters), its folder ("-fpath") and scale
 constexpr int font_name_size = 32;
 extern char font_name[font_name_size];
@@ -29,8 +29,6 @@ extern char domainname[hostname_size];
 // the working folder seen before the window system started, and whether it was anything but "/"
 extern char* macOS_start_directory;
 extern unsigned char macOS_start_from_command_line;
-// set just before the main loop is entered; panel drawing waits for it
-extern int main_loop_entered;
 // the display mode the view window is opened with: double buffering and depth, plus the options' bits
 extern unsigned glut_display_mode;
 // the panic message, kept between calls of `panic`

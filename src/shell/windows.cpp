@@ -17,7 +17,7 @@
 #include "model/arrays.h"
 #include "shell/command_window.h"
 #include "shell/reset.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -34,7 +34,6 @@
 int default_par_back = 0;
 int rootTileWindows = 0, rootTileWindows_ncols = 0, rootTileWindows_nrows = 0, rootTileWindows_tilenum = 0;
 int xscreen_size_initial = 0, yscreen_size_initial = 0;
-int xscreen = 0, yscreen = 0, xmaxscreen = 0, ymaxscreen = 0;
 int view_window_auto_size = 0;
 int side_window_x = 108, command_window_y = 108;
 std::map<std::string, int> windowID = {{"all", 4005},    {"arena", 0}, {"command", 2}, {"cpanel", 1},
@@ -295,18 +294,6 @@ void reset_view_window_callbacks() {
 }
 
 // --- the root arrangement
-
-int root_view_side(int w) { return static_cast<int>(std::lround(w * 827.0 / 1256.0)); }
-
-void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h) {
-    const int W = window_info[3].width, H = window_info[3].height, s = root_view_side(W);
-    switch (which) {
-    case 0: *x = 0, *y = 0, *w = s, *h = s; break;
-    case 1: *x = s, *y = 0, *w = W - s, *h = s; break;
-    case 2: *x = 0, *y = s, *w = W, *h = H - s; break;
-    default: break;
-    }
-}
 
 void root_window_reshape(int w, int h) {
     if (w < 3 || h < 3) return;

@@ -1,5 +1,5 @@
 // procomp_panel.cpp — the biofeedback panel, in its least form: made once, no widgets yet.
-#include "scripting/procomp.h"
+#include "panels/procomp_panel.h"
 
 void add_procomp_panel() {
     static bool built = false;

@@ -7,6 +7,7 @@
 #include "foundation/parameters.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
+#include "panels/edit_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
@@ -175,7 +176,7 @@ TEST(EditPanel, EnteringEditModeSwitchesToBeadsAndCylindersOnlyWhenAsked) {
         edit_auto_set_to_BnS = c.auto_set;
         knot_drawing_mode = c.before;
         printed([] {
-            edit_start();
+            edit_panel_enter();
             edit_finish();
         });
         EXPECT_EQ(knot_drawing_mode, c.after) << "auto set " << c.auto_set;

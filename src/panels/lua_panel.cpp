@@ -1,5 +1,5 @@
 // lua_panel.cpp — the Lua panel, in its least form: made once, no widgets yet.
-#include "scripting/lua.h"
+#include "panels/lua_panel.h"
 
 void add_Lua_panel_objects() {
     static bool built = false;

@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "foundation/registry.h"
 
 // the program's build number; the home folder's versions file is named for it
 constexpr int nodarium_build_number = 5145;
@@ -35,10 +34,3 @@ const char* build_date_text();
 void print_the_date_and_time();
 // sets the OS identifier; with par_verbose prints the banner: maker, build date and the maker's lines
 void print_banner();
-
-// handlers of `prompt`, `version`/`vers` and `arch`
-void prompt_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void version_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void arch_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "prompt", "version,vers" and "arch"
-void DISPATCH_version();

@@ -1,13 +1,12 @@
-// panel_command.h — the `panel` command, the panel colours' commands and file, the panel memo, and
-// the small `alert` and `ppp` commands.
+// panel_options.h — what the `panel` command's options do: the panel colours and their file, the panel
+// memo, moving and clicking buttons by label, re-reading the sliders and listing the visible objects.
 #pragma once
 
 #include <cstdio>
 
-// registers `panel`, `alert` and `ppp`
-void DISPATCH_panel();
-// 1 when button1 is "OK" and button2 is not (the text is then complained); else "!ALERT: text" and 0
-int alert_box(const char* text, const char* button1, const char* button2);
+// (alert_box is in foundation/complain.h)
+// a panel word's number: digits name that number (0 to 23 only), names are looked up; false when unknown
+bool panel_number(const char* word, int preset, int* number);
 // sets one panel colour by name from a colour specification and recolours the panel
 void set_control_panel_colour(const char* name, const char* spec);
 // writes the 13 colour lines to name (".nds" added); "-" inverts the colours instead

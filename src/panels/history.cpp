@@ -1,21 +1,21 @@
 // history.cpp — the knot history.
-#include "command/history.h"
+#include "panels/history.h"
 
 #include <cstdio>
 #include <map>
 
-#include "command/decoder.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/timer.h"
+#include "foundation/ui_state.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
-#include "shell/modes.h"
 
 _historyObject* first_hop = nullptr;
 _historyObject* last_hop = nullptr;
@@ -131,7 +131,7 @@ bool retrieve_history(_historyObject* entry) {
     bool done = true;
     if (entry->kind == 0) {
         snprintf(comment, sizeof comment, "%s", entry->text.c_str());
-        decode_line(comment);
+        run_line(comment);
     } else if (entry->kind == 1) {
         done = loadInternally(entry->text.c_str(), false, true, false);
         if (done) set_nodarium_mode(0);
@@ -231,30 +231,3 @@ void show_history() {
     }
     output_it("Number of history objects is %d\n", count);
 }
-
-void history(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    const char* word = npar >= 1 ? words[1] : "";
-    if (scom(word, "save")) {
-        if (!history_enabled) {
-            output_it("History not enabled.\n");
-        } else if (npar < 2) {
-            if (save_to_history()) output_it("Current knot saved to history\n");
-        } else {
-            if (save_to_history(words[2])) output_it("Command `%s' saved to history\n", words[2]);
-        }
-    } else if (scom(word, "delete")) {
-        history_delete(npar >= 2 ? words[2] : "");
-    } else if (scom(word, "get")) {
-        if (npar >= 2) retrieve_history(ints[1]);
-    } else if (scom(word, "update")) {
-        history_update_current();
-    } else if (scom(word, "on")) {
-        enable_history(true);
-    } else if (scom(word, "off")) {
-        enable_history(false);
-    } else {
-        show_history();
-    }
-}
-
-void DISPATCH_example() { commandDispatch::addCallback("history,hist", history); }

@@ -13,7 +13,7 @@
 #include "export/postscript.h"
 #include "foundation/files.h"
 #include "panels/control_panel.h"
-#include "panels/panel_command.h"
+#include "panels/panel_options.h"
 #include "panels/toolkit.h"
 #include "shell/windows.h"
 #include "support/printed.h"

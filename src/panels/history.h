@@ -1,8 +1,6 @@
 // history.h — the knot history: a browsable trail of command lines and knot snapshots that can be
-// stepped back and forward like a browser's history, and the `history` command that manages it.
+// stepped back and forward like a browser's history (the `history` command is command/panels/history_commands.h).
 #pragma once
-
-#include "foundation/registry.h"
 
 #include <string>
 
@@ -68,8 +66,3 @@ void prune_end();
 void enable_history(bool flag);
 // lists the entries from the oldest and their number
 void show_history();
-
-// handler of `history`: save, delete, get, update, on, off, or the listing
-void history(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "history,hist"
-void DISPATCH_example();

@@ -1,5 +1,7 @@
-// txt_command.cpp — the `txt` command: makes, changes, groups, lists and deletes txt objects and changes the
+// txt_commands.cpp — the `txt` command: makes, changes, groups, lists and deletes txt objects and changes the
 // txt settings. Option words match on their first four characters.
+#include "command/panels/txt_commands.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command/history.h"
+#include "panels/history.h"
 #include "files/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
