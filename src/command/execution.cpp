@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "command/aliases.h"
-#include "command/memo.h"
+#include "shell/memo.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

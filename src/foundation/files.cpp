@@ -19,6 +19,8 @@ PathEntry* first_exec_path_entry = nullptr;
 char* temporary_path = nullptr;
 char* nodarium_home = nullptr;
 char* nodarium_resource_directory = nullptr;
+char* preferences_folder = nullptr;
+char* preferences_folder_escaped = nullptr;
 
 int open_file_complain_when_file_not_found = 1;
 int write_found_file_into_comment = 0;

@@ -24,6 +24,10 @@ extern char* temporary_path;
 extern char* nodarium_home;
 // the home folder's "resource" sub-folder; null until the home folder is found
 extern char* nodarium_resource_directory;
+// the user's preferences folder, "$HOME/.Nodarium", once it exists or was made; null otherwise
+extern char* preferences_folder;
+// the same path with blanks, '#' and '%' escaped (see escape_spaces), for use inside command lines
+extern char* preferences_folder_escaped;
 
 // when 0, the next open_file that finds nothing does not complain (one call only)
 extern int open_file_complain_when_file_not_found;

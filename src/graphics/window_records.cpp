@@ -98,3 +98,8 @@ void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h
     default: break;
     }
 }
+
+void graphics_flush() {
+    select_view_window();
+    graphics().finish();
+}

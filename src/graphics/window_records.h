@@ -51,6 +51,8 @@ constexpr int cursor_text = 8;
 
 // makes the view window the current window
 void select_view_window();
+// selects the view window and waits for GL to finish
+void graphics_flush();
 // with graphics: par_dirty and a redisplay of the view window
 void refresh_view_window();
 // posts a redisplay of the current window

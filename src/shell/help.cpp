@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "foundation/line_runner.h"
-#include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

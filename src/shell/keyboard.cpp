@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/line_runner.h"
-#include "command/memo.h"
+#include "shell/memo.h"
 #include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

@@ -14,6 +14,8 @@
 #include "command/panels/history_commands.h"
 #include "command/panels/panel_commands.h"
 #include "command/panels/txt_commands.h"
+#include "command/shell/memo_commands.h"
+#include "command/shell/startup_commands.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
@@ -89,7 +91,6 @@
 
 // Every module registers its own commands; this is the one place that names them all.
 void DISPATCH_FilamentOps();
-void DISPATCH_Testing();
 void DISPATCH_admin();
 void DISPATCH_beads_comps();
 void DISPATCH_calc();
@@ -109,7 +110,6 @@ void DISPATCH_homeomorphisms();
 void DISPATCH_modify();
 void DISPATCH_graph();
 void DISPATCH_info();
-void DISPATCH_initND();
 void DISPATCH_internal_knots();
 void DISPATCH_io();
 void DISPATCH_meta();

@@ -9,7 +9,6 @@
 #include <stack>
 
 #include "foundation/line_runner.h"
-#include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"

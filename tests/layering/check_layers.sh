@@ -23,8 +23,9 @@ FLOORS=(
   "application | interact panels scripting shell | pointer and selection, panels, scripting and sound, the windows and their event loop"
   "commands    | command                         | the language (decoder, execution, aliases, scripts) and the command words of every module"
 )
-# the composition root: names every module, installs the hooks, owns start-up
-ROOT_FILES=(main.cpp shell/modules.cpp)
+# the composition root: names every module, installs the hooks, owns start-up (shell/startup.cpp: the
+# start options, initND's order of bringing every module up, the stdin loop and the way out)
+ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=$(cat <<'EOF'
@@ -257,16 +258,6 @@ panels/control_panel.cpp command/scripts.h
 panels/panel_definitions.cpp shell/help.h
 panels/panel_definitions.cpp shell/windows.h
 # shell/: the event loop and start-up still reach the decoder directly (moving, folder by folder)
-shell/help.cpp command/preferences.h
-shell/keyboard.cpp command/memo.h
-shell/menus.cpp command/decoder.h
-shell/menus.cpp command/preferences.h
-shell/startup.cpp command/arguments.h
-shell/startup.cpp command/decoder.h
-shell/startup.cpp command/home.h
-shell/startup.cpp command/parameter_commands.h
-shell/startup.cpp command/preferences.h
-shell/windows.cpp command/preferences.h
 EOF
 )
 

@@ -2,8 +2,6 @@
 // The Command Window records a line before decoding it; the decoder never records.
 #pragma once
 
-#include "foundation/registry.h"
-
 #include <deque>
 #include <string>
 
@@ -21,7 +19,3 @@ void memorizeLine(const char* line);
 // re-runs a remembered line: "!!" the newest, "!prefix" the newest that begins with prefix;
 // the word includes its leading '!'
 void executeFromHistory(const char* word);
-// the command `memo`: lists the remembered lines, oldest first
-void memo(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "memo"
-void DISPATCH_Testing();

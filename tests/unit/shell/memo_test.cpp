@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "command/memo.h"
+#include "command/shell/memo_commands.h"
+#include "shell/memo.h"
 #include "foundation/registry.h"
 #include "support/printed.h"
 

@@ -1,13 +1,12 @@
 // memo.cpp — the typed-line memo.
-#include "command/memo.h"
+#include "shell/memo.h"
 
 #include <cstring>
 #include <vector>
 
-#include "command/decoder.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/registry.h"
+#include "foundation/line_runner.h"
 #include "foundation/strings.h"
 
 std::deque<MemoLine> memoLines;
@@ -31,7 +30,7 @@ void run_recalled(const std::string& text) {
     std::vector<char> line(text.begin(), text.end());
     line.push_back(0);
     recall_depth++;
-    decode_line_nomemo(line.data());
+    run_line(line.data());
     recall_depth--;
     if (recall_depth == 0) recall_overflow = false;
 }
@@ -68,13 +67,3 @@ void executeFromHistory(const char* word) {
     }
     output_it("nothing found\n");
 }
-
-void memo(char[][command_word_size], int*, double*, unsigned char*, int) {
-    for (const MemoLine& entry : memoLines) {
-        std::string text = entry.line;
-        if (entry.count >= 2) text += "   (" + std::to_string(entry.count) + "x)";
-        output_long_text(text + "\n");
-    }
-}
-
-void DISPATCH_Testing() { commandDispatch::addCallback("memo", memo); }
