@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/line_runner.h"
-#include "command/scripts.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -217,13 +216,13 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
     case 0x400:
         if (!paint_run) {
             paint_run = true;
-            read_input_from_file("initialize-paint-panel.nds");
+            run_line("<initialize-paint-panel.nds");
         }
         break;
     case 0x800:
         if (subpanel == 1 && !demob_run) {
             demob_run = true;
-            read_input_from_file("DemoB.nds");
+            run_line("<DemoB.nds");
         }
         break;
     case 0x2000:
@@ -232,7 +231,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
         print_out("\n\n\n\n");
         if (!bench_run) {
             bench_run = true;
-            read_input_from_file("initialize-benchmarks.nds");
+            run_line("<initialize-benchmarks.nds");
         } else {
             run("GLinfo", false);
         }
@@ -248,7 +247,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
             lorenz_run = true;
             add_lorenz_panel_objects();
             print_out("add lorenz panel");
-            read_input_from_file("initialize-Lorenz.nds");
+            run_line("<initialize-Lorenz.nds");
         }
         break;
     case 0x10000:

@@ -51,6 +51,7 @@
 #include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "panels/history.h"
+#include "panels/panel_definitions.h"
 #include "panels/panel_set.h"
 #include "panels/txt.h"
 #include "render/arrows.h"
@@ -146,8 +147,9 @@ bool option_is(const char* option, const char* keyword) { return option && optio
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
-    // the trackball below the language tells the knot history when a drag of the view ended
+    // the trackball tells the knot history when a drag of the view ended; two panel buttons reach the windows
     view_drag_ended = history_update_current;
+    window_button_actions = {provide_help, [] { set_pixel_aspect_ratio(1, 1, 2); }};
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();

@@ -252,12 +252,6 @@ render/view_rotation.cpp command/arguments.h
 # export/: the control panel's PostScript still lives here (moving, folder by folder)
 export/control_panel_ps.cpp panels/control_panel.h
 export/control_panel_ps.cpp panels/toolkit.h
-# interact/: reads panels and shell state above it (moving, folder by folder)
-# panels/: reads shell state and runs commands above it (moving, folder by folder)
-panels/control_panel.cpp command/scripts.h
-panels/panel_definitions.cpp shell/help.h
-panels/panel_definitions.cpp shell/windows.h
-# shell/: the event loop and start-up still reach the decoder directly (moving, folder by folder)
 EOF
 )
 
