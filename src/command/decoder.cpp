@@ -365,3 +365,7 @@ void parse_input_lines() {
         if (!decode_line(input_line)) return;
     }
 }
+
+void reset_decoder() {
+    bad_input_lines = 0;
+}

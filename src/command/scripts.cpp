@@ -219,3 +219,7 @@ void DISPATCH_scripts() {
     commandDispatch::addCallback("echo", static_cast<CommandHandler>(echo));
     commandDispatch::addCallback("record", static_cast<CommandHandler>(record_info));
 }
+
+void reset_script_reading() {
+    reading_not_interrupted = 1;
+}

@@ -623,3 +623,9 @@ void DISPATCH_homeomorphisms() {
     commandDispatch::addCallback("scale", scale_command);
     commandDispatch::addCallback("reflect,refl", reflect_command);
 }
+
+void reset_swirl_axis() {
+    swirl_axis[0] = 0.0;
+    swirl_axis[1] = 1.0;
+    swirl_axis[2] = 0.0;
+}

@@ -57,3 +57,6 @@ void stretch_knot(const char* w1, unsigned char type0, int i0, double lo, double
 
 // registers `align`, `fitto`, `skew`, `swirl`, `stretch`, `scale` and `reflect`, and resets the swirl axis
 void DISPATCH_homeomorphisms();
+
+// the reset: the swirl turns about the y axis
+void reset_swirl_axis();

@@ -411,3 +411,7 @@ void DISPATCH_construct_transform() {
     commandDispatch::addCallback("translate,trans,tran", translate_command);
     commandDispatch::addCallback("rotsense", rotsense_command);
 }
+
+void reset_angle_units() {
+    angle_units = 1.0;
+}

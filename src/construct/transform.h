@@ -59,3 +59,6 @@ void about_command(char words[][command_word_size], int* ints, double* reals, un
 void rotsense_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers `centre`, `about`, `translate` and `rotsense`, and the reset of the angle unit and senses
 void DISPATCH_construct_transform();
+
+// the reset: angles are in degrees
+void reset_angle_units();

@@ -253,3 +253,13 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
     pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location;
     check_for_dirty_labels();
 }
+
+void reset_mass_saving() {
+    save_rmasses = false;
+}
+
+void reset_masses() {
+    rmasses_on = 0;
+    rmasses_jitter = 0;
+    if (number_of_beads >= 2) set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
+}

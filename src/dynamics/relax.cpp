@@ -621,3 +621,7 @@ void DISPATCH_relax() {
     commandDispatch::addCallback("fmax", fmax_command);
     commandDispatch::addCallback("rmass,mass,r-mass", rmass_command);
 }
+
+void reset_simulation() {
+    running_simulation = 0;
+}

@@ -145,3 +145,10 @@ void set_rmass(const char* command_word, int int0, const char* word1, int int1, 
 bool refuse_file_writing(const char* command);
 
 void DISPATCH_relax();
+
+// the reset: the relaxation no longer saves the masses
+void reset_mass_saving();
+// the reset: no relaxation masses nor jitter; every bead of a knot of two or more weighs 1
+void reset_masses();
+// the reset: no simulation running
+void reset_simulation();

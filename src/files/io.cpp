@@ -135,3 +135,7 @@ void DISPATCH_io() {
     commandDispatch::addCallback("oload", oload);
     commandDispatch::addCallback("file", fileInformation);
 }
+
+void reset_rational_knot_value() {
+    rational_knot_value[0] = rational_knot_value[1] = 0;
+}

@@ -30,3 +30,6 @@ void autocolour_it();
 
 // registers the knot-file commands (`load`, `save`, `osave`, `getnews`, `ca`, `file`, `name`, `nload`, ...)
 void DISPATCH_io();
+
+// the reset: no rational knot value
+void reset_rational_knot_value();

@@ -738,3 +738,13 @@ void initialize_parameters() {
         }
     }
 }
+
+void reset_quiet() { par_silent = 1; }
+
+void reset_parameters() {
+    const int kept_panic = par_panic;
+    const int kept_die_upon_complaint = par_die_upon_complaint;
+    initialize_parameters();
+    par_panic = kept_panic;
+    par_die_upon_complaint = kept_die_upon_complaint;
+}

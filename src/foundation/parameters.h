@@ -40,6 +40,11 @@ int check_parameter(const char* name, const char* mode, int flag, double& value)
 int check_parameter(const char* name, int flag, double& value);
 // gives every parameter of the table its default
 void initialize_parameters();
+// the reset: quiet until the named parameters are initialised again
+void reset_quiet();
+// the reset: every parameter back to its default but panic and die-upon-complaint, the user's safety
+// settings, which outlive it
+void reset_parameters();
 // -- keywords beginning with "4"
 // named parameter "4dw" (real)
 extern double par_4d_w;

@@ -20,3 +20,7 @@ void set_nodarium_mode(int n) {
 
 ViewOverlayHooks view_overlay;
 bool txt_auto_hide = false;
+
+void reset_fps_count() {
+    fps_count = 0;
+}

@@ -37,3 +37,6 @@ struct ViewOverlayHooks {
 extern ViewOverlayHooks view_overlay;
 // the overlays hide after inactivity, so they follow passive motion
 extern bool txt_auto_hide;
+
+// the reset: the frames-per-second count starts again
+void reset_fps_count();

@@ -503,3 +503,15 @@ void viewport_keyboard_function(unsigned char key, int down, int x, int y) {
     }
     set_draw_selected_object();
 }
+
+void reset_magnet() {
+    magnet_on = 0;
+}
+
+void reset_manipulating() {
+    manipulating = 0;
+}
+
+void reset_acquired_bead() {
+    acquired_bead = -1;
+}

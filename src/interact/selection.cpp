@@ -59,6 +59,12 @@ void pick_cylinder(int b, int) {
     if (inside_rect(a, e, select_threshold, pick_point)) pick_kind = 2, pick_id = b;
 }
 
+int bfacf_last_kind = -108;
+
+SelectionFeedback feedback_in_force;
+void draw_nothing() {}
+}  // namespace
+
 void free_action(SelectionAction& s) {
     // the popup shows this text without a copy: hide it before the text goes
     if (s.popup && view_overlay.popup_text && view_overlay.popup_text() == s.popup) show_popup(nullptr, 0, 0);
@@ -83,7 +89,7 @@ void allocate_selection_actions() {
     number_selection_actions = selection_action ? max_number_components : 0;
 }
 
-void install(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(int, int, int, int)) {
+void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(int, int, int, int)) {
     if (!view_window_ready()) return;
     select_view_window();
     GraphicsServices& g = graphics();
@@ -94,15 +100,9 @@ void install(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(
 
 void selection_off() {
     selection_mode = 0;
-    install(nullptr, trackball_mouse_drag, trackball_mouse_up_down);
+    install_selection_callbacks(nullptr, trackball_mouse_drag, trackball_mouse_up_down);
     selected_component = -1;
 }
-
-int bfacf_last_kind = -108;
-
-SelectionFeedback feedback_in_force;
-void draw_nothing() {}
-}  // namespace
 
 void select_something(int x, int y) {
     pick_point[0] = x;
@@ -272,46 +272,3 @@ void mouseDragBFACF(int x, int y) {
     selection_ignore_event = 0;
     if (selected_component != selected_component_mouse_down) selected_component = -1;
 }
-
-void set_selection(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (view_window_ready()) select_view_window();
-    const char* w = words[1];
-    if (w[0] && scom(w, "off")) {
-        selection_off();
-    } else if (w[0] && scom(w, "init")) {
-        for (int k = 0; k < number_selection_actions; k++) free_action(selection_action[k]);
-        selection_off();
-    } else if (w[0] && scom(w, "on")) {
-        allocate_selection_actions();
-        skip_beads = 1, skip_cylinders = 0;
-        selection_mode = 4;
-        install(mouseMoveSelect, mouseDragSelect, mouseUpDownSelect);
-    } else if (w[0] && scom(w, "z")) {
-        if (view_window_ready()) graphics().set_mouse_callback(mouseUpDownSelect);
-    } else if (w[0] && scom(w, "bfacf")) {
-        manipulating = 1;
-        skip_beads = skip_cylinders = 0;
-        selection_mode = 3;
-        install(mouseMoveBFACF, mouseDragBFACF, mouseUpDownBFACF);
-    } else if (w[0] && scom(w, "action")) {
-        allocate_selection_actions();
-        const int c = ints[1];
-        if (c < 0 || c >= max_number_components || c >= number_selection_actions) {
-            complain("!Bad value for component number");
-            return;
-        }
-        if (npar < 3) return;
-        free_action(selection_action[c]);
-        selection_action[c].popup = copy_text(words[3]);
-        selection_action[c].action = copy_text(npar >= 4 ? words[4] : "");
-    } else if (std::strcmp(w, "scale") == 0) {
-        if (npar == 1) output_it("select scale is %f\n", selectScale);
-        else if (npar == 2) selectScale = reals[1];
-    } else if (std::strcmp(w, "callback") == 0) {
-        snprintf(selection_callback, sizeof selection_callback, "%s", words[2]);
-    } else {
-        complain("!unknown option `%s'", w);
-    }
-}
-
-void DISPATCH_select() { commandDispatch::addCallback("select", set_selection); }

@@ -559,3 +559,7 @@ void DISPATCH_sketch() {
     commandDispatch::addCallback("sketch", sketch_command);
     commandDispatch::addCallback("qq", qq_command);
 }
+
+void reset_sketch_splitting() {
+    enable_auto_splitting_after_sketching = 1;
+}

@@ -57,3 +57,6 @@ void hideUnhideSketching();
 
 // registers "sketch" and "qq"
 void DISPATCH_sketch();
+
+// the reset with graphics: a finished sketch is split into components
+void reset_sketch_splitting();

@@ -348,3 +348,14 @@ void DISPATCH_xing() {
     register_linking_commands();
     register_dowker_commands();
 }
+
+void reset_crossing_display() {
+    show_dt = true;
+    show_lktwwr = false;
+}
+
+void reset_crossing_projection() {
+    xing_projection = 4;
+    xing_projection2 = 2;
+    alphabetic_dt = false;
+}

@@ -92,3 +92,8 @@ bool knotted();
 
 // registers `crossing`, `lnknum`, `writhe`, `clwrithe`, `signature`, `dowker`, `gauss`
 void DISPATCH_xing();
+
+// the reset: the Dowker code is shown, the Lk/Tw/Wr line is not
+void reset_crossing_display();
+// the reset: the crossings are projected along z (then y), the Dowker code is numeric
+void reset_crossing_projection();

@@ -563,3 +563,7 @@ void data(char words[][command_word_size], int* ints, double*, unsigned char*, i
 }
 
 void DISPATCH_data() { commandDispatch::addCallback("data", data); }
+
+void reset_data_recording() {
+    data_record_averages = false;
+}

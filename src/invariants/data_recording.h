@@ -55,3 +55,6 @@ void data_format(const char* format, int nwords);
 void data(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers `data`
 void DISPATCH_data();
+
+// the reset: data recording keeps no averages
+void reset_data_recording();

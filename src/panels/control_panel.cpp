@@ -353,3 +353,7 @@ void resize_button_text() {
     for (PanelObject* o = first_panel_object; o; o = o->next)
         if (o->kind == panel_kind_button) o->measure_label = 1;
 }
+
+void reset_tangle_panel_offset() {
+    if (current_control_panel == 16384 && current_control_subpanel != 1) par_tangle_1star_offset = 6.0;
+}

@@ -84,3 +84,5 @@ void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
 void gui_execute_command(const char* line);
 // true while the hooks of initialize_GUI are installed (never without the panel window)
 bool panel_hooks_installed();
+// the reset: on the Tangle panel's first page the 1* offset is 6
+void reset_tangle_panel_offset();

@@ -478,3 +478,7 @@ int Nodarium_screenHeight(int n) {
     if (screen_height_override || !doing_graphics) return screen_height_override;
     return graphics().screen_height();
 }
+
+void reset_graphics_panic() {
+    currently_having_a_graphics_panic = 0;
+}

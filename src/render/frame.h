@@ -85,3 +85,6 @@ void read_gl_matrices(double projection[16], double modelview[16]);
 // override, or the screen's own size while none is set (0 without graphics)
 int Nodarium_screenWidth(int n);
 int Nodarium_screenHeight(int n);
+
+// the reset: no graphics panic in progress
+void reset_graphics_panic();

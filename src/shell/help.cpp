@@ -336,3 +336,7 @@ void help_command(char words[][command_word_size], int* ints, double*, unsigned 
 }
 
 void DISPATCH_help() { commandDispatch::addCallback("help", help_command); }
+
+void reset_help_keys() {
+    help_handoff_special_key = false;
+}

@@ -244,3 +244,7 @@ void idle_command(char words[][command_word_size], int* ints, double*, unsigned 
 
 // The mouse commands join this list as they are built.
 void DISPATCH_mouse() { commandDispatch::addCallback("idle,idlefunc", idle_command); }
+
+void reset_modes() {
+    drawControlPanel_idle = true;
+}

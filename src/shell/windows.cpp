@@ -960,3 +960,8 @@ void DISPATCH_window() {
     commandDispatch::addCallback("window", window_command_handler);
     commandDispatch::addCallback("clear", clear_command);
 }
+
+void reset_background() {
+    if (drawing_in_stereo || anaglyph_drawing || vj_mode) default_par_back = 0;
+    par_back = default_par_back;
+}

@@ -98,3 +98,6 @@ bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* h
 
 // registers the window commands
 void DISPATCH_window();
+
+// the reset: the background returns to its default, black (and the default too) while stereo, anaglyph or VJ drawing is on
+void reset_background();
