@@ -195,26 +195,6 @@ void edit_check_for_refresh(int, int*) {
     last_show_stuff = edit_show_stuff;
 }
 
-void edit_set_options(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    for (int k = 1; k <= npar; k += 2) {
-        if (scom_igcase(words[k], "prohibit")) edit_prohibit_unsafeness = ints[k];
-        else if (scom_igcase(words[k], "join")) edit_join_beads = ints[k];
-        else {
-            complain("!unknown option `%s'", words[k]);
-            return;
-        }
-    }
-}
-
-void querymouse(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar >= 1 && std::strcmp(words[1], "bead") == 0) output_it("%d\n", stupid_bug);
-}
-
-void DISPATCH_edit() {
-    commandDispatch::addCallback("edit", edit_set_options);
-    commandDispatch::addCallback("mouse", querymouse);
-}
-
 void get_line_thru_window_pos(int x, int y, double* point, double* dir) {
     update_current_projection();
     const double wy = window_info[0].height - y;

@@ -47,11 +47,6 @@ void abso_frac_callback(int old, int* value);
 void edit_check_for_refresh(int old, int* value);
 // (the Edit panel's widgets and their activity callbacks are in panels/edit_panel.h)
 
-// `edit` (prohibit / join pairs) and `mouse bead`
-void edit_set_options(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void querymouse(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "edit" and "mouse"
-void DISPATCH_edit();
 
 // the line of sight through window position (x, y) (GLUT's y, from the top): point unprojected at
 // depth 0, dir the unit vector from the depth-1 point to it (towards the viewer)

@@ -550,16 +550,6 @@ void sketch_keyboard_function(unsigned char key, int x, int y) {
     }
 }
 
-namespace {
-void sketch_command(char[][command_word_size], int*, double*, unsigned char*, int) { sketch_knot(); }
-void qq_command(char[][command_word_size], int*, double*, unsigned char*, int) {}
-}  // namespace
-
-void DISPATCH_sketch() {
-    commandDispatch::addCallback("sketch", sketch_command);
-    commandDispatch::addCallback("qq", qq_command);
-}
-
 void reset_sketch_splitting() {
     enable_auto_splitting_after_sketching = 1;
 }

@@ -55,8 +55,6 @@ bool sketching_check_stuff(const char* where);
 // "hide toggle", a refresh and the note that the button toggles again
 void hideUnhideSketching();
 
-// registers "sketch" and "qq"
-void DISPATCH_sketch();
 
 // the reset with graphics: a finished sketch is split into components
 void reset_sketch_splitting();

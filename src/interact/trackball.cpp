@@ -105,15 +105,6 @@ void start_pan(int x, int y) {
     ymouse_down = y;
 }
 
-void report(const char* label, unsigned char flag) { output_it("%s is ", label), output_it(flag ? "on\n" : "off\n"); }
-
-// the on/off rule of set_boolean for a byte switch; 0 when the word fits no rule
-int set_switch(unsigned char* flag, const char* word, int value, int nwords, const char* label) {
-    int f = *flag;
-    const int result = set_boolean(&f, word, value, nwords, label);
-    if (result) *flag = static_cast<unsigned char>(f);
-    return result;
-}
 }  // namespace
 
 int sstereo_window_x(int x) {
@@ -319,34 +310,3 @@ void track_mouse_set_params(double* scale, double* xtrans, double* ytrans) {
 }
 
 void trackmouse_reset() { trackmouse_on = trackmouse_rotate_on = trackmouse_translate_on = trackmouse_scale_on = 1; }
-
-void trackmouse(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar == 0) {
-        report("trackmouse", trackmouse_on);
-        report("rotate", trackmouse_rotate_on);
-        report("translate", trackmouse_translate_on);
-        report("scale", trackmouse_scale_on);
-        return;
-    }
-    const char* w = words[1];
-    unsigned char* flag = nullptr;
-    const char* label = nullptr;
-    if (scom(w, "rotate")) flag = &trackmouse_rotate_on, label = "rotate";
-    else if (scom(w, "scale")) flag = &trackmouse_scale_on, label = "scale";
-    else if (scom(w, "translate")) flag = &trackmouse_translate_on, label = "translate";
-    else if (scom(w, "reset") || scom(w, "init")) {
-        trackmouse_reset();
-        return;
-    }
-    if (flag) {
-        if (!set_switch(flag, words[2], ints[1], npar, label)) complain("!unknown option `%s'", words[npar]);
-        return;
-    }
-    if (npar == 1) {
-        if (!set_switch(&trackmouse_on, w, ints[0], 2, "trackmouse")) complain("!unknown option `%s'", w);
-        return;
-    }
-    complain("!unknown option `%s'", words[npar]);
-}
-
-void DISPATCH_trackmouse() { commandDispatch::addCallback("trackmouse", trackmouse); }

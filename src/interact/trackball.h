@@ -56,10 +56,6 @@ void track_mouse_set_params(double* scale, double* xtrans, double* ytrans);
 // the master switch and the three gesture switches on
 void trackmouse_reset();
 
-// the `trackmouse` command
-void trackmouse(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "trackmouse"
-void DISPATCH_trackmouse();
 
 // the ball point of window position (x, y) with the current centre and scale (not normalised)
 void trackball2_ball_point(double out[3], int x, int y);

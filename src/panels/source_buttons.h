@@ -39,9 +39,7 @@ extern std::string button_panel;
 extern int button_line_y;
 extern bool button_after_section;
 
-// the handler and its worker
-void add_source_reader_button(char words[][command_word_size], int* ints, double* reals, unsigned char* types,
-                              int npar);
+// the worker of `button` (its handler is command/panels/source_button_commands.h)
 void add_source_reader_button(const char* panel, double value, int panel_number, const char* label,
                               const char* command, double x, double y, double w, double h, int flags, int subpanel,
                               int npar);
@@ -50,4 +48,3 @@ void button(const std::string& first, const std::string& second, const std::stri
 void add_ButtonSourceFile(const char* command, int flags, int number, PanelObject* object);
 // the click callback of every source-reader button
 void read_source_file_button(int number);
-void DISPATCH_source_buttons();

@@ -46,10 +46,6 @@ void cocoaTest(int n);
 void gumby(const char* text);
 void cocoaIdleFunc(void (*)());
 
-// handler of `idle`, `idlefunc`
-void idle_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers the mouse module's commands: "idle,idlefunc"
-void DISPATCH_mouse();
 
 // the reset: the synchronous relaxation redraws the control panel again
 void reset_modes();

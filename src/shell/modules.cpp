@@ -14,6 +14,13 @@
 #include "command/panels/history_commands.h"
 #include "command/panels/panel_commands.h"
 #include "command/interact/selection_commands.h"
+#include "command/interact/editing_commands.h"
+#include "command/interact/sketching_commands.h"
+#include "command/interact/trackball_commands.h"
+#include "command/panels/portal_commands.h"
+#include "command/panels/source_button_commands.h"
+#include "command/scripting/speech_commands.h"
+#include "command/shell/modes_commands.h"
 #include "command/panels/txt_commands.h"
 #include "command/shell/memo_commands.h"
 #include "command/shell/startup_commands.h"
@@ -117,7 +124,6 @@ void DISPATCH_io();
 void DISPATCH_meta();
 void DISPATCH_old_construct();
 void DISPATCH_parameters();
-void DISPATCH_play();
 void DISPATCH_pots();
 void DISPATCH_refine();
 void DISPATCH_scripts();
@@ -127,7 +133,6 @@ void DISPATCH_events();
 void DISPATCH_window();
 void DISPATCH_menu();
 void DISPATCH_help();
-void DISPATCH_mouse();
 
 void DISPATCH_relax();
 void DISPATCH_forces();
@@ -136,9 +141,7 @@ void DISPATCH_rotors();
 void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
-void DISPATCH_source_buttons();
 void DISPATCH_stats();
-void DISPATCH_Portal();
 
 namespace {
 // the option word matched by prefix; no option matches nothing
