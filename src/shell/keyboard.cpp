@@ -352,11 +352,3 @@ void return_from_fullscreen() {
     }
     resize_window(0, "nop", 827, 827, 5, 5, 0, 4);
 }
-
-void bindkey_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    bindkey(words[1], words[2], npar);
-}
-
-void fullscreen_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    fullScreen(words[1]);
-}

@@ -40,6 +40,3 @@ void fullScreen(const char* word);
 // the standard view-window size, 827 by 827 at 5, 5
 void return_from_fullscreen();
 
-// handlers of `bindkey`, `bind` and of `fullscreen`, `full`
-void bindkey_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void fullscreen_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

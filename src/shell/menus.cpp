@@ -340,12 +340,10 @@ void do_extra_stuff_from_menu(int n) {
     run_line("tangle I");
 }
 
-void menu_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
+void register_companion(const char* name) {
     for (Companion& c : companions) {
-        if (strcmp(words[1], c.name) != 0) continue;
+        if (strcmp(name, c.name) != 0) continue;
         c.available = true;
         companion_count++;
     }
 }
-
-void DISPATCH_menu() { commandDispatch::addCallback("menu", menu_command); }

@@ -22,8 +22,12 @@
 #include "command/scripting/speech_commands.h"
 #include "command/shell/modes_commands.h"
 #include "command/panels/txt_commands.h"
+#include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
+#include "command/shell/menus_commands.h"
+#include "command/shell/reset_commands.h"
 #include "command/shell/startup_commands.h"
+#include "command/shell/windows_commands.h"
 #include "command/scripts.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
@@ -113,7 +117,6 @@ void DISPATCH_data();
 void DISPATCH_edgeOPS();
 void DISPATCH_frame();
 void DISPATCH_geometry();
-void DISPATCH_goodies();
 void DISPATCH_home();
 void DISPATCH_homeomorphisms();
 void DISPATCH_modify();
@@ -129,9 +132,6 @@ void DISPATCH_refine();
 void DISPATCH_scripts();
 void DISPATCH_split();
 void DISPATCH_util();
-void DISPATCH_events();
-void DISPATCH_window();
-void DISPATCH_menu();
 void DISPATCH_help();
 
 void DISPATCH_relax();

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <set>
+#include <stack>
 #include <string>
+#include <utility>
 
 #include "foundation/registry.h"
 #include "graphics/window_records.h"
@@ -96,8 +98,12 @@ void handle_close_window();
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);
 
-// registers the window commands
-void DISPATCH_window();
 
 // the reset: the background returns to its default, black (and the default too) while stereo, anaglyph or VJ drawing is on
 void reset_background();
+// body of `enable` and `disable`: switches a GL capability of window (0 to 9) on or off
+void enable_disable(int on, const char* capability, int window, int nargs);
+// the sizes saved by `window push`
+extern std::stack<std::pair<int, int>> windowStateStack;
+// 1 when window record k exists and its window is open
+bool window_open(int k);
