@@ -1,29 +1,15 @@
 // editing_commands.cpp — `edit` (prohibit / join pairs) and `mouse bead`.
 #include "command/interact/editing_commands.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 
-#include "dynamics/relax.h"
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
-#include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "foundation/ui_state.h"
-#include "foundation/vectors.h"
-#include "graphics/window_records.h"
-#include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
-#include "invariants/proximity_map.h"
-#include "model/arrays.h"
-#include "render/tubes.h"
-#include "render/view.h"
-#include "scene/specials.h"
-#include "workbench/scenery.h"
 
 void edit_set_options(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     for (int k = 1; k <= npar; k += 2) {

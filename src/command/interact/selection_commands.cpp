@@ -1,27 +1,18 @@
 // selection_commands.cpp — `select`: its options over the selection of interact/selection.h.
 #include "command/interact/selection_commands.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
-#include "foundation/line_runner.h"
 #include "foundation/registry.h"
-#include "foundation/run_flags.h"
-#include "foundation/ui_state.h"
-#include "foundation/vectors.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
-#include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
 #include "interact/trackball.h"
 #include "model/arrays.h"
-#include "model/iterators.h"
-#include "render/view.h"
 
 void set_selection(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
     if (view_window_ready()) select_view_window();

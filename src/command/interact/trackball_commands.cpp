@@ -1,26 +1,15 @@
 // trackball_commands.cpp — `trackmouse`: switches the trackball and its rotate, translate and scale parts.
 #include "command/interact/trackball_commands.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/text_helpers.h"
-#include "foundation/ui_state.h"
-#include "foundation/vectors.h"
 #include "graphics/graphics.h"
-#include "graphics/window_records.h"
-#include "interact/manipulation.h"
 #include "interact/trackball.h"
-#include "render/frame.h"
-#include "render/view.h"
 #include "render/view_rotation.h"
-#include "scene/stereo.h"
 
 namespace {
 void report(const char* label, unsigned char flag) { output_it("%s is ", label), output_it(flag ? "on\n" : "off\n"); }

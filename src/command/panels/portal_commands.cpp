@@ -6,15 +6,12 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "panels/portals.h"
-#include "render/frame.h"
-#include "render/view_rotation.h"
 
 namespace {
 void portal_handler(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {

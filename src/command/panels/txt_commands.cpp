@@ -26,8 +26,6 @@
 #include "graphics/text.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
-#include "shell/startup.h"
 
 namespace {
 // the longest line a label file gives one label

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/complain.h"
-#include "foundation/line_runner.h"
 #include "foundation/registry.h"
 #include "scripting/speech.h"
 

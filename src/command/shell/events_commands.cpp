@@ -2,15 +2,10 @@
 #include "command/shell/events_commands.h"
 #include "command/shell/keyboard_commands.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "files/loading.h"
 #include "files/saving.h"
@@ -18,20 +13,12 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/line_runner.h"
-#include "foundation/parameters.h"
-#include "foundation/random.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
-#include "foundation/text_helpers.h"
 #include "foundation/timer.h"
-#include "graphics/graphics.h"
-#include "panels/control_panel.h"
-#include "shell/command_window.h"
 #include "shell/events.h"
 #include "shell/keyboard.h"
-#include "shell/startup.h"
-#include "shell/windows.h"
 
 namespace {
 void demo_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {

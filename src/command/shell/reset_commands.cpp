@@ -4,22 +4,11 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "foundation/console.h"
-#include "foundation/keywords.h"
-#include "foundation/matrices.h"
 #include "foundation/registry.h"
-#include "foundation/run_flags.h"
-#include "render/frame.h"
-#include "render/view_rotation.h"
-#include "scene/accumulation.h"
-#include "shell/function_keys.h"
 #include "shell/modules.h"
 #include "shell/reset.h"
-#include "shell/windows.h"
 
 namespace {
 // formatted console text of several values, bounded

@@ -1,34 +1,20 @@
 // windows_commands.cpp — the window commands: cursor, winfo, enable, wintest, wlayout, scissor, screen, push/pop, pixaspect, resize, vport, font, wincom, window, clear.
 #include "command/shell/windows_commands.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
-#include <stack>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/files.h"
-#include "foundation/keywords.h"
 #include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
-#include "foundation/version.h"
 #include "graphics/graphics.h"
 #include "model/arrays.h"
-#include "panels/control_panel.h"
-#include "render/frame.h"
-#include "render/view.h"
-#include "scene/stereo.h"
 #include "shell/command_window.h"
-#include "shell/keyboard.h"
-#include "shell/modes.h"
-#include "shell/reset.h"
-#include "shell/startup.h"
 #include "shell/windows.h"
 
 namespace {
