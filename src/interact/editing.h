@@ -3,8 +3,6 @@
 // and the bead nearest to a line).
 #pragma once
 
-#include "foundation/registry.h"
-
 // what the editing feedback shows (bits: 1 help, 2 cylinder length, 4 position, 8 handles, 16 edge
 // angle, 32 turning angle)
 extern int edit_show_stuff;

@@ -2,8 +2,6 @@
 // on two planes z = ±alpha, every crossing made over or under on its own.
 #pragma once
 
-#include "foundation/registry.h"
-
 // 1: a sketched knot gets automatic splitting of stuck cylinders when it is finished
 extern int enable_auto_splitting_after_sketching;
 // how much a sketch is flattened towards the screen plane

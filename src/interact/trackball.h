@@ -2,8 +2,6 @@
 // about a fixed axis while an axis key is held), a right drag zooms, a middle drag pans; `trackmouse`.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the gesture started by the last press: 0 rotate, 1 scale, 2 translate, 4 none
 extern int trackmouse_what_to_do;
 // master switch and the switches of the three gestures

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/registry.h"
-
 struct PanelObject;
 
 // one source-reader button: its id, flags, whether a click runs it, its command line and its widget

@@ -2,8 +2,6 @@
 // windows, the view window's keys, key bindings for exhibits, and the full-screen toggle.
 #pragma once
 
-#include "foundation/registry.h"
-
 // bytes of the typed line and of a history slot (at most 101 characters)
 constexpr int input_line_bytes = 102;
 // history slots

@@ -2,8 +2,6 @@
 // pages, starter files from templates, and the companion applications of the Extras submenu.
 #pragma once
 
-#include "foundation/registry.h"
-
 // builds the menus once (with graphics, outside exhibit mode, when the panel or the Command Window is open)
 void setup_menus();
 // adds an entry to the colour-scheme submenu; the 21st is refused

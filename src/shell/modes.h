@@ -2,7 +2,6 @@
 // sketches, relaxes, browses a zoo or works a tangle tool, and the idle command of mode 0.
 #pragma once
 
-#include "foundation/registry.h"
 #include "foundation/ui_state.h"
 
 // the idle command line run at every idle turn in program mode 0, or null when none is set

@@ -2,8 +2,6 @@
 // small goodies commands registered beside it (glmatrix, GLinfo, chkmouse, NONPROP, func).
 #pragma once
 
-#include "foundation/registry.h"
-
 // set for the rest of the run by "reset keepview": later resets leave viewport, camera and perspective
 extern bool reset_keeps_view;
 // x, y, z factors every reset applies as the view's non-proportional scaling; set by `NONPROP`

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/ui_state.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "foundation/registry.h"
 #include "graphics/window_records.h"
 
 // the background colour reset returns to, packed; 0 while stereo, anaglyph or VJ drawing is on
