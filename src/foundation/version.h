@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-
 // the program's build number; the home folder's versions file is named for it
 constexpr int nodarium_build_number = 5145;
 // the version number, printed with three decimals by `version`

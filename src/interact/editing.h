@@ -45,7 +45,6 @@ void abso_frac_callback(int old, int* value);
 void edit_check_for_refresh(int old, int* value);
 // (the Edit panel's widgets and their activity callbacks are in panels/edit_panel.h)
 
-
 // the line of sight through window position (x, y) (GLUT's y, from the top): point unprojected at
 // depth 0, dir the unit vector from the depth-1 point to it (towards the viewer)
 void get_line_thru_window_pos(int x, int y, double* point, double* dir);

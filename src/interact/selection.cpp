@@ -89,7 +89,8 @@ void allocate_selection_actions() {
     number_selection_actions = selection_action ? max_number_components : 0;
 }
 
-void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(int, int, int, int)) {
+void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int),
+                                 void (*mouse)(int, int, int, int)) {
     if (!view_window_ready()) return;
     select_view_window();
     GraphicsServices& g = graphics();

@@ -34,7 +34,8 @@ char* copy_text(const char* text);
 // a table of max_number_components entries; growing the capacity drops every stored action
 void allocate_selection_actions();
 // the view window's passive-motion, motion and mouse callbacks; nothing without the view window
-void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(int, int, int, int));
+void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int),
+                                 void (*mouse)(int, int, int, int));
 // selection mode 0: the trackball has the mouse again and nothing is selected
 void selection_off();
 // the feedback drawer of the current edit action

@@ -53,6 +53,5 @@ bool sketching_check_stuff(const char* where);
 // "hide toggle", a refresh and the note that the button toggles again
 void hideUnhideSketching();
 
-
 // the reset with graphics: a finished sketch is split into components
 void reset_sketch_splitting();

@@ -54,7 +54,6 @@ void track_mouse_set_params(double* scale, double* xtrans, double* ytrans);
 // the master switch and the three gesture switches on
 void trackmouse_reset();
 
-
 // the ball point of window position (x, y) with the current centre and scale (not normalised)
 void trackball2_ball_point(double out[3], int x, int y);
 // m = (rotation of degrees about axis, in single precision as the graphics library takes it) × m

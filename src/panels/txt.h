@@ -7,7 +7,6 @@
 
 #include "foundation/ui_state.h"
 
-
 enum class BitmapFont;
 
 // flag bits of a txt object (the list option prints the word as a number, so the values are fixed)

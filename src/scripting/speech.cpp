@@ -1,7 +1,6 @@
 // speech.cpp — spoken messages.
 #include "scripting/speech.h"
 
-
 #include "foundation/line_runner.h"
 
 // Speech is off until the speech program is wired in; nothing is spoken.

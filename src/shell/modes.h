@@ -45,6 +45,5 @@ void cocoaTest(int n);
 void gumby(const char* text);
 void cocoaIdleFunc(void (*)());
 
-
 // the reset: the synchronous relaxation redraws the control panel again
 void reset_modes();

@@ -97,8 +97,8 @@ void handle_close_window();
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);
 
-
-// the reset: the background returns to its default, black (and the default too) while stereo, anaglyph or VJ drawing is on
+// the reset: the background returns to its default; while stereo, anaglyph or VJ drawing is on the
+// default becomes black too
 void reset_background();
 // body of `enable` and `disable`: switches a GL capability of window (0 to 9) on or off
 void enable_disable(int on, const char* capability, int window, int nargs);

@@ -1,4 +1,5 @@
-// events_commands.cpp — the timer, demo and interrupt commands: `timer`, `tfunction`, `tmax`, `demo`, `minterrupt`, and the registration of `fullscreen` and `bindkey`.
+// events_commands.cpp — `timer`, `tfunction`, `tmax`, `demo` and `minterrupt`; the registration of
+// `fullscreen` and `bindkey` beside them.
 #include "command/shell/events_commands.h"
 #include "command/shell/keyboard_commands.h"
 

@@ -1,4 +1,5 @@
-// windows_commands.cpp — the window commands: cursor, winfo, enable, wintest, wlayout, scissor, screen, push/pop, pixaspect, resize, vport, font, wincom, window, clear.
+// windows_commands.cpp — the window commands: cursor, winfo, enable, wintest, wlayout, scissor, screen,
+// push/pop, pixaspect, resize, vport, font, wincom, window, clear.
 #include "command/shell/windows_commands.h"
 
 #include <cstdio>
