@@ -34,7 +34,7 @@
 #include "scripting/midi.h"
 #include "shell/events.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 double until_timelimit = 100000000.0;
 int until_trialslimit = 1000000000;

@@ -20,7 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "scripting/lua.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 char command[command_word_limit][command_word_size];
 int ipar[command_word_limit];
@@ -364,4 +364,8 @@ void parse_input_lines() {
         get_line(input_line, stdin, 1);
         if (!decode_line(input_line)) return;
     }
+}
+
+void reset_decoder() {
+    bad_input_lines = 0;
 }

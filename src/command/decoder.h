@@ -47,3 +47,6 @@ void get_line(char* buffer, FILE* stream, int prompt);
 int strip_terminals(char* text);
 // ends the text at its first such byte
 void fix_end_of_line(char* text);
+
+// the reset: no bad input line counted
+void reset_decoder();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "command/aliases.h"
-#include "command/memo.h"
 #include "command/tangles/tangle_calc_commands.h"
+#include "shell/memo.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

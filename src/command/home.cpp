@@ -21,7 +21,7 @@
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "workbench/exhibit.h"
 
 int distribution_version = 0;

@@ -31,12 +31,11 @@
 #include "scene/stereo.h"
 #include "shell/events.h"
 #include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/dna.h"
 
-bool www_no_warning = false;
 const char* tutorial_site = "nodarium.example.org";
 
 namespace {
@@ -179,36 +178,6 @@ char* escape_spaces(const char* text) {
         }
     }
     return strdup(escaped.c_str());
-}
-
-void www(const char* first, const char* second, int npar) {
-    if (npar == 1) {
-        if (strcmp(first, "nowarn") == 0) {
-            www_no_warning = true;
-            output_it("\n\n*** Not showing this warning ever again!\n\n");
-            return;
-        }
-        std::string shown = first;
-        for (size_t at; (at = shown.find("%27")) != std::string::npos;) shown.replace(at, 3, "'");
-        std::string notice = "\n\nStarting your default web browser and going to `";
-        notice += shown;
-        notice += "'  ...\nThis might take a few moments ...\n\t";
-        output_long_text(notice);
-        // An address that names its scheme already must not get a second one.
-        const bool has_scheme = strncmp(first, "file:", 5) == 0 || strncmp(first, "http://", 7) == 0 ||
-                                strncmp(first, "https://", 8) == 0;
-        std::string address = has_scheme ? "" : "http://";
-        address += first;
-        open_address(address.c_str());
-        return;
-    }
-    if (npar == 2) {
-        output_long_text(std::string("\n\nOpening the local file `") + second + "' with default application ...\n\t");
-        if (strcmp(first, "demos:") == 0)
-            open_local_file((std::string(nodarium_home ? nodarium_home : ".") + "/demos/" + second).c_str());
-        else
-            open_local_file(second);
-    }
 }
 
 void YouTube(const char* name) {

@@ -2,12 +2,14 @@
 // the GUI preferences written back at exit; and the small admin commands www, require, guipref, age.
 #pragma once
 
+#include "foundation/files.h"
 #include "foundation/registry.h"
+#include "platform/opener.h"
 
 #include <cstdio>
 
-// set by `www nowarn` and `guipref WWW`; written back at exit
-extern bool www_no_warning;
+// (preferences_folder and preferences_folder_escaped are in foundation/files.h; www_no_warning and the
+// body of `www` in platform/opener.h)
 
 // the program's age counts from this moment: 1992-05-29 20:25:11 UTC, in seconds since 1970
 constexpr long nodarium_birth_time = 707171111;
@@ -25,9 +27,6 @@ void write_gui_pref_file();
 void set_guipref(const char* option, const char* word, int* ints, double* reals, int npar);
 // a new heap copy (free() it) in which every blank, '#' and '%' is "#" and two hex digits
 char* escape_spaces(const char* text);
-// body of `www`: one word an address (or "nowarn"); two words a local file ("demos:" FILE in the
-// home folder's demos)
-void www(const char* first, const char* second, int npar);
 // opens the tutorial page of that name on the tutorial site
 void YouTube(const char* name);
 // 0 opens the page "basic-sketching"; other numbers do nothing

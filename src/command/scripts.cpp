@@ -20,7 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 char* last_script_file_read = nullptr;
 int read_from_file = 0;
@@ -218,4 +218,8 @@ void DISPATCH_scripts() {
     commandDispatch::addCallback("read", read);
     commandDispatch::addCallback("echo", static_cast<CommandHandler>(echo));
     commandDispatch::addCallback("record", static_cast<CommandHandler>(record_info));
+}
+
+void reset_script_reading() {
+    reading_not_interrupted = 1;
 }

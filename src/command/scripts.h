@@ -48,3 +48,6 @@ void echo(char words[][command_word_size], int* ints, double* reals, unsigned ch
 void record_info(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "read", "echo" and "record"
 void DISPATCH_scripts();
+
+// the reset: script reading is not interrupted
+void reset_script_reading();

@@ -35,10 +35,6 @@ std::vector<std::string> directory_stack;
 
 namespace {
 
-// keys typed into a window that gives them no meaning: one counter for the hint, one for the complaint
-int anger_hint_count = 0;
-int anger_level = 0;
-
 // argument k, or "" when the command has fewer
 const char* argument(char words[][command_word_size], int npar, int k) { return k <= npar ? words[k] : ""; }
 
@@ -230,11 +226,6 @@ void nap_time(double seconds) { graphicsNap(seconds); }
 
 void nap_time_new(double seconds, unsigned char type, double, const char*, int npar) {
     if (npar == 1 && type != PAR_WORD) graphicsNap(seconds);
-}
-
-void become_angrier() {
-    if (++anger_hint_count % 5 == 4) output_it("\nMaybe you want to be typing into the command window?\n\n");
-    if (++anger_level % 14 == 13) complain("!Approaching maximum anger level!");
 }
 
 double knot_bbox(int i, char letter) {

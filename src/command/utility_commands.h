@@ -42,8 +42,7 @@ void get_time(double* t);
 void nap_time(double seconds);
 // nap_time for a decoded argument: only for exactly one argument that is not a word
 void nap_time_new(double seconds, unsigned char type, double real, const char* word, int npar);
-// counts a key that means nothing here: a hint every 5th call from the 4th, a complaint every 14th from the 13th
-void become_angrier();
+// (become_angrier, for keys typed into the view window, is in interact/manipulation.h)
 // coordinate i (0 x, 1 y, 2 z) of the largest corner of all beads' box for letter 'x', else of the smallest
 double knot_bbox(int i, char letter);
 // 1 when there are exactly two components with the same bounding box (within 1e-5), else 0

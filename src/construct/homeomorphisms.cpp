@@ -496,3 +496,9 @@ void stretch_knot(int axis, double lo, double hi, double f, int npar) {
     }
     mark_moved();
 }
+
+void reset_swirl_axis() {
+    swirl_axis[0] = 0.0;
+    swirl_axis[1] = 1.0;
+    swirl_axis[2] = 0.0;
+}

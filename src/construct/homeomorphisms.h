@@ -51,3 +51,6 @@ void skew_knot(const char* w1, double r0, double r1, int npar);
 // the slab stretch of `stretch` along axis 0, 1, 2 between levels lo and hi by factor f; npar is the
 // command's argument count: below 4, or another axis, gives the usage complaint
 void stretch_knot(int axis, double lo, double hi, double f, int npar);
+
+// the reset: the swirl turns about the y axis
+void reset_swirl_axis();

@@ -362,3 +362,7 @@ void set_sense_of_rotation(const char* axisword, const char* senseword, int npar
     }
     report_senses();
 }
+
+void reset_angle_units() {
+    angle_units = 1.0;
+}

@@ -52,3 +52,6 @@ void rotate_about(const char* axisword, const char* angletext, double angle, int
 void rotate_about(const char* axisword, double angle, int compnum, const char* compword, int npar);
 // the worker of `rotsense`: "reset", or an axis and a sense; reports the senses
 void set_sense_of_rotation(const char* axisword, const char* senseword, int npar);
+
+// the reset: angles are in degrees
+void reset_angle_units();

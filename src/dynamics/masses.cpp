@@ -188,3 +188,7 @@ void rmasses_for_open_components() {
     else set_rmasses_off();
     rmasses_changed();
 }
+
+void reset_mass_saving() {
+    save_rmasses = false;
+}

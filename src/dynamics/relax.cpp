@@ -489,3 +489,7 @@ bool refuse_file_writing(const char* command) {
     complain("!`%s' writes files and is not allowed in secure mode", command);
     return true;
 }
+
+void reset_simulation() {
+    running_simulation = 0;
+}

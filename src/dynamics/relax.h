@@ -148,3 +148,9 @@ void rmasses_for_open_components();
 // files refuse then
 bool refuse_file_writing(const char* command);
 
+
+// the reset: the relaxation no longer saves the masses
+void reset_mass_saving();
+
+// the reset: no simulation running
+void reset_simulation();

@@ -144,3 +144,7 @@ void initInternalKnots() {
 }
 
 void DISPATCH_internal_knots() { commandDispatch::addCallback("undo", undo_command); }
+
+void reset_internal_knots() {
+    internalEnabled = true;
+}

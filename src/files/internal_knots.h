@@ -32,3 +32,6 @@ void initInternalKnots();
 
 // registers `undo`
 void DISPATCH_internal_knots();
+
+// the reset: the internal knot store is enabled again
+void reset_internal_knots();

@@ -123,3 +123,12 @@ void get_the_date(char* buffer, bool utc) {
     else localtime_r(&now, &parts);
     if (strftime(buffer, 102, "%a %e %b %Y %T %Z", &parts) == 0) buffer[0] = 0;
 }
+
+int alert_box(const char* text, const char* button1, const char* button2) {
+    if (strcmp(button1, "OK") == 0 && strcmp(button2, "OK") != 0) {
+        complain(text);
+        return 1;
+    }
+    complain("!ALERT: %s", text);
+    return 0;
+}

@@ -24,6 +24,9 @@ void complain(const char* format, int integer);
 void complain(const char* format, int first, int second);
 // a complaint naming a source line and file
 void bad_complain(const char* message, int line, const char* file);
+// the alert box, which has no dialog here: 1 when button1 is "OK" and button2 is not (the text is then
+// complained); else "!ALERT: text" and 0
+int alert_box(const char* text, const char* button1, const char* button2);
 // prints the reason and ends the process with status 1022 at once
 [[noreturn]] void panic_exit(const char* reason);
 // the fatal path: message on standard error and console, note file, speech, 3 s pause, status 1022

@@ -270,3 +270,8 @@ void remove_temporary_files(const char* prefix) {
     }
     closedir(dir);
 }
+
+void reset_temporary_path() {
+    free(temporary_path);
+    temporary_path = nullptr;
+}

@@ -64,3 +64,6 @@ template <size_t N>
 void unique_file_name(char (&buffer)[N]) { unique_file_name(buffer, N); }
 // removes every regular file whose path begins with prefix (the prefix is a plain path, never a pattern)
 void remove_temporary_files(const char* prefix);
+
+// the reset that clears the knot: no folder is tried before the lists
+void reset_temporary_path();

@@ -746,3 +746,12 @@ void initialize_parameters() {
 int special_mode = 0;
 double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
 double utility_sphere_radius = 6.0;
+void reset_quiet() { par_silent = 1; }
+
+void reset_parameters() {
+    const int kept_panic = par_panic;
+    const int kept_die_upon_complaint = par_die_upon_complaint;
+    initialize_parameters();
+    par_panic = kept_panic;
+    par_die_upon_complaint = kept_die_upon_complaint;
+}

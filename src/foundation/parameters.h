@@ -50,6 +50,11 @@ extern double rotL[16];
 // while set, the drawing takes each component's own radius instead of the global one; 0 at start
 extern int multi_cylinder_radius;
 
+// the reset: quiet until the named parameters are initialised again
+void reset_quiet();
+// the reset: every parameter back to its default but panic and die-upon-complaint, the user's safety
+// settings, which outlive it
+void reset_parameters();
 // -- keywords beginning with "4"
 // named parameter "4dw" (real)
 extern double par_4d_w;

@@ -11,6 +11,7 @@ int exhibit_mode = 0;
 int exhibit_interrupted = 0;
 int use_log_file = 0;
 Timer globalTimer;
+double if_cond_T0 = 0.0;
 int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;

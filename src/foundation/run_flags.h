@@ -45,6 +45,9 @@ extern unsigned char shm_mode;
 // the VJ mode of live performance is on
 extern bool vj_mode;
 
+// program-clock seconds of the time mark set by `timer` without a timer name; the `if` keyword T
+// counts from it
+extern double if_cond_T0;
 // seconds since start-up on the program clock
 double elapsed_T();
 // milliseconds since start-up, rounded

@@ -1,6 +1,7 @@
 // window_records.cpp — the window records and the view-window requests of the drawing modules.
 #include "graphics/window_records.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "foundation/parameters.h"
@@ -82,4 +83,23 @@ void refresh_view_window() {
 
 void postRedisplayForWindow(int) {
     if (doing_graphics) graphics().post_redisplay();
+}
+
+int xscreen = 0, yscreen = 0, xmaxscreen = 0, ymaxscreen = 0;
+
+int root_view_side(int w) { return static_cast<int>(std::lround(w * 827.0 / 1256.0)); }
+
+void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h) {
+    const int W = window_info[3].width, H = window_info[3].height, s = root_view_side(W);
+    switch (which) {
+    case 0: *x = 0, *y = 0, *w = s, *h = s; break;
+    case 1: *x = s, *y = 0, *w = W - s, *h = s; break;
+    case 2: *x = 0, *y = s, *w = W, *h = H - s; break;
+    default: break;
+    }
+}
+
+void graphics_flush() {
+    select_view_window();
+    graphics().finish();
 }

@@ -27,6 +27,12 @@ extern int view_window_width, view_window_height;
 extern int open_windows_in_a_root_window;
 // view-window width / height
 extern double aspect_ratio_view_window;
+// the screen size used for placing windows, and one less (the shell measures the screen)
+extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
+// side of the view square inside a root window w wide
+int root_view_side(int w);
+// position and size of sub-window which (0 view, 1 control panel, 2 Command Window) in the root window
+void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h);
 // the cursor mode last asked for, the shape shown in mode 0 (100 inherits), the zooming cursor
 extern int view_cursor_mode, view_cursor_shape, zoom_cursor;
 // true once the view window exists in a run with graphics: only then may its callbacks and GL state be set
@@ -45,6 +51,8 @@ constexpr int cursor_text = 8;
 
 // makes the view window the current window
 void select_view_window();
+// selects the view window and waits for GL to finish
+void graphics_flush();
 // with graphics: par_dirty and a redisplay of the view window
 void refresh_view_window();
 // posts a redisplay of the current window

@@ -3,8 +3,6 @@
 // and the bead nearest to a line).
 #pragma once
 
-#include "foundation/registry.h"
-
 // what the editing feedback shows (bits: 1 help, 2 cylinder length, 4 position, 8 handles, 16 edge
 // angle, 32 turning angle)
 extern int edit_show_stuff;
@@ -25,7 +23,8 @@ extern double loc_at_mouse_down_world[3], grab_window_position[3];
 // the add-loop settings' two "fix at" boxes
 extern int add_loop_fix_Nbead, add_loop_fix_elength;
 
-// enters edit mode (program mode 3, manipulation on, an undo snapshot, the default action)
+// enters edit mode (program mode 3, manipulation on, an undo snapshot, the default action); the Edit
+// panel builds its widgets and switches the drawing first
 void edit_start();
 // leaves it: back to the mode before, manipulation off
 void edit_finish();
@@ -44,17 +43,7 @@ void edit_knot_move_bead(int x, int y);
 void edit_change_edit_mode(int old, int* value);
 void abso_frac_callback(int old, int* value);
 void edit_check_for_refresh(int old, int* value);
-void add_loop_activate_slider_Nbead(int old, int* value);
-void add_loop_activate_slider_elength(int old, int* value);
-void move_comp_bead_callback(int old, int* value);
-// builds the Edit panel's widgets, once
-void add_edit_panel_objects();
-
-// `edit` (prohibit / join pairs) and `mouse bead`
-void edit_set_options(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void querymouse(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "edit" and "mouse"
-void DISPATCH_edit();
+// (the Edit panel's widgets and their activity callbacks are in panels/edit_panel.h)
 
 // the line of sight through window position (x, y) (GLUT's y, from the top): point unprojected at
 // depth 0, dir the unit vector from the depth-1 point to it (towards the viewer)

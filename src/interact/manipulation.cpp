@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "foundation/line_runner.h"
-#include "command/utility_commands.h"
 #include "construct/component_surgery.h"
 #include "construct/modify.h"
 #include "construct/simple_constructions.h"
@@ -16,6 +15,7 @@
 #include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/ui_state.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
@@ -25,7 +25,6 @@
 #include "model/arrays.h"
 #include "model/components.h"
 #include "model/split.h"
-#include "panels/txt.h"
 #include "render/view.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
@@ -50,6 +49,17 @@ int pivot_worm_changing = 0;
 double pivot_angle_down = 0;
 WormSegment* pivot_wsp = nullptr;
 int shift_key_pressed = 0;
+
+namespace {
+// keys typed into a window that gives them no meaning: one counter for the hint, one for the complaint
+int anger_hint_count = 0;
+int anger_level = 0;
+}  // namespace
+
+void become_angrier() {
+    if (++anger_hint_count % 5 == 4) output_it("\nMaybe you want to be typing into the command window?\n\n");
+    if (++anger_level % 14 == 13) complain("!Approaching maximum anger level!");
+}
 
 namespace {
 // the picked object is the one picked at the press
@@ -214,7 +224,7 @@ void enable_manipulation(int on) {
         } else {
             g.set_mouse_callback(trackball_mouse_up_down);
             g.set_motion_callback(trackball_mouse_drag);
-            g.set_passive_motion_callback(txt_auto_hide ? txt_mouse_move : nullptr);
+            g.set_passive_motion_callback(txt_auto_hide ? view_overlay.mouse_move : nullptr);
         }
     }
     if (on) {
@@ -383,7 +393,7 @@ void manipulate_mouse(int button, int state, int x, int y) {
 void manipulate_move(int x, int y) {
     select_something(x, y);
     hover_bead = type_of_object_selected == 1 ? object_selected_ID : -1;
-    if (txt_auto_hide) txt_mouse_move(x, y);
+    if (txt_auto_hide && view_overlay.mouse_move) view_overlay.mouse_move(x, y);
     hover_cylinder = type_of_object_selected == 2 ? object_selected_ID : -1;
 }
 
@@ -492,4 +502,16 @@ void viewport_keyboard_function(unsigned char key, int down, int x, int y) {
         set_trackball_mode(0, 0);
     }
     set_draw_selected_object();
+}
+
+void reset_magnet() {
+    magnet_on = 0;
+}
+
+void reset_manipulating() {
+    manipulating = 0;
+}
+
+void reset_acquired_bead() {
+    acquired_bead = -1;
 }

@@ -67,3 +67,12 @@ void get_add_loop_parameters(double* u, double* v, double* centre, double* radiu
 // `select callback`: the command word run on selection events, and running it with the event number
 void setCallbackSelection(const char* word);
 void callbackSelection(int n);
+// counts a key that means nothing here: a hint every 5th call from the 4th, a complaint every 14th from the 13th
+void become_angrier();
+
+// the reset: the magnet is off
+void reset_magnet();
+// the reset with graphics: no manipulation
+void reset_manipulating();
+// the reset with graphics: no bead acquired
+void reset_acquired_bead();

@@ -10,13 +10,13 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "foundation/vectors.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/trackball.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "panels/txt.h"
 #include "render/view.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
@@ -38,6 +38,11 @@ int stupid_bug = -1;
 unsigned selection_colour = 0xffffffffu;
 
 namespace {
+// the hover popup belongs to the overlays above; nothing to show without them
+void show_popup(const char* text, int x, int y) {
+    if (view_overlay.popup) view_overlay.popup(text, x, y);
+}
+
 // the previous pick, to post a redisplay only when it changed
 int last_kind = 0, last_id = -1;
 // the pick in progress, for the cylinder iterator
@@ -54,9 +59,15 @@ void pick_cylinder(int b, int) {
     if (inside_rect(a, e, select_threshold, pick_point)) pick_kind = 2, pick_id = b;
 }
 
+int bfacf_last_kind = -108;
+
+SelectionFeedback feedback_in_force;
+void draw_nothing() {}
+}  // namespace
+
 void free_action(SelectionAction& s) {
     // the popup shows this text without a copy: hide it before the text goes
-    if (s.popup && txt_popup && txt_popup->s == s.popup) txtPopup(nullptr, 0, 0);
+    if (s.popup && view_overlay.popup_text && view_overlay.popup_text() == s.popup) show_popup(nullptr, 0, 0);
     std::free(s.action);
     std::free(s.popup);
     s.action = s.popup = nullptr;
@@ -78,7 +89,8 @@ void allocate_selection_actions() {
     number_selection_actions = selection_action ? max_number_components : 0;
 }
 
-void install(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(int, int, int, int)) {
+void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int),
+                                 void (*mouse)(int, int, int, int)) {
     if (!view_window_ready()) return;
     select_view_window();
     GraphicsServices& g = graphics();
@@ -89,15 +101,9 @@ void install(void (*passive)(int, int), void (*motion)(int, int), void (*mouse)(
 
 void selection_off() {
     selection_mode = 0;
-    install(nullptr, trackball_mouse_drag, trackball_mouse_up_down);
+    install_selection_callbacks(nullptr, trackball_mouse_drag, trackball_mouse_up_down);
     selected_component = -1;
 }
-
-int bfacf_last_kind = -108;
-
-SelectionFeedback feedback_in_force;
-void draw_nothing() {}
-}  // namespace
 
 void select_something(int x, int y) {
     pick_point[0] = x;
@@ -188,13 +194,13 @@ void mouseMoveSelect(int x, int y) {
     selected_component = -1;
     selection_ignore_event = 1;
     select_something(x, y);
-    txtPopup(nullptr, 0, 0);
+    show_popup(nullptr, 0, 0);
     if (type_of_object_selected == 2) {
         selected_component = which_component(object_selected_ID);
         selection_ignore_event = 0;
         const int c = selected_component;
         if (selection_action && c >= 0 && c < number_selection_actions && selection_action[c].popup)
-            txtPopup(selection_action[c].popup, x, y);
+            show_popup(selection_action[c].popup, x, y);
     }
     if (selected_component != previous) postRedisplayForWindow(0);
     previous = selected_component;
@@ -228,7 +234,7 @@ void mouseDragSelect(int x, int y) {
     selection_ignore_event = 0;
     if (selected_component != selected_component_mouse_down) {
         selected_component = -1;
-        txtPopup(nullptr, 0, 0);
+        show_popup(nullptr, 0, 0);
     }
 }
 
@@ -267,46 +273,3 @@ void mouseDragBFACF(int x, int y) {
     selection_ignore_event = 0;
     if (selected_component != selected_component_mouse_down) selected_component = -1;
 }
-
-void set_selection(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (view_window_ready()) select_view_window();
-    const char* w = words[1];
-    if (w[0] && scom(w, "off")) {
-        selection_off();
-    } else if (w[0] && scom(w, "init")) {
-        for (int k = 0; k < number_selection_actions; k++) free_action(selection_action[k]);
-        selection_off();
-    } else if (w[0] && scom(w, "on")) {
-        allocate_selection_actions();
-        skip_beads = 1, skip_cylinders = 0;
-        selection_mode = 4;
-        install(mouseMoveSelect, mouseDragSelect, mouseUpDownSelect);
-    } else if (w[0] && scom(w, "z")) {
-        if (view_window_ready()) graphics().set_mouse_callback(mouseUpDownSelect);
-    } else if (w[0] && scom(w, "bfacf")) {
-        manipulating = 1;
-        skip_beads = skip_cylinders = 0;
-        selection_mode = 3;
-        install(mouseMoveBFACF, mouseDragBFACF, mouseUpDownBFACF);
-    } else if (w[0] && scom(w, "action")) {
-        allocate_selection_actions();
-        const int c = ints[1];
-        if (c < 0 || c >= max_number_components || c >= number_selection_actions) {
-            complain("!Bad value for component number");
-            return;
-        }
-        if (npar < 3) return;
-        free_action(selection_action[c]);
-        selection_action[c].popup = copy_text(words[3]);
-        selection_action[c].action = copy_text(npar >= 4 ? words[4] : "");
-    } else if (std::strcmp(w, "scale") == 0) {
-        if (npar == 1) output_it("select scale is %f\n", selectScale);
-        else if (npar == 2) selectScale = reals[1];
-    } else if (std::strcmp(w, "callback") == 0) {
-        snprintf(selection_callback, sizeof selection_callback, "%s", words[2]);
-    } else {
-        complain("!unknown option `%s'", w);
-    }
-}
-
-void DISPATCH_select() { commandDispatch::addCallback("select", set_selection); }

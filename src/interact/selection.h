@@ -27,6 +27,17 @@ struct SelectionAction {
 };
 extern SelectionAction* selection_action;
 extern int number_selection_actions;
+// hides its popup when shown, then frees one action's texts
+void free_action(SelectionAction& s);
+// a malloc'ed copy of the text (free() it), null when out of memory
+char* copy_text(const char* text);
+// a table of max_number_components entries; growing the capacity drops every stored action
+void allocate_selection_actions();
+// the view window's passive-motion, motion and mouse callbacks; nothing without the view window
+void install_selection_callbacks(void (*passive)(int, int), void (*motion)(int, int),
+                                 void (*mouse)(int, int, int, int));
+// selection mode 0: the trackball has the mouse again and nothing is selected
+void selection_off();
 // the feedback drawer of the current edit action
 extern void (*pfun_draw_selected_object)();
 // command word run on selection events (`select callback`)
@@ -69,7 +80,3 @@ void mouseMoveBFACF(int x, int y);
 void mouseDragBFACF(int x, int y);
 void mouseUpDownBFACF(int button, int state, int x, int y);
 
-// the `select` command
-void set_selection(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "select"
-void DISPATCH_select();

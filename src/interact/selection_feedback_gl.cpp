@@ -14,7 +14,7 @@
 #include "interact/selection.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
-#include "panels/control_panel.h"
+#include "foundation/ui_state.h"
 #include "render/draw.h"
 #include "render/frame_commands.h"
 #include "render/tubes.h"

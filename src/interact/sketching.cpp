@@ -18,6 +18,7 @@
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "foundation/vectors.h"
 #include "interact/editing.h"
 #include "interact/trackball.h"
@@ -25,9 +26,6 @@
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
-#include "panels/control_panel.h"
-#include "panels/panel_command.h"
-#include "panels/txt.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/frame_commands.h"
@@ -35,7 +33,6 @@
 #include "render/view_rotation.h"
 #include "scene/specials.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
 #include "graphics/window_records.h"
 
 int enable_auto_splitting_after_sketching = 1;
@@ -425,7 +422,7 @@ void process_mouse_sketch(int button, int state, int x, int y) {
         }
     }
     x = sstereo_window_x(x);
-    const bool taken_by_txt = txt_mouse_up_down(button, state, x, y);
+    const bool taken_by_txt = view_overlay.mouse_up_down && view_overlay.mouse_up_down(button, state, x, y);
     sketch_txt_owns_mouse = taken_by_txt && state == 0;
     if (taken_by_txt) return;
     current_projection_needs_update = 1;
@@ -438,14 +435,14 @@ void process_mouse_sketch(int button, int state, int x, int y) {
         bead_high_low = sketching_new_bead(bead_high_low, x, y);
     } else {
         button_is_down = 0;
-        if (modifier_drag == 1 || modifier_drag == 2) reset_sliders();
+        if ((modifier_drag == 1 || modifier_drag == 2) && sliders_changed) sliders_changed();
         modifier_drag = 0;
     }
 }
 
 void process_mouse_drag_sketch(int x, int y) {
     if (sketch_txt_owns_mouse) {
-        txt_mouse_drag(x, y);
+        if (view_overlay.mouse_drag) view_overlay.mouse_drag(x, y);
         return;
     }
     double p[3];
@@ -553,12 +550,6 @@ void sketch_keyboard_function(unsigned char key, int x, int y) {
     }
 }
 
-namespace {
-void sketch_command(char[][command_word_size], int*, double*, unsigned char*, int) { sketch_knot(); }
-void qq_command(char[][command_word_size], int*, double*, unsigned char*, int) {}
-}  // namespace
-
-void DISPATCH_sketch() {
-    commandDispatch::addCallback("sketch", sketch_command);
-    commandDispatch::addCallback("qq", qq_command);
+void reset_sketch_splitting() {
+    enable_auto_splitting_after_sketching = 1;
 }

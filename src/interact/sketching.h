@@ -2,8 +2,6 @@
 // on two planes z = ±alpha, every crossing made over or under on its own.
 #pragma once
 
-#include "foundation/registry.h"
-
 // 1: a sketched knot gets automatic splitting of stuck cylinders when it is finished
 extern int enable_auto_splitting_after_sketching;
 // how much a sketch is flattened towards the screen plane
@@ -55,5 +53,5 @@ bool sketching_check_stuff(const char* where);
 // "hide toggle", a refresh and the note that the button toggles again
 void hideUnhideSketching();
 
-// registers "sketch" and "qq"
-void DISPATCH_sketch();
+// the reset with graphics: a finished sketch is split into components
+void reset_sketch_splitting();

@@ -5,23 +5,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "command/history.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui_state.h"
 #include "foundation/vectors.h"
 #include "interact/manipulation.h"
-#include "panels/control_panel.h"
-#include "panels/txt.h"
 #include "render/frame.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
 
 int trackmouse_what_to_do = 4;
 unsigned char trackmouse_on = 1, trackmouse_rotate_on = 1, trackmouse_translate_on = 1, trackmouse_scale_on = 1;
@@ -108,15 +105,6 @@ void start_pan(int x, int y) {
     ymouse_down = y;
 }
 
-void report(const char* label, unsigned char flag) { output_it("%s is ", label), output_it(flag ? "on\n" : "off\n"); }
-
-// the on/off rule of set_boolean for a byte switch; 0 when the word fits no rule
-int set_switch(unsigned char* flag, const char* word, int value, int nwords, const char* label) {
-    int f = *flag;
-    const int result = set_boolean(&f, word, value, nwords, label);
-    if (result) *flag = static_cast<unsigned char>(f);
-    return result;
-}
 }  // namespace
 
 int sstereo_window_x(int x) {
@@ -154,7 +142,7 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
     }
     // the in-view control panel and the txt buttons come first; the script mouse hook is not built yet
     lua_owns_mouse = 0;
-    if (txt_mouse_up_down(button, state, x, y)) {
+    if (view_overlay.mouse_up_down && view_overlay.mouse_up_down(button, state, x, y)) {
         txt_owns_mouse = state == 0 ? 1 : 0;
         return;
     }
@@ -166,7 +154,7 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
     }
     if (state == 1) {
         set_cursor(0, 0);
-        history_update_current();
+        if (view_drag_ended) view_drag_ended();
         trackmouse_what_to_do = 4;
         return;
     }
@@ -187,7 +175,7 @@ void trackball_mouse_drag(int x, int y) {
     if (trackmouse_on != 1) return;
     stereo_adjust(x);
     if (txt_owns_mouse) {
-        txt_mouse_drag(x, y);
+        if (view_overlay.mouse_drag) view_overlay.mouse_drag(x, y);
         return;
     }
     if (lua_owns_mouse) return;
@@ -238,7 +226,7 @@ void track_mouse_for_scale_move(int x, int) {
         postRedisplayForWindow(0);
         old_scale = s;
         current_projection_needs_update = 1;
-        reset_sliders();
+        if (sliders_changed) sliders_changed();
     }
     clear_once = clear_once_when_transformation;
 }
@@ -322,34 +310,3 @@ void track_mouse_set_params(double* scale, double* xtrans, double* ytrans) {
 }
 
 void trackmouse_reset() { trackmouse_on = trackmouse_rotate_on = trackmouse_translate_on = trackmouse_scale_on = 1; }
-
-void trackmouse(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar == 0) {
-        report("trackmouse", trackmouse_on);
-        report("rotate", trackmouse_rotate_on);
-        report("translate", trackmouse_translate_on);
-        report("scale", trackmouse_scale_on);
-        return;
-    }
-    const char* w = words[1];
-    unsigned char* flag = nullptr;
-    const char* label = nullptr;
-    if (scom(w, "rotate")) flag = &trackmouse_rotate_on, label = "rotate";
-    else if (scom(w, "scale")) flag = &trackmouse_scale_on, label = "scale";
-    else if (scom(w, "translate")) flag = &trackmouse_translate_on, label = "translate";
-    else if (scom(w, "reset") || scom(w, "init")) {
-        trackmouse_reset();
-        return;
-    }
-    if (flag) {
-        if (!set_switch(flag, words[2], ints[1], npar, label)) complain("!unknown option `%s'", words[npar]);
-        return;
-    }
-    if (npar == 1) {
-        if (!set_switch(&trackmouse_on, w, ints[0], 2, "trackmouse")) complain("!unknown option `%s'", w);
-        return;
-    }
-    complain("!unknown option `%s'", words[npar]);
-}
-
-void DISPATCH_trackmouse() { commandDispatch::addCallback("trackmouse", trackmouse); }

@@ -2,8 +2,6 @@
 // about a fixed axis while an axis key is held), a right drag zooms, a middle drag pans; `trackmouse`.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the gesture started by the last press: 0 rotate, 1 scale, 2 translate, 4 none
 extern int trackmouse_what_to_do;
 // master switch and the switches of the three gestures
@@ -55,11 +53,6 @@ void general_trackball_drag(int x, int y);
 void track_mouse_set_params(double* scale, double* xtrans, double* ytrans);
 // the master switch and the three gesture switches on
 void trackmouse_reset();
-
-// the `trackmouse` command
-void trackmouse(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "trackmouse"
-void DISPATCH_trackmouse();
 
 // the ball point of window position (x, y) with the current centre and scale (not normalised)
 void trackball2_ball_point(double out[3], int x, int y);

@@ -313,3 +313,14 @@ void print_out_xing_info() {
 
 // The determinant test comes with the Alexander polynomial; until then no knot is known to be knotted.
 bool knotted() { return false; }
+
+void reset_crossing_display() {
+    show_dt = true;
+    show_lktwwr = false;
+}
+
+void reset_crossing_projection() {
+    xing_projection = 4;
+    xing_projection2 = 2;
+    alphabetic_dt = false;
+}

@@ -91,3 +91,9 @@ void print_out_xing_info();
 
 // true when the knot is not the unknot by the determinant test
 bool knotted();
+
+// the reset: the Dowker code is shown, the Lk/Tw/Wr line is not
+void reset_crossing_display();
+
+// the reset: the crossings are projected along z (then y), the Dowker code is numeric
+void reset_crossing_projection();

@@ -538,3 +538,7 @@ void data_record_without_newline() {
     data_record(false, data_current_format());
     no_newline = false;
 }
+
+void reset_data_recording() {
+    data_record_averages = false;
+}

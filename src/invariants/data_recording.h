@@ -55,3 +55,6 @@ const char* data_current_format();
 void data_count_average_trial();
 // writes one record in the current format without ending its line
 void data_record_without_newline();
+
+// the reset: data recording keeps no averages
+void reset_data_recording();

@@ -240,3 +240,8 @@ void load_and_name_and_output_eps(int number, int a, int b, const char* word, in
     output_knot_as_PostScript(file_name, empty, empty, 0.0, 1);
     eps_letter++;
 }
+
+void reset_knot_name() {
+    free(knot_name);
+    knot_name = nullptr;
+}

@@ -31,3 +31,6 @@ void load_and_name_and_output_eps(int number, int a, int b, const char* word, in
 // true when the text holds no conversion but "%%" and exactly one integer conversion
 // (flags, width and precision allowed; no '*' and no length modifier)
 bool is_single_integer_format(const char* format);
+
+// the reset: the knot has no name
+void reset_knot_name();

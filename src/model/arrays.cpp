@@ -324,3 +324,8 @@ int which_component(int b) {
         if (links[c].last >= b) return c;
     return 0;
 }
+
+void reset_knot_counts() {
+    par_nbeads = number_of_beads;
+    par_ncomps = number_of_components;
+}

@@ -97,3 +97,6 @@ bool is_open_end(int b);
 void find_component_extent(double max[3], double min[3], int c);
 // the component that holds bead b: the first whose last bead is at least b (0 when there is none)
 int which_component(int b);
+
+// the reset: the named counts describe the knot, which a plain reset keeps
+void reset_knot_counts();

@@ -32,3 +32,5 @@ void add_creator_meta() {
 void add_hostname_meta() {
     if (hostname[0]) metasClassic.addPair("Hostname", hostname);
 }
+
+void reset_rational_knot_value() { rational_knot_value[0] = rational_knot_value[1] = 0; }

@@ -22,3 +22,6 @@ void add_meta_name_value(const char* name, double value);
 void add_creation_date_meta();
 void add_creator_meta();
 void add_hostname_meta();
+
+// the reset: no rational knot value
+void reset_rational_knot_value();

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/line_runner.h"
-#include "command/scripts.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -16,14 +15,14 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "lattice/bfacf.h"
+#include "panels/lua_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/panel_set.h"
 #include "panels/portals.h"
+#include "panels/procomp_panel.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/view.h"
-#include "scripting/lua.h"
-#include "scripting/procomp.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "tangles/tangle_calc.h"
@@ -36,8 +35,6 @@ int panel_remember_settings = 1;
 // The per-component control sets come with the panels that hold them.
 void updateBBFeatureSets() {}
 
-int current_control_panel = 0;
-int current_control_subpanel = 0;
 
 std::vector<std::pair<PanelObject*, PanelObject*>> tabPair;
 std::unordered_map<std::string, int> tabIndex = [] {
@@ -219,13 +216,13 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
     case 0x400:
         if (!paint_run) {
             paint_run = true;
-            read_input_from_file("initialize-paint-panel.nds");
+            run_line("<initialize-paint-panel.nds");
         }
         break;
     case 0x800:
         if (subpanel == 1 && !demob_run) {
             demob_run = true;
-            read_input_from_file("DemoB.nds");
+            run_line("<DemoB.nds");
         }
         break;
     case 0x2000:
@@ -234,7 +231,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
         output_it("\n\n\n\n");
         if (!bench_run) {
             bench_run = true;
-            read_input_from_file("initialize-benchmarks.nds");
+            run_line("<initialize-benchmarks.nds");
         } else {
             run("GLinfo", false);
         }
@@ -250,7 +247,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
             lorenz_run = true;
             add_lorenz_panel_objects();
             print_out("add lorenz panel");
-            read_input_from_file("initialize-Lorenz.nds");
+            run_line("<initialize-Lorenz.nds");
         }
         break;
     case 0x10000:
@@ -355,4 +352,8 @@ int control_panel_opened = 0;
 void resize_button_text() {
     for (PanelObject* o = first_panel_object; o; o = o->next)
         if (o->kind == panel_kind_button) o->measure_label = 1;
+}
+
+void reset_tangle_panel_offset() {
+    if (current_control_panel == 16384 && current_control_subpanel != 1) par_tangle_1star_offset = 6.0;
 }

@@ -8,21 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/ui_state.h"
+
 struct PanelObject;
 
 // rebinds the per-component control sets to the first components by name; nothing before the panel exists
 void updateBBFeatureSets();
 
-// the control panel shown (its mask) and its subpanel (its index)
-extern int current_control_panel;
-extern int current_control_subpanel;
+// (current_control_panel and current_control_subpanel, the panel shown, are in foundation/ui_state.h)
 
 // if the control panel is open, every slider re-reads its variable and the panel is redisplayed
 void reset_sliders();
-// the `panel` command: the option word, the next three words, the integers of the first three, the real of the
-// first, and the number of words after `panel`; only set and lastsubpanel act before the window and main loop
-void control_panel_command(const char* option, const char* w1, const char* w2, const char* w3, int i1, int i2,
-                           int i3, double r1, int npar);
 // the layout of the control panel's tabs; a settings memo of another layout does not fit
 constexpr int control_panel_tab_layout = 7;
 // 1 when a control-panel settings memo was found in the preferences folder at start-up
@@ -88,3 +84,5 @@ void set_control_panel_setname_actions(int panel_mask, int subpanel_mask);
 void gui_execute_command(const char* line);
 // true while the hooks of initialize_GUI are installed (never without the panel window)
 bool panel_hooks_installed();
+// the reset: on the Tangle panel's first page the 1* offset is 6
+void reset_tangle_panel_offset();

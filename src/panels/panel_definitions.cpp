@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/line_runner.h"
-#include "command/history.h"
+#include "panels/history.h"
 #include "construct/modify.h"
 #include "construct/transform.h"
 #include "dynamics/forces.h"
@@ -25,9 +25,7 @@
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
-#include "shell/help.h"
-#include "shell/version.h"
-#include "shell/windows.h"
+#include "foundation/version.h"
 
 int anchors_shown = 0;
 
@@ -118,6 +116,8 @@ void reenter_mode_panel() {
 }
 }  // namespace
 
+WindowButtonActions window_button_actions;
+
 void take_specific_action(int id) {
     const int autofit_on_entry = par_autofit_twist;
     bool prompt = true;
@@ -173,7 +173,7 @@ void take_specific_action(int id) {
         prompt = false;
         break;
     case 34:
-        provide_help();
+        if (window_button_actions.help) window_button_actions.help();
         break;
     case 36:
         history_back();
@@ -240,7 +240,7 @@ void take_specific_action(int id) {
         prompt = false;
         break;
     case 125:
-        set_pixel_aspect_ratio(1, 1, 2);
+        if (window_button_actions.square_pixels) window_button_actions.square_pixels();
         reset_sliders();
         refresh_view_window();
         break;

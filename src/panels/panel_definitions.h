@@ -24,3 +24,10 @@ void take_specific_action(int id);
 // the id of the last action run (-1 before any) and the first entry of the torus-knot gallery page (1 at start)
 extern int last_specific_action;
 extern int torus_gallery_start;
+// the two actions whose work belongs to the windows above the panels: Help (34) and square pixels (125);
+// the composition root fills them in, and an action left null does nothing
+struct WindowButtonActions {
+    void (*help)() = nullptr;
+    void (*square_pixels)() = nullptr;
+};
+extern WindowButtonActions window_button_actions;

@@ -19,8 +19,7 @@
 #include "panels/toolkit.h"
 #include "platform/clipboard.h"
 #include "graphics/graphics.h"
-#include "shell/keyboard.h"
-#include "shell/modes.h"
+#include "foundation/ui_state.h"
 #include "graphics/window_records.h"
 
 int cpanel_mouse_mode = -1;
@@ -357,9 +356,12 @@ void process_slider_edit_text() {
     replace_sliders();
 }
 
+void (*panel_other_key)(unsigned char key, int x, int y) = nullptr;
+void (*panel_other_special_key)(int key, int x, int y) = nullptr;
+
 void control_panel_keyboard_function(unsigned char key, int x, int y) {
     if (cpanel_mouse_mode != 3) {
-        monitor_window_keyboard_function(key, x, y);
+        if (panel_other_key) panel_other_key(key, x, y);
         return;
     }
     const bool cursor_ok = slider_entry_cursor >= 0 && slider_entry_cursor <= slider_entry_length;
@@ -420,7 +422,7 @@ void control_panel_keyboard_function(unsigned char key, int x, int y) {
 
 void control_panel_special_function(int key, int x, int y) {
     if (cpanel_mouse_mode != 3) {
-        monitor_window_special_function(key, x, y);
+        if (panel_other_special_key) panel_other_special_key(key, x, y);
         return;
     }
     const int before = slider_entry_cursor;

@@ -63,6 +63,10 @@ void control_panel_mouse_down_up(int button, int state, int x, int y);
 void control_panel_mouse_move(int x, int y);
 void control_panel_keyboard_function(unsigned char key, int x, int y);
 void control_panel_special_function(int key, int x, int y);
+// where the panel window's keys go while no slider is edited: the Command Window's keyboard, which
+// installs itself here; null drops them
+extern void (*panel_other_key)(unsigned char key, int x, int y);
+extern void (*panel_other_special_key)(int key, int x, int y);
 // snaps the panel window to its standard shape
 void fix_control_panel_aspect();
 // not offered here

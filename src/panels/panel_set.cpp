@@ -8,6 +8,7 @@
 #include "interact/editing.h"
 #include "interact/sketching.h"
 #include "panels/control_panel.h"
+#include "panels/edit_panel.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 
@@ -37,7 +38,7 @@ void panel_mode_enter_actions(int panel, int subpanel) {
         sketch_knot();
         view_title("Nodarium Sketch");
     } else if (panel == edit_panel) {
-        edit_start();
+        edit_panel_enter();
         view_title("Nodarium Edit");
     }
 }

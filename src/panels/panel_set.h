@@ -4,8 +4,6 @@
 // The panel itself need not be open: the switch is recorded either way.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the panel number named by name: digits keep *number (the caller stored the word's integer there), a
 // case-blind prefix of a panel keyword gives its number; 0 and a complaint for an unknown name
 int lookup_control_panel_name(const char* name, int* number);

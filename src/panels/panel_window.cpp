@@ -7,14 +7,14 @@
 
 #include "foundation/line_runner.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
+#include "graphics/text.h"
+#include "graphics/window_records.h"
 #include "panels/control_panel.h"
 #include "panels/panel_mouse.h"
 #include "panels/portals.h"
 #include "panels/toolkit.h"
-#include "shell/command_window.h"
 #include "graphics/graphics.h"
-#include "shell/startup.h"
-#include "shell/windows.h"
 
 namespace {
 BitmapFont panel_font = BitmapFont::helvetica_12;

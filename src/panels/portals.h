@@ -37,5 +37,3 @@ void drawArena();
 void addLight();
 // keeps a copy of the view window's current matrices
 void recordMatricesPortal();
-// registers `portal`
-void DISPATCH_Portal();

@@ -13,7 +13,7 @@
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "graphics/window_records.h"
 
 ButtonSourceFile* firstButtonSourceFile = nullptr;
@@ -185,10 +185,3 @@ void button(const std::string& first, const std::string& second, const std::stri
     add_source_reader_button(button_panel.c_str(), panel_value, panel_number, first.c_str(), second.c_str(), x,
                              button_line_y, width, 0, 0, 0, 7);
 }
-
-void add_source_reader_button(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    add_source_reader_button(words[1], reals[1], ints[0], words[2], words[3], reals[3], reals[4], reals[5],
-                             reals[6], ints[7], ints[8], npar);
-}
-
-void DISPATCH_source_buttons() { commandDispatch::addCallback("button", add_source_reader_button); }

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/registry.h"
-
 struct PanelObject;
 
 // one source-reader button: its id, flags, whether a click runs it, its command line and its widget
@@ -39,9 +37,7 @@ extern std::string button_panel;
 extern int button_line_y;
 extern bool button_after_section;
 
-// the handler and its worker
-void add_source_reader_button(char words[][command_word_size], int* ints, double* reals, unsigned char* types,
-                              int npar);
+// the worker of `button` (its handler is command/panels/source_button_commands.h)
 void add_source_reader_button(const char* panel, double value, int panel_number, const char* label,
                               const char* command, double x, double y, double w, double h, int flags, int subpanel,
                               int npar);
@@ -50,4 +46,3 @@ void button(const std::string& first, const std::string& second, const std::stri
 void add_ButtonSourceFile(const char* command, int flags, int number, PanelObject* object);
 // the click callback of every source-reader button
 void read_source_file_button(int number);
-void DISPATCH_source_buttons();

@@ -343,6 +343,11 @@ void reset_sliders2(int redraw) {
 
 void reset_sliders() { reset_sliders2(1); }
 
+namespace {
+// the pointer code below the panels tells of a changed slider value through the ground floor
+const bool sliders_hook_installed = (sliders_changed = reset_sliders, true);
+}  // namespace
+
 void set_control_panel_subpanel(int panel, int subpanel) {
     static unsigned showings = 0;
     const unsigned showing = ++showings;

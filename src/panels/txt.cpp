@@ -29,15 +29,20 @@
 #include "scene/stereo.h"
 #include "graphics/text.h"
 #include "graphics/window_records.h"
-#include "shell/events.h"
 #include "graphics/graphics.h"
-#include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 _txtString* txt_first = nullptr;
 _txtString* txt_last = nullptr;
 int txt_next_id = 0;
 _txtString* txt_popup = nullptr;
+
+namespace {
+const char* shown_popup_text() { return txt_popup ? txt_popup->s : nullptr; }
+// the view window's pointer code reaches the txt objects through the ground floor's overlay hooks
+const bool overlay_hooks_installed =
+    (view_overlay = {txt_mouse_up_down, txt_mouse_drag, txt_mouse_move, txtPopup, shown_popup_text}, true);
+}  // namespace
 
 int txt_hidden = 1;
 bool txt_have_buttons = false;
@@ -61,7 +66,6 @@ double txt_hspace = 5.0, txt_lineskip = 25.0, txt_depth = 0.05;
 int txt_align = 0;
 bool txt_fill = false, txt_select = false, txt_silent = false, txt_border = false, txt_clobber = false;
 char txtSpace = 0;
-bool txt_auto_hide = false;
 bool txt_dowker_show_xings = false;
 bool txt_use_next_ypos = false;
 double txt_next_ypos = 0;

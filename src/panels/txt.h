@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "foundation/registry.h"
+#include "foundation/ui_state.h"
 
 enum class BitmapFont;
 
@@ -90,7 +90,7 @@ extern double txt_hspace, txt_lineskip, txt_depth;
 extern int txt_align;                // 0 left, 1 right, 2 centred
 extern bool txt_fill, txt_select, txt_silent, txt_border, txt_clobber;
 extern char txtSpace;                // non-zero: this character becomes a blank in new texts
-extern bool txt_auto_hide;
+// (txt_auto_hide is in foundation/ui_state.h: the pointer code reads it)
 extern bool txt_dowker_show_xings;   // the Dowker code labels its crossings
 extern bool txt_use_next_ypos;
 extern double txt_next_ypos;
@@ -103,7 +103,7 @@ extern double txt_prev_x, txt_prev_width, txt_prev_y, txt_prev_yfrac;
 extern int txt_pressed_id;
 extern double txt_last_activity;
 // the in-view control panel
-// (enable_view_subwindows, the in-view panel switch, is the start-up module's: shell/startup.h)
+// (enable_view_subwindows, the in-view panel switch, is in foundation/ui_state.h)
 extern double cpanel_scale, cpanel_xoffset, cpanel_yoffset;
 extern int subwindow_whattodo;      // 0 nothing, 1 a widget took the press, 2 move, 3 scale
 // the Lk/Tw/Wr text of the hack option (txt_hack_size bytes once made)
@@ -179,7 +179,3 @@ void txt_render_finish();
 void txt_render_aux(_txtString* o);
 // draws the in-view control panel; with own_setup inside its own pixel projection
 void view_window_cpanel_command(bool own_setup);
-
-// the `txt` command
-void txt(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void DISPATCH_txt();

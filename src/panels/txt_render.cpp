@@ -18,7 +18,6 @@
 #include "graphics/text.h"
 #include "graphics/window_records.h"
 #include "graphics/graphics.h"
-#include "shell/startup.h"
 
 namespace {
 double txt_render_time = 0;

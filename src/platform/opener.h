@@ -10,3 +10,9 @@ int open_address(const char* address);
 // the same for a local file; a name that begins with '-' is passed as "./-…" so it cannot be an option.
 // xdg-open has no "open in the text editor" option: the file's own default application shows it.
 int open_local_file(const char* file);
+
+// set by `www nowarn` and `guipref WWW`; written back at exit
+extern bool www_no_warning;
+// body of `www`: one word an address (or "nowarn"); two words a local file ("demos:" FILE in the
+// home folder's demos)
+void www(const char* first, const char* second, int npar);

@@ -364,3 +364,7 @@ void showColours() {
     run_line("txt on");
     run_line("mode s");
 }
+
+void reset_multi_cylinder_radius() {
+    multi_cylinder_radius = 0;
+}

@@ -29,3 +29,6 @@ void set_variable_cylinder_radius(const char* word1, const char* word2, double r
 void DISPATCH_component_colours();
 // replaces the scene by a clickable chart of the database colours, built from command lines
 void showColours();
+
+// the reset: one cylinder radius for every component
+void reset_multi_cylinder_radius();

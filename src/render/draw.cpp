@@ -298,3 +298,35 @@ void draw_knot() {
     par_dirty = 0;
 }
 
+void reset_cbc_mode() {
+    cbc_mode_enabled = false;
+}
+
+void reset_drawing_mode() {
+    knot_drawing_mode = 1;
+}
+
+void reset_per_component_ncur_nseg() {
+    per_component_ncur_nseg = 0;
+}
+
+void reset_draw_symmetry() {
+    draw_symmetry_N = 0;
+}
+
+void reset_silhouette_edges() {
+    show_silhouette_edges = false;
+}
+
+void reset_minimum_deltaT() {
+    minimum_deltaT = -1.0;
+}
+
+void reset_head_of_knot() {
+    drawing_head_of_knot = false;
+}
+
+void reset_last_drawn_radii() {
+    radius_cylinder_last_draw_smooth = par_radius_cylinder_fat;
+    radius_cylinder_last_draw_cylinders = par_radius_cylinder_thin;
+}

@@ -138,3 +138,20 @@ void draw_knot_as_lines();
 void drawKnotShadow(int c);
 // the custom bead and cylinder colours' drawing
 void customBeadsCylsDraw();
+
+// the reset: the beads-and-cylinders colouring mode is off
+void reset_cbc_mode();
+// the reset: the knot is drawn as smooth tubes
+void reset_drawing_mode();
+// the reset: one curve and facet count for every component
+void reset_per_component_ncur_nseg();
+// the reset: no symmetry copies drawn
+void reset_draw_symmetry();
+// the reset with graphics: no silhouette edges
+void reset_silhouette_edges();
+// the reset with graphics: no lower bound on the frame time
+void reset_minimum_deltaT();
+// the reset: the head of the knot is not drawn
+void reset_head_of_knot();
+// the reset: the last drawn radii are the fat and thin cylinder parameters
+void reset_last_drawn_radii();

@@ -491,3 +491,7 @@ void redisplay_view_window2() {
     redisplay_view_window();
     current_projection_needs_update = 1;
 }
+
+void reset_graphics_panic() {
+    currently_having_a_graphics_panic = 0;
+}

@@ -89,3 +89,6 @@ int Nodarium_screenHeight(int n);
 // the second also asks for a new projection
 void redisplay_view_window();
 void redisplay_view_window2();
+
+// the reset: no graphics panic in progress
+void reset_graphics_panic();

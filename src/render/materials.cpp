@@ -683,3 +683,7 @@ void DISPATCH_surface() {
     commandDispatch::addCallback("zfunction,zfunc", zfunc_command);
     commandDispatch::addCallback("zbuffer,zbuff", zbuffer_command);
 }
+
+void reset_texture_alpha() {
+    texture_alpha = 1.0;
+}

@@ -77,3 +77,6 @@ void knotDrawingMode(char* buffer);
 
 // registers cmode, lmcolour, alpha, blend, backface, matrgb, mathsv, material, mode, smat, zfunc, zbuffer
 void DISPATCH_surface();
+
+// the reset with graphics: textures are opaque
+void reset_texture_alpha();

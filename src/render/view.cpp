@@ -663,3 +663,8 @@ void DISPATCH_view() {
     commandDispatch::addCallback("vpproject,vpp", vpproject_command);
     commandDispatch::addCallback("vpunproject,vpunp", vpunproject_command);
 }
+
+void reset_flying() {
+    flying = false;
+    flying_method = 1;
+}

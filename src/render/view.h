@@ -123,3 +123,6 @@ void fly_paths_location(double* out, double path[][3], int n, double t);
 
 // registers the view commands
 void DISPATCH_view();
+
+// the reset: no fly-through, its first method
+void reset_flying();

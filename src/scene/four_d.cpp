@@ -30,3 +30,11 @@ int extern_4d_surf = 0;
 
 // No four-dimensional knot can be made yet.
 void draw_4dknot() {}
+
+void reset_4d_time_step() {
+    tinc_mul_4d = 1.0;
+}
+
+void reset_4d_movie() {
+    movie_4d_active = 0;
+}

@@ -27,3 +27,8 @@ extern int drawing_mode_4d;
 extern int extern_4d_surf;
 // draws the current four-dimensional knot (the drawing bit 0x800); nothing until 4-D knots exist
 void draw_4dknot();
+
+// the reset: the 4-D time step is not scaled
+void reset_4d_time_step();
+// the reset: no 4-D movie
+void reset_4d_movie();

@@ -76,3 +76,16 @@ void normal_to_viewer() {
     double n[3] = {rotL[2], rotL[6], rotL[10]};
     pfun_normal(n);
 }
+
+void reset_label_offset() {
+    for (double& v : label_offset) v = 0.0;
+}
+
+void reset_specials_switches() {
+    vwt_string_blank = false;
+    trigger_alpha_on_colour = false;
+}
+
+void reset_clip_plane() {
+    clip_plane_on = 0;
+}

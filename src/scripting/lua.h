@@ -26,5 +26,4 @@ int lua_Keyboard(const char* key_name, int modifiers, int x, int y);
 // the script's draw hook: the knot drawing calls it with (0, -1) before the smooth tubes and (0, c)
 // before each component c; null when no script hooks in
 extern void (*drawCallbackLua)(int what, int component);
-// the Lua panel's widgets, made once; none yet
-void add_Lua_panel_objects();
+// (the Lua panel's widgets are the panels' own: panels/lua_panel.h)

@@ -10,5 +10,4 @@ extern int query_procomp;
 // maps the channels onto the twist, the tube radius and the starting hue, at the start of a frame;
 // no channel can be read yet
 void set_parameters_ProComp();
-// the biofeedback panel's widgets, made once; none yet
-void add_procomp_panel();
+// (the biofeedback panel's widgets are the panels' own: panels/procomp_panel.h)

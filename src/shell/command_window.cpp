@@ -13,7 +13,7 @@
 #include "graphics/text.h"
 #include "panels/control_panel.h"
 #include "render/view.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 
 char text_vector[console_ring_lines][console_line_bytes];

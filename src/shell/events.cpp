@@ -31,7 +31,6 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 
-double if_cond_T0 = 0.0;
 double Tmax = 0.0;
 int tfunc_pending_count = 0, tfunc_run_count = 0, tfunc_late_count = 0;
 int tfunc_fired = 0;
@@ -78,11 +77,15 @@ void make_table() {
 
 void print(const char* text) { output_it(text); }
 
+}  // namespace
+
 std::string time_text(double seconds) {
     char buffer[260];
     get_time_period(buffer, sizeof buffer, seconds);
     return buffer;
 }
+
+namespace {
 
 void report_ignoring(const TimerEvent& e) {
     snprintf(output_buffer, sizeof output_buffer, "ignoring tfunction `%s'\n", e.command.c_str());
@@ -132,11 +135,15 @@ int arm(double seconds, const std::string& command, int priority, bool repeat, d
     return slot->ID;
 }
 
+}  // namespace
+
 bool time_word(const char* word, double& seconds) {
     seconds = 0;
     if (!word[0] || isalpha(static_cast<unsigned char>(word[0])) || strncmp(word, "-i", 2) == 0) return true;
     return timeInSeconds(std::string(word), seconds);
 }
+
+namespace {
 
 bool is_integer(const char* word) {
     if (!word[0]) return false;
@@ -409,13 +416,6 @@ void timer_function_callback(int slot) {
     }
 }
 
-void tfunction_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (!doing_graphics) return;
-    double seconds = 0, minimum = 0, maximum = 0;
-    if (!time_word(words[1], seconds) || !time_word(words[5], minimum) || !time_word(words[6], maximum)) return;
-    set_timer_function_command(words[1], seconds, words[2], ints[1], ints[2], words[4], minimum, maximum, npar);
-}
-
 // --- demos
 
 int choose_demo_randomly() {
@@ -593,76 +593,3 @@ void set_mild_interrupt_file(int report, const char* name, int number, int npar)
     }
 }
 
-namespace {
-void demo_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    run_demo(words, ints, reals, npar);
-}
-
-void tmax_command(char[][command_word_size], int*, double* reals, unsigned char*, int) { set_Tmax(reals[0]); }
-
-void timer_handler(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    const char* w1 = words[1];
-    const double now = elapsed_T();
-    auto line = [](const std::string& text) { output_long_text(text); };
-    if (npar == 0) {
-        line(time_text(now - timer_start_T) + "\n");
-    } else if (strcmp(w1, "start") == 0) {
-        if (npar == 1) timer_start_T = if_cond_T0 = now;
-        else startTimer(words[2]);
-    } else if (strcmp(w1, "list") == 0) {
-        listTimers();
-    } else if (strcmp(w1, "reset") == 0) {
-        resetTimers();
-    } else if (strcmp(w1, "stop") == 0) {
-        timer_stop_T = now;
-    } else if (scom(w1, "print")) {
-        line(time_text(timer_stop_T - timer_start_T));
-    } else if (strcmp(w1, "check") == 0) {
-        if (npar == 1) line(time_text(now - timer_start_T) + "\n");
-        else checkTimer(words[2], npar >= 3 ? words[3][0] : 'a');
-    } else if (strcmp(w1, "write") == 0) {
-        timer_command("write", words[2], nullptr, 1);
-    } else if (strcmp(w1, "saved") == 0 || strcmp(w1, "loaded") == 0) {
-        const bool saved = strcmp(w1, "saved") == 0;
-        const double when = saved ? timer_last_time_saved : timer_last_time_loaded;
-        if (when <= 0) line(saved ? "nothing has been saved\n" : "nothing has been loaded\n");
-        else line(time_text(now - when) + (saved ? " since something saved\n" : " since something loaded\n"));
-    } else if (strcmp(w1, "run") == 0) {
-        line(time_text(now) + " Nodarium run time\n");
-    } else if (strcmp(w1, "die") == 0) {
-        const double limit = atof(words[2]);
-        if (now - timer_start_T > limit) {
-            output_it("ooops! gotta go...");
-            char l1[] = "echo -f", l2[] = "nap 2", l3[] = "exit f";
-            run_line(l1);
-            run_line(l2);
-            run_line(l3);
-        } else {
-            snprintf(output_buffer, sizeof output_buffer, "i still got %f seconds left!  HA!\n",
-                     limit - (now - timer_start_T));
-            output_it(output_buffer);
-        }
-    } else if (strcmp(w1, "now") == 0) {
-        const double t =
-            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        snprintf(output_buffer, sizeof output_buffer, "%f\n", t);
-        output_it(output_buffer);
-    } else {
-        complain("!unknown option `%s'", w1);
-    }
-}
-
-void minterrupt_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    set_mild_interrupt_file(1, words[1], ints[1], npar);
-}
-}  // namespace
-
-void DISPATCH_events() {
-    commandDispatch::addCallback("demo", demo_command);
-    commandDispatch::addCallback("tfunction,tfunc,tfun", tfunction_command);
-    commandDispatch::addCallback("tmax", tmax_command);
-    commandDispatch::addCallback("timer", timer_handler);
-    commandDispatch::addCallback("minterrupt", minterrupt_command);
-    commandDispatch::addCallback("fullscreen,full", fullscreen_command);
-    commandDispatch::addCallback("bindkey,bind", bindkey_command);
-}

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 
-// program-clock seconds of the time mark set by `timer` without a timer name; the `if` keyword T
-// counts from it
-extern double if_cond_T0;
+// (if_cond_T0, the time mark of `timer` that the `if` keyword T counts from, is in foundation/run_flags.h)
 // program-clock seconds of the deadline the `tmax` command stores; the `if` keyword Tmax reads it
 extern double Tmax;
 // the number of timer-function slots
@@ -84,8 +83,6 @@ int arm_timer_function(double seconds, const char* command, int priority);
 // the window system's timer callback: runs the slot's command and frees the slot
 void timer_function_callback(int slot);
 
-// handler of `tfunction`, `tfunc`, `tfun`: TIME LINE [PRIORITY]
-void tfunction_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the demo machinery: a random eligible sequence (-1 after a complaint when none can be drawn, 0
 // without sequences), the exhibit log (start or end report), the `demo` command's body
 int choose_demo_randomly();
@@ -98,6 +95,7 @@ void set_exhibit_interrupt_action(const char* line, int n);
 void set_exhibit_restart_action(const char* line, int n, double delay, double interval);
 // `minterrupt`: the file and number, reported when report is not 0
 void set_mild_interrupt_file(int report, const char* name, int number, int npar);
-
-// registers "demo", "tfunction,tfunc,tfun", "tmax", "timer", "minterrupt", "fullscreen,full", "bindkey,bind"
-void DISPATCH_events();
+// a time period as the timers print it
+std::string time_text(double seconds);
+// the seconds of a time word: 0 for none, a word that starts with a letter or "-i"; false when it is no time
+bool time_word(const char* word, double& seconds);

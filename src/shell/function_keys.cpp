@@ -14,7 +14,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 FunctionKey fkeys[48];
 int be_silent_when_processing = 0;
@@ -170,6 +170,6 @@ void set_function_key(int first, int second, int third, char words[][command_wor
     f.definition = strdup(definition.c_str());
 }
 
-void func_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    set_function_key(ints[0], ints[1], ints[2], words, npar);
+void reset_function_keys() {
+    be_silent_when_processing = 0;
 }

@@ -27,5 +27,6 @@ void init_function_keys();
 void print_function_defs(int bank_offset, int key, int mode);
 // the body of `func`: first, second, third the integer values of the first three argument words
 void set_function_key(int first, int second, int third, char words[][command_word_size], int npar);
-// handler of `func`, `function` (registered with the goodies)
-void func_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+
+// the reset: the function keys speak while processing
+void reset_function_keys();

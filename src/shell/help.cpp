@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "foundation/line_runner.h"
-#include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -353,3 +352,7 @@ void help_command(char words[][command_word_size], int* ints, double*, unsigned 
 }
 
 void DISPATCH_help() { commandDispatch::addCallback("help", help_command); }
+
+void reset_help_keys() {
+    help_handoff_special_key = false;
+}

@@ -49,3 +49,6 @@ void drawHelpText(double x, double y, double z, const char* text);
 void help_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // registers "help"
 void DISPATCH_help();
+
+// the reset with graphics: special keys are not handed to the help
+void reset_help_keys();

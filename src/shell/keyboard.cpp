@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "foundation/line_runner.h"
-#include "command/memo.h"
+#include "shell/memo.h"
 #include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"
 #include "panels/control_panel.h"
+#include "panels/panel_mouse.h"
 #include "platform/clipboard.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"
@@ -25,7 +26,7 @@
 #include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/startup.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 
 char InputLine[input_line_bytes];
@@ -240,6 +241,13 @@ void monitor_window_special_function(int key, int x, int y) {
     }
 }
 
+namespace {
+// the panel window hands the keys it does not use to the Command Window's keyboard
+const bool panel_keys_installed =
+    (panel_other_key = monitor_window_keyboard_function, panel_other_special_key = monitor_window_special_function,
+     true);
+}  // namespace
+
 // the other view-window keys belong to direct manipulation
 void view_window_keyboard_down_function(unsigned char key, int x, int y) {
     if (key == 27) monitor_window_keyboard_function(27, x, y);
@@ -343,12 +351,4 @@ void return_from_fullscreen() {
         graphics().post_redisplay();
     }
     resize_window(0, "nop", 827, 827, 5, 5, 0, 4);
-}
-
-void bindkey_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    bindkey(words[1], words[2], npar);
-}
-
-void fullscreen_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    fullScreen(words[1]);
 }

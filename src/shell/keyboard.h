@@ -2,8 +2,6 @@
 // windows, the view window's keys, key bindings for exhibits, and the full-screen toggle.
 #pragma once
 
-#include "foundation/registry.h"
-
 // bytes of the typed line and of a history slot (at most 101 characters)
 constexpr int input_line_bytes = 102;
 // history slots
@@ -40,6 +38,3 @@ void fullScreen(const char* word);
 // the standard view-window size, 827 by 827 at 5, 5
 void return_from_fullscreen();
 
-// handlers of `bindkey`, `bind` and of `fullscreen`, `full`
-void bindkey_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void fullscreen_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

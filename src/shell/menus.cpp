@@ -9,15 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "command/decoder.h"
 #include "foundation/line_runner.h"
-#include "command/preferences.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "invariants/proximity_map.h"
+#include "platform/opener.h"
 #include "panels/control_panel.h"
 #include "scripting/links.h"
 #include "graphics/graphics.h"
@@ -94,8 +93,9 @@ void layout_menu(int value) {
 
 void colour_menu(int value) {
     if (value < 0 || value >= static_cast<int>(colour_scheme_lines.size())) return;
-    snprintf(input_line, sizeof input_line, "%s", colour_scheme_lines[value].c_str());
-    run_line(input_line);
+    char line[input_line_size];
+    snprintf(line, sizeof line, "%s", colour_scheme_lines[value].c_str());
+    run_line(line);
 }
 
 void panel_menu(int value) {
@@ -340,12 +340,10 @@ void do_extra_stuff_from_menu(int n) {
     run_line("tangle I");
 }
 
-void menu_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
+void register_companion(const char* name) {
     for (Companion& c : companions) {
-        if (strcmp(words[1], c.name) != 0) continue;
+        if (strcmp(name, c.name) != 0) continue;
         c.available = true;
         companion_count++;
     }
 }
-
-void DISPATCH_menu() { commandDispatch::addCallback("menu", menu_command); }

@@ -2,8 +2,6 @@
 // pages, starter files from templates, and the companion applications of the Extras submenu.
 #pragma once
 
-#include "foundation/registry.h"
-
 // builds the menus once (with graphics, outside exhibit mode, when the panel or the Command Window is open)
 void setup_menus();
 // adds an entry to the colour-scheme submenu; the 21st is refused
@@ -19,8 +17,5 @@ void set_time_increment();
 void set_hooke_constant();
 void set_charge_constant();
 void do_extra_stuff_from_menu(int n);
-
-// handler of `menu`: registers a companion application by name
-void menu_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "menu"
-void DISPATCH_menu();
+// the body of `menu`: the companion application of that name is registered (each time it is named)
+void register_companion(const char* name);

@@ -31,9 +31,7 @@
 char* idle_function_command = nullptr;
 char* idle_function_command_copy = nullptr;
 bool idle_refresh = true;
-int fps_count = 0;
 bool drawControlPanel_idle = true;
-int nodarium_mode = 0;
 bool reshape_replaced = false;
 bool lookat_changed = false;
 bool passive_motion_installed = false;
@@ -59,9 +57,10 @@ void print_debug(const char* format, const char* text) {
 }
 }  // namespace
 
-void set_nodarium_mode(int n) {
+namespace {
+// the view window's callbacks of mode n (the mode number is already recorded)
+void switch_mode_callbacks(int n) {
     select_view_window();
-    nodarium_mode = n;
     // the callbacks belong to the view window: without it there is nothing to switch
     if (!view_window_ready()) return;
     GraphicsServices& g = graphics();
@@ -165,6 +164,10 @@ void set_nodarium_mode(int n) {
         break;
     }
 }
+}  // namespace
+
+// the mode switch of the ground floor reaches the windows through this hook, like the decoder's road
+const bool mode_callbacks_installed = (install_mode_callbacks = switch_mode_callbacks, true);
 
 void idle_function() {
     if (!idle_function_command) return;
@@ -225,19 +228,6 @@ void gumby(const char* text) { print_debug("gumby1022: %s\n", text); }
 
 void cocoaIdleFunc(void (*)()) {}
 
-void idle_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar >= 1 && strcmp(words[1], "-cpi") == 0) {
-        if (npar >= 2) drawControlPanel_idle = ints[1] != 0;
-        output_it("draw control panel idle set to ");
-        output_it(drawControlPanel_idle ? "on\n" : "off\n");
-        return;
-    }
-    if (npar >= 1 && strcmp(words[1], "runloop") == 0) {
-        cocoaTest(ints[1]);
-        return;
-    }
-    set_idle_function(npar >= 1 ? words[1] : "", npar);
+void reset_modes() {
+    drawControlPanel_idle = true;
 }
-
-// The mouse commands join this list as they are built.
-void DISPATCH_mouse() { commandDispatch::addCallback("idle,idlefunc", idle_command); }

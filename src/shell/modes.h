@@ -2,7 +2,7 @@
 // sketches, relaxes, browses a zoo or works a tangle tool, and the idle command of mode 0.
 #pragma once
 
-#include "foundation/registry.h"
+#include "foundation/ui_state.h"
 
 // the idle command line run at every idle turn in program mode 0, or null when none is set
 extern char* idle_function_command;
@@ -10,12 +10,9 @@ extern char* idle_function_command;
 extern char* idle_function_command_copy;
 // after each idle command, redisplay the view window when the knot is dirty
 extern bool idle_refresh;
-// frame counter of the frames-per-second display
-extern int fps_count;
 // the synchronous relaxation redraws the control panel before it starts; reset sets it again
 extern bool drawControlPanel_idle;
-// the program mode; 0 is the normal mode
-extern int nodarium_mode;
+// (nodarium_mode, set_nodarium_mode and fps_count are in foundation/ui_state.h)
 // a mode installed its own reshape callback: the next switch calls the standard one once
 extern bool reshape_replaced;
 // a mode changed the look-at: the next switch restores the default one
@@ -25,8 +22,6 @@ extern bool passive_motion_installed;
 // the callback behind the y-flipping passive-motion wrapper, or null
 extern void (*passive_motion_target)(int x, int y);
 
-// switches the program mode and the view window's callbacks with it
-void set_nodarium_mode(int n);
 // the idle callback of mode 0: runs the idle command, then redisplays a dirty knot when idle_refresh
 void idle_function();
 // with graphics sets or (no argument, or a prefix of NULL, none or null) clears the idle command;
@@ -50,7 +45,5 @@ void cocoaTest(int n);
 void gumby(const char* text);
 void cocoaIdleFunc(void (*)());
 
-// handler of `idle`, `idlefunc`
-void idle_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers the mouse module's commands: "idle,idlefunc"
-void DISPATCH_mouse();
+// the reset: the synchronous relaxation redraws the control panel again
+void reset_modes();

@@ -7,6 +7,11 @@
 #include <cstring>
 
 #include "command/aliases.h"
+#include "command/construct/construct_commands.h"
+#include "command/construct/homeomorphisms_commands.h"
+#include "command/construct/modify_commands.h"
+#include "command/construct/transform_commands.h"
+#include "command/construct/warp_commands.h"
 #include "command/control.h"
 #include "command/decoder.h"
 #include "command/dynamics/energy_commands.h"
@@ -17,14 +22,27 @@
 #include "command/files/io_commands.h"
 #include "command/files/table_commands.h"
 #include "command/files/zoos_commands.h"
+#include "command/foundation/version_commands.h"
 #include "command/frames.h"
+#include "command/interact/editing_commands.h"
+#include "command/interact/selection_commands.h"
+#include "command/interact/sketching_commands.h"
+#include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
+#include "command/panels/history_commands.h"
+#include "command/panels/panel_commands.h"
+#include "command/panels/portal_commands.h"
+#include "command/panels/source_button_commands.h"
+#include "command/panels/txt_commands.h"
+#include "command/scripting/speech_commands.h"
 #include "command/scripts.h"
-#include "command/construct/construct_commands.h"
-#include "command/construct/homeomorphisms_commands.h"
-#include "command/construct/modify_commands.h"
-#include "command/construct/transform_commands.h"
-#include "command/construct/warp_commands.h"
+#include "command/shell/events_commands.h"
+#include "command/shell/memo_commands.h"
+#include "command/shell/menus_commands.h"
+#include "command/shell/modes_commands.h"
+#include "command/shell/reset_commands.h"
+#include "command/shell/startup_commands.h"
+#include "command/shell/windows_commands.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
 #include "construct/torus.h"
@@ -46,6 +64,7 @@
 #include "foundation/registry.h"
 #include "foundation/relaxation_hooks.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "graphics/window_records.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
@@ -60,6 +79,8 @@
 #include "model/component_hues.h"
 #include "model/knot_metadata.h"
 #include "panels/control_panel.h"
+#include "panels/history.h"
+#include "panels/panel_definitions.h"
 #include "panels/panel_set.h"
 #include "panels/txt.h"
 #include "render/arrows.h"
@@ -105,7 +126,6 @@
 
 // Every module registers its own commands; this is the one place that names them all.
 void DISPATCH_FilamentOps();
-void DISPATCH_Testing();
 void DISPATCH_admin();
 void DISPATCH_beads_comps();
 void DISPATCH_calc();
@@ -117,41 +137,29 @@ void DISPATCH_construct_transform();
 void DISPATCH_control();
 void DISPATCH_data();
 void DISPATCH_edgeOPS();
-void DISPATCH_example();
 void DISPATCH_frame();
 void DISPATCH_geometry();
-void DISPATCH_goodies();
 void DISPATCH_home();
 void DISPATCH_homeomorphisms();
 void DISPATCH_modify();
 void DISPATCH_graph();
 void DISPATCH_info();
-void DISPATCH_initND();
 void DISPATCH_internal_knots();
 void DISPATCH_io();
 void DISPATCH_meta();
 void DISPATCH_old_construct();
 void DISPATCH_parameters();
-void DISPATCH_play();
 void DISPATCH_pots();
 void DISPATCH_refine();
 void DISPATCH_scripts();
 void DISPATCH_split();
 void DISPATCH_util();
-void DISPATCH_events();
-void DISPATCH_window();
-void DISPATCH_menu();
 void DISPATCH_help();
-void DISPATCH_mouse();
-void DISPATCH_version();
 
-void DISPATCH_panel();
 void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
-void DISPATCH_source_buttons();
 void DISPATCH_stats();
-void DISPATCH_Portal();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -229,6 +237,9 @@ const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
 
 // The one list of modules, in the program's registration order; modules join it as they are built.
 void commandDispatch::addDispatches() {
+    // the trackball tells the knot history when a drag of the view ended; two panel buttons reach the windows
+    view_drag_ended = history_update_current;
+    window_button_actions = {provide_help, [] { set_pixel_aspect_ratio(1, 1, 2); }};
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();
@@ -311,222 +322,231 @@ void commandDispatch::addDispatches() {
     addCallback("cdclear", clearKounts);
 }
 
-// The order is load-bearing: the named parameters are re-initialised late, the background and the
-// view are derived from them afterwards, and the user's own alias runs last.
-void reset_parameters_and_stuff(const char* option) {
-    internalEnabled = true;
-    save_rmasses = false;
-    cbc_mode_enabled = false;
-    for (double& v : label_offset) v = 0.0;
-    show_dt = true;
-    show_lktwwr = false;
-    if (option_is(option, "keepview")) {
-        reset_keeps_view = true;
-        printf("not allowing change of view parameters in reset\n");
-        fflush(stdout);
-        return;
-    }
-    CommonUtilities::reset();
-    celtic_init();
-    tangle_padding = 0;
-    resetTimers();
-    initInternalKnots();
-    drawControlPanel_idle = true;
-    bad_input_lines = 0;
-    flying = false;
-    flying_method = 1;
-    fps_count = 0;
-    if (option_is(option, "sliders")) {
-        reset_sliders();
-        refreshWindow(1);
-        return;
-    }
-    delete tangleHolderForDisplay;
-    tangleHolderForDisplay = nullptr;
-    reset_construction_parameters();
-    resetAliases();
-    swirl_axis[0] = 0.0;
-    swirl_axis[1] = 1.0;
-    swirl_axis[2] = 0.0;
-    vwt_string_blank = false;
-    angle_units = 1.0;
-    tinc_mul_4d = 1.0;
-    trigger_alpha_on_colour = false;
-    compute_xings_allocate(0);
-    be_silent_when_processing = 0;
-    set_opengl_option("reset", "", 0, 0, 0.0, 0.0, 1);
-    xing_projection = 4;
-    xing_projection2 = 2;
-    alphabetic_dt = false;
-    qmap_init_parameters();
+namespace {
+// when a stage runs: in every run, only with graphics, or only without
+enum class When { always, graphics, no_graphics };
+
+// One stage of the reset. A module's stage resets it; an option stage reads the option word and returns
+// false when the reset ends there.
+struct ResetStage {
+    When when;
+    void (*run)();
+    bool (*option_stage)(const char* option) = nullptr;
+};
+
+// "keepview": later resets leave the view; this one ends here
+bool keepview_ends_reset(const char* option) {
+    if (!option_is(option, "keepview")) return true;
+    reset_keeps_view = true;
+    printf("not allowing change of view parameters in reset\n");
+    fflush(stdout);
+    return false;
+}
+
+// "sliders": the panel re-reads its sliders, and that is all
+bool sliders_end_reset(const char* option) {
+    if (!option_is(option, "sliders")) return true;
+    reset_sliders();
+    refreshWindow(1);
+    return false;
+}
+
+// "all" and "dclean" clear the knot too
+bool clear_knot_when_asked(const char* option) {
     if (option_is(option, "all") || option_is(option, "dclean")) {
         delete_knot_component(0, "all", 1);
-        free(temporary_path);
-        temporary_path = nullptr;
+        reset_temporary_path();
     }
-    free(knot_name);
-    knot_name = nullptr;
+    return true;
+}
 
-    // quiet until the named parameters are initialised again
-    par_silent = 1;
-    reset_braid();
-    currently_having_a_graphics_panic = 0;
-    modify_init();
-    if (doing_graphics) control_panel_command("on", "", "", "", 0, 0, 0, 0.0, 1);
-    rotate("identity", 0.0, 1);
-    knot_drawing_mode = 1;
-    set_RGB_Colour_mode(2, 0, 0.0, 0.0, 0.0, 1);
-    multi_cylinder_radius = 0;
-    per_component_ncur_nseg = 0;
-    number_of_tangle_holders = 0;
-    dna_loop_flag = 0;
-    dna_loop_type = 0;
-    until_limits_reset();
-    set_sense_of_rotation("reset", " ", 1);
-    reset_StL();
-    magnet_on = 0;
-    data_record_averages = false;
-    rmasses_on = 0;
-    rmasses_jitter = 0;
-    if (number_of_beads >= 2) set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
-    draw_symmetry_N = 0;
-    set_torus_cos_sin_function(0);
-    rational_knot_value[0] = rational_knot_value[1] = 0;
-    utility_sphere_init();
-
-    // the filled-polygon options, the per-bead colours and the radial function belong to the knot's
-    // look, which exporters draw without graphics too: a reset clears them in every run
-    resetTess();
-    init_surface_colours(true);
-    surface_properties_init();
-
-    if (doing_graphics) {
-        show_silhouette_edges = false;
-        blink();
-        bptriad_init();
-        trackmouse_reset();
-        set_cursor(0, 1);
-        dla_init(false);
-
-        help_handoff_special_key = false;
-        field_init();
-        plot_init();
-        movieInit();
-        map_init_pair();
-        zooInit();
-        accbuffer_reset();
-
-        dna_drawmode = 1;
-        manipulating = 0;
-        minimum_deltaT = -1.0;
-        reset_selections();
-        acquired_bead = -1;
-        reset_tfuncs(0, true);
-        reset_procomp();
-        reset_wavefronts();
-
-        set_default_display_func("reset", 0, 0, 0, 1);
-        enable_auto_splitting_after_sketching = 1;
-
-        reset_view_window_callbacks();
-        idleFunc(nullptr);
-        clip_plane_on = 0;
-        texture_alpha = 1.0;
-        run_line("vport map 1 0");
-        if (!reset_keeps_view) {
-            set_view_window_viewport(view_window_width, view_window_height);
-            reset_stereo_camera(view_window_width, view_window_height);
-        }
-
-        set_drawing_functions("normal");
-        set_blending_function("off", " ", 1);
-        set_back_face(0, 1);
-        set_depth_buffer_test(1, 1);
-        set_clear_function(0, "zf", 4, 1);
-        set_buffering_mode(1);
-        set_surfaces();
-
-        new_set_material_rgb("bead", 1.0, 1.0, 1.0, "s", 5);
-        new_set_material_rgb("knot", 0.0, 0.0, 0.0, "e", 5);
-        new_set_material_rgb("s", 0.0, 0.0, 0.0, "e", 5);
-    } else {
-        set_drawing_functions("nothing");
-    }
-
-    reading_not_interrupted = 1;
-    set_break_up_function(1);
-    set_special_mode("", "", 0);
-    reset_specials();
-    init_PostScript_options();
-    set_idle_function("", 0);
-    initialize_dynamics();
-
-    set_drawing_mode_4d("s", "", 1);
-    set_4dknots_axes(0, 0, 3, 3);
-    set_4dknots_axes(1, 1, 2, 3);
-    set_4dknots_axes(2, 2, 3, 3);
-    set_4d_3d_projection_mode(0, "persp", 1);
-    set_4d_display_options("axes", "x", "y", "z", "w", 5);
-    movie_4d_active = 0;
-
-    init_3d_display_options(anaglyph_drawing);
-    init_orientation_arrows();
-    init_view_window_texts();
-    set_non_proportional_scaling(permanent_nonprop_scale[0], permanent_nonprop_scale[1],
-                                 permanent_nonprop_scale[2], 3);
-    init_sketching_parameters();
-    reset_frame_actions();
-    run_line("colour init");
-    drawing_head_of_knot = false;
-    set_shademodel("", 0);
-
-    // panic and die-upon-complaint are the user's safety settings: they outlive the reset
-    const int kept_panic = par_panic;
-    const int kept_die_upon_complaint = par_die_upon_complaint;
-    initialize_parameters();
-    // the counts describe the knot, which a plain reset keeps
-    par_nbeads = number_of_beads;
-    par_ncomps = number_of_components;
-    if (doing_graphics) set_gl_clear_colour(par_back);
-    initialize_cos_sin_cyl();
-    txt_init();
-    if (current_control_panel == 16384 && current_control_subpanel != 1) par_tangle_1star_offset = 6.0;
-    int background;
-    if (drawing_in_stereo || anaglyph_drawing || vj_mode) {
-        default_par_back = 0;
-        background = 0;
-    } else {
-        background = default_par_back;
-    }
-    par_panic = kept_panic;
-    par_die_upon_complaint = kept_die_upon_complaint;
-    radius_cylinder_last_draw_smooth = par_radius_cylinder_fat;
-    radius_cylinder_last_draw_cylinders = par_radius_cylinder_thin;
-    par_back = background;
-
-    if (doing_graphics) {
-        set_clear_colour_view_window(par_back);
-        if (!reset_keeps_view) {
-            set_perspective(1, par_fovy, par_viewing_distance - 7.0, par_viewing_distance + 20.0, 3, nullptr,
-                            nullptr, nullptr);
-            set_lookat(0, 0, 0, 0, 0, 0, 0, 0);
-        }
-        autocolour_it();
-        set_lighting_properties("reset", " ", 0, 0, 0.0, 0.0, 0.0, 0.0, 1);
-        glsl_off();
-        reset_lighting_and_texturing();
-    }
-
+// "clean" and "dclean" take the dirt as seen: the reset itself is no change of the scene
+bool clean_when_asked(const char* option) {
     if (option_is(option, "clean") || option_is(option, "dclean")) {
         check_for_dirt();
-        // the reset itself is no change of the scene
         par_dirty = 0;
     }
-    running_simulation = 0;
-    reset_sliders();
+    return true;
+}
 
-    // the user's own reset runs silenced; without one there is nothing to run and nothing to complain of
+// the user's own reset runs silenced; without one there is nothing to run and nothing to complain of
+void run_user_reset() {
     par_silent = 1;
     if (aliasTable.exists(".user-reset")) run_line(".user-reset");
     par_silent = 0;
+}
+
+// The order is load-bearing: the named parameters are re-initialised late, the background and the
+// view are derived from them afterwards, and the user's own alias runs last.
+constexpr When always = When::always, graphics = When::graphics, no_graphics = When::no_graphics;
+const ResetStage reset_stages[] = {
+    {always, reset_internal_knots},           // the internal knot store is enabled
+    {always, reset_mass_saving},              // the relaxation saves no masses
+    {always, reset_cbc_mode},                 // no beads-and-cylinders colouring mode
+    {always, reset_label_offset},             // labels at their places
+    {always, reset_crossing_display},         // the Dowker code shown, Lk/Tw/Wr not
+    {always, nullptr, keepview_ends_reset},   // "keepview" ends here
+    {always, CommonUtilities::reset},         // every registered module reset
+    {always, celtic_init},                    // the Celtic workbench
+    {always, reset_tangle_padding},           // no tangle padding
+    {always, resetTimers},                    // no timers
+    {always, initInternalKnots},              // the internal knot store emptied
+    {always, reset_modes},                    // the control panel redrawn by the synchronous relaxation
+    {always, reset_decoder},                  // no bad input lines counted
+    {always, reset_flying},                   // no fly-through
+    {always, reset_fps_count},                // the frame count starts again
+    {always, nullptr, sliders_end_reset},     // "sliders" ends here
+    {always, reset_tangle_holder_display},    // no tangle holder on display
+    {always, reset_construction_parameters},  // the constructions' settings
+    {always, resetAliases},                   // the aliases of start-up
+    {always, reset_swirl_axis},               // the swirl about y
+    {always, reset_specials_switches},        // view-window text blanks kept, no alpha from colours
+    {always, reset_angle_units},              // degrees
+    {always, reset_4d_time_step},             // the 4-D time step unscaled
+    {always, [] { compute_xings_allocate(0); }},  // the crossing table freed
+    {always, reset_function_keys},            // the function keys speak while processing
+    {always, [] { set_opengl_option("reset", "", 0, 0, 0.0, 0.0, 1); }},  // the OpenGL options
+    {always, reset_crossing_projection},      // crossings along z then y, numeric Dowker code
+    {always, qmap_init_parameters},           // the quadrilateral-map export
+    {always, nullptr, clear_knot_when_asked}, // "all", "dclean": the knot goes
+    {always, reset_knot_name},                // the knot has no name
+    {always, reset_quiet},                    // quiet until the parameters are initialised again
+    {always, reset_braid},                    // the braid construction
+    {always, reset_graphics_panic},           // no graphics panic
+    {always, modify_init},                    // the modifications
+    {graphics, [] { control_panel_command("on", "", "", "", 0, 0, 0, 0.0, 1); }},  // the control panel on
+    {always, [] { rotate("identity", 0.0, 1); }},     // the view unrotated
+    {always, reset_drawing_mode},             // smooth tubes
+    {always, [] { set_RGB_Colour_mode(2, 0, 0.0, 0.0, 0.0, 1); }},  // the colour mode
+    {always, reset_multi_cylinder_radius},    // one cylinder radius for all components
+    {always, reset_per_component_ncur_nseg},  // one curve and facet count for all components
+    {always, reset_tangle_holder_count},      // no tangle holders
+    {always, reset_dna_loop},                 // no DNA loop
+    {always, until_limits_reset},             // the limits of `until`
+    {always, [] { set_sense_of_rotation("reset", " ", 1); }},  // the sense of rotation
+    {always, reset_StL},                      // the STL export
+    {always, reset_magnet},                   // the magnet off
+    {always, reset_data_recording},           // no averages recorded
+    {always, reset_masses},                   // no relaxation masses, unit bead masses
+    {always, reset_draw_symmetry},            // no symmetry copies
+    {always, [] { set_torus_cos_sin_function(0); }},  // the torus knots' plain cos and sin
+    {always, reset_rational_knot_value},      // no rational knot value
+    {always, utility_sphere_init},            // the utility sphere
+    // the filled-polygon options, the per-bead colours and the radial function belong to the knot's
+    // look, which exporters draw without graphics too: a reset clears them in every run
+    {always, resetTess},                      // the filled-polygon options
+    {always, [] { init_surface_colours(true); }},  // the per-bead colours
+    {always, surface_properties_init},        // the radial function
+    {graphics, reset_silhouette_edges},       // no silhouette edges
+    {graphics, blink},                        // the blinking
+    {graphics, bptriad_init},                 // the bead triads
+    {graphics, trackmouse_reset},             // the trackball
+    {graphics, [] { set_cursor(0, 1); }},     // the cursor
+    {graphics, [] { dla_init(false); }},      // the aggregation workbench
+    {graphics, reset_help_keys},              // no special keys handed to the help
+    {graphics, field_init},                   // the field workbench
+    {graphics, plot_init},                    // the plots
+    {graphics, movieInit},                    // the movie export
+    {graphics, map_init_pair},                // the proximity-map pair
+    {graphics, zooInit},                      // the zoos
+    {graphics, accbuffer_reset},              // the accumulation buffer
+    {graphics, reset_dna_drawmode},           // the DNA drawing mode
+    {graphics, reset_manipulating},           // no manipulation
+    {graphics, reset_minimum_deltaT},         // no lower bound on the frame time
+    {graphics, reset_selections},             // no selections
+    {graphics, reset_acquired_bead},          // no bead acquired
+    {graphics, [] { reset_tfuncs(0, true); }},  // the timer functions
+    {graphics, reset_procomp},                // biofeedback
+    {graphics, reset_wavefronts},             // the wave workbench
+    {graphics, [] { set_default_display_func("reset", 0, 0, 0, 1); }},  // the display callback
+    {graphics, reset_sketch_splitting},       // a finished sketch is split
+    {graphics, reset_view_window_callbacks},  // the view window's callbacks
+    {graphics, [] { idleFunc(nullptr); }},    // no idle callback
+    {graphics, reset_clip_plane},             // no clipping plane
+    {graphics, reset_texture_alpha},          // opaque textures
+    {graphics, [] { run_line("vport map 1 0"); }},  // the viewport mapping
+    {graphics,
+     [] {
+         if (reset_keeps_view) return;
+         set_view_window_viewport(view_window_width, view_window_height);
+         reset_stereo_camera(view_window_width, view_window_height);
+     }},                                      // the viewport and the stereo camera, unless kept
+    {graphics, [] { set_drawing_functions("normal"); }},  // normal drawing
+    {graphics, [] { set_blending_function("off", " ", 1); }},  // no blending
+    {graphics, [] { set_back_face(0, 1); }},  // the back faces
+    {graphics, [] { set_depth_buffer_test(1, 1); }},  // the depth test on
+    {graphics, [] { set_clear_function(0, "zf", 4, 1); }},  // the clearing
+    {graphics, [] { set_buffering_mode(1); }},  // double buffering
+    {graphics, set_surfaces},                 // the surfaces
+    {graphics,
+     [] {
+         new_set_material_rgb("bead", 1.0, 1.0, 1.0, "s", 5);
+         new_set_material_rgb("knot", 0.0, 0.0, 0.0, "e", 5);
+         new_set_material_rgb("s", 0.0, 0.0, 0.0, "e", 5);
+     }},                                      // the bead, knot and surface materials
+    {no_graphics, [] { set_drawing_functions("nothing"); }},  // without graphics nothing is drawn
+    {always, reset_script_reading},           // script reading not interrupted
+    {always, [] { set_break_up_function(1); }},  // the break-up function
+    {always, [] { set_special_mode("", "", 0); }},  // no special mode
+    {always, reset_specials},                 // the specials
+    {always, init_PostScript_options},        // the PostScript export
+    {always, [] { set_idle_function("", 0); }},  // no idle command
+    {always, initialize_dynamics},            // the dynamics
+    {always,
+     [] {
+         set_drawing_mode_4d("s", "", 1);
+         set_4dknots_axes(0, 0, 3, 3);
+         set_4dknots_axes(1, 1, 2, 3);
+         set_4dknots_axes(2, 2, 3, 3);
+         set_4d_3d_projection_mode(0, "persp", 1);
+         set_4d_display_options("axes", "x", "y", "z", "w", 5);
+     }},                                      // the 4-D drawing, axes and projection
+    {always, reset_4d_movie},                 // no 4-D movie
+    {always, [] { init_3d_display_options(anaglyph_drawing); }},  // the 3-D display options
+    {always, init_orientation_arrows},        // the orientation arrows
+    {always, init_view_window_texts},         // the view-window texts
+    {always,
+     [] {
+         set_non_proportional_scaling(permanent_nonprop_scale[0], permanent_nonprop_scale[1],
+                                      permanent_nonprop_scale[2], 3);
+     }},                                      // the permanent non-proportional scaling
+    {always, init_sketching_parameters},      // the sketching settings
+    {always, reset_frame_actions},            // the frame actions
+    {always, [] { run_line("colour init"); }},  // the component colours
+    {always, reset_head_of_knot},             // the head of the knot not drawn
+    {always, [] { set_shademodel("", 0); }},  // the shade model
+    {always, reset_parameters},               // the named parameters, keeping the safety settings
+    {always, reset_knot_counts},              // the counts describe the kept knot
+    {graphics, [] { set_gl_clear_colour(par_back); }},  // GL clears to the default background
+    {always, initialize_cos_sin_cyl},         // the cylinder's cos and sin table
+    {always, txt_init},                       // no txt objects
+    {always, reset_tangle_panel_offset},      // the 1* offset of the Tangle panel's first page
+    {always, reset_last_drawn_radii},         // the last drawn radii
+    {always, reset_background},               // the background, black while stereo or VJ
+    {graphics, [] { set_clear_colour_view_window(par_back); }},  // the view window's clear colour
+    {graphics,
+     [] {
+         if (reset_keeps_view) return;
+         set_perspective(1, par_fovy, par_viewing_distance - 7.0, par_viewing_distance + 20.0, 3, nullptr, nullptr,
+                         nullptr);
+         set_lookat(0, 0, 0, 0, 0, 0, 0, 0);
+     }},                                      // the perspective and the look-at, unless kept
+    {graphics, autocolour_it},                // the automatic colours
+    {graphics, [] { set_lighting_properties("reset", " ", 0, 0, 0.0, 0.0, 0.0, 0.0, 1); }},  // the lights
+    {graphics, glsl_off},                     // no shaders
+    {graphics, reset_lighting_and_texturing}, // lighting and texturing
+    {always, nullptr, clean_when_asked},      // "clean", "dclean": no dirt left
+    {always, reset_simulation},               // no simulation running
+    {always, reset_sliders},                  // the panel re-reads its sliders
+    {always, run_user_reset},                 // the user's own reset, last
+};
+}  // namespace
+
+void reset_parameters_and_stuff(const char* option) {
+    for (const ResetStage& stage : reset_stages) {
+        if (stage.when == When::graphics && !doing_graphics) continue;
+        if (stage.when == When::no_graphics && doing_graphics) continue;
+        if (stage.option_stage && !stage.option_stage(option)) return;
+        if (stage.run) stage.run();
+    }
 }

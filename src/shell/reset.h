@@ -2,15 +2,11 @@
 // small goodies commands registered beside it (glmatrix, GLinfo, chkmouse, NONPROP, func).
 #pragma once
 
-#include "foundation/registry.h"
-
 // set for the rest of the run by "reset keepview": later resets leave viewport, camera and perspective
 extern bool reset_keeps_view;
 // x, y, z factors every reset applies as the view's non-proportional scaling; set by `NONPROP`
 extern double permanent_nonprop_scale[3];
 
-// handler of `reset`
-void reset_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // body of `glmatrix`: with graphics prints the projection, viewing and rotation matrices
 void show_current_matrix();
 // body of `GLinfo`: the GL version, vendor and renderer, and with a word more (the extensions for "ext")
@@ -19,9 +15,3 @@ void GL_info(int npar, const char* word);
 void graphicsNap(double seconds);
 // does nothing
 void check_mouse_buttons_perform_action();
-// handler of `chkmouse`: does nothing
-void chkmouse(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `NONPROP x y z`: sets permanent_nonprop_scale for the next reset
-void nonPropPerm(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "reset", "glmatrix", "GLinfo", "chkmouse", "NONPROP" and "func,function"
-void DISPATCH_goodies();

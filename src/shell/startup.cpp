@@ -1,19 +1,13 @@
 // startup.cpp — start-up and shut-down.
 #include "shell/startup.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "command/arguments.h"
 #include "command/decoder.h"
 #include "foundation/line_runner.h"
 #include "command/home.h"
@@ -41,13 +35,12 @@
 #include "scene/stereo.h"
 #include "scripting/links.h"
 #include "scripting/midi.h"
-#include "scripting/speech.h"
 #include "shell/events.h"
 #include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "shell/windows.h"
 #include "tangles/tangle_holders.h"
 #include "workbench/field.h"
@@ -55,7 +48,6 @@
 extern char** environ;
 
 int use_monitor_window = 1;
-unsigned char enable_view_subwindows = 0, allow_cpanel_in_view = 0;
 char font_name[font_name_size] = "";
 char* font_path = nullptr;
 double fscale = 1.0;
@@ -65,9 +57,7 @@ int keep_start_folder = 0;
 char domainname[hostname_size] = "";
 char* macOS_start_directory = nullptr;
 unsigned char macOS_start_from_command_line = 0;
-int main_loop_entered = 0;
 unsigned glut_display_mode = display_mode_double | display_mode_depth;
-std::string panic_message = "some sort of error";
 
 namespace {
 void print(const char* format, const char* a, const char* b = "") {
@@ -225,46 +215,6 @@ void drop_impossible_display_modes() {
 }
 
 
-void triptych(char[][command_word_size], int* ints, double*, unsigned char*, int) { set_triptych(ints[0]); }
-
-void gflush(char[][command_word_size], int*, double*, unsigned char*, int) {
-    if (doing_graphics) graphics_flush();
-}
-
-void pzoo(char[][command_word_size], int*, double*, unsigned char*, int) {}
-
-// the words of a command line for mysystem: blanks split, quotes keep a word together
-std::vector<std::string> split_command(const char* command, std::vector<bool>& quoted) {
-    std::vector<std::string> words;
-    std::string word;
-    bool in_word = false, was_quoted = false;
-    char quote = 0;
-    for (const char* p = command; *p; p++) {
-        const char c = *p;
-        if (quote) {
-            if (c == quote) quote = 0;
-            else word += c;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-            in_word = was_quoted = true;
-        } else if (c == ' ' || c == '\t' || c == '\n') {
-            if (in_word) {
-                words.push_back(word);
-                quoted.push_back(was_quoted);
-            }
-            word.clear();
-            in_word = was_quoted = false;
-        } else {
-            word += c;
-            in_word = true;
-        }
-    }
-    if (in_word) {
-        words.push_back(word);
-        quoted.push_back(was_quoted);
-    }
-    return words;
-}
 }  // namespace
 
 void read_command_line_options(int argc, char** argv) {
@@ -486,107 +436,4 @@ void abandon_start_up() {
     }
     fflush(nullptr);
     exit(1);
-}
-
-int mysystem(const char* command) {
-    if (run_securely || !command) return -1;
-    if (par_debug_mode) {
-        output_it("-->");
-        output_long_text(command);
-        output_it("<--\n");
-    }
-    std::vector<bool> quoted;
-    const std::vector<std::string> words = split_command(command, quoted);
-    std::vector<std::string> arguments;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    bool well_formed = true;
-    for (size_t k = 0; k < words.size(); k++) {
-        const std::string& w = words[k];
-        const bool redirection = !quoted[k] && (w == "<" || w == ">" || w == ">>" || w == "2>");
-        if (!quoted[k] && w == "2>&1") {
-            posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        } else if (redirection) {
-            if (k + 1 >= words.size()) {
-                well_formed = false;
-                break;
-            }
-            const std::string& file = words[++k];
-            if (w == "<") posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
-            else if (w == ">") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            else if (w == ">>") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
-            else posix_spawn_file_actions_addopen(&actions, 2, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        } else {
-            arguments.push_back(w);
-        }
-    }
-    int status = -1;
-    if (well_formed && !arguments.empty()) {
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        fflush(nullptr);
-        pid_t child = 0;
-        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int wait_status = 0;
-            while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
-            }
-            // killed by a signal counts as not run
-            status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (status == -1) {
-        complain("!system() returned error code");
-        return -1;
-    }
-    if (par_debug_mode) {
-        snprintf(output_buffer, sizeof output_buffer, "system() returned %d\n", status);
-        output_it(output_buffer);
-    }
-    return status;
-}
-
-void graphics_flush() {
-    select_view_window();
-    graphics().finish();
-}
-
-void exit_quit_stop(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar == 1 && scom(words[1], "force")) {
-        repeating_command_line = 0;
-        main_looping = 0;
-        ExitNodarium(0);
-    }
-    commandDispatch::returnCode = 0;
-}
-
-void panic(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar == 2 && strcmp(words[1], "-file") == 0) {
-        snprintf(panickExitFilename, sizeof panickExitFilename, "%s", words[2]);
-        return;
-    }
-    const bool message_only = npar >= 1 && strcmp(words[1], "-message") == 0;
-    const int first = message_only ? 2 : 1;
-    if (npar >= first) {
-        panic_message.clear();
-        for (int k = first; k <= npar; k++) panic_message += std::string(words[k]) + " ";
-    }
-    if (message_only) {
-        output_long_text(panic_message + "\n");
-        return;
-    }
-    par_silent = 0;
-    // the message goes to the speech module as words, never back through the decoder as a line
-    speak_words(panic_message.c_str());
-    par_die_upon_complaint = 1;
-    complain("!%s", panic_message.c_str());
-}
-
-void DISPATCH_initND() {
-    commandDispatch::addCallback("exit,quit,stop", exit_quit_stop);
-    commandDispatch::addCallback("panic,panick", panic);
-    commandDispatch::addCallback("triptych", triptych);
-    commandDispatch::addCallback("gflush", gflush);
-    commandDispatch::addCallback("pzoo", pzoo);
 }

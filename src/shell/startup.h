@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 
 // start-up state set by the options (the flags every module reads are in foundation/run_flags.h)
 // open the Command Window ("-nomonitor", "-exhibit" clear it)
 extern int use_monitor_window;
-// "-sstereo": view sub-windows and the control panel drawn inside the view
-extern unsigned char enable_view_subwindows, allow_cpanel_in_view;
+// (enable_view_subwindows, allow_cpanel_in_view and main_loop_entered are in foundation/ui_state.h)
 // the console font ("-font", at most 31 characters), its folder ("-fpath") and scale
 constexpr int font_name_size = 32;
 extern char font_name[font_name_size];
@@ -29,12 +28,8 @@ extern char domainname[hostname_size];
 // the working folder seen before the window system started, and whether it was anything but "/"
 extern char* macOS_start_directory;
 extern unsigned char macOS_start_from_command_line;
-// set just before the main loop is entered; panel drawing waits for it
-extern int main_loop_entered;
 // the display mode the view window is opened with: double buffering and depth, plus the options' bits
 extern unsigned glut_display_mode;
-// the panic message, kept between calls of `panic`
-extern std::string panic_message;
 
 // starts the program and runs it to its end; returns the exit status
 int initND(int argc, char** argv);
@@ -48,19 +43,7 @@ int initND(int argc, char** argv);
 // reads the start options argv[1] .. argv[argc - 1] into the start-up state
 void read_command_line_options(int argc, char** argv);
 
-// runs an outside program from the words of command, never through a shell: words are split at blanks
-// (double or single quotes keep a word together), and "<", ">", ">>", "2>" and "2>&1" redirect. Returns
-// its exit status, -1 when it could not be run (with "!system() returned error code") and -1 at once,
-// running nothing, in secure mode.
-int mysystem(const char* command);
-// selects the view window and waits for GL to finish
-void graphics_flush();
+// (mysystem, which runs an outside program, is in platform/outside_program.h)
+// (graphics_flush is in graphics/window_records.h)
 // allocates the arrays for 20000 beads and 1022 components and runs "colour init"
 void allocate_beads_and_components();
-
-// handler of `exit`, `quit`, `stop`: stops the current input; with "force" ends the program
-void exit_quit_stop(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `panic`, `panick`: "-file NAME", "-message WORDS", or WORDS and the fatal exit
-void panic(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers "exit,quit,stop", "panic,panick", "triptych", "gflush" and "pzoo"
-void DISPATCH_initND();

@@ -4,9 +4,10 @@
 
 #include <map>
 #include <set>
+#include <stack>
 #include <string>
+#include <utility>
 
-#include "foundation/registry.h"
 #include "graphics/window_records.h"
 
 // the background colour reset returns to, packed; 0 while stereo, anaglyph or VJ drawing is on
@@ -15,8 +16,8 @@ extern int default_par_back;
 extern int rootTileWindows, rootTileWindows_ncols, rootTileWindows_nrows, rootTileWindows_tilenum;
 // a logical screen size given at start-up, used only when both are positive
 extern int xscreen_size_initial, yscreen_size_initial;
-// the screen size used for placing windows, and one less
-extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
+// (xscreen, yscreen, xmaxscreen, ymaxscreen and the root window's sub-window places are in
+// graphics/window_records.h)
 // the default side of the square view window
 extern int view_window_auto_size;
 // the control panel's default x and the Command Window's default y
@@ -57,10 +58,6 @@ void reset_view_window_callbacks();
 
 // reshape callback of the root window: places the three sub-windows (Algorithm of the root arrangement)
 void root_window_reshape(int w, int h);
-// side of the view square inside a root window w wide
-int root_view_side(int w);
-// position and size of sub-window which (0 view, 1 control panel, 2 Command Window) in the root window
-void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h);
 // display callback of the root window: draws nothing
 void display_root();
 // no resize is ever pending
@@ -100,5 +97,12 @@ void handle_close_window();
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);
 
-// registers the window commands
-void DISPATCH_window();
+// the reset: the background returns to its default; while stereo, anaglyph or VJ drawing is on the
+// default becomes black too
+void reset_background();
+// body of `enable` and `disable`: switches a GL capability of window (0 to 9) on or off
+void enable_disable(int on, const char* capability, int window, int nargs);
+// the sizes saved by `window push`
+extern std::stack<std::pair<int, int>> windowStateStack;
+// 1 when window record k exists and its window is open
+bool window_open(int k);

@@ -41,3 +41,16 @@ void setPointListTHolder(const std::vector<Nodarium::XingPoint>& points) { tangl
 
 // Picking holders comes with the holder commands.
 void mouse_tangle_holder_select(int, int, int, int) {}
+
+void reset_tangle_padding() {
+    tangle_padding = 0;
+}
+
+void reset_tangle_holder_display() {
+    delete tangleHolderForDisplay;
+    tangleHolderForDisplay = nullptr;
+}
+
+void reset_tangle_holder_count() {
+    number_of_tangle_holders = 0;
+}

@@ -44,3 +44,10 @@ void setPointListTHolder(const std::vector<Nodarium::XingPoint>& points);
 
 // the view window's mouse callback while a tangle holder is picked
 void mouse_tangle_holder_select(int button, int state, int x, int y);
+
+// the reset: no padding around the tangle holders
+void reset_tangle_padding();
+// the reset: the tangle holder on display goes
+void reset_tangle_holder_display();
+// the reset: no tangle holders
+void reset_tangle_holder_count();

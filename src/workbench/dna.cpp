@@ -36,3 +36,12 @@ void add_dna_loop_display_panel_objects() {
     if (built) return;
     built = true;
 }
+
+void reset_dna_loop() {
+    dna_loop_flag = 0;
+    dna_loop_type = 0;
+}
+
+void reset_dna_drawmode() {
+    dna_drawmode = 1;
+}

@@ -35,3 +35,8 @@ void draw_dna_post();
 // none yet
 void add_dna_loop_search_panel_objects();
 void add_dna_loop_display_panel_objects();
+
+// the reset: no DNA loop
+void reset_dna_loop();
+// the reset with graphics: the DNA drawing mode 1
+void reset_dna_drawmode();

@@ -48,7 +48,7 @@
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 namespace {
 

@@ -23,8 +23,9 @@ FLOORS=(
   "application | interact panels scripting shell | pointer and selection, panels, scripting and sound, the windows and their event loop"
   "commands    | command                         | the language (decoder, execution, aliases, scripts) and the command words of every module"
 )
-# the composition root: names every module, installs the hooks, owns start-up
-ROOT_FILES=(main.cpp shell/modules.cpp)
+# the composition root: names every module, installs the hooks, owns start-up (shell/startup.cpp: the
+# start options, initND's order of bringing every module up, the stdin loop and the way out)
+ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=$(cat <<'EOF'
@@ -147,57 +148,6 @@ render/view_rotation.cpp command/arguments.h
 # export/: the control panel's PostScript still lives here (moving, folder by folder)
 export/control_panel_ps.cpp panels/control_panel.h
 export/control_panel_ps.cpp panels/toolkit.h
-# interact/: reads panels and shell state above it (moving, folder by folder)
-interact/editing.cpp panels/control_panel.h
-interact/editing.cpp panels/panel_definitions.h
-interact/editing.cpp panels/toolkit.h
-interact/editing.cpp shell/modes.h
-interact/manipulation.cpp command/utility_commands.h
-interact/manipulation.cpp panels/txt.h
-interact/selection.cpp panels/txt.h
-interact/selection_feedback_gl.cpp panels/control_panel.h
-interact/sketching.cpp panels/control_panel.h
-interact/sketching.cpp panels/panel_command.h
-interact/sketching.cpp panels/txt.h
-interact/sketching.cpp shell/modes.h
-interact/trackball.cpp command/history.h
-interact/trackball.cpp panels/control_panel.h
-interact/trackball.cpp panels/txt.h
-interact/trackball.cpp shell/modes.h
-# panels/: reads shell state and runs commands above it (moving, folder by folder)
-panels/control_panel.cpp command/scripts.h
-panels/control_panel.cpp scripting/lua.h
-panels/control_panel.cpp scripting/procomp.h
-panels/panel_command.cpp shell/menus.h
-panels/panel_command.cpp shell/startup.h
-panels/panel_definitions.cpp command/history.h
-panels/panel_definitions.cpp shell/help.h
-panels/panel_definitions.cpp shell/version.h
-panels/panel_definitions.cpp shell/windows.h
-panels/panel_mouse.cpp shell/keyboard.h
-panels/panel_mouse.cpp shell/modes.h
-panels/panel_window.cpp shell/command_window.h
-panels/panel_window.cpp shell/startup.h
-panels/panel_window.cpp shell/windows.h
-panels/source_buttons.cpp shell/version.h
-panels/txt.cpp shell/events.h
-panels/txt.cpp shell/startup.h
-panels/txt.cpp shell/version.h
-panels/txt_command.cpp command/arguments.h
-panels/txt_command.cpp shell/modes.h
-panels/txt_command.cpp shell/startup.h
-panels/txt_render.cpp shell/startup.h
-# shell/: the event loop and start-up still reach the decoder directly (moving, folder by folder)
-shell/help.cpp command/preferences.h
-shell/keyboard.cpp command/memo.h
-shell/menus.cpp command/decoder.h
-shell/menus.cpp command/preferences.h
-shell/startup.cpp command/arguments.h
-shell/startup.cpp command/decoder.h
-shell/startup.cpp command/home.h
-shell/startup.cpp command/parameter_commands.h
-shell/startup.cpp command/preferences.h
-shell/windows.cpp command/preferences.h
 EOF
 )
 

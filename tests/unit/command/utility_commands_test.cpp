@@ -1,4 +1,4 @@
-// The utility module's routines on a small knot (anger counter, box, twin test, interpolation), the
+// The utility module's routines on a small knot (box, twin test, interpolation), the
 // folder stack when the saved folder has gone, `date` formats, and `tempfile` keeping to its scratch names.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,14 +55,6 @@ std::string run(CommandHandler handler, std::initializer_list<const char*> argum
     testing::internal::CaptureStdout();
     handler(words, ints, reals, types, n);
     return testing::internal::GetCapturedStdout();
-}
-
-TEST(Anger, HintsOnCalls4_9_14AndComplainsOnCall13) {
-    testing::internal::CaptureStdout();
-    for (int call = 1; call <= 14; call++) become_angrier();
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string hint = "\nMaybe you want to be typing into the command window?\n\n";
-    EXPECT_EQ(out, hint + hint + " *** Approaching maximum anger level!\n" + hint);
 }
 
 TEST(KnotShape, BoxCornersAndTheTwinTest) {

@@ -7,6 +7,7 @@
 #include "foundation/run_flags.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
+#include "command/interact/selection_commands.h"
 #include "interact/selection.h"
 #include "panels/txt.h"
 #include "render/view.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "command/panels/source_button_commands.h"
 #include "panels/source_buttons.h"
 #include "panels/toolkit.h"
 #include "support/knot_fixture.h"

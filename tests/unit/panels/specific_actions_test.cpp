@@ -9,7 +9,7 @@
 #include "foundation/run_flags.h"
 #include "panels/panel_definitions.h"
 #include "render/draw.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"

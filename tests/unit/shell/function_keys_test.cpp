@@ -10,7 +10,7 @@
 #include "foundation/run_flags.h"
 #include "shell/function_keys.h"
 #include "shell/modes.h"
-#include "shell/version.h"
+#include "foundation/version.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/menus.h"
+#include "command/shell/menus_commands.h"
 #include "shell/windows.h"
 #include "support/complaints.h"
 #include "support/printed.h"

@@ -1,0 +1,111 @@
+// outside_program.cpp — outside programs run from the words of a command, never through a shell.
+#include "platform/outside_program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+
+namespace {
+// the words of a command line for mysystem: blanks split, quotes keep a word together
+std::vector<std::string> split_command(const char* command, std::vector<bool>& quoted) {
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false, was_quoted = false;
+    char quote = 0;
+    for (const char* p = command; *p; p++) {
+        const char c = *p;
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            in_word = was_quoted = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (in_word) {
+                words.push_back(word);
+                quoted.push_back(was_quoted);
+            }
+            word.clear();
+            in_word = was_quoted = false;
+        } else {
+            word += c;
+            in_word = true;
+        }
+    }
+    if (in_word) {
+        words.push_back(word);
+        quoted.push_back(was_quoted);
+    }
+    return words;
+}
+}  // namespace
+
+int mysystem(const char* command) {
+    if (run_securely || !command) return -1;
+    if (par_debug_mode) {
+        output_it("-->");
+        output_long_text(command);
+        output_it("<--\n");
+    }
+    std::vector<bool> quoted;
+    const std::vector<std::string> words = split_command(command, quoted);
+    std::vector<std::string> arguments;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    bool well_formed = true;
+    for (size_t k = 0; k < words.size(); k++) {
+        const std::string& w = words[k];
+        const bool redirection = !quoted[k] && (w == "<" || w == ">" || w == ">>" || w == "2>");
+        if (!quoted[k] && w == "2>&1") {
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        } else if (redirection) {
+            if (k + 1 >= words.size()) {
+                well_formed = false;
+                break;
+            }
+            const std::string& file = words[++k];
+            if (w == "<") posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
+            else if (w == ">") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            else if (w == ">>") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+            else posix_spawn_file_actions_addopen(&actions, 2, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        } else {
+            arguments.push_back(w);
+        }
+    }
+    int status = -1;
+    if (well_formed && !arguments.empty()) {
+        std::vector<char*> argv;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        fflush(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int wait_status = 0;
+            while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+            }
+            // killed by a signal counts as not run
+            status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (status == -1) {
+        complain("!system() returned error code");
+        return -1;
+    }
+    if (par_debug_mode) {
+        snprintf(output_buffer, sizeof output_buffer, "system() returned %d\n", status);
+        output_it(output_buffer);
+    }
+    return status;
+}

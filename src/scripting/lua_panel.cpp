@@ -1,8 +1,0 @@
-// lua_panel.cpp — the Lua panel, in its least form: made once, no widgets yet.
-#include "scripting/lua.h"
-
-void add_Lua_panel_objects() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-}

@@ -1,8 +1,0 @@
-// procomp_panel.cpp — the biofeedback panel, in its least form: made once, no widgets yet.
-#include "scripting/procomp.h"
-
-void add_procomp_panel() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-}
