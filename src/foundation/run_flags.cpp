@@ -6,6 +6,7 @@
 int doing_graphics = 1;
 int use_control_panel = 1;
 int read_from_stdin = 0;
+int read_from_file = 0;
 int super_silent = 0;
 int exhibit_mode = 0;
 int use_log_file = 0;
@@ -24,3 +25,7 @@ bool prohibit_save_to_cwd = false;
 double elapsed_T() { return globalTimer.T(); }
 
 unsigned elapsed_Tms() { return static_cast<unsigned>(std::lround(globalTimer.Tms())); }
+
+double if_cond_T0 = 0.0;
+
+double elapsed_T_start() { return elapsed_T() - if_cond_T0; }

@@ -118,6 +118,14 @@ void draw_beads_as_points() {
     g.enable(GLCapability::lighting, true);
 }
 
+namespace {
+// hands the direction towards the viewer (the screen's z axis in knot coordinates) to the normal slot
+void normal_to_viewer() {
+    double n[3] = {rotL[2], rotL[6], rotL[10]};
+    pfun_normal(n);
+}
+}  // namespace
+
 void draw_anchors() {
     if (!doing_graphics || !par_anchor) return;
     init_anchors();

@@ -23,7 +23,6 @@
 #include "render/draw.h"
 #include "render/materials.h"
 
-int multi_cylinder_radius = 0;
 
 namespace {
 // set once `mcyl` has given every record the fat radius

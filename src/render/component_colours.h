@@ -4,9 +4,6 @@
 
 #include "foundation/registry.h"
 
-// while set, the drawing takes each component's own radius instead of the global one; 0 at start
-extern int multi_cylinder_radius;
-
 // recolours components 0 .. number_of_components − 1 by the hue rule; with force 0 only while neither
 // active style (smooth tubes, cylinders) has the components' own colours (mode 4); never marks dirt
 void set_component_colours(int force);

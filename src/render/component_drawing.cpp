@@ -7,13 +7,12 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
-#include "interact/selection.h"
 #include "model/arrays.h"
-#include "panels/txt.h"
 #include "render/beads.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
@@ -227,11 +226,11 @@ void newest_of_draw_everythings() {
     if (dna_drawmode) draw_dna_post();
     draw_specials();
     if (vpshow) draw_viewport_objects();
-    draw_selected_object();
+    run_frame_hooks(frame_scene_overlay_hooks);
     if (scenery_on == 1) render_scenery();
     g.pop_matrix();
     draw_specials_camera();
-    txt_render();
+    run_frame_hooks(frame_window_overlay_hooks);
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     g.swap_buffers();
 }

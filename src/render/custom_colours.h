@@ -1,6 +1,6 @@
 // custom_colours.h — custom bead and cylinder colours: every bead number has its own bead colour and
 // radius and the colour and radius of the cylinder that starts at it, each colour with an opacity.
-// While the mode is on (cbc_mode_enabled, draw.h) the knot is drawn from these records alone; the
+// While the mode is on (cbc_mode_enabled, foundation/parameters.h) the knot is drawn from these records alone; the
 // records travel in the native knot file as its CBC1 section.
 #pragma once
 

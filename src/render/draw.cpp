@@ -7,8 +7,9 @@
 
 #include "construct/graph.h"
 #include "dynamics/relax.h"
-#include "export/qmap.h"
-#include "export/tiles.h"
+#include "render/map_slabs.h"
+#include "render/image_tiles.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
@@ -26,20 +27,12 @@
 #include "scene/four_d.h"
 #include "scene/shaders.h"
 #include "scene/specials.h"
-#include "scripting/lua.h"
-#include "shell/events.h"
 #include "graphics/graphics.h"
 #include "workbench/field.h"
 #include "workbench/particles.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 
-int knot_drawing_mode = 1;
-int per_component_ncur_nseg = 0;
-int max_par_ncur = 60;
-int max_par_nseg = 40;
-bool cbc_mode_enabled = false;
-bool drawing_head_of_knot = false;
 int draw_symmetry_N = 0;
 bool show_silhouette_edges = false;
 double radius_cylinder_last_draw_smooth = 0.0;

@@ -4,20 +4,8 @@
 
 #include <cstdio>
 
-// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
-extern int knot_drawing_mode;
 // switches the smooth-tube style to cylinders and beads (18); other styles are left alone
 void bns();
-// the largest curve steps per bead allowed; 60 at start
-extern int max_par_ncur;
-// the largest facets around a tube allowed; 40 at start
-extern int max_par_nseg;
-// while set, the drawing takes each component's own ncur and nseg from its record; 0 at start
-extern int per_component_ncur_nseg;
-// the custom beads-and-cylinders mode of the `cbc` command
-extern bool cbc_mode_enabled;
-// the head of the knot (its first bead) is marked
-extern bool drawing_head_of_knot;
 // order of the symmetric copies drawn around the knot; 0 none
 extern int draw_symmetry_N;
 // silhouette edges are drawn around the tube

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "export/pix.h"
+#include "render/pix.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

@@ -2,8 +2,7 @@
 #include "scene/specials.h"
 
 #include "dynamics/rotors.h"
-#include "render/draw.h"
-#include "render/view_rotation.h"
+#include "foundation/parameters.h"
 #include "graphics/window_records.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
@@ -20,10 +19,7 @@ void init_3d_display_options(int) {}
 
 void init_view_window_texts() {}
 
-int special_mode = 0;
 double ochmax = 254.0;
-double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
-double utility_sphere_radius = 6.0;
 
 void utility_sphere_init() {
     for (double& c : utility_sphere_centre) c = 0.0;
@@ -60,8 +56,3 @@ void draw_viewport_objects() {}
 
 // The test solids come with the solids of the specials.
 void polyhedraTest() {}
-
-void normal_to_viewer() {
-    double n[3] = {rotL[2], rotL[6], rotL[10]};
-    pfun_normal(n);
-}

@@ -21,15 +21,9 @@ void init_3d_display_options(int anaglyph);
 extern double ochmax;
 // clears the 20 view-window text slots
 void init_view_window_texts();
-// the utility sphere: the reference sphere of bending, inversion and arcs
-extern double utility_sphere_centre[3];
-extern double utility_sphere_radius;
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
 
-// the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
-// 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
-extern int special_mode;
 // 1 while the utility sphere is shown (the sphere bit 0x400 of special_mode)
 extern int show_utility_sphere;
 // change callback of the panels' specials check boxes (the toolkit has already written special_mode):
@@ -53,5 +47,3 @@ extern int shadowComponent;
 extern double grid_z;
 // the test solids of the drawing bit 0x100; none is built yet
 void polyhedraTest();
-// hands the direction towards the viewer (the screen's z axis in knot coordinates) to the normal slot
-void normal_to_viewer();

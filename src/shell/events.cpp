@@ -31,7 +31,6 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 
-double if_cond_T0 = 0.0;
 double Tmax = 0.0;
 int tfunc_pending_count = 0, tfunc_run_count = 0, tfunc_late_count = 0;
 int tfunc_fired = 0;
@@ -172,7 +171,6 @@ void exhibit_interrupt_callback(int, int) {
 }
 }  // namespace
 
-double elapsed_T_start() { return elapsed_T() - if_cond_T0; }
 void set_Tmax(double s) { Tmax = elapsed_T() + s; }
 
 void startTimer(const std::string& name) {

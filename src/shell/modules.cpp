@@ -20,7 +20,7 @@
 #include "export/mesh_writers.h"
 #include "export/movie.h"
 #include "export/postscript.h"
-#include "export/qmap.h"
+#include "render/map_slabs.h"
 #include "export/stuff.h"
 #include "files/catalogue_fix.h"
 #include "files/internal_knots.h"
@@ -29,6 +29,7 @@
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
@@ -139,6 +140,23 @@ namespace {
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
 
+}  // namespace
+
+// What the application draws into each frame of the view window, in today's order at each point; the
+// lists are filled when the program is loaded, before any window opens.
+namespace {
+void update_scripted_parameters() {
+    if (query_procomp) set_parameters_ProComp();
+}
+
+bool install_frame_hooks() {
+    add_frame_hook(frame_start_hooks, update_scripted_parameters);
+    add_frame_hook(frame_scene_overlay_hooks, draw_selected_object);
+    add_frame_hook(frame_window_overlay_hooks, txt_render);
+    return true;
+}
+
+const bool frame_hooks_installed = install_frame_hooks();
 }  // namespace
 
 // The one list of modules, in the program's registration order; modules join it as they are built.

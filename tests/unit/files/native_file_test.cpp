@@ -9,6 +9,7 @@
 #include "files/io.h"
 #include "files/native_file.h"
 #include "files/saving.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "knot_files_support.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/text_helpers.h"
+#include "foundation/parameters.h"
 #include "render/draw.h"
 #include "support/printed.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "render/cross_sections.h"
 #include "render/draw.h"

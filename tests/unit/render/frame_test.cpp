@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "command/scripts.h"
+#include "foundation/run_flags.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/frame.h"
