@@ -17,6 +17,7 @@ int control_D_is_nop = 0;
 int run_securely = 0;
 unsigned char shm_mode = 0;
 bool vj_mode = false;
+int sketching_knot = 0;
 char hostname[hostname_size] = "";
 const char* user = nullptr;
 char* user_home = nullptr;

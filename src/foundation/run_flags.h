@@ -44,6 +44,8 @@ extern const char* user;
 extern unsigned char shm_mode;
 // the VJ mode of live performance is on
 extern bool vj_mode;
+// 1 while a knot is being sketched with the pointer
+extern int sketching_knot;
 
 // seconds since start-up on the program clock
 double elapsed_T();

@@ -42,7 +42,6 @@ int enable_auto_splitting_after_sketching = 1;
 double sketching_flatten_factor = 0.5;
 int sketching_mode = 1;
 int sketchingThresholdDistance = 42;
-int sketching_knot = 0;
 int sketch_component_beads = 0;
 int sketch_last_x = -1022, sketch_last_y = -1022, xmouse_last = 0, ymouse_last = 0;
 int button_is_down = 0, bead_high_low = 0;

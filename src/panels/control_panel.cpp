@@ -21,6 +21,7 @@
 #include "panels/portals.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
+#include "panels/camera_panel.h"
 #include "render/view.h"
 #include "scripting/lua.h"
 #include "scripting/procomp.h"

@@ -8,7 +8,6 @@
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
-#include "interact/sketching.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"

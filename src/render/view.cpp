@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "construct/warp.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -17,8 +16,6 @@
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
-#include "panels/control_panel.h"
-#include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view_maths.h"
@@ -44,10 +41,7 @@ double viewport_rotation = 0;
 double tr_near = 0, tr_far = 0;
 int tr_projection_mode = 0;
 double tr_ortho_x = 0, tr_ortho_y = 0, tr_ortho_z = 0;
-bool camera_panel_built = false;
-PanelObject* fov_slider = nullptr;
-PanelObject* distance_slider = nullptr;
-PanelObject* coupling_radio = nullptr;
+void (*camera_widgets_active)(int active) = nullptr;
 std::deque<ViewRecord> extendedView;
 
 bool flying = false;
@@ -63,13 +57,6 @@ int fly_path_eye = 0, fly_path_look = 0, fly_path_up = 0;
 int fly_path_eye_N = 0, fly_path_look_N = 0, fly_path_up_N = 0;
 
 bool stereo_like() { return drawing_in_stereo || anaglyph_drawing; }
-
-// the camera panel's field-of-view and distance sliders and coupling choice mean nothing to an
-// orthographic projection
-void camera_widgets_active(int active) {
-    if (!camera_panel_built) return;
-    fov_slider->active = distance_slider->active = coupling_radio->active = active;
-}
 
 // the camera's look-at transform from eye, centre and up; the message of `lookat` when up lies along
 // the view direction
@@ -183,7 +170,7 @@ void set_perspective(int remember, double fovy, double near_distance, double far
         output_it(output_buffer);
     }
     if (remember) last_par_fovy = par_fovy;
-    camera_widgets_active(1);
+    if (camera_widgets_active) camera_widgets_active(1);
 }
 
 void set_to_ortho(double x, double y, double z, int n) {
@@ -213,7 +200,7 @@ void set_to_ortho(double x, double y, double z, int n) {
     tr_ortho_x = x;
     tr_ortho_y = y;
     tr_ortho_z = z;
-    camera_widgets_active(0);
+    if (camera_widgets_active) camera_widgets_active(0);
     current_projection_needs_update = 1;
     par_dirty = 1;
 }
@@ -250,56 +237,17 @@ namespace {
 double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
-void set_viewing_transform_fovy() {
-    if ((viewing_transform_coupling & 2) && par_fovy != 0) {
-        par_viewing_distance =
-            clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
-        reset_sliders();
-    }
-    set_viewing_transform(1);
+bool couple_distance_to_fovy() {
+    if (!(viewing_transform_coupling & 2) || par_fovy == 0) return false;
+    par_viewing_distance =
+        clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
+    return true;
 }
 
-void set_viewing_transform_distance() {
-    if ((viewing_transform_coupling & 2) && par_viewing_distance != 0) {
-        par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
-        reset_sliders();
-    }
-    set_viewing_transform(1);
-}
-
-// the camera widgets of the Surf panel (mask 8), made once on its first entry
-void add_disp_panel_objects() {
-    if (camera_panel_built) return;
-    constexpr int surf = 0x8;
-    add_label(4, 59.78, 60, 15, "Camera settings", surf);
-    fov_slider = add_slider(slider_horizontal | slider_log, &par_fovy, nullptr, " FOV", set_viewing_transform_fovy,
-                            surf, 4, 47.78, 10, 152, min_fovy, max_fovy);
-    distance_slider = add_slider(slider_horizontal | slider_log, &par_viewing_distance, nullptr, " Distance",
-                                 set_viewing_transform_distance, surf, 4, 35.78, 10, 152, min_viewing_distance,
-                                 max_viewing_distance);
-    coupling_radio = add_radio_button(59, 13.78, 30, 20, 0, &viewing_transform_coupling, " Uncoupled| Coupled  ", surf);
-    add_radio_button2(109, 13.78, 30, 20, 0, &gui_persp_ortho, " Orthographic| Perspective", set_gui_persp_ortho, surf,
-                      1);
-    camera_panel_built = fov_slider && distance_slider && coupling_radio;
-}
-
-void set_gui_persp_ortho(int, int* value) {
-    select_view_window();
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", *value == 2 ? "persp" : "ortho");
-    run_line(line);
-}
-
-void gui_allow_accbuff(int) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", "<allow_accbuff.nds");
-    run_line(line);
-}
-
-void disp_panel_set_anaglyph_mode(int) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", anaglyph_drawing ? "anag init" : "anag off");
-    run_line(line);
+bool couple_fovy_to_distance() {
+    if (!(viewing_transform_coupling & 2) || par_viewing_distance == 0) return false;
+    par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
+    return true;
 }
 
 // ---- the camera

@@ -219,7 +219,6 @@ files/zoo_grid.cpp shell/modes.h
 files/zoos.cpp command/arguments.h
 files/zoos.cpp run_line
 # render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
-render/beads.cpp interact/sketching.h
 render/component_colours.cpp command/arguments.h
 render/cross_sections.cpp command/arguments.h
 render/custom_colours.cpp command/arguments.h
@@ -227,8 +226,6 @@ render/drawing_styles.cpp export/emission_writers.h
 render/filled_polygon.cpp command/arguments.h
 render/materials.cpp command/arguments.h
 render/twist.cpp export/dxf.h
-render/view.cpp panels/control_panel.h
-render/view.cpp panels/toolkit.h
 render/view_rotation.cpp command/arguments.h
 # interact/: reads panels and shell state above it (moving, folder by folder)
 interact/editing.cpp panels/control_panel.h
