@@ -30,7 +30,7 @@
 #include "panels/txt.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"

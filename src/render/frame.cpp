@@ -20,7 +20,7 @@
 #include "render/component_drawing.h"
 #include "render/draw.h"
 #include "render/fitting.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"

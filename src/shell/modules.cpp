@@ -51,7 +51,7 @@
 #include "render/draw.h"
 #include "render/filled_polygon.h"
 #include "render/frame.h"
-#include "render/frame_commands.h"
+#include "command/render/frame_commands.h"
 #include "render/images.h"
 #include "render/lighting.h"
 #include "render/materials.h"

@@ -220,10 +220,8 @@ files/zoos.cpp command/arguments.h
 files/zoos.cpp run_line
 # render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
 render/component_colours.cpp command/arguments.h
-render/cross_sections.cpp command/arguments.h
 render/custom_colours.cpp command/arguments.h
 render/drawing_styles.cpp export/emission_writers.h
-render/filled_polygon.cpp command/arguments.h
 render/materials.cpp command/arguments.h
 render/twist.cpp export/dxf.h
 render/view_rotation.cpp command/arguments.h
