@@ -51,6 +51,7 @@
 #include "render/draw.h"
 #include "render/filled_polygon.h"
 #include "render/frame.h"
+#include "command/render/component_colour_commands.h"
 #include "command/render/frame_commands.h"
 #include "render/images.h"
 #include "render/lighting.h"
