@@ -219,7 +219,6 @@ files/zoo_grid.cpp shell/modes.h
 files/zoos.cpp command/arguments.h
 files/zoos.cpp run_line
 # render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
-render/custom_colours.cpp command/arguments.h
 render/drawing_styles.cpp export/emission_writers.h
 render/materials.cpp command/arguments.h
 render/twist.cpp export/dxf.h
