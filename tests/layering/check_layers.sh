@@ -222,7 +222,6 @@ files/zoos.cpp run_line
 render/drawing_styles.cpp export/emission_writers.h
 render/materials.cpp command/arguments.h
 render/twist.cpp export/dxf.h
-render/view_rotation.cpp command/arguments.h
 # interact/: reads panels and shell state above it (moving, folder by folder)
 interact/editing.cpp panels/control_panel.h
 interact/editing.cpp panels/panel_definitions.h
