@@ -54,6 +54,7 @@
 #include "command/render/component_colour_commands.h"
 #include "command/render/frame_commands.h"
 #include "command/render/material_commands.h"
+#include "command/render/twist_commands.h"
 #include "command/render/view_rotation_commands.h"
 #include "render/images.h"
 #include "render/lighting.h"
