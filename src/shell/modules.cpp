@@ -17,6 +17,7 @@
 #include "construct/transform.h"
 #include "construct/warp.h"
 #include "dynamics/relax.h"
+#include "export/emission_writers.h"
 #include "export/mesh_writers.h"
 #include "export/movie.h"
 #include "export/postscript.h"
@@ -146,21 +147,22 @@ bool option_is(const char* option, const char* keyword) { return option && optio
 
 }  // namespace
 
-// What the application draws into each frame of the view window, in today's order at each point; the
-// lists are filled when the program is loaded, before any window opens.
+// What the application draws into each frame of the view window, in today's order at each point, and
+// the exporters' drawing styles; installed when the program is loaded, before any window opens.
 namespace {
 void update_scripted_parameters() {
     if (query_procomp) set_parameters_ProComp();
 }
 
-bool install_frame_hooks() {
+bool install_drawing_hooks() {
     add_frame_hook(frame_start_hooks, update_scripted_parameters);
     add_frame_hook(frame_scene_overlay_hooks, draw_selected_object);
     add_frame_hook(frame_window_overlay_hooks, txt_render);
+    install_emission_writers();
     return true;
 }
 
-const bool frame_hooks_installed = install_frame_hooks();
+const bool drawing_hooks_installed = install_drawing_hooks();
 }  // namespace
 
 // The one list of modules, in the program's registration order; modules join it as they are built.

@@ -218,8 +218,6 @@ files/zoo_grid.cpp render/view_rotation.h
 files/zoo_grid.cpp shell/modes.h
 files/zoos.cpp command/arguments.h
 files/zoos.cpp run_line
-# render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
-render/drawing_styles.cpp export/emission_writers.h
 # interact/: reads panels and shell state above it (moving, folder by folder)
 interact/editing.cpp panels/control_panel.h
 interact/editing.cpp panels/panel_definitions.h
