@@ -245,9 +245,3 @@ void do_profile(const char* word, int n, int count) {
              seconds, trials, trials != 0 ? seconds / trials : 0.0);
     output_it(output_buffer);
 }
-
-void profile_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    do_profile(words[1], ints[1], npar);
-}
-
-void DISPATCH_profile() { commandDispatch::addCallback("profile", profile_command); }

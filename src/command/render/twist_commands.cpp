@@ -8,7 +8,7 @@
 #include "foundation/registry.h"
 #include "render/draw.h"
 #include "render/twist.h"
-#include "scene/animate.h"
+#include "command/scene/animate_commands.h"
 #include "workbench/fun.h"
 
 namespace {
