@@ -91,6 +91,9 @@ bool couple_distance_to_fovy();
 // the same for the field of view after a change of the distance
 bool couple_fovy_to_distance();
 
+// the camera's look-at transform from eye, centre and up; false, with the complaint of `lookat`, when
+// up lies along the view direction
+bool apply_lookat(const double eye[3], const double centre[3], const double up[3]);
 // the camera; with given 0 on the z axis at the viewing distance looking at the origin
 void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, int, int given);
 // the `lookat` command: eye, centre, up and the argument count
@@ -112,5 +115,3 @@ void fly();
 // the point at fraction t along the closed path of n points
 void fly_paths_location(double* out, double path[][3], int n, double t);
 
-// registers the view commands
-void DISPATCH_view();

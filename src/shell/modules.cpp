@@ -59,6 +59,7 @@
 #include "command/render/lighting_commands.h"
 #include "command/render/material_commands.h"
 #include "command/render/twist_commands.h"
+#include "command/render/view_commands.h"
 #include "command/render/view_rotation_commands.h"
 #include "render/images.h"
 #include "render/lighting.h"
