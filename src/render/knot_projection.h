@@ -14,8 +14,9 @@ extern double blink_interval;
 extern int blink_mode;
 extern bool blink_going_down;
 
-// the `project` command
-void project_beads(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// turns components c1 .. c2 so that the unit direction w becomes their z axis (after a random turn about
+// w when asked), keeping an undo snapshot
+void project_along_direction(const double w[3], int c1, int c2, bool random_turn);
 // carries the knot's x, y and z axes onto u, v and u x v (frame row or six numbers)
 void project_to_triad(double* numbers, int* ints, int n);
 // projects along the best of n (at least 10) random directions: sign 1 fewest crossings, -1 most
@@ -32,5 +33,3 @@ void blink();
 void blink(const char* entry);
 // the `blink` command
 void blink_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// the `project` command under its handler name
-void project_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

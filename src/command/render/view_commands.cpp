@@ -13,6 +13,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "command/render/knot_projection_commands.h"
 #include "render/knot_projection.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
