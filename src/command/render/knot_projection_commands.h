@@ -7,3 +7,5 @@
 void project_beads(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the `project` command under its handler name
 void project_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// the `blink` command
+void blink_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
