@@ -4,8 +4,6 @@
 // (drawLineLoop and drawLine, declared in draw.h).
 #pragma once
 
-#include "foundation/registry.h"
-
 // the trough profile: points (only x and y are used), their count and whether the profile is open
 extern double (*xsect_vertex)[3];
 extern int xsect_vertex_count;
