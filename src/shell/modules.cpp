@@ -151,7 +151,7 @@ bool option_is(const char* option, const char* keyword) { return option && optio
 
 }  // namespace
 
-// What the application draws into each frame of the view window, in today's order at each point, and
+// What the application draws into each frame of the view window, in drawing order at each point, and
 // the exporters' drawing styles; installed when the program is loaded, before any window opens.
 namespace {
 void update_scripted_parameters() {
