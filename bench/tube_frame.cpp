@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_knots.h"
+#include "foundation/parameters.h"
 #include "render/draw.h"
 #include "foundation/parameters.h"
 #include "render/tubes.h"

@@ -18,6 +18,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "shell/startup.h"

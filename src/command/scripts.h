@@ -6,8 +6,7 @@
 
 // the name, as passed, of the last script file read_input_from_file opened; null before the first
 extern char* last_script_file_read;
-// 1 while a script or resource file is being read (a flag, not a depth: an inner file's end clears it)
-extern int read_from_file;
+// read_from_file, 1 while a script is being read, is a run flag (foundation/run_flags.h)
 // 1 from start-up; a mild interrupt clears it, which stops every running script; reset sets it again
 extern int reading_not_interrupted;
 // the name of the current or last record file; null before the first

@@ -1,5 +1,11 @@
-// emission_writers.cpp — the exporters' quad writers; none writes anything yet.
+// emission_writers.cpp — the exporters' quad writers (none writes anything yet) and their rows of the
+// table of drawing styles.
 #include "export/emission_writers.h"
+
+#include "construct/companion.h"
+#include "foundation/parameters.h"
+#include "render/draw.h"
+#include "render/drawing_styles.h"
 
 void PostScript_begin_polygon() {}
 void PostScript_persp_begin_polygon() {}
@@ -24,3 +30,43 @@ void polygon_dxf_end_polygon() {}
 void broken_polygon_dxf_end_polygon() {}
 void polygon_3dface_dxf_end_polygon() {}
 void broken_polygon_3dface_dxf_end_polygon() {}
+
+namespace {
+constexpr StyleSlot K = StyleSlot::keep, N = StyleSlot::none;
+
+// the PostScript writers begin each quad in the projection the PostScript options choose
+void choose_PostScript_begin() {
+    pfun_begin_quad = par_psp_perspective ? PostScript_persp_begin_polygon : PostScript_begin_polygon;
+}
+void choose_broken_PostScript_begin() {
+    pfun_begin_quad = par_psp_perspective ? broken_PostScript_persp_begin_polygon : broken_PostScript_begin_polygon;
+}
+
+// in the order of the prefix tests
+const DrawingStyle writer_styles[] = {
+    {"postscript", true, nullptr, N, PostScript_end_polygon, K, nullptr, N, K, false, true, nullptr, choose_PostScript_begin},
+    {"broken-postscript", true, nullptr, N, PostScript_end_polygon, K, nullptr, N, K, false, true, nullptr,
+     choose_broken_PostScript_begin},
+    {"companion", true, nullptr, N, companion_end_polygon, K, nullptr, N, K, false, true},
+    {"optik", true, optik_begin_polygon, K, optik_end_polygon, K, optik_vertex, K, K, false, false, optik_normal},
+    {"NURBS", true, nullptr, N, NURBS_Bezier_end_polygon, K, nullptr, N, K, false, true},
+    {"wavefront-1", true, nullptr, N, wavefront_pass1_end_polygon, K, nullptr, N, K, false, false},
+    {"bwavefront-1", true, nullptr, N, wavefront_pass1_end_polygon_broken, K, nullptr, N, K, false, false},
+    {"alias", true, nullptr, N, alias_end_polygon, K, nullptr, N, K, false, false},
+    {"wavefront-2", true, nullptr, N, wavefront_pass2_end_polygon, K, nullptr, N, K, false, false},
+    {"StL", true, nullptr, N, StL_end_polygon, K, nullptr, N, K, false, false},
+    {"bwavefront-2", true, nullptr, N, wavefront_pass2_end_polygon_broken, K, nullptr, N, K, false, false},
+    {"raw", true, nullptr, N, raw_polygon_format_end_polygon, K, nullptr, N, K, false, false},
+    {"path", true, nullptr, N, knot_path_end_polygon, K, nullptr, N, K, false, true},
+    {"rawpath", true, nullptr, N, knot_raw_path_end_polygon, K, nullptr, N, K, false, true},
+    {"vertex", true, nullptr, N, vertex_end_polygon, K, nullptr, N, K, false, false},
+    {"polygon-dxf", true, nullptr, N, polygon_dxf_end_polygon, K, nullptr, N, K, false, false},
+    {"broken-polygon-dxf", true, nullptr, N, broken_polygon_dxf_end_polygon, K, nullptr, N, K, false, false},
+    {"3dface-dxf", true, nullptr, N, polygon_3dface_dxf_end_polygon, K, nullptr, N, K, false, false},
+    {"broken-3dface-dxf", true, nullptr, N, broken_polygon_3dface_dxf_end_polygon, K, nullptr, N, K, false, false},
+};
+}  // namespace
+
+void install_emission_writers() {
+    install_writer_styles(writer_styles, static_cast<int>(sizeof writer_styles / sizeof writer_styles[0]));
+}

@@ -26,3 +26,6 @@ void polygon_dxf_end_polygon();
 void broken_polygon_dxf_end_polygon();
 void polygon_3dface_dxf_end_polygon();
 void broken_polygon_3dface_dxf_end_polygon();
+
+// hands the writers' styles to the table of drawing styles (render/drawing_styles.h)
+void install_emission_writers();

@@ -97,10 +97,6 @@ int par_cheapo_nseg = 7;
 int par_cheapo_ncurve = 1;
 double par_central_potential = 0;
 
-int knot_drawing_mode = 1;
-double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-int multi_cylinder_radius = 0;
-
 int par_dpoly = 0;
 int par_die_upon_complaint = 0;
 int par_delete_bead_fail_limit = 10;
@@ -743,9 +739,18 @@ void initialize_parameters() {
     }
 }
 
+int knot_drawing_mode = 1;
+double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+int max_par_ncur = 60;
+int max_par_nseg = 40;
+int per_component_ncur_nseg = 0;
+int multi_cylinder_radius = 0;
+bool cbc_mode_enabled = false;
+bool drawing_head_of_knot = false;
 int special_mode = 0;
 double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
 double utility_sphere_radius = 6.0;
+
 void reset_quiet() { par_silent = 1; }
 
 void reset_parameters() {

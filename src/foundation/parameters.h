@@ -41,15 +41,6 @@ int check_parameter(const char* name, int flag, double& value);
 // gives every parameter of the table its default
 void initialize_parameters();
 
-// The settings of the knot's look that the codecs and the engines read as well as the drawing.
-// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
-extern int knot_drawing_mode;
-// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
-// z axes in knot coordinates
-extern double rotL[16];
-// while set, the drawing takes each component's own radius instead of the global one; 0 at start
-extern int multi_cylinder_radius;
-
 // the reset: quiet until the named parameters are initialised again
 void reset_quiet();
 // the reset: every parameter back to its default but panic and die-upon-complaint, the user's safety
@@ -655,8 +646,25 @@ extern int par_zero_vel_acc_upon_reset;
 // named parameter "zforce" (real)
 extern double par_zforce;
 
-// -- drawing settings without a keyword: the drawing core owns them, and the engines read them, so
-// they stand on the ground floor
+// -- drawing settings without a keyword: the drawing core owns them, and the model, the engines and
+// the application read them, so they stand on the ground floor
+// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
+extern int knot_drawing_mode;
+// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
+// z axes in knot coordinates
+extern double rotL[16];
+// the largest curve steps per bead allowed; 60 at start
+extern int max_par_ncur;
+// the largest facets around a tube allowed; 40 at start
+extern int max_par_nseg;
+// while set, the drawing takes each component's own ncur and nseg from its record; 0 at start
+extern int per_component_ncur_nseg;
+// while set, the drawing takes each component's own radius instead of the global one; 0 at start
+extern int multi_cylinder_radius;
+// the custom beads-and-cylinders mode of the `cbc` command
+extern bool cbc_mode_enabled;
+// the head of the knot (its first bead) is marked
+extern bool drawing_head_of_knot;
 // the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
 // 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
 extern int special_mode;

@@ -6,18 +6,19 @@
 int doing_graphics = 1;
 int use_control_panel = 1;
 int read_from_stdin = 0;
+int read_from_file = 0;
 int super_silent = 0;
 int exhibit_mode = 0;
 int exhibit_interrupted = 0;
 int use_log_file = 0;
 Timer globalTimer;
-double if_cond_T0 = 0.0;
 int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 int run_securely = 0;
 unsigned char shm_mode = 0;
 bool vj_mode = false;
+int sketching_knot = 0;
 char hostname[hostname_size] = "";
 const char* user = nullptr;
 char* user_home = nullptr;
@@ -26,3 +27,7 @@ bool prohibit_save_to_cwd = false;
 double elapsed_T() { return globalTimer.T(); }
 
 unsigned elapsed_Tms() { return static_cast<unsigned>(std::lround(globalTimer.Tms())); }
+
+double if_cond_T0 = 0.0;
+
+double elapsed_T_start() { return elapsed_T() - if_cond_T0; }

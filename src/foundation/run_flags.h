@@ -11,6 +11,8 @@ extern int doing_graphics;
 extern int use_control_panel;
 // set by "-stdin": read command lines from standard input instead of entering the main loop
 extern int read_from_stdin;
+// 1 while a script or resource file is being read (a flag, not a depth: an inner file's end clears it)
+extern int read_from_file;
 // set by "-supersilent": silences the console like par_silent and survives every reset
 extern int super_silent;
 // set by "-exhibit": the program runs as an unattended exhibit; complaints are swallowed
@@ -44,11 +46,15 @@ extern const char* user;
 extern unsigned char shm_mode;
 // the VJ mode of live performance is on
 extern bool vj_mode;
+// 1 while a knot is being sketched with the pointer
+extern int sketching_knot;
 
-// program-clock seconds of the time mark set by `timer` without a timer name; the `if` keyword T
-// counts from it
-extern double if_cond_T0;
 // seconds since start-up on the program clock
 double elapsed_T();
 // milliseconds since start-up, rounded
 unsigned elapsed_Tms();
+// program-clock seconds of the time mark set by `timer` without a timer name; the `if` keyword T
+// counts from it
+extern double if_cond_T0;
+// seconds since that time mark
+double elapsed_T_start();

@@ -16,7 +16,7 @@
 #include "model/arrays.h"
 #include "foundation/ui_state.h"
 #include "render/draw.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "render/tubes.h"
 #include "render/view.h"
 #include "render/view_rotation.h"

@@ -28,7 +28,7 @@
 #include "model/component_hues.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "scene/specials.h"
@@ -39,7 +39,6 @@ int enable_auto_splitting_after_sketching = 1;
 double sketching_flatten_factor = 0.5;
 int sketching_mode = 1;
 int sketchingThresholdDistance = 42;
-int sketching_knot = 0;
 int sketch_component_beads = 0;
 int sketch_last_x = -1022, sketch_last_y = -1022, xmouse_last = 0, ymouse_last = 0;
 int button_is_down = 0, bead_high_low = 0;

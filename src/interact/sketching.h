@@ -10,8 +10,7 @@ extern double sketching_flatten_factor;
 extern int sketching_mode;
 // pixels the mouse must move before a drag lays a new bead
 extern int sketchingThresholdDistance;
-// 1 while sketching
-extern int sketching_knot;
+// sketching_knot, 1 while sketching, is a run flag (foundation/run_flags.h): the drawing reads it
 // beads of the component being drawn; 0: the next bead starts a new component
 extern int sketch_component_beads;
 // window position of the last bead laid, and pointer position of the last bead the mouse laid

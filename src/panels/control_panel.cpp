@@ -22,6 +22,7 @@
 #include "panels/procomp_panel.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
+#include "panels/camera_panel.h"
 #include "render/view.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"

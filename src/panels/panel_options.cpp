@@ -7,7 +7,7 @@
 #include <strings.h>
 #include <string>
 
-#include "export/control_panel_ps.h"
+#include "panels/control_panel_ps.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -66,10 +66,6 @@ void place_arrow(const double* p, const double* d) {
 }
 }  // namespace
 
-void orientation_arrow_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    set_orientation_arrow(words[1], reals[1], reals[2], ints[1], 0, npar);
-}
-
 void init_orientation_arrows() {
     set_defaults();
     remake_oarrow_list = 1;

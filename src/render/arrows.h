@@ -2,7 +2,6 @@
 // component runs. One display list holds the cone, sized from par_sradius when it is built.
 #pragma once
 
-#include "foundation/registry.h"
 
 // cone base radius = b0 + b1 par_sradius (0.1, 2.0)
 extern double oarrow_b0, oarrow_b1;
@@ -32,6 +31,3 @@ void draw_orientation_arrows(int c);
 // one arrow at p pointing along the unit vector d, with the list as it stands
 void draw_orientation_arrow(const double* p, const double* d);
 
-// the handler of `arrow`
-void orientation_arrow_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types,
-                               int npar);

@@ -9,7 +9,6 @@
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
-#include "interact/sketching.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
@@ -118,6 +117,14 @@ void draw_beads_as_points() {
     g.end_primitive();
     g.enable(GLCapability::lighting, true);
 }
+
+namespace {
+// hands the direction towards the viewer (the screen's z axis in knot coordinates) to the normal slot
+void normal_to_viewer() {
+    double n[3] = {rotL[2], rotL[6], rotL[10]};
+    pfun_normal(n);
+}
+}  // namespace
 
 void draw_anchors() {
     if (!doing_graphics || !par_anchor) return;

@@ -1,4 +1,5 @@
 // component_drawing.cpp — the per-component knot drawer, troughs and the `profile` command.
+#include "model/component_hues.h"
 #include "render/component_drawing.h"
 
 #include <cmath>
@@ -7,14 +8,12 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
-#include "interact/selection.h"
 #include "model/arrays.h"
-#include "model/component_hues.h"
-#include "panels/txt.h"
 #include "render/beads.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
@@ -228,11 +227,11 @@ void newest_of_draw_everythings() {
     if (dna_drawmode) draw_dna_post();
     draw_specials();
     if (vpshow) draw_viewport_objects();
-    draw_selected_object();
+    run_frame_hooks(frame_scene_overlay_hooks);
     if (scenery_on == 1) render_scenery();
     g.pop_matrix();
     draw_specials_camera();
-    txt_render();
+    run_frame_hooks(frame_window_overlay_hooks);
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     g.swap_buffers();
 }
@@ -247,9 +246,3 @@ void do_profile(const char* word, int n, int count) {
              seconds, trials, trials != 0 ? seconds / trials : 0.0);
     output_it(output_buffer);
 }
-
-void profile_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    do_profile(words[1], ints[1], npar);
-}
-
-void DISPATCH_profile() { commandDispatch::addCallback("profile", profile_command); }

@@ -1,10 +1,8 @@
 // component_drawing.h — the per-component knot drawer of `dfunc new`: every component in the drawing
 // style spelled by the letters of its record (b beads, B fancy beads, c cylinders, s smooth tube,
-// x trough), the trough profile taken from a knot, the `profile` timing command and two line helpers
+// x trough), the trough profile taken from a knot, the timing of `profile` and two line helpers
 // (drawLineLoop and drawLine, declared in draw.h).
 #pragma once
-
-#include "foundation/registry.h"
 
 // the trough profile: points (only x and y are used), their count and whether the profile is open
 extern double (*xsect_vertex)[3];
@@ -28,5 +26,3 @@ void newdraw_set_xsect();
 void newest_of_draw_everythings();
 // draws count frames when word is a prefix of "draw" and reports the time taken
 void do_profile(const char* word, int n, int count);
-// the `profile` command
-void profile_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

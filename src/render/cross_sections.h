@@ -1,12 +1,11 @@
 // cross_sections.h — the named plane shapes the tube mesh generator sweeps along a component instead
-// of a circle, with their optional cap triangles, and the `xsection` command that makes and hands
-// them out. Coordinates are in tenths of the tube radius: a corner at distance 10 lies on the tube.
+// of a circle, with their optional cap triangles; the `xsection` command (command/render) makes and
+// hands them out. Coordinates are in tenths of the tube radius: a corner at distance 10 lies on the tube.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "model/point.h"
 
 // longest name of a shape (the component record holds it with its terminating zero)
@@ -31,6 +30,5 @@ void xsectLookup(const std::string& name);
 void xsectInit();
 // ", N triangle[s]" for n above 0
 void pluralHelp(int n);
-
-// the `xsection` command: init, install, print, list, use, get
-void xsection(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// the next automatic shape name: xsect0, xsect1, … (xsectInit starts again at xsect0)
+std::string xsectAutomaticName();

@@ -1,16 +1,13 @@
-// custom_colours.cpp — the custom bead and cylinder colours, their CBC1 file section and `cbc`.
+// custom_colours.cpp — the custom bead and cylinder colours and their CBC1 file section.
 #include "render/custom_colours.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "command/arguments.h"
 #include "foundation/binary_fields.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/parameters.h"
-#include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 #include "render/beads.h"
@@ -24,7 +21,6 @@ bool cbc_debug = false;
 namespace {
 // bytes of one record in the file
 constexpr int record_bytes = 11;
-bool first_use = true;
 // the command strings cbcInit empties; nothing fills them
 std::vector<std::string> cbc_strings;
 
@@ -47,8 +43,9 @@ void read_record(BeadCylRecord& r, const unsigned char* bytes) {
     r.cyl_radius_code = bytes[9];
     r.reserved = bytes[10];
 }
+}  // namespace
 
-void set_colour_bytes(int lo, int hi, bool bead, const int rgba[4]) {
+void cbcSetColour(int lo, int hi, bool bead, const int rgba[4]) {
     for (int b = lo; b <= hi; b++) {
         BeadCylRecord& r = beadcyl[static_cast<size_t>(b)];
         uint8_t* bytes = bead ? r.bead_rgba : r.cyl_rgba;
@@ -59,7 +56,7 @@ void set_colour_bytes(int lo, int hi, bool bead, const int rgba[4]) {
     }
 }
 
-void set_radius(int lo, int hi, bool bead, double radius) {
+void cbcSetRadius(int lo, int hi, bool bead, double radius) {
     const uint8_t code = radius_code(radius);
     const double drawn = cbc_max_radius * code / 255.0;
     for (int b = lo; b <= hi; b++) {
@@ -68,46 +65,6 @@ void set_radius(int lo, int hi, bool bead, double radius) {
         (bead ? r.bead_radius : r.cyl_radius) = drawn;
     }
 }
-
-// the range words follow the option word and its value
-bool range_of(char words[][command_word_size], const int* ints, const unsigned char* types, int npar, int* lo,
-              int* hi) {
-    return getminmax(npar, words[3], types[2], ints[2], words[4], types[3], ints[3], lo, hi) != 0;
-}
-
-// "bcol" and "ccol"; false when refused
-bool colour_option(bool bead, char words[][command_word_size], int* ints, unsigned char* types, int npar) {
-    if (npar < 2) return false;
-    if (types[1] != PAR_WORD) {
-        snprintf(output_buffer, sizeof output_buffer, "`%s' is not a colour name", words[2]);
-        complain(output_buffer);
-        return false;
-    }
-    int rgba[4];
-    if (!get_colour_by_name(words[2], &rgba[0], &rgba[1], &rgba[2], &rgba[3], nullptr, nullptr, nullptr, nullptr,
-                            nullptr))
-        return false;
-    int lo, hi;
-    if (!range_of(words, ints, types, npar, &lo, &hi)) return false;
-    set_colour_bytes(lo, hi, bead, rgba);
-    return true;
-}
-
-// "brad" and "crad"; false when refused
-bool radius_option(bool bead, char words[][command_word_size], int* ints, double* reals, unsigned char* types,
-                   int npar) {
-    if (npar < 2) return false;
-    if (types[1] != PAR_INT && types[1] != PAR_REAL) {
-        complain("!`%s' is not a number!\n", words[2]);
-        return false;
-    }
-    const double radius = types[1] == PAR_INT ? ints[1] : reals[1];
-    int lo, hi;
-    if (!range_of(words, ints, types, npar, &lo, &hi)) return false;
-    set_radius(lo, hi, bead, radius);
-    return true;
-}
-}  // namespace
 
 void cbcAlloc() {
     if (static_cast<int>(beadcyl.size()) < max_number_beads) beadcyl.resize(static_cast<size_t>(max_number_beads));
@@ -187,52 +144,6 @@ void save_CBC1_section(FILE* f) {
     write_float(&cbc_max_radius, f);
 }
 
-int getminmax(int count, const char* first_word, unsigned char first_type, int first_int, const char* second_word,
-              unsigned char second_type, int second_int, int* lo, int* hi) {
-    if (count <= 2) {
-        *lo = 0;
-        *hi = number_of_beads - 1;
-        return 1;
-    }
-    if (count == 3) {
-        if (first_type != PAR_INT) {
-            complain("!expecting an integer, got `%s'", first_word);
-            return 0;
-        }
-        if (first_int < 0 || first_int >= number_of_beads) {
-            complain("!bad value of %d for bead index", first_int);
-            return 0;
-        }
-        *lo = *hi = first_int;
-        return 1;
-    }
-    const bool by_component = strcmp(first_word, "comp") == 0;
-    if (count > 4 || (first_type != PAR_INT && !by_component)) {
-        complain("!bad bead range (use BEAD, FIRST LAST or comp COMPONENT)");
-        return 0;
-    }
-    if (second_type != PAR_INT) {
-        complain("!expecting an integer, got `%s'", second_word);
-        return 0;
-    }
-    if (by_component) {
-        if (second_int < 0 || second_int >= number_of_components) {
-            complain("!no component numbered `%d", second_int);
-            return 0;
-        }
-        *lo = links[second_int].first;
-        *hi = links[second_int].last;
-        return 1;
-    }
-    if (first_int < 0 || second_int >= number_of_beads) {
-        complain("!at least one bad value of %d or %d for bead index", first_int, second_int);
-        return 0;
-    }
-    *lo = first_int;
-    *hi = second_int;
-    return 1;
-}
-
 void draw_cbc_cylinder(int bead, int) {
     const BeadCylRecord& r = beadcyl[static_cast<size_t>(bead)];
     set_alpha("cyl", r.cyl_alpha, 1);
@@ -258,43 +169,3 @@ void customBeadsCylsDraw() {
 
 void cbcInit() { cbc_strings.clear(); }
 
-void cbc_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    if (!doing_graphics) return;
-    if (first_use) {
-        new_set_material_rgb("bead", 0, 0, 0, "e", 5);
-        first_use = false;
-    }
-    cbcAlloc();
-    const char* option = npar >= 1 ? words[1] : "";
-    bool done = true;
-    if (strcmp(option, "bcol") == 0) done = colour_option(true, words, ints, types, npar);
-    else if (strcmp(option, "ccol") == 0) done = colour_option(false, words, ints, types, npar);
-    else if (strcmp(option, "brad") == 0) done = radius_option(true, words, ints, reals, types, npar);
-    else if (strcmp(option, "crad") == 0) done = radius_option(false, words, ints, reals, types, npar);
-    else if (strcmp(option, "init") == 0) cbcInit();
-    else if (strcmp(option, "on") == 0) cbc_mode_enabled = true;
-    else if (strcmp(option, "off") == 0) {
-        cbc_mode_enabled = false;
-        set_surfaces();
-    } else if (strcmp(option, "toggle") == 0) {
-        cbc_mode_enabled = !cbc_mode_enabled;
-        if (!cbc_mode_enabled) set_surfaces();
-    } else if (strcmp(option, "colour") == 0) {
-        int c[4];
-        double d[4];
-        if (get_colour_by_name(words[2], &c[0], &c[1], &c[2], &c[3], &d[0], &d[1], &d[2], &d[3], nullptr)) {
-            snprintf(output_buffer, sizeof output_buffer, "%d %d %d %d   %f %f %f %f\n", c[0], c[1], c[2], c[3],
-                     d[0], d[1], d[2], d[3]);
-            output_it(output_buffer);
-        }
-    } else if (strcmp(option, "debug") == 0) {
-        cbc_debug = !cbc_debug;
-        output_it(cbc_debug ? "debug is on\n" : "debug is off\n");
-    } else {
-        output_it("cbc: unknown option `%s'\n", option);
-        done = false;
-    }
-    if (done) par_dirty = 1;
-}
-
-void DISPATCH_customBeadsCyls() { commandDispatch::addCallback("cbc,CBC", cbc_command); }

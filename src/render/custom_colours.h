@@ -1,15 +1,13 @@
 // custom_colours.h — custom bead and cylinder colours: every bead number has its own bead colour and
 // radius and the colour and radius of the cylinder that starts at it, each colour with an opacity.
-// While the mode is on (cbc_mode_enabled, draw.h) the knot is drawn from these records alone; the
-// records travel in the native knot file as its CBC1 section.
+// While the mode is on (cbc_mode_enabled, foundation/parameters.h) the knot is drawn from these records alone; the
+// records travel in the native knot file as its CBC1 section; the `cbc` command is in command/render.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "foundation/registry.h"
 
 // one bead number's values: the doubles are drawn, the bytes are saved
 struct BeadCylRecord {
@@ -37,10 +35,10 @@ extern bool cbc_debug;
 void cbcAlloc();
 // derives the drawn values of records 0 .. n-1 from their saved bytes
 void setValues(int n);
-// decodes the bead range of a `cbc` command of count arguments (the option word and the value are
-// the first two); 0 after a complaint, else 1 with the range in lo .. hi (empty when lo > hi)
-int getminmax(int count, const char* first_word, unsigned char first_type, int first_int, const char* second_word,
-              unsigned char second_type, int second_int, int* lo, int* hi);
+// gives the beads (bead true) or cylinders lo .. hi the colour bytes rgba and their drawn colour
+void cbcSetColour(int lo, int hi, bool bead, const int rgba[4]);
+// gives them the radius, coded in 255ths of cbc_max_radius, and the radius of that code
+void cbcSetRadius(int lo, int hi, bool bead, double radius);
 // the knot drawn from the records: every cylinder with the bead at its start, then the last bead of
 // every open component
 void customBeadsCylsDraw();
@@ -48,5 +46,3 @@ void customBeadsCylsDraw();
 void draw_cbc_cylinder(int bead, int component);
 // empties the module's list of command strings
 void cbcInit();
-// the `cbc` command
-void cbc_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

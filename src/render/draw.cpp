@@ -7,8 +7,9 @@
 
 #include "construct/graph.h"
 #include "dynamics/relax.h"
-#include "export/qmap.h"
-#include "export/tiles.h"
+#include "render/map_slabs.h"
+#include "render/image_tiles.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
@@ -27,19 +28,12 @@
 #include "scene/four_d.h"
 #include "scene/shaders.h"
 #include "scene/specials.h"
-#include "scripting/lua.h"
-#include "shell/events.h"
 #include "graphics/graphics.h"
 #include "workbench/field.h"
 #include "workbench/particles.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 
-int per_component_ncur_nseg = 0;
-int max_par_ncur = 60;
-int max_par_nseg = 40;
-bool cbc_mode_enabled = false;
-bool drawing_head_of_knot = false;
 int draw_symmetry_N = 0;
 bool show_silhouette_edges = false;
 double radius_cylinder_last_draw_smooth = 0.0;
@@ -51,24 +45,6 @@ void bns() {
 }
 
 int drawing_function_is_broken = 0;
-
-void drawLineLoop(const double* colour, const double (*points)[3], int n, bool closed) {
-    if (!doing_graphics || n < 1) return;
-    GraphicsServices& g = graphics();
-    g.colour(static_cast<float>(colour[0]), static_cast<float>(colour[1]), static_cast<float>(colour[2]), 1.0f);
-    g.begin_primitive(closed ? 3 : 2);
-    for (int k = 0; k < n; k++) g.vertex(points[k]);
-    g.end_primitive();
-}
-
-void drawLine(const double* a, const double* b) {
-    if (!doing_graphics) return;
-    GraphicsServices& g = graphics();
-    g.begin_primitive(2);
-    g.vertex(a);
-    g.vertex(b);
-    g.end_primitive();
-}
 
 // ---- the knot drawing
 

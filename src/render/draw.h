@@ -4,18 +4,10 @@
 
 #include <cstdio>
 
+#include "graphics/lines.h"
+
 // switches the smooth-tube style to cylinders and beads (18); other styles are left alone
 void bns();
-// the largest curve steps per bead allowed; 60 at start
-extern int max_par_ncur;
-// the largest facets around a tube allowed; 40 at start
-extern int max_par_nseg;
-// while set, the drawing takes each component's own ncur and nseg from its record; 0 at start
-extern int per_component_ncur_nseg;
-// the custom beads-and-cylinders mode of the `cbc` command
-extern bool cbc_mode_enabled;
-// the head of the knot (its first bead) is marked
-extern bool drawing_head_of_knot;
 // order of the symmetric copies drawn around the knot; 0 none
 extern int draw_symmetry_N;
 // silhouette edges are drawn around the tube
@@ -109,10 +101,7 @@ void save_CBC1_section(FILE* f);
 // set while a broken-up drawing style is in force, so that par_broken_offset changes the picture
 extern int drawing_function_is_broken;
 
-// the points as one line loop (closed) or strip in the colour; nothing without graphics
-void drawLineLoop(const double colour[3], const double (*points)[3], int n, bool closed);
-// one line segment in the current colour; nothing without graphics
-void drawLine(const double a[3], const double b[3]);
+// (drawLineLoop and drawLine are graphics/lines.h)
 
 // ---- the knot drawing
 // published while drawing: the component and the bead whose piece is being emitted

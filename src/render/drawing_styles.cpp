@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "foundation/line_runner.h"
-#include "construct/companion.h"
 #include "dynamics/relax.h"
-#include "export/emission_writers.h"
-#include "foundation/colours.h"
 #include "foundation/complain.h"
+#include "foundation/colours.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
@@ -17,6 +15,7 @@
 #include "model/arrays.h"
 #include "render/beads.h"
 #include "render/draw.h"
+#include "render/drawing_styles.h"
 #include "render/frame.h"
 #include "render/materials.h"
 #include "render/tubes.h"
@@ -338,26 +337,11 @@ void set_SE_parameters(double linear, double quadratic, double ambient, int clam
 // ---- the table of styles
 
 namespace {
-enum class Slot { keep, def, none };
+constexpr StyleSlot K = StyleSlot::keep, D = StyleSlot::def, N = StyleSlot::none;
 
-struct Style {
-    const char* name;
-    bool internal;           // an exporter's writer: refused while set_df_internal is 0
-    EmitFunction begin_quad;  // null: see begin_rule
-    Slot begin_rule;
-    EmitFunction end_quad;
-    Slot end_rule;
-    EmitVectorFunction vertex;  // null: see vector_rule (the normal always follows the rule)
-    Slot vector_rule;
-    Slot polygon_rule;  // both polygon slots
-    bool frame_from_save;  // zclear and swap from their saved twins (displayed styles)
-    bool frame_none;       // zclear and swap silenced
-};
-
-constexpr Slot K = Slot::keep, D = Slot::def, N = Slot::none;
-
-// the displayed styles, then the internal writers, then "skipping": the order of the prefix tests
-const Style styles[] = {
+// the displayed styles, then the writers installed from above, then "skipping": the order of the
+// prefix tests
+const DrawingStyle displayed_styles[] = {
     {"normal", false, nullptr, D, nullptr, D, nullptr, D, D, true, false},
     {"nothing", false, nullptr, N, nullptr, N, nullptr, N, N, false, true},
     {"anormal", false, nullptr, D, a_end_polygon, K, nullptr, D, D, true, false},
@@ -381,27 +365,11 @@ const Style styles[] = {
     {"wshadow", false, nullptr, K, nullptr, K, nullptr, K, K, false, false},
     {"hflat", false, nullptr, N, half_flat_end_polygon, K, nullptr, N, K, true, false},
     {"enormal", false, e_begin_polygon, K, nullptr, D, nullptr, D, K, true, false},
-    {"postscript", true, nullptr, N, PostScript_end_polygon, K, nullptr, N, K, false, true},
-    {"broken-postscript", true, nullptr, N, PostScript_end_polygon, K, nullptr, N, K, false, true},
-    {"companion", true, nullptr, N, companion_end_polygon, K, nullptr, N, K, false, true},
-    {"optik", true, optik_begin_polygon, K, optik_end_polygon, K, optik_vertex, K, K, false, false},
-    {"NURBS", true, nullptr, N, NURBS_Bezier_end_polygon, K, nullptr, N, K, false, true},
-    {"wavefront-1", true, nullptr, N, wavefront_pass1_end_polygon, K, nullptr, N, K, false, false},
-    {"bwavefront-1", true, nullptr, N, wavefront_pass1_end_polygon_broken, K, nullptr, N, K, false, false},
-    {"alias", true, nullptr, N, alias_end_polygon, K, nullptr, N, K, false, false},
-    {"wavefront-2", true, nullptr, N, wavefront_pass2_end_polygon, K, nullptr, N, K, false, false},
-    {"StL", true, nullptr, N, StL_end_polygon, K, nullptr, N, K, false, false},
-    {"bwavefront-2", true, nullptr, N, wavefront_pass2_end_polygon_broken, K, nullptr, N, K, false, false},
-    {"raw", true, nullptr, N, raw_polygon_format_end_polygon, K, nullptr, N, K, false, false},
-    {"path", true, nullptr, N, knot_path_end_polygon, K, nullptr, N, K, false, true},
-    {"rawpath", true, nullptr, N, knot_raw_path_end_polygon, K, nullptr, N, K, false, true},
-    {"vertex", true, nullptr, N, vertex_end_polygon, K, nullptr, N, K, false, false},
-    {"polygon-dxf", true, nullptr, N, polygon_dxf_end_polygon, K, nullptr, N, K, false, false},
-    {"broken-polygon-dxf", true, nullptr, N, broken_polygon_dxf_end_polygon, K, nullptr, N, K, false, false},
-    {"3dface-dxf", true, nullptr, N, polygon_3dface_dxf_end_polygon, K, nullptr, N, K, false, false},
-    {"broken-3dface-dxf", true, nullptr, N, broken_polygon_3dface_dxf_end_polygon, K, nullptr, N, K, false, false},
-    {"skipping", false, skipping_begin_polygon, K, nullptr, N, nullptr, K, K, true, false},
 };
+const DrawingStyle skipping_style = {"skipping", false, skipping_begin_polygon, K, nullptr, N, nullptr, K, K, true, false};
+
+const DrawingStyle* writer_styles = nullptr;
+int writer_style_count = 0;
 
 bool is_broken(const char* n) {
     for (const char* b : {"broken", "sbroken", "newbroken", "tbroken", "t2broken", "bwavefront-1", "bwavefront-2"})
@@ -424,15 +392,17 @@ void set_drawing_functions(const char* name) {
     drawing_function_is_broken = 0;
     if (doing_graphics) select_view_window();
     if (!name) name = "";
-    const Style* style = nullptr;
-    if (name[0])
-        for (const Style& s : styles) {
-            if (s.internal && !set_df_internal) continue;
-            if (scom(name, s.name)) {
-                style = &s;
-                break;
-            }
-        }
+    const DrawingStyle* style = nullptr;
+    if (name[0]) {
+        const auto matches = [name](const DrawingStyle& s) {
+            return !(s.internal && !set_df_internal) && scom(name, s.name);
+        };
+        for (const DrawingStyle& s : displayed_styles)
+            if (!style && matches(s)) style = &s;
+        for (int k = 0; !style && k < writer_style_count; k++)
+            if (matches(writer_styles[k])) style = &writer_styles[k];
+        if (!style && matches(skipping_style)) style = &skipping_style;
+    }
     if (!style) {
         complain("!Unknown drawing function.");
         return;
@@ -448,25 +418,25 @@ void set_drawing_functions(const char* name) {
         par_k = 102;
     }
     if (style->begin_quad) pfun_begin_quad = style->begin_quad;
-    else if (style->begin_rule == Slot::def) pfun_begin_quad = pfun_begin_quad_default;
-    else if (style->begin_rule == Slot::none) pfun_begin_quad = do_nothing_function;
+    else if (style->begin_rule == StyleSlot::def) pfun_begin_quad = pfun_begin_quad_default;
+    else if (style->begin_rule == StyleSlot::none) pfun_begin_quad = do_nothing_function;
     if (style->end_quad) pfun_end_quad = style->end_quad;
-    else if (style->end_rule == Slot::def) pfun_end_quad = pfun_end_quad_default;
-    else if (style->end_rule == Slot::none) pfun_end_quad = do_nothing_function;
-    if (n == "optik") {
-        pfun_normal = optik_normal;
-        pfun_vertex = optik_vertex;
-    } else if (style->vector_rule == Slot::def) {
+    else if (style->end_rule == StyleSlot::def) pfun_end_quad = pfun_end_quad_default;
+    else if (style->end_rule == StyleSlot::none) pfun_end_quad = do_nothing_function;
+    if (style->normal) {
+        pfun_normal = style->normal;
+        pfun_vertex = style->vertex;
+    } else if (style->vector_rule == StyleSlot::def) {
         pfun_normal = pfun_normal_default;
         pfun_vertex = style->vertex ? style->vertex : pfun_vertex_default;
-    } else if (style->vector_rule == Slot::none) {
+    } else if (style->vector_rule == StyleSlot::none) {
         pfun_normal = do_nothing_with_vect;
         pfun_vertex = do_nothing_with_vect;
     }
-    if (style->polygon_rule == Slot::def) {
+    if (style->polygon_rule == StyleSlot::def) {
         pfun_begin_polygon = n == "broken" ? broken_begin_polygon : pfun_begin_polygon_default;
         pfun_end_polygon = pfun_end_polygon_default;
-    } else if (style->polygon_rule == Slot::none) {
+    } else if (style->polygon_rule == StyleSlot::none) {
         pfun_begin_polygon = do_nothing_function;
         pfun_end_polygon = do_nothing_function;
     }
@@ -492,15 +462,15 @@ void set_drawing_functions(const char* name) {
         par_back = 0;
         set_clear_colour(0);
     }
-    if (n == "postscript" || n == "broken-postscript") {
-        const bool broken = n == "broken-postscript";
-        pfun_begin_quad = par_psp_perspective ? (broken ? broken_PostScript_persp_begin_polygon
-                                                        : PostScript_persp_begin_polygon)
-                                              : (broken ? broken_PostScript_begin_polygon : PostScript_begin_polygon);
-    }
+    if (style->finish) style->finish();
     if (is_broken(style->name)) drawing_function_is_broken = 1;
     snprintf(last_drawing_function, sizeof last_drawing_function, "%s", name);
     par_dirty = 1;
+}
+
+void install_writer_styles(const DrawingStyle* styles, int count) {
+    writer_styles = styles;
+    writer_style_count = count;
 }
 
 void save_restore_drawing_function(int flag) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <deque>
 
-#include "foundation/registry.h"
 
 // the tessellator in use (made at the first drawing after a rule change); null when there is none
 extern void* tessellation_obj;
@@ -29,8 +28,6 @@ constexpr double tess_winding_odd = 100130;
 
 // draws the region of the closed components; nothing without graphics
 void draw_eofill_polygon();
-// the `tess` command
-void tessellationOption(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // selects winding rule n (0 odd, 1 non zero, 2 positive, 3 negative, 4 abs >= 2) and says so; a notice
 // for any other n
 void setTessWindingRule(int n);

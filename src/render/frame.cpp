@@ -2,25 +2,25 @@
 #include "render/frame.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "foundation/line_runner.h"
-#include "command/scripts.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
-#include "interact/selection.h"
 #include "invariants/dowker.h"
-#include "panels/txt.h"
 #include "render/component_drawing.h"
 #include "render/draw.h"
 #include "render/fitting.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "render/lighting.h"
 #include "render/materials.h"
 #include "render/view.h"
@@ -29,10 +29,7 @@
 #include "scene/four_d.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
-#include "scripting/procomp.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
-#include "shell/reset.h"
 #include "graphics/window_records.h"
 #include "workbench/blocks.h"
 #include "workbench/dla.h"
@@ -98,6 +95,16 @@ bool watched(int k) {
     }
 }
 
+// formatted console text of several values, bounded
+__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...) {
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    output_it(text);
+}
+
 void check(const char* letter) {
     char label[32];
     snprintf(label, sizeof label, "init_graphics %s", letter);
@@ -119,7 +126,7 @@ void draw_everything() {
 }
 
 void draw_frame_once() {
-    if (query_procomp) set_parameters_ProComp();
+    run_frame_hooks(frame_start_hooks);
     // without graphics only the knot is drawn, so exporters reach every quad through the slots
     if (!doing_graphics || !view_window_ready()) {
         draw_knot();
@@ -153,17 +160,21 @@ void draw_frame_once() {
     draw_specials();
     if (vpshow) draw_viewport_objects();
     if (dla_show == 1) dla_draw();
-    draw_selected_object();
+    run_frame_hooks(frame_scene_overlay_hooks);
     if (scenery_on == 1) render_scenery();
     if (drawingBlocks) drawBlocks();
     if (clipping) g.enable(GLCapability::clip_plane0, false);
     g.pop_matrix();
     draw_specials_camera();
-    txt_render();
+    run_frame_hooks(frame_window_overlay_hooks);
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();
 }
+
+void draw_everything_stereo() { draw_frame_once(); }
+
+void draw_everything_sstereo() { draw_frame_once(); }
 
 void apply_view_transformation() {
     GraphicsServices& g = graphics();
@@ -174,7 +185,7 @@ void apply_view_transformation() {
 
 void draw_everything_glowing() {
     const double r = par_radius_cylinder;
-    if (query_procomp) set_parameters_ProComp();
+    run_frame_hooks(frame_start_hooks);
     GraphicsServices& g = graphics();
     g.clear(clear_colour_bit | clear_depth_bit);
     g.push_matrix();
@@ -224,7 +235,6 @@ void draw_knot_flatten() {
 void init_graphics() {
     GraphicsServices& g = graphics();
     check("a");
-    set_nodarium_mode(0);
     check("b1");
     set_buffering_mode(1);
     check("b2");
@@ -448,6 +458,38 @@ void set_triptych(int n) {
         const WindowInfo& view = window_info[0];
         graphics().perspective(45.0, view.height > 0 ? view.width / (3.0 * view.height) : 1.0, 1.0, 44.0);
     }
+}
+
+void GL_info(int npar, const char* word) {
+    if (!doing_graphics) {
+        output_it("Not running in graphics mode.\n");
+        return;
+    }
+    const GLInfoReport info = read_gl_info();
+    output_long_text(std::string("OpenGL version: ") + info.version + "\n");
+    output_long_text(std::string("Vendor: ") + info.vendor + "\n");
+    output_long_text(std::string("Renderer: ") + info.renderer + "\n");
+    hw_accumulation_buffer_present = info.accumulation_bits[1] >= 8;
+    if (npar < 1 || !word) return;
+    if (scom(word, "ext")) {
+        output_long_text(std::string("Extensions: ") + info.extensions + "\n");
+        return;
+    }
+    print_formatted("Point sizes from %f to %f with granularity %f.\n", info.point_sizes[0], info.point_sizes[1],
+              info.point_granularity);
+    print_formatted("Line widths from %f to %f with granularity %f.\n", info.line_widths[0], info.line_widths[1],
+              info.line_granularity);
+    print_formatted("draw buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n", info.colour_bits[0],
+              info.colour_bits[1], info.colour_bits[2], info.colour_bits[3]);
+    output_it("depth buffer: %d bits,  ", info.depth_bits);
+    output_it("stencil buffer: %d bits\n", info.stencil_bits);
+    print_formatted("accumulation buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n",
+              info.accumulation_bits[0], info.accumulation_bits[1], info.accumulation_bits[2],
+              info.accumulation_bits[3]);
+    output_it("max texture size: %d,  ", info.max_texture_size);
+    output_it("max hardware lights: %d,  ", info.max_lights);
+    output_it("number aux buffers: %d\n", info.aux_buffers);
+    output_it("use the command `GLinfo ext' to see supported extensions\n");
 }
 
 GLInfoReport read_gl_info() { return graphics().gl_info(); }

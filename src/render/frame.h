@@ -43,6 +43,10 @@ void draw_everything();
 // one view of the frame: the background, the knot through pfun_draw_knot, the overlays, the texts
 // and the swap; without graphics the knot drawer alone, for the exporters
 void draw_frame_once();
+// the whole frame for both eyes of the stereo and anaglyph views, and of side-by-side stereo; until
+// the stereo camera exists both eyes see the one ordinary view
+void draw_everything_stereo();
+void draw_everything_sstereo();
 // the translation, rotL and the scale of the view on the current model-view matrix
 void apply_view_transformation();
 // the knot as a stack of ever wider tubes
@@ -79,6 +83,9 @@ void set_triptych(int n);
 
 // the GL implementation's report of the current window
 GLInfoReport read_gl_info();
+// body of `GLinfo`: the GL version, vendor and renderer; with a word more the extensions ("ext") or
+// the limits and buffer depths; notes whether an accumulation buffer is present
+void GL_info(int npar, const char* word);
 // the current GL projection and model-view matrices, column order
 void read_gl_matrices(double projection[16], double modelview[16]);
 // with n non-zero stores n as the screen width (height) override and returns 0; with n 0 returns the

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "export/pix.h"
+#include "render/pix.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -402,12 +402,3 @@ void show_pnm(const char* name, int, int, int, int npar) {
     // the next frames are drawn where double buffering draws them, not over the painted picture
     g.draw_buffer(double_buffering_view_window != 0);
 }
-
-namespace {
-void showpnm_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (!doing_graphics) return;
-    show_pnm(words[1], ints[1], ints[2], 0, npar);
-}
-}  // namespace
-
-void DISPATCH_showpnm() { commandDispatch::addCallback("showpnm", showpnm_command); }

@@ -47,5 +47,3 @@ std::unique_ptr<uint32_t[]> load_pix_alpha(const char* name, int* width, int* he
 // paints the PBM, PGM or PPM centred in the view window over its last frame; npar 1 to 3
 void show_pnm(const char* name, int, int, int, int npar);
 
-// registers showpnm
-void DISPATCH_showpnm();

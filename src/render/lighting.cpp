@@ -276,18 +276,3 @@ void reset_lighting_and_texturing() {
     graphics().enable(GLCapability::lighting, true);
     graphics().enable(GLCapability::texture_2d, false);
 }
-
-namespace {
-void lighting(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    set_lighting_properties(words[1], words[2], ints[1], ints[2], reals[1], reals[2], reals[3], reals[4], npar);
-}
-
-void gloption(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    set_opengl_option(words[1], words[2], ints[0], ints[1], reals[0], reals[1], npar);
-}
-}  // namespace
-
-void DISPATCH_lighting() {
-    commandDispatch::addCallback("light", lighting);
-    commandDispatch::addCallback("glop,gloption", gloption);
-}

@@ -40,6 +40,3 @@ void set_opengl_option(const char* option, const char* word, int, int i2, double
 void draw_lights();
 // lighting on, texturing off (doing_textures false), fog off
 void reset_lighting_and_texturing();
-
-// registers light and glop
-void DISPATCH_lighting();

@@ -29,9 +29,6 @@ extern bool doing_textures;
 
 // the sine colour scheme
 unsigned RGB_Colour_2(double h, double s, double v, double* r, double* g, double* b);
-// `cmode`: type and integer value of argument 1 (a word prints the scheme), the three reals, npar;
-// reset passes (PAR_INT, 0, …): the hue-saturation-value scheme
-void set_RGB_Colour_mode(int type, int mode, double a, double b, double c, int npar);
 
 // makes the material of slot n current; nothing without graphics
 void bind_material(int n);
@@ -70,13 +67,8 @@ void set_silhouette(int on, int);
 // draws the knot again as the outlines of its back faces
 void draw_silhouette_edges();
 
-// the letter form of `mode`
-void set_knot_drawing_mode(int value, const char* word, int type, int npar);
 // the letters of the reported bits of knot_drawing_mode into buffer (at least 16 bytes)
 void knotDrawingMode(char* buffer);
-
-// registers cmode, lmcolour, alpha, blend, backface, matrgb, mathsv, material, mode, smat, zfunc, zbuffer
-void DISPATCH_surface();
 
 // the reset with graphics: textures are opaque
 void reset_texture_alpha();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "export/pix.h"
+#include "render/pix.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "construct/warp.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -17,8 +16,6 @@
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
-#include "panels/control_panel.h"
-#include "panels/toolkit.h"
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/view_maths.h"
@@ -44,10 +41,7 @@ double viewport_rotation = 0;
 double tr_near = 0, tr_far = 0;
 int tr_projection_mode = 0;
 double tr_ortho_x = 0, tr_ortho_y = 0, tr_ortho_z = 0;
-bool camera_panel_built = false;
-PanelObject* fov_slider = nullptr;
-PanelObject* distance_slider = nullptr;
-PanelObject* coupling_radio = nullptr;
+void (*camera_widgets_active)(int active) = nullptr;
 std::deque<ViewRecord> extendedView;
 
 bool flying = false;
@@ -63,16 +57,8 @@ int fly_path_eye = 0, fly_path_look = 0, fly_path_up = 0;
 int fly_path_eye_N = 0, fly_path_look_N = 0, fly_path_up_N = 0;
 
 bool stereo_like() { return drawing_in_stereo || anaglyph_drawing; }
+}  // namespace
 
-// the camera panel's field-of-view and distance sliders and coupling choice mean nothing to an
-// orthographic projection
-void camera_widgets_active(int active) {
-    if (!camera_panel_built) return;
-    fov_slider->active = distance_slider->active = coupling_radio->active = active;
-}
-
-// the camera's look-at transform from eye, centre and up; the message of `lookat` when up lies along
-// the view direction
 bool apply_lookat(const double eye[3], const double centre[3], const double up[3]) {
     const double d[3] = {eye[0] - centre[0], eye[1] - centre[1], eye[2] - centre[2]};
     double m[16];
@@ -86,7 +72,6 @@ bool apply_lookat(const double eye[3], const double centre[3], const double up[3
     current_projection_needs_update = 1;
     return true;
 }
-}  // namespace
 
 void set_non_proportional_scaling(double x, double y, double z, int) {
     nonp_scale_x = x;
@@ -183,7 +168,7 @@ void set_perspective(int remember, double fovy, double near_distance, double far
         output_it(output_buffer);
     }
     if (remember) last_par_fovy = par_fovy;
-    camera_widgets_active(1);
+    if (camera_widgets_active) camera_widgets_active(1);
 }
 
 void set_to_ortho(double x, double y, double z, int n) {
@@ -213,7 +198,7 @@ void set_to_ortho(double x, double y, double z, int n) {
     tr_ortho_x = x;
     tr_ortho_y = y;
     tr_ortho_z = z;
-    camera_widgets_active(0);
+    if (camera_widgets_active) camera_widgets_active(0);
     current_projection_needs_update = 1;
     par_dirty = 1;
 }
@@ -250,56 +235,17 @@ namespace {
 double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
-void set_viewing_transform_fovy() {
-    if ((viewing_transform_coupling & 2) && par_fovy != 0) {
-        par_viewing_distance =
-            clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
-        reset_sliders();
-    }
-    set_viewing_transform(1);
+bool couple_distance_to_fovy() {
+    if (!(viewing_transform_coupling & 2) || par_fovy == 0) return false;
+    par_viewing_distance =
+        clamp(last_par_viewing_distance * last_par_fovy / par_fovy, min_viewing_distance, max_viewing_distance);
+    return true;
 }
 
-void set_viewing_transform_distance() {
-    if ((viewing_transform_coupling & 2) && par_viewing_distance != 0) {
-        par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
-        reset_sliders();
-    }
-    set_viewing_transform(1);
-}
-
-// the camera widgets of the Surf panel (mask 8), made once on its first entry
-void add_disp_panel_objects() {
-    if (camera_panel_built) return;
-    constexpr int surf = 0x8;
-    add_label(4, 59.78, 60, 15, "Camera settings", surf);
-    fov_slider = add_slider(slider_horizontal | slider_log, &par_fovy, nullptr, " FOV", set_viewing_transform_fovy,
-                            surf, 4, 47.78, 10, 152, min_fovy, max_fovy);
-    distance_slider = add_slider(slider_horizontal | slider_log, &par_viewing_distance, nullptr, " Distance",
-                                 set_viewing_transform_distance, surf, 4, 35.78, 10, 152, min_viewing_distance,
-                                 max_viewing_distance);
-    coupling_radio = add_radio_button(59, 13.78, 30, 20, 0, &viewing_transform_coupling, " Uncoupled| Coupled  ", surf);
-    add_radio_button2(109, 13.78, 30, 20, 0, &gui_persp_ortho, " Orthographic| Perspective", set_gui_persp_ortho, surf,
-                      1);
-    camera_panel_built = fov_slider && distance_slider && coupling_radio;
-}
-
-void set_gui_persp_ortho(int, int* value) {
-    select_view_window();
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", *value == 2 ? "persp" : "ortho");
-    run_line(line);
-}
-
-void gui_allow_accbuff(int) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", "<allow_accbuff.nds");
-    run_line(line);
-}
-
-void disp_panel_set_anaglyph_mode(int) {
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", anaglyph_drawing ? "anag init" : "anag off");
-    run_line(line);
+bool couple_fovy_to_distance() {
+    if (!(viewing_transform_coupling & 2) || par_viewing_distance == 0) return false;
+    par_fovy = clamp(last_par_fovy * last_par_viewing_distance / par_viewing_distance, min_fovy, max_fovy);
+    return true;
 }
 
 // ---- the camera
@@ -335,80 +281,6 @@ void new_set_lookat(double ex, double ey, double ez, double cx, double cy, doubl
     const double eye[3] = {ex, ey, ez}, centre[3] = {cx, cy, cz}, up[3] = {ux, uy, uz};
     apply_lookat(eye, centre, up);
 }
-
-namespace {
-void eye_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    double eye[3] = {0, 0, 8}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0}, dir[3] = {0, 0, 1};
-    double distance = 8;
-    bool from_direction = false;
-    const auto current = [&]() {
-        snprintf(output_buffer, sizeof output_buffer,
-                 "current setting:\n  eye at %.1f %.1f %.1f lookat %.1f %.1f %.1f up %.1f %.1f %.1f\n", eye[0],
-                 eye[1], eye[2], centre[0], centre[1], centre[2], up[0], up[1], up[2]);
-        output_it(output_buffer);
-    };
-    if (npar == 0) {
-        output_it("Usage:\n");
-        output_it("  eye at XE YE ZE lookat XL YL ZL up XU YU ZU\n");
-        output_it("  eye at XE YE ZE lookat XL YL ZL up x|y|z|X|Y|Z  (uppercase for negative axis)\n");
-        output_it("  replace XE YE ZY XL YL ZL XU YU ZU with numbers,\n");
-        output_it("  whereas x y z X Y Z are literals\n");
-        output_it("  more options are available\n");
-        current();
-        if (doing_graphics) apply_lookat(eye, centre, up);
-        return;
-    }
-    int k = 1;
-    const auto take3 = [&](double out[3]) {
-        if (k + 3 > npar) return false;
-        for (int j = 0; j < 3; j++) out[j] = reals[k + j];
-        k += 4;
-        return true;
-    };
-    while (k <= npar) {
-        const char* w = words[k];
-        if (scom(w, "at") || scom(w, "position")) {
-            if (!take3(eye)) return complain("!too few arguments");
-        } else if (scom(w, "centre") || scom(w, "center") || scom(w, "lookat")) {
-            if (!take3(centre)) return complain("!too few arguments");
-        } else if (scom(w, "from")) {
-            if (!take3(dir)) return complain("!too few arguments");
-            const double len = sqrt(dir[0] * dir[0] + dir[1] * dir[1] + dir[2] * dir[2]);
-            if (len > 0)
-                for (double& c : dir) c /= len;
-            from_direction = true;
-        } else if (scom(w, "distance")) {
-            if (k + 1 > npar) return complain("!too few arguments");
-            distance = reals[k];
-            k += 2;
-            from_direction = true;
-        } else if (scom(w, "up")) {
-            if (k + 1 > npar) return complain("!too few arguments");
-            const char a = words[k + 1][0];
-            if (isalpha(static_cast<unsigned char>(a))) {
-                const char l = static_cast<char>(tolower(a));
-                if (l != 'x' && l != 'y' && l != 'z') {
-                    snprintf(oi_comment, sizeof oi_comment,
-                             "!unknown option `%c', should be one of: x y z X Y Z (use upper case for negative axis)",
-                             a);
-                    return complain(oi_comment);
-                }
-                up[0] = up[1] = up[2] = 0;
-                up[l - 'x'] = isupper(static_cast<unsigned char>(a)) ? -1 : 1;
-                k += 2;
-            } else if (!take3(up)) {
-                return complain("!too few arguments");
-            }
-        } else {
-            return complain("!unknown keyword `%s'", w);
-        }
-    }
-    if (from_direction)
-        for (int j = 0; j < 3; j++) eye[j] = dir[j] * distance;
-    if (par_debug_mode) current();
-    if (doing_graphics) apply_lookat(eye, centre, up);
-}
-}  // namespace
 
 // ---- the view stack
 
@@ -595,73 +467,6 @@ void fly() {
         snprintf(oi_comment, sizeof oi_comment, "unknown flying method `%d'", flying_lookat_method);
         complain(oi_comment);
     }
-}
-
-// ---- commands
-
-namespace {
-void lookat_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    new_set_lookat(reals[0], reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], reals[7], reals[8], npar);
-}
-
-void perspective_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    set_perspective(1, reals[0], reals[1], reals[2], npar, words[1], words[2], words[3]);
-}
-
-void ortho_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    set_to_ortho(reals[0], reals[1], reals[2], npar);
-}
-
-void fly_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    fly_along_path(words[1], reals[0], 0, ints[1], npar);
-}
-
-void view_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    if (strcmp(words[1], "push") == 0 || strcmp(words[1], "pop") == 0) {
-        pushPopView(words[1]);
-    } else if (strcmp(words[1], "matrix") == 0 && npar == 7) {
-        set_or_show_viewmatrix("", reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], 6);
-    }
-}
-
-void vpproject_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    if (npar == 0) {
-        usage("\nUsage:\n  vpproject X Y Z\n  where X, Y, Z are the world coordinates of a point\n"
-              "  returns the viewport coordinates VX, VY, VZ\n"
-              "  use vpunproject to go from viewport to world coordinates\n");
-        return;
-    }
-    double p[3] = {reals[0], reals[1], reals[2]}, w[3] = {0, 0, 0};
-    project(w, p);
-    snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", w[0], w[1], w[2]);
-    output_it(output_buffer);
-}
-
-void vpunproject_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    if (npar == 0) {
-        usage("\nUsage:\n  vpunproject VX VY VZ\n  where VX, VY, VZ are the viewport coordinates of a point\n"
-              "  returns the world coordinates X, Y, Z\n"
-              "  use vpproject to go from world to viewport coordinates\n");
-        return;
-    }
-    double w[3] = {reals[0], reals[1], reals[2]}, p[3] = {0, 0, 0};
-    unproject(p, w);
-    snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", p[0], p[1], p[2]);
-    output_it(output_buffer);
-}
-}  // namespace
-
-void DISPATCH_view() {
-    commandDispatch::addCallback("lookat,look", lookat_command);
-    commandDispatch::addCallback("perspective,persp", perspective_command);
-    commandDispatch::addCallback("orthographic,ortho", ortho_command);
-    commandDispatch::addCallback("project,proj", project_command);
-    commandDispatch::addCallback("blink", blink_command);
-    commandDispatch::addCallback("fly", fly_command);
-    commandDispatch::addCallback("eye", eye_command);
-    commandDispatch::addCallback("view", view_command);
-    commandDispatch::addCallback("vpproject,vpp", vpproject_command);
-    commandDispatch::addCallback("vpunproject,vpunp", vpunproject_command);
 }
 
 void reset_flying() {

@@ -36,12 +36,9 @@ extern double viewport_rotation;
 extern double tr_near, tr_far;
 extern int tr_projection_mode;
 extern double tr_ortho_x, tr_ortho_y, tr_ortho_z;
-// the camera panel has been built, and its widgets that the projection switches
-struct PanelObject;
-extern bool camera_panel_built;
-extern PanelObject* fov_slider;
-extern PanelObject* distance_slider;
-extern PanelObject* coupling_radio;
+// the camera panel's switch of its widgets: 1 for a perspective projection, 0 for an orthographic
+// one; installed by the panel when it builds them, null before
+extern void (*camera_widgets_active)(int active);
 
 // one saved view
 struct ViewRecord {
@@ -88,18 +85,15 @@ void set_to_ortho(double x, double y, double z, int n);
 void reset_ortho_persp();
 // the coupled field of view and distance of the camera panel
 void set_viewing_transform(int redisplay);
-void set_viewing_transform_fovy();
-void set_viewing_transform_distance();
-// the camera panel's widgets, made once
-void add_disp_panel_objects();
-// callback of the panel's projection choice (2 perspective, 1 orthographic)
-void set_gui_persp_ortho(int, int* value);
+// while coupled (bit 2 of viewing_transform_coupling), the distance that keeps field of view times
+// distance after a change of the field of view, within its limits; false, changing nothing, uncoupled
+bool couple_distance_to_fovy();
+// the same for the field of view after a change of the distance
+bool couple_fovy_to_distance();
 
-// the camera panel's accumulation-buffer choice: runs the script that allows it
-void gui_allow_accbuff(int);
-// the camera panel's anaglyph choice: "anag init" while anaglyph drawing is on, else "anag off"
-void disp_panel_set_anaglyph_mode(int);
-
+// the camera's look-at transform from eye, centre and up; false, with the complaint of `lookat`, when
+// up lies along the view direction
+bool apply_lookat(const double eye[3], const double centre[3], const double up[3]);
 // the camera; with given 0 on the z axis at the viewing distance looking at the origin
 void set_lookat(double ex, double ey, double ez, double cx, double cy, double cz, int, int given);
 // the `lookat` command: eye, centre, up and the argument count
@@ -121,8 +115,6 @@ void fly();
 // the point at fraction t along the closed path of n points
 void fly_paths_location(double* out, double path[][3], int n, double t);
 
-// registers the view commands
-void DISPATCH_view();
 
 // the reset: no fly-through, its first method
 void reset_flying();

@@ -27,6 +27,3 @@ void fix_orientation();
 void rotateEulerAngles(double z, double y, double x);
 // the first two rows of rotL as "%f %f %f %f %f %f\n"
 void viewMatrix(char* out, int size);
-
-// registers rotate, untran, viewmatrix and aug8
-void DISPATCH_transform();

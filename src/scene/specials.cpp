@@ -3,10 +3,9 @@
 
 #include "dynamics/rotors.h"
 #include "foundation/parameters.h"
+#include "graphics/lines.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
-#include "render/draw.h"
-#include "render/view_rotation.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;
@@ -71,11 +70,6 @@ void draw_viewport_objects() {}
 
 // The test solids come with the solids of the specials.
 void polyhedraTest() {}
-
-void normal_to_viewer() {
-    double n[3] = {rotL[2], rotL[6], rotL[10]};
-    pfun_normal(n);
-}
 
 void reset_label_offset() {
     for (double& v : label_offset) v = 0.0;

@@ -53,12 +53,12 @@ extern int shadowComponent;
 extern double grid_z;
 // the test solids of the drawing bit 0x100; none is built yet
 void polyhedraTest();
-// hands the direction towards the viewer (the screen's z axis in knot coordinates) to the normal slot
-void normal_to_viewer();
 
 // the reset: the labels sit where they are drawn
 void reset_label_offset();
+
 // the reset: the view-window text keeps its blanks and colours set no alpha
 void reset_specials_switches();
+
 // the reset with graphics: no clipping plane
 void reset_clip_plane();

@@ -1,8 +1,6 @@
 // stereo.cpp — stereo and anaglyph drawing.
 #include "scene/stereo.h"
 
-#include "render/frame.h"
-
 int anaglyph_drawing = 0;
 int anaglyph_texture = 0;
 int drawing_in_stereo = 0;
@@ -11,7 +9,3 @@ double left_brightness = 1.0, right_brightness = 1.0, anaglyph_saturation_value 
 
 // There is no stereo camera without the view window.
 void reset_stereo_camera(int, int) {}
-
-void draw_everything_stereo() { draw_frame_once(); }
-
-void draw_everything_sstereo() { draw_frame_once(); }

@@ -1,5 +1,5 @@
 // stereo.h — stereo and anaglyph drawing of the view window.
-// Only the flags the control commands read stand so far.
+// Only the flags the control commands read stand so far; the frame draws both eyes (render/frame.h).
 #pragma once
 
 // non-zero while anaglyph (red-blue) drawing is on
@@ -16,8 +16,3 @@ extern double left_brightness, right_brightness, anaglyph_saturation_value;
 
 // recomputes the stereo camera from the window size
 void reset_stereo_camera(int width, int height);
-
-// the whole frame for both eyes of the stereo and anaglyph views, and of side-by-side stereo; until
-// the stereo camera exists both eyes see the one ordinary view
-void draw_everything_stereo();
-void draw_everything_sstereo();

@@ -57,5 +57,3 @@ int load_yrda_file(const char*) {
 void (*relaxCallbackLua)(int) = nullptr;
 
 int lua_Keyboard(const char*, int, int, int) { return 0; }
-
-void (*drawCallbackLua)(int, int) = nullptr;

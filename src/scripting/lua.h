@@ -23,7 +23,5 @@ extern void (*relaxCallbackLua)(int phase);
 // 1 when a script handled it. No script hooks in yet: never handled.
 int lua_Keyboard(const char* key_name, int modifiers, int x, int y);
 
-// the script's draw hook: the knot drawing calls it with (0, -1) before the smooth tubes and (0, c)
-// before each component c; null when no script hooks in
-extern void (*drawCallbackLua)(int what, int component);
+// the script's draw hook drawCallbackLua stands on the ground floor, in foundation/frame_hooks.h
 // (the Lua panel's widgets are the panels' own: panels/lua_panel.h)

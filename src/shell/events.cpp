@@ -179,7 +179,6 @@ void exhibit_interrupt_callback(int, int) {
 }
 }  // namespace
 
-double elapsed_T_start() { return elapsed_T() - if_cond_T0; }
 void set_Tmax(double s) { Tmax = elapsed_T() + s; }
 
 void startTimer(const std::string& name) {

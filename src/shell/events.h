@@ -8,7 +8,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 
-// (if_cond_T0, the time mark of `timer` that the `if` keyword T counts from, is in foundation/run_flags.h)
+// the time mark if_cond_T0 and elapsed_T_start stand with the program clock (foundation/run_flags.h)
 // program-clock seconds of the deadline the `tmax` command stores; the `if` keyword Tmax reads it
 extern double Tmax;
 // the number of timer-function slots
@@ -46,9 +46,6 @@ extern double exhibit_restart_delay, exhibit_restart_check_interval;
 // the mild-interrupt file (at most 17 characters) and number (0 to 99)
 extern char mild_interrupt_file[20];
 extern int mild_interrupt_number;
-
-// seconds since the `if` time origin (elapsed_T and elapsed_Tms are the run flags')
-double elapsed_T_start();
 // Tmax = now + s
 void set_Tmax(double s);
 // the named stopwatches: restart (or create), print in a unit ('a' as text, d h m s), list

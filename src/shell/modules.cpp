@@ -49,15 +49,17 @@
 #include "construct/transform.h"
 #include "construct/warp.h"
 #include "dynamics/relax.h"
+#include "export/emission_writers.h"
 #include "export/mesh_writers.h"
 #include "export/movie.h"
 #include "export/postscript.h"
-#include "export/qmap.h"
-#include "export/stuff.h"
+#include "command/export/stuff_commands.h"
+#include "render/map_slabs.h"
 #include "files/internal_knots.h"
 #include "files/zoos.h"
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
+#include "foundation/frame_hooks.h"
 #include "foundation/keywords.h"
 #include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
@@ -88,7 +90,15 @@
 #include "render/draw.h"
 #include "render/filled_polygon.h"
 #include "render/frame.h"
-#include "render/frame_commands.h"
+#include "command/render/component_colour_commands.h"
+#include "command/render/component_drawing_commands.h"
+#include "command/render/frame_commands.h"
+#include "command/render/image_commands.h"
+#include "command/render/lighting_commands.h"
+#include "command/render/material_commands.h"
+#include "command/render/twist_commands.h"
+#include "command/render/view_commands.h"
+#include "command/render/view_rotation_commands.h"
 #include "render/images.h"
 #include "render/lighting.h"
 #include "render/materials.h"
@@ -233,6 +243,24 @@ void install_relaxation_hooks() {
 // installed as the program is loaded, before any step can run
 const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
 
+}  // namespace
+
+// What the application draws into each frame of the view window, in drawing order at each point, and
+// the exporters' drawing styles; installed when the program is loaded, before any window opens.
+namespace {
+void update_scripted_parameters() {
+    if (query_procomp) set_parameters_ProComp();
+}
+
+bool install_drawing_hooks() {
+    add_frame_hook(frame_start_hooks, update_scripted_parameters);
+    add_frame_hook(frame_scene_overlay_hooks, draw_selected_object);
+    add_frame_hook(frame_window_overlay_hooks, txt_render);
+    install_emission_writers();
+    return true;
+}
+
+const bool drawing_hooks_installed = install_drawing_hooks();
 }  // namespace
 
 // The one list of modules, in the program's registration order; modules join it as they are built.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdarg>
-#include <string>
 
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -46,38 +45,6 @@ void show_current_matrix() {
     mat4x4print(modelview);
     output_it("Rotation matrix:\n");
     mat4x4print(rotL);
-}
-
-void GL_info(int npar, const char* word) {
-    if (!doing_graphics) {
-        output_it("Not running in graphics mode.\n");
-        return;
-    }
-    const GLInfoReport info = read_gl_info();
-    output_long_text(std::string("OpenGL version: ") + info.version + "\n");
-    output_long_text(std::string("Vendor: ") + info.vendor + "\n");
-    output_long_text(std::string("Renderer: ") + info.renderer + "\n");
-    hw_accumulation_buffer_present = info.accumulation_bits[1] >= 8;
-    if (npar < 1 || !word) return;
-    if (scom(word, "ext")) {
-        output_long_text(std::string("Extensions: ") + info.extensions + "\n");
-        return;
-    }
-    print_formatted("Point sizes from %f to %f with granularity %f.\n", info.point_sizes[0], info.point_sizes[1],
-              info.point_granularity);
-    print_formatted("Line widths from %f to %f with granularity %f.\n", info.line_widths[0], info.line_widths[1],
-              info.line_granularity);
-    print_formatted("draw buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n", info.colour_bits[0],
-              info.colour_bits[1], info.colour_bits[2], info.colour_bits[3]);
-    output_it("depth buffer: %d bits,  ", info.depth_bits);
-    output_it("stencil buffer: %d bits\n", info.stencil_bits);
-    print_formatted("accumulation buffer: %d %d %d %d (bits in red, green, blue, alpha channels)\n",
-              info.accumulation_bits[0], info.accumulation_bits[1], info.accumulation_bits[2],
-              info.accumulation_bits[3]);
-    output_it("max texture size: %d,  ", info.max_texture_size);
-    output_it("max hardware lights: %d,  ", info.max_lights);
-    output_it("number aux buffers: %d\n", info.aux_buffers);
-    output_it("use the command `GLinfo ext' to see supported extensions\n");
 }
 
 void graphicsNap(double seconds) {

@@ -9,8 +9,7 @@ extern double permanent_nonprop_scale[3];
 
 // body of `glmatrix`: with graphics prints the projection, viewing and rotation matrices
 void show_current_matrix();
-// body of `GLinfo`: the GL version, vendor and renderer, and with a word more (the extensions for "ext")
-void GL_info(int npar, const char* word);
+// the body of `GLinfo` is GL_info, beside the GL report it prints (render/frame.h)
 // the program's busy wait: with graphics loops on the program clock for seconds, without returns at once
 void graphicsNap(double seconds);
 // does nothing

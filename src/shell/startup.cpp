@@ -360,6 +360,8 @@ int initND(int argc, char** argv) {
         graphics().init_display_mode(glut_display_mode);
         if (par_debug_mode) report(" open_view_window :");
         open_view_window(0);
+        // the view window's callbacks of the ordinary mode, before its GL state is set
+        set_nodarium_mode(0);
         init_graphics();
     }
     if (!doing_graphics) check_save_to_working_folder();

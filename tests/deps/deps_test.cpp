@@ -386,6 +386,7 @@ const ProgramRow program_table[] = {
     {"cut", "coreutils", Provided::by_base_system},
     {"date", "coreutils", Provided::by_base_system},
     {"dirname", "coreutils", Provided::by_base_system},
+    {"find", "findutils", Provided::by_base_system},
     {"grep", "grep", Provided::by_base_system},
     {"head", "coreutils", Provided::by_base_system},
     {"id", "coreutils", Provided::by_base_system},

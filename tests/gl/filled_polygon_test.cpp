@@ -15,6 +15,7 @@
 #include "model/arrays.h"
 #include "render/arrows.h"
 #include "render/draw.h"
+#include "command/render/filled_polygon_commands.h"
 #include "render/filled_polygon.h"
 #include "render/frame.h"
 #include "render/view.h"

@@ -12,6 +12,7 @@
 
 #include "construct/example_knots.h"
 #include "foundation/parameters.h"
+#include "command/render/custom_colour_commands.h"
 #include "render/custom_colours.h"
 #include "render/draw.h"
 #include "render/frame.h"

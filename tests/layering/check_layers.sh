@@ -28,7 +28,8 @@ FLOORS=(
 ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
-ALLOWED=$(cat <<'EOF'
+ALLOWED=''
+read -r -d '' ALLOWED <<'EOF'
 # model/: the knot store and graph form still live in files/ and construct/, component handlers still here (moving, folder by folder)
 model/arrays.cpp construct/graph.h
 model/arrays.cpp files/internal_knots.h
@@ -115,41 +116,8 @@ files/loading.cpp scripting/lua.h
 files/native_file.cpp render/draw.h
 files/zoo_grid.cpp render/view_rotation.h
 files/zoo_grid.cpp shell/modes.h
-# scene/: reads the frame and the view rotation above it (moving, folder by folder)
-scene/specials.cpp render/draw.h
-scene/specials.cpp render/view_rotation.h
-scene/stereo.cpp render/frame.h
-# render/: handlers beside the drawing; the frame still calls up to overlays above it (moving, folder by folder)
-render/beads.cpp interact/sketching.h
-render/component_colours.cpp command/arguments.h
-render/component_drawing.cpp interact/selection.h
-render/component_drawing.cpp panels/txt.h
-render/cross_sections.cpp command/arguments.h
-render/custom_colours.cpp command/arguments.h
-render/draw.cpp export/qmap.h
-render/draw.cpp export/tiles.h
-render/draw.cpp scripting/lua.h
-render/draw.cpp shell/events.h
-render/drawing_styles.cpp export/emission_writers.h
-render/filled_polygon.cpp command/arguments.h
-render/frame.cpp command/scripts.h
-render/frame.cpp interact/selection.h
-render/frame.cpp panels/txt.h
-render/frame.cpp scripting/procomp.h
-render/frame.cpp shell/modes.h
-render/frame.cpp shell/reset.h
-render/images.cpp export/pix.h
-render/materials.cpp command/arguments.h
-render/textures.cpp export/pix.h
-render/twist.cpp export/dxf.h
-render/view.cpp panels/control_panel.h
-render/view.cpp panels/toolkit.h
-render/view_rotation.cpp command/arguments.h
-# export/: the control panel's PostScript still lives here (moving, folder by folder)
-export/control_panel_ps.cpp panels/control_panel.h
-export/control_panel_ps.cpp panels/toolkit.h
 EOF
-)
+
 
 status=0
 declare -A rank floor_of

@@ -11,7 +11,7 @@
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "shell/reset.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "export/control_panel_ps.h"
+#include "panels/control_panel_ps.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -7,6 +7,7 @@
 
 #include "foundation/console.h"
 #include "foundation/registry.h"
+#include "render/frame.h"
 #include "shell/modules.h"
 #include "shell/reset.h"
 

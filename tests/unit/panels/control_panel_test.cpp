@@ -11,6 +11,7 @@
 #include "panels/portals.h"
 #include "panels/toolkit.h"
 #include "render/draw.h"
+#include "panels/camera_panel.h"
 #include "render/view.h"
 #include "shell/windows.h"
 #include "support/printed.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "export/control_panel_ps.h"
+#include "panels/control_panel_ps.h"
 #include "export/postscript.h"
 #include "foundation/files.h"
 #include "command/panels/panel_commands.h"

@@ -9,6 +9,7 @@
 
 #include "foundation/parameters.h"
 #include "model/arrays.h"
+#include "command/render/arrow_commands.h"
 #include "render/arrows.h"
 #include "support/knot_fixture.h"
 #include "support/recording_graphics.h"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "command/render/knot_projection_commands.h"
 #include "render/knot_projection.h"
 #include "support/printed.h"
 #include "support/recording_graphics.h"

@@ -12,6 +12,7 @@
 #include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "panels/txt.h"
+#include "command/render/component_drawing_commands.h"
 #include "render/component_drawing.h"
 #include "render/draw.h"
 #include "render/view.h"

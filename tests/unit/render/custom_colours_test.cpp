@@ -14,6 +14,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
+#include "command/render/custom_colour_commands.h"
 #include "render/custom_colours.h"
 #include "render/draw.h"
 #include "support/complaints.h"

@@ -12,6 +12,7 @@
 
 #include "foundation/parameters.h"
 #include "model/arrays.h"
+#include "command/render/filled_polygon_commands.h"
 #include "render/filled_polygon.h"
 #include "render/view_rotation.h"
 #include "support/complaints.h"

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "command/scripts.h"
+#include "foundation/run_flags.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/frame.h"
-#include "render/frame_commands.h"
+#include "render/frame_options.h"
 #include "support/printed.h"
 #include "support/recording_graphics.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "export/pix.h"
+#include "render/pix.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "render/images.h"

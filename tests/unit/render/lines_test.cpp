@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "export/tiles.h"
+#include "render/image_tiles.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "support/knot_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "dynamics/forces.h"
 #include "foundation/parameters.h"
-#include "interact/sketching.h"
+#include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "render/beads.h"
 #include "render/draw.h"

@@ -10,6 +10,7 @@
 
 #include "foundation/parameters.h"
 #include "model/arrays.h"
+#include "command/render/cross_section_commands.h"
 #include "render/cross_sections.h"
 #include "render/draw.h"
 #include "render/tube_mesh.h"

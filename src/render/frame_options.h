@@ -1,6 +1,6 @@
-// frame_commands.h — the commands of the frame: what is cleared and swapped, forced frames and their
-// rate, non-proportional scaling, the background listing, the parameter snapshot, the head display,
-// the alternative displays of `dfunc`, and fog.
+// frame_options.h — the frame's options that its commands (command/render/frame_commands.h) set:
+// clearing at a transformation, forced frames and their rate, the parameter snapshot, the timed head
+// display, and fog.
 #pragma once
 
 // copied into clear_once by the trackball at every drag step
@@ -17,8 +17,3 @@ void save_restore_parameters(int which);
 void set_fog(const char* word1, const char* word2, double a, double b, double c, double d, int npar);
 // the bead count the timed head display reaches, its period and start
 extern double draw_head_beads, draw_head_period, draw_head_start;
-
-// registers dfunc, clrfun, sbuffer, dbuffer, disp, nonprop, background, parsave, parrestore, head, arrow, tess
-void DISPATCH_draw();
-// registers fog, ar and bssdl
-void DISPATCH_extras();

@@ -1,5 +1,5 @@
 // pix.cpp — PIX and MATTE scan lines, and the grab of the view window.
-#include "export/pix.h"
+#include "render/pix.h"
 
 #include <new>
 

@@ -1,5 +1,5 @@
 // control_panel_ps.cpp — the control panel as encapsulated PostScript.
-#include "export/control_panel_ps.h"
+#include "panels/control_panel_ps.h"
 
 #include <strings.h>
 

@@ -1,5 +1,5 @@
-// tiles.h — the tiled image output: a view rendered as a grid of tiles into one larger image.
-// Only its line-width scale exists so far; the drawers of lines read it.
+// image_tiles.h — the tiled image output (a view rendered as a grid of tiles into one larger image) as
+// the drawing sees it: only its line-width scale exists so far; the drawers of lines read it.
 #pragma once
 
 // while tiles are rendered the smaller of the grid's columns and rows, else 1: line widths and

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/parameters.h"
 #include "model/arrays.h"
+#include "command/render/cross_section_commands.h"
 #include "render/cross_sections.h"
 #include "render/draw.h"
 #include "support/complaints.h"

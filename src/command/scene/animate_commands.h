@@ -1,4 +1,4 @@
-// animate.h — animation inside one command: parameter sweeps and view keyframes.
+// animate_commands.h — animation inside one command: parameter sweeps and view keyframes.
 // Only the command's handler stands so far.
 #pragma once
 

@@ -1,6 +1,6 @@
-// stuff.cpp — the export module's own commands: `breakup`, the break-up transform of the broken styles;
-// `surface`, the radial function and the per-bead surface colours; `cmask`, the colour write mask.
-#include "export/stuff.h"
+// stuff_commands.cpp — the commands of DISPATCH_stuff: `breakup`, the break-up transform of the broken
+// styles; `surface`, the radial function and the per-bead surface colours; `cmask`, the colour write mask.
+#include "command/export/stuff_commands.h"
 
 #include "foundation/registry.h"
 #include "render/breakup.h"

@@ -1,5 +1,5 @@
-// qmap.h — level maps: the knot written out as a map of heights.
-// Only the defaults reset sets stand so far.
+// map_slabs.h — the level map's settings and its slabs, drawn in the view as a knot drawing mode; the
+// level-map writer of export reads the same settings. Only the defaults reset sets stand so far.
 #pragma once
 
 // the level-map export defaults

@@ -1,5 +1,5 @@
-// qmap.cpp — level-map export.
-#include "export/qmap.h"
+// map_slabs.cpp — the level map's settings and its slabs in the view.
+#include "render/map_slabs.h"
 
 // The level-map exporter keeps no settings yet.
 void qmap_init_parameters() {}

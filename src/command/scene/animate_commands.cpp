@@ -1,5 +1,5 @@
-// animate.cpp — animation inside one command.
-#include "scene/animate.h"
+// animate_commands.cpp — animation inside one command.
+#include "command/scene/animate_commands.h"
 
 #include <cstdio>
 

@@ -1,5 +1,0 @@
-// stuff.h — the export module's own commands.
-#pragma once
-
-// registers cmask, breakup, surface and surf
-void DISPATCH_stuff();
