@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_knots.h"
+#include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/tubes.h"
 #include "graphics/graphics.h"

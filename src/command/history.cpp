@@ -5,7 +5,7 @@
 #include <map>
 
 #include "command/decoder.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

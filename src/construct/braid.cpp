@@ -12,7 +12,7 @@
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "construct/warp.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -10,7 +10,8 @@
 
 #include "foundation/line_runner.h"
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/component_hues.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "files/metadata.h"
 #include "foundation/complain.h"

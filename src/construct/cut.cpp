@@ -8,7 +8,8 @@
 
 #include "command/arguments.h"
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/component_hues.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
@@ -18,7 +19,7 @@
 #include "invariants/crossings.h"
 #include "model/arrays.h"
 #include "model/knot.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 int cut_mode = 0;
 double pieSliceAxis[3] = {1, 0, 0};

@@ -12,7 +12,7 @@
 #include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

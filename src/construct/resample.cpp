@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command/arguments.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -11,7 +11,7 @@
 
 #include "command/arguments.h"
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"

@@ -13,7 +13,7 @@
 #include "construct/transform.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/rotors.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

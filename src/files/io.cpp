@@ -109,13 +109,6 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     leave_script();
 }
 
-void autocolour_it() {
-    if (number_of_components <= 0) return;
-    par_hue_incr = number_of_components == 1 ? 180.0 : 360.0 / number_of_components;
-    set_component_colours(0);
-    par_dirty = 1;
-}
-
 namespace {
 void nload(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);

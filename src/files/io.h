@@ -24,9 +24,6 @@ void add_meta_name_value(const char* name, double value);
 // name of its "% PARAM " line replaced in the other lines by the matching word from words[2] on;
 // stops at a line that is exactly "exit"
 void executeFileWithParameters(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// spreads the hues evenly over the components (hue increment 180 for one, 360 / n otherwise),
-// recolours them and marks the display dirty; nothing without components
-void autocolour_it();
 
 // registers the knot-file commands (`load`, `save`, `osave`, `getnews`, `ca`, `file`, `name`, `nload`, ...)
 void DISPATCH_io();

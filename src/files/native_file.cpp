@@ -30,7 +30,7 @@
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/view_rotation.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 #include "workbench/blocks.h"
 #include "workbench/celtic.h"
 #include "workbench/dna.h"

@@ -18,7 +18,7 @@
 #include "construct/graph.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "files/loading.h"
 #include "files/native_file.h"

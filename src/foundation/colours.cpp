@@ -276,6 +276,8 @@ unsigned hsv_to_rgb(double h, double s, double v, double* r, double* g, double* 
            static_cast<unsigned>(255 * red);
 }
 
+HueColourFunction pfun_RGB_Colour = hsv_to_rgb;
+
 int get_colour_by_name(char* spec, int* r, int* g, int* b, int* a, double* dr, double* dg, double* db,
                        double* da, unsigned* packed) {
     if (spec == nullptr) return 0;

@@ -315,6 +315,7 @@ double par_zforce = 0;
 
 int long_dummy = 0;
 double real_dummy = 0.0;
+int knot_drawing_mode = 1;
 
 // Rows in matching order. "dozez" sits at the end of the d group: under the first-character rule
 // it is only reachable from there.

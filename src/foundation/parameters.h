@@ -29,6 +29,10 @@ extern int long_dummy;
 // scratch real for callers that must put a value somewhere (the `param` command, "-par")
 extern double real_dummy;
 
+// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset.
+// Not a named parameter, but read below the drawing floors: colouring, loading and constructions.
+extern int knot_drawing_mode;
+
 // sets the parameter the name abbreviates: int, flag, switch and colour rows take ivalue, real
 // rows rvalue; an unknown name complains "!Unknown parameter: %s" and changes nothing
 void set_parameter(const char* name, int ivalue, double rvalue);

@@ -13,7 +13,7 @@
 #include "construct/simple_constructions.h"
 #include "dynamics/forces.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

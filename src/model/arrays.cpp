@@ -6,8 +6,8 @@
 #include <cstring>
 #include <cstdlib>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -1,5 +1,6 @@
 // components.cpp — component and bead commands: deleting, keeping, duplicating, opening and closing,
 // hiding, per-component drawing values, and the bead, edge and extended Gauss code reports.
+#include "model/component_hues.h"
 #include "model/components.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -31,7 +32,7 @@
 #include "model/split.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 namespace {
 

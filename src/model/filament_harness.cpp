@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"

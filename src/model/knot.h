@@ -12,7 +12,7 @@
 #include "model/dictionary.h"
 #include "model/filament.h"
 #include "model/vertex_edge.h"
-#include "tangles/tangle_holders.h"
+#include "model/point.h"
 
 class Knot : public BKnot {
 public:

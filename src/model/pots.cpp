@@ -1,13 +1,14 @@
 // pots.cpp — joining open filaments through end-point pots, and the `pot` command with the pot forms
 // of `join`. Diagnostics go straight to standard output: they are a developer's trace, not console text.
+#include "model/component_hues.h"
 #include "model/pots.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "construct/construct.h"
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"

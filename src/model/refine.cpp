@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "command/arguments.h"
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -10,9 +10,9 @@
 
 #include "foundation/line_runner.h"
 #include "construct/construct.h"
-#include "construct/graph.h"
+#include "model/graph.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -5,6 +5,7 @@
 
 #include "dynamics/forces.h"
 #include "foundation/common_utilities.h"
+#include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"

@@ -19,6 +19,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
+#include "model/component_hues.h"
 #include "model/arrays.h"
 #include "render/draw.h"
 #include "render/materials.h"
@@ -37,12 +38,6 @@ bool is(const char* word, const char* keyword) { return strcmp(word, keyword) ==
 // the colouring mode the `colour` command changes: the cylinders' while plain cylinders are drawn
 int& colouring_mode_variable() {
     return (knot_drawing_mode & 0x2) ? par_cylinder_colouring_mode : par_smooth_tubes_colouring_mode;
-}
-
-void recolour_by_hue() {
-    for (int c = 0; c < number_of_components; c++)
-        pfun_RGB_Colour(c * par_hue_incr + par_hue_start, par_saturation, par_value, &links[c].colour[0],
-                        &links[c].colour[1], &links[c].colour[2]);
 }
 
 void print_component_colour(int c) {
@@ -71,15 +66,6 @@ void run_composed_line(const char* text) {
     run_line(line);
 }
 }  // namespace
-
-void set_component_colours(int force) {
-    if (!force) {
-        const bool smooth_free = par_smooth_tubes_colouring_mode == 2 || !(knot_drawing_mode & (0x1 | 0x8 | 0x800000));
-        const bool cylinder_free = par_cylinder_colouring_mode == 2 || !(knot_drawing_mode & (0x2 | 0x8));
-        if (!smooth_free || !cylinder_free) return;
-    }
-    recolour_by_hue();
-}
 
 void set_multi_component_colours(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     const char* first = words[1];

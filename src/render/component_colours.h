@@ -7,10 +7,6 @@
 // while set, the drawing takes each component's own radius instead of the global one; 0 at start
 extern int multi_cylinder_radius;
 
-// recolours components 0 .. number_of_components − 1 by the hue rule; with force 0 only while neither
-// active style (smooth tubes, cylinders) has the components' own colours (mode 4); never marks dirt
-void set_component_colours(int force);
-
 // handler of `colour`, `color`: its own keywords (choose, match, comps, set, -lookup/-rgb/-RGB, list,
 // show, "all random"), everything else through the colour engine
 void set_multi_component_colours(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -12,6 +12,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "interact/selection.h"
+#include "model/component_hues.h"
 #include "model/arrays.h"
 #include "panels/txt.h"
 #include "render/beads.h"

@@ -11,6 +11,7 @@
 #include "export/tiles.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "model/component_hues.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"
 #include "render/arrows.h"
@@ -34,7 +35,6 @@
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 
-int knot_drawing_mode = 1;
 int per_component_ncur_nseg = 0;
 int max_par_ncur = 60;
 int max_par_nseg = 40;

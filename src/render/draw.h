@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
-extern int knot_drawing_mode;
 // switches the smooth-tube style to cylinders and beads (18); other styles are left alone
 void bns();
 // the largest curve steps per bead allowed; 60 at start

@@ -6,6 +6,7 @@
 #include "construct/companion.h"
 #include "dynamics/relax.h"
 #include "export/emission_writers.h"
+#include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

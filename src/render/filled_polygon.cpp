@@ -11,6 +11,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
+#include "model/component_hues.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/view_rotation.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/line_runner.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

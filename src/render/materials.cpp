@@ -23,7 +23,6 @@
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 
-HueColourFunction pfun_RGB_Colour = hsv_to_rgb;
 double rgb_phases[3] = {0, 60, 120}, rgb_frequencies[3] = {1, 1, 1}, rgb_amplitudes[3] = {1, 1, 1};
 double texture_alpha = 1.0;
 bool doing_textures = false;

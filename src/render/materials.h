@@ -5,12 +5,6 @@
 
 #include <cstdint>
 
-// a hue-to-colour function: hue in degrees, saturation and value 0 .. 1 to red, green and blue
-// 0 .. 1 (each output may be null); returns the colour packed 0xAABBGGRR, alpha 255
-using HueColourFunction = unsigned (*)(double h, double s, double v, double* r, double* g, double* b);
-
-// the current hue-to-colour function: hsv_to_rgb in colour mode 0, RGB_Colour_2 in the sine modes
-extern HueColourFunction pfun_RGB_Colour;
 // the sine scheme: phases (degrees), frequencies and amplitudes of red, green and blue
 extern double rgb_phases[3], rgb_frequencies[3], rgb_amplitudes[3];
 

@@ -8,6 +8,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
+#include "model/component_hues.h"
 #include "model/point.h"
 #include "render/component_colours.h"
 #include "render/cross_sections.h"

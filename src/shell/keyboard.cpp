@@ -10,7 +10,7 @@
 
 #include "foundation/line_runner.h"
 #include "command/memo.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"

@@ -24,7 +24,7 @@
 #include "shell/keyboard.h"
 #include "shell/windows.h"
 #include "tangles/tangle_calc.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 #include "tangles/tangle_solver.h"
 #include "workbench/celtic.h"
 

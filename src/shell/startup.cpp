@@ -49,7 +49,7 @@
 #include "shell/modes.h"
 #include "shell/version.h"
 #include "shell/windows.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 #include "workbench/field.h"
 
 extern char** environ;

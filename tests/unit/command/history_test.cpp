@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "command/history.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "files/metadata.h"
 #include "files/saving.h"
@@ -22,7 +22,7 @@
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 namespace knot_files {
 

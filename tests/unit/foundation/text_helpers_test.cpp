@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "foundation/parameters.h"
 #include "foundation/text_helpers.h"
 #include "render/draw.h"
 #include "support/printed.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"

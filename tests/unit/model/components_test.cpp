@@ -11,7 +11,7 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "invariants/gauss_code.h"
 #include "model/arrays.h"

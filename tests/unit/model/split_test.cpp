@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"

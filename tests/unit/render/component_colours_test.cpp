@@ -15,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/registry.h"
+#include "model/component_hues.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/draw.h"

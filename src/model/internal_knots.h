@@ -27,8 +27,5 @@ int saveForUndo();
 void undo(const char* word, int value, int npar);
 // prints every snapshot in name order: its name, filament configuration and age
 void listInternalKnots();
-// empties the store, the undo state and the in-memory text files
+// empties the store and the undo state
 void initInternalKnots();
-
-// registers `undo`
-void DISPATCH_internal_knots();
