@@ -12,6 +12,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/split.h"
 #include "render/draw.h"

@@ -23,6 +23,7 @@
 #include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 
 double (*torus_cosine)(double) = static_cast<double (*)(double)>(std::cos);

@@ -33,6 +33,7 @@
 #include "invariants/canonical.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"

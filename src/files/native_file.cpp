@@ -25,6 +25,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
 #include "render/component_colours.h"

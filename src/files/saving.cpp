@@ -32,6 +32,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
 #include "render/view_rotation.h"

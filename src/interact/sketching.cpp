@@ -24,6 +24,7 @@
 #include "interact/editing.h"
 #include "interact/trackball.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"

@@ -18,6 +18,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 
 bool recording_data = false;

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <cstdlib>
 
-#include "model/graph.h"
-#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -15,6 +13,8 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 int number_of_beads = 0;
 int number_of_components = 0;

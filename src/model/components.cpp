@@ -1,6 +1,5 @@
 // components.cpp — component and bead commands: deleting, keeping, duplicating, opening and closing,
 // hiding, per-component drawing values, and the bead, edge and extended Gauss code reports.
-#include "model/component_hues.h"
 #include "model/components.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
-#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -27,12 +25,15 @@
 #include "invariants/gauss_code.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/component_selection.h"
+#include "model/internal_knots.h"
 #include "model/knot.h"
+#include "model/knot_name.h"
 #include "model/split.h"
+#include "model/tangle_holders.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
-#include "model/tangle_holders.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 

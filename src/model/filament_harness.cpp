@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "model/graph.h"
-#include "model/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "render/draw.h"
 #include "render/materials.h"
 

@@ -1,5 +1,4 @@
 // internal_knots.cpp — the in-memory knot store and the undo steps through it.
-#include "model/component_hues.h"
 #include "model/internal_knots.h"
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/timer.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/knot.h"
 #include "model/tangle_holders.h"
 

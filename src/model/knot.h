@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,8 +177,3 @@ bool sortByZValueAux_slo(const Filament& a, const Filament& b);
 bool sortRandomlyAux(const Filament& a, const Filament& b);
 // accepts every edge
 bool returnsTrue(Edge e);
-
-// reads one native file into knot through the builder; 1 when it reached its end marker, else 0
-int loadKnotFromFile(FILE* stream, Knot* knot);
-// writes knot as a native file in the given coordinate form
-void saveKnotToFile(FILE* stream, Knot* knot, NDCompFormat format);

@@ -8,22 +8,22 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "construct/construct.h"
-#include "model/graph.h"
 #include "dynamics/relax.h"
-#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
 #include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "interact/manipulation.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "model/iterators.h"
 #include "model/knot.h"
 

@@ -41,6 +41,7 @@
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
 #include "panels/control_panel.h"

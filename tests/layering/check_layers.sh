@@ -29,7 +29,6 @@ ROOT_FILES=(main.cpp shell/modules.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=$(cat <<'EOF'
 # model/: the knot store and graph form still live in files/ and construct/, component handlers still here (moving, folder by folder)
-model/clusters.cpp dynamics/relax.h
 model/components.cpp command/arguments.h
 model/components.cpp construct/construct.h
 model/components.cpp dynamics/relax.h
@@ -41,13 +40,6 @@ model/components.cpp render/draw.h
 model/filament.cpp run_line
 model/filament_harness.cpp render/draw.h
 model/filament_harness.cpp render/materials.h
-model/knot.cpp files/io.h
-model/knot.cpp files/native_bknot.h
-model/knot.cpp invariants/names.h
-model/pots.cpp construct/construct.h
-model/pots.cpp files/io.h
-model/pots.cpp render/component_colours.h
-model/refine.cpp command/arguments.h
 model/split.cpp construct/construct.h
 model/split.cpp dynamics/relax.h
 model/split.cpp files/io.h

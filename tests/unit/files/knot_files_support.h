@@ -20,6 +20,7 @@
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 #include "model/tangle_holders.h"

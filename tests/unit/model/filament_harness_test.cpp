@@ -10,6 +10,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"
 #include "model/knot.h"
