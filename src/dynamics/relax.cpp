@@ -39,7 +39,6 @@
 #include "workbench/exhibit.h"
 #include "workbench/scenery.h"
 
-int number_frozen = 0;
 int running_simulation = 0;
 int relax_counter = 0;
 int relaxation_bead_limit = 3000;
@@ -53,11 +52,6 @@ double fps_last_step_time = 0.0;
 double fps_frame_interval = 0.0;
 
 namespace {
-// frozen beads are beads of the knot that was frozen
-void forget_frozen_beads() { number_frozen = 0; }
-// registered as the program is loaded: no new knot can come before it
-const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_frozen_beads), true);
-
 // step 9: a glued bead feels every bead of another mark, attracted by its opposite mark, and moves at once
 void handle_identity_clusters_Cbead(int b) {
     double sum[3] = {0, 0, 0}, f[3];

@@ -32,7 +32,6 @@
 #include "workbench/worm.h"
 
 int edit_mode = 1, edit_mode_default = 1;
-int acquired_bead = -1;
 int manipulating = 0;
 int magnet_on = 0;
 int hover_bead = -1;

@@ -58,10 +58,6 @@ double knot_diameter();
 // the largest distance of a bead from the origin, 0 without beads
 double knot_bounding_sphere_radius();
 
-// the angle in degrees at bead b between the directions to its two neighbours: 180 on a straight run;
-// a neighbour on top of b gives a zero direction, so 90
-double angle_at_bead(int b);
-
 // registers the measuring commands: `cofm`, `rog`, `acn`, `xing`, `clacn`, `abn` and the curve measures
 void DISPATCH_geometry();
 

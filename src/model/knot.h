@@ -79,8 +79,6 @@ public:
     std::array<double, 6> bounds() const;
     // summed filament RMS distances; 0 after a complaint when the shapes differ
     double RMSDistanceTo(const Knot& other) const;
-    // the inside test of a copy of the only filament; nothing unless there is exactly one
-    void testInside() const;
     // the report: name and filament count, then one line per filament
     std::string info() const;
 

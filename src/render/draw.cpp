@@ -14,6 +14,7 @@
 #include "model/component_hues.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"
+#include "render/work_knot_drawing.h"
 #include "render/arrows.h"
 #include "render/beads.h"
 #include "render/component_colours.h"

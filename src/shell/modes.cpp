@@ -15,6 +15,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "interact/manipulation.h"
+#include "model/arrays.h"
 #include "interact/sketching.h"
 #include "interact/trackball.h"
 #include "render/draw.h"

@@ -37,15 +37,6 @@ model/components.cpp invariants/gauss_code.h
 model/components.cpp invariants/names.h
 model/components.cpp render/component_colours.h
 model/components.cpp render/draw.h
-model/filament.cpp run_line
-model/filament_harness.cpp render/draw.h
-model/filament_harness.cpp render/materials.h
-model/split.cpp construct/construct.h
-model/split.cpp dynamics/relax.h
-model/split.cpp files/io.h
-model/split.cpp interact/manipulation.h
-model/split.cpp invariants/geometry.h
-model/split.cpp run_line
 # invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
 invariants/acn.cpp dynamics/relax.h
 invariants/bridges.cpp run_line

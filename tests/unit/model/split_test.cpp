@@ -11,6 +11,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"
+#include "model/arrays.h"
 #include "model/clusters.h"
 #include "model/split.h"
 #include "support/knot_fixture.h"
