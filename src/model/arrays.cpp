@@ -12,7 +12,6 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/graph.h"
@@ -237,10 +236,6 @@ void allocate_beads_or_components(const char* word, int first_count, int second_
     else
         allocate_beads(first_count, nargs);
     if (restore_the_thing) loadInternally(".alloc", false, true, false);
-}
-
-void allocate_beads_or_components(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    allocate_beads_or_components(npar >= 1 ? words[1] : "", npar >= 1 ? ints[0] : 0, npar >= 2 ? ints[1] : 0, npar);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 // the component operations (delete_knot_component and the rest) that writers of the arrays call
-#include "foundation/registry.h"
 #include "model/components.h"
 
 // one component of the knot; records live in `links`, indexed by component number
@@ -73,8 +72,6 @@ void allocate_components(int n, int flag);
 // the worker of `allocate`: "components"/"comps" or "beads" with a count, or a bare count; restores
 // the knot put aside by the growth
 void allocate_beads_or_components(const char* word, int first_count, int second_count, int nargs);
-// the `allocate` command handler
-void allocate_beads_or_components(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when
 // replace is set), growing them when needed and keeping the knot; 0 after a complaint
 int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);

@@ -10,8 +10,8 @@
 #include "model/builders.h"
 #include "model/dictionary.h"
 #include "model/filament.h"
-#include "model/vertex_edge.h"
 #include "model/point.h"
+#include "model/vertex_edge.h"
 
 class Knot : public BKnot {
 public:

@@ -28,15 +28,6 @@ ROOT_FILES=(main.cpp shell/modules.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=$(cat <<'EOF'
-# model/: the knot store and graph form still live in files/ and construct/, component handlers still here (moving, folder by folder)
-model/components.cpp command/arguments.h
-model/components.cpp construct/construct.h
-model/components.cpp dynamics/relax.h
-model/components.cpp files/io.h
-model/components.cpp invariants/gauss_code.h
-model/components.cpp invariants/names.h
-model/components.cpp render/component_colours.h
-model/components.cpp render/draw.h
 # invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
 invariants/acn.cpp dynamics/relax.h
 invariants/bridges.cpp run_line

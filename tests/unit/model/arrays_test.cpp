@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "command/model/components_commands.h"
 #include "model/graph.h"
 #include "model/internal_knots.h"
 #include "files/io.h"

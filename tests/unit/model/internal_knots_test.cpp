@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command/model/components_commands.h"
 #include "command/model/internal_knots_commands.h"
 #include "files/internal_files.h"
 #include "foundation/parameters.h"

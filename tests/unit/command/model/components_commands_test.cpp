@@ -15,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "invariants/gauss_code.h"
 #include "model/arrays.h"
+#include "command/model/components_commands.h"
 #include "model/components.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
