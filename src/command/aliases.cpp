@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command/decoder.h"
-#include "files/io.h"
+#include "command/files/metadata_commands.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/registry.h"

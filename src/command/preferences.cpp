@@ -36,8 +36,6 @@
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/dna.h"
 
-char* preferences_folder = nullptr;
-char* preferences_folder_escaped = nullptr;
 bool www_no_warning = false;
 const char* tutorial_site = "nodarium.example.org";
 

@@ -6,10 +6,6 @@
 
 #include <cstdio>
 
-// the user's preferences folder, "$HOME/.Nodarium", once it exists or was made; null otherwise
-extern char* preferences_folder;
-// the same path with blanks, '#' and '%' escaped (see escape_spaces), for use inside command lines
-extern char* preferences_folder_escaped;
 // set by `www nowarn` and `guipref WWW`; written back at exit
 extern bool www_no_warning;
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "command/decoder.h"
+#include "command/files/io_commands.h"
 #include "command/home.h"
 #include "command/preferences.h"
 #include "files/internal_files.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

@@ -13,7 +13,6 @@
 #include "command/arguments.h"
 #include "command/control.h"
 #include "command/decoder.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -27,6 +26,7 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "shell/reset.h"
 
 std::vector<std::string> directory_stack;

@@ -10,17 +10,16 @@
 
 #include "foundation/line_runner.h"
 #include "construct/construct.h"
-#include "model/component_hues.h"
 #include "model/internal_knots.h"
-#include "files/io.h"
-#include "files/metadata.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/components.h"
+#include "model/knot_metadata.h"
 
 double helix_inner_radius = 0, helix_outer_radius = 0, helix_rise = 0, helix_turns = 0, helix_A = 0, helix_B = 0;
 

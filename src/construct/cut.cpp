@@ -8,9 +8,7 @@
 
 #include "command/arguments.h"
 #include "construct/construct.h"
-#include "model/component_hues.h"
 #include "model/internal_knots.h"
-#include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -18,6 +16,7 @@
 #include "foundation/vectors.h"
 #include "invariants/crossings.h"
 #include "model/arrays.h"
+#include "model/component_hues.h"
 #include "model/knot.h"
 #include "model/tangle_holders.h"
 

@@ -12,7 +12,6 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "model/internal_knots.h"
-#include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -22,6 +21,7 @@
 #include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 
 double line_step[3] = {0, 0, 1};
 double line_start[3] = {0, 0, 0};

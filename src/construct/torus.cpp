@@ -13,7 +13,6 @@
 
 #include "construct/construct.h"
 #include "construct/transform.h"
-#include "files/metadata.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -25,6 +24,7 @@
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 
 double (*torus_cosine)(double) = static_cast<double (*)(double)>(std::cos);
 double (*torus_sine)(double) = static_cast<double (*)(double)>(std::sin);

@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_runner.h"
-#include "command/preferences.h"
 #include "construct/component_surgery.h"
 #include "construct/link_services.h"
 #include "construct/transform.h"
 #include "model/component_hues.h"
 #include "model/internal_knots.h"
 #include "files/io.h"
-#include "files/metadata.h"
 #include "files/native_file.h"
 #include "files/saving.h"
 #include "foundation/complain.h"
@@ -27,10 +24,10 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
-#include "invariants/canonical.h"
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
@@ -38,9 +35,7 @@
 #include "lattice/newsud.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
-#include "render/component_colours.h"
-#include "render/draw.h"
-#include "render/view_rotation.h"
+#include "model/knot_metadata.h"
 #include "scripting/lua.h"
 #include "model/tangle_holders.h"
 #include "workbench/afm.h"
@@ -57,10 +52,6 @@ double fa_weight[4] = {1.0, 1.0, 1.0, 1.0};
 bool keep_colours_after_load = false;
 
 namespace {
-
-constexpr char load_usage[] =
-    "\nUsage:\n  load KNOT_FILE\n  load combine KNOT_FILE\n  load sum KNOT_FILE\n  where KNOT_FILE is one of several "
-    "formats (binary, text, NEWSUD)\n";
 
 // Everything a load may change, copied before it reads so that a failure can put it all back.
 class KnotState {
@@ -302,8 +293,9 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         if (ends_in(".afm", name)) {
             fclose(f);
             if (!afm_load(0, 0, name, 0, 0, 1)) return 0;
-            char mode[] = "mode p";
-            run_line(mode);
+            // a height grid is drawn as points (the style of "mode p")
+            knot_drawing_mode = 0x20;
+            par_dirty = 1;
             return 1;
         }
         ok = load_raw_coords(f);
@@ -638,8 +630,8 @@ int fa_load(const char* file, int* ints, int npar) {
         links[0].last = number_of_beads - 1;
         links[0].closed = 0;
         fix_next_prev_numbering();
-        char line[] = "trans to 0 0 0";
-        run_line(line);
+        // "translate to 0 0 0": the first bead to the origin
+        translate_link(0.0, 0.0, 0.0, 0.0, "to", 0, "", 0, "", 4);
     }
     par_location_dirty = 1;
     par_dirty = 1;
@@ -900,47 +892,9 @@ int load_VECT_file(FILE* f) {
     return 1;
 }
 
-void load(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar == 0) {
-        usage(load_usage);
-        return;
-    }
-    if (save_load_internal(words[1], ints[1], npar)) return;
-    load_link_from_file2(words[1], words[2], ints, npar);
-}
-
-void getnews(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar >= 1) {
-        if (strcmp(words[1], "new") == 0) {
-            output_newsud_coordinates_use_new = 1;
-            return;
-        }
-        if (strcmp(words[1], "old") == 0) {
-            output_newsud_coordinates_use_new = 0;
-            return;
-        }
-        for (const char* w : {"canon", "canonical", "stan", "standard"})
-            if (strcmp(words[1], w) == 0) {
-                find_canonical(words[2]);
-                return;
-            }
-        if (strcmp(words[1], "test") == 0) {
-            sdfsd();
-            return;
-        }
-    }
-    if (number_of_components < 1) {
-        output_it("nothing loaded\n");
-        return;
-    }
-    bool ok;
-    const std::string s = NEWSUD(ok);
-    if (ok) output_long_text(s + "\n");
-}
-
-void ca(char words[][command_word_size], int*, double*, unsigned char*, int) {
+void report_non_ascii_characters(const char* file) {
     FILE* f;
-    if (!open_file(words[1], "r", &f)) return;
+    if (!open_file(file, "r", &f)) return;
     int found = 0, all = 0;
     for (int c; (c = getc(f)) != EOF; all++)
         if (c >= 128) {
@@ -951,5 +905,3 @@ void ca(char words[][command_word_size], int*, double*, unsigned char*, int) {
     printf("%d of %d found\n", found, all);
     fflush(stdout);
 }
-
-void oload(char[][command_word_size], int*, double*, unsigned char*, int) { complain("!command has been removed"); }

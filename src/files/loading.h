@@ -5,7 +5,10 @@
 
 #include <cstdio>
 
-#include "foundation/registry.h"
+// the reply to a load without a file
+constexpr char load_usage[] =
+    "\nUsage:\n  load KNOT_FILE\n  load combine KNOT_FILE\n  load sum KNOT_FILE\n  where KNOT_FILE is one of several "
+    "formats (binary, text, NEWSUD)\n";
 
 // program-clock seconds of the last successful load
 extern double timer_last_time_loaded;
@@ -50,8 +53,5 @@ void postLoad();
 // rewrites a name beginning with "&" to the preferences folder, in place (size bytes); false on failure
 bool convert_to_preferences_folder(char* name, size_t size);
 
-// handlers of `load`/`laod`, `getnews`/`getnewsud`, `ca` and `oload`
-void load(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void getnews(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void ca(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void oload(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// prints each byte of 128 or above in the file with its position, then the count (`ca`)
+void report_non_ascii_characters(const char* file);

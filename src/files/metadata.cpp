@@ -1,24 +1,13 @@
-// metadata.cpp — the current knot's metadata.
+// metadata.cpp — the META sections of the native file.
 #include "files/metadata.h"
 
-#include <cstring>
 #include <string>
 
-#include "foundation/line_runner.h"
-#include "files/binary_fields.h"
 #include "files/native_file.h"
+#include "foundation/binary_fields.h"
 #include "foundation/checked_math.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
-#include "foundation/console.h"
-#include "foundation/parameters.h"
-#include "foundation/run_flags.h"
-#include "foundation/text_helpers.h"
 #include "model/dictionary.h"
-
-void resetMetas() { metasClassic.clear(); }
-
-bool meta_has_name_values_pairs() { return !metasClassic.empty(); }
 
 int save_META_section(FILE* f) {
     for (const auto& [name, value] : metasClassic.all()) {
@@ -65,51 +54,4 @@ int handle_META_section(FILE* f) {
     // the texts may hold zero bytes; the pair keeps them whole
     metasClassic.addPair(std::string(name, static_cast<size_t>(a)), std::string(value, static_cast<size_t>(b)));
     return 1;
-}
-
-namespace {
-}  // namespace
-
-void meta(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    CommonUtilities::addResetCallback(resetMetas);
-    if (npar == 0) {
-        metasClassic.list("", false);
-        return;
-    }
-    const char* w = words[1];
-    if (strcmp(w, "-init") == 0) {
-        resetMetas();
-    } else if (strcmp(w, "-date") == 0) {
-        char date[64];
-        UTC(date, sizeof date);
-        metasClassic.addPair("CreationDate", date);
-    } else if (strcmp(w, "-user") == 0) {
-        if (user) metasClassic.addPair("Creator", user);
-    } else if (strcmp(w, "-host") == 0) {
-        if (hostname[0]) metasClassic.addPair("Hostname", hostname);
-    } else if (strcmp(w, "-info") == 0) {
-        run_line("meta -user");
-        run_line("meta -date");
-        run_line("meta -host");
-        if (par_verbose >= 2) metasClassic.list("", false);
-    } else if (strcmp(w, "-sort") == 0) {
-        metasClassic.sort();
-    } else if (npar >= 2 && strcmp(w, "-") == 0) {
-        metasClassic.deletePairs(std::string(words[2]));
-    } else if (npar >= 2 && strcmp(w, "-value") == 0) {
-        metasClassic.tigra(words[2]);
-    } else if (npar >= 2 && strcmp(w, "-v") == 0) {
-        metasClassic.list(words[2], true);
-    } else if (npar == 1) {
-        if (w[0] == '-') {
-            snprintf(output_buffer, sizeof output_buffer, "unknown option `%s'\n", w);
-            output_it(output_buffer);
-        } else {
-            metasClassic.list(w, false);
-        }
-    } else {
-        std::string value = words[2];
-        for (int k = 3; k <= npar; k++) value += std::string(" ") + words[k];
-        metasClassic.addPair(w, value);
-    }
 }

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"
 #include "model/filament.h"

@@ -9,28 +9,23 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "command/decoder.h"
-#include "foundation/line_runner.h"
 #include "construct/transform.h"
 #include "dynamics/relax.h"
-#include "files/binary_fields.h"
+#include "files/io.h"
 #include "files/metadata.h"
+#include "foundation/binary_fields.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
-#include "render/component_colours.h"
+#include "model/knot_metadata.h"
 #include "render/draw.h"
-#include "render/view_rotation.h"
 #include "model/tangle_holders.h"
 #include "workbench/blocks.h"
 #include "workbench/celtic.h"
@@ -42,11 +37,7 @@ int tangle_holder_bead_offset = 0;
 bool native_twist_seen = false;
 int native_fraction[2] = {0, 0};
 bool save_Twst_sections_to_file = false;
-int running_file_command_line = 0;
-
-extern int rational_knot_value[2];
-extern int reset_par_iteration_value;
-extern int rmasses_set_to_1;
+void (*knot_file_command_line_runner)(const char* text) = nullptr;
 
 namespace {
 
@@ -390,10 +381,6 @@ int handle_THOL_section(FILE* f) {
     return 1;
 }
 
-void refuse_in_file_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    complain("!%s refused: a knot file's own command line may not write files or end the program", words[0]);
-}
-
 int handle_COMM_section(FILE* f) {
     int32_t L;
     if (!read_int(&L, f)) return 0;
@@ -407,29 +394,7 @@ int handle_COMM_section(FILE* f) {
         complain("!Read error.");
         return 0;
     }
-    snprintf(input_line, sizeof input_line, "%s", text);
-    const int was_secure = run_securely;
-    const int was_return = commandDispatch::returnCode;
-    run_securely = 1;
-    running_file_command_line++;
-    // the commands of this program that end it, stop its input, or write or remove files stand aside
-    std::vector<std::pair<const char*, CommandHandler>> stood_aside;
-    for (const char* name : {"exit", "quit", "stop", "panic", "panick", "record", "tempfile"}) {
-        auto found = commandDispatch::callbacks.find(name);
-        if (found == commandDispatch::callbacks.end()) continue;
-        stood_aside.emplace_back(name, found->second.handler);
-        found->second.handler = refuse_in_file_command;
-    }
-    run_line(input_line);
-    // looked up again: the line may have registered commands meanwhile
-    for (auto& [name, handler] : stood_aside) {
-        auto found = commandDispatch::callbacks.find(name);
-        if (found != commandDispatch::callbacks.end() && found->second.handler == refuse_in_file_command)
-            found->second.handler = handler;
-    }
-    running_file_command_line--;
-    run_securely = was_secure;
-    commandDispatch::returnCode = was_return;
+    if (knot_file_command_line_runner) knot_file_command_line_runner(text);
     return 1;
 }
 
@@ -465,26 +430,6 @@ int handle_unknown_section(FILE* f, const char* tag) {
 }
 
 }  // namespace
-
-bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere) {
-    if (!read_int(length, f) || *length < 0 || (!bounded_elsewhere && *length > max_section_length) ||
-        *length > bytes_left(f))
-        return bad_section(tag);
-    return true;
-}
-
-int skip_section_payload(FILE* f, const char* tag) {
-    int32_t L;
-    if (!read_section_length(f, tag, &L)) return 0;
-    skip_N_bytes(f, L);
-    return 1;
-}
-
-bool refuse_write_from_file_command(const char* what) {
-    if (!running_file_command_line) return false;
-    complain("!%s refused: a knot file's own command line may not write files", what);
-    return true;
-}
 
 int readNodariumNativeFormat(FILE* f) {
     for (int c;;) {

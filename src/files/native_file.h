@@ -8,8 +8,6 @@
 
 // the magic the loader recognises a native file by
 constexpr char native_magic[] = "Nodarium 1.0";
-// largest payload a section other than the position and mass sections may declare
-constexpr int32_t max_section_length = 1000000;
 // longest knot name, component name or metadata text a file may hold
 constexpr int max_file_text = 799;
 // longest command line a COMM section may hold
@@ -25,8 +23,9 @@ extern bool native_twist_seen;
 extern int native_fraction[2];
 // the writer adds Twst sections (the object exporter sets it while taking its snapshot)
 extern bool save_Twst_sections_to_file;
-// non-zero while a knot file's COMM command line runs: no command may write or remove a file
-extern int running_file_command_line;
+// runs the command line of a file's COMM section; the language installs it and confines the line
+// (nothing that writes files or ends the program). Until then the line is read and not run.
+extern void (*knot_file_command_line_runner)(const char* text);
 
 // reads a native file from its beginning, adding components and beads after those present;
 // 1 when the sections up to "endf" were read, 0 on any failure (after its complaint)
@@ -35,10 +34,3 @@ int readNodariumNativeFormat(FILE* f);
 // false when a CUBE component had a step that is not a unit step (the file then has no end)
 bool save_native_knot_file(FILE* f, int format);
 
-// reads a section's int32 length and checks it: not negative, not beyond the bytes left and, unless
-// bounded elsewhere, not above max_section_length; "!bad %s section" with the tag otherwise
-bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere = false);
-// reads a length-prefixed section of a workbench not built yet and steps over its payload; 1 on success
-int skip_section_payload(FILE* f, const char* tag);
-// refuses (with a complaint naming what) a file write while a knot file's command line runs; true when refused
-bool refuse_write_from_file_command(const char* what);

@@ -13,13 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "command/arguments.h"
-#include "foundation/line_runner.h"
 #include "construct/graph.h"
 #include "construct/transform.h"
-#include "dynamics/energy.h"
 #include "model/internal_knots.h"
-#include "files/io.h"
 #include "files/loading.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"
@@ -28,6 +24,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
@@ -35,7 +32,7 @@
 #include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "model/arrays.h"
-#include "render/view_rotation.h"
+#include "model/knot_metadata.h"
 #include "workbench/celtic.h"
 
 char ascii_coord_format[12] = "%.15g";
@@ -45,12 +42,6 @@ char* last_file_saved = nullptr;
 double timer_last_time_saved = 0;
 
 namespace {
-
-constexpr char save_usage[] =
-    "\nUsage:\n  save KNOT_FILE\n  save KNOT_FILE FORMAT\n    where FORMAT is one of: txt vect locs locd  (general "
-    "knots)\n                            news newsud clk     (lattice knots)\n    all FORMAT options are "
-    "case-insenstive\n    for txt vect news and newsud, you can also save in that\n    format by specifying it as "
-    "the file name extension:\n  save KNOT_FILE.FORMAT\n                          ";
 
 constexpr char random_name_characters[] = "1234567890poiuytrewqasdfghjklmnbvcxz";
 
@@ -515,7 +506,7 @@ int save_link_to_file(const char* given, int count) {
     return 1;
 }
 
-int new_save_link_to_file(const char* given, const char* format_word, int value, unsigned char type, int npar) {
+int new_save_link_to_file(const char* given, const char* format_word, int value, bool value_is_integer, int npar) {
     if (npar < 1 || !given[0]) {
         usage(save_usage);
         return 0;
@@ -552,7 +543,7 @@ int new_save_link_to_file(const char* given, const char* format_word, int value,
     if (npar >= 2) {
         // only a number is a format number: the decoder also types "t" and "o" (true, on) as integers
         const char c = format_word[0];
-        if (type == PAR_INT && (isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+')) {
+        if (value_is_integer && (isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+')) {
             format = value;
         } else {
             bool found = false;
@@ -580,10 +571,11 @@ int new_save_link_to_file(const char* given, const char* format_word, int value,
     return ok;
 }
 
-int silent_new_save_link_to_file(const char* name, const char* format_word, int value, unsigned char type, int npar) {
+int silent_new_save_link_to_file(const char* name, const char* format_word, int value, bool value_is_integer,
+                                 int npar) {
     const int kept = par_silent;
     par_silent = 1;
-    const int ok = new_save_link_to_file(name, format_word, value, type, npar);
+    const int ok = new_save_link_to_file(name, format_word, value, value_is_integer, npar);
     par_silent = kept;
     return ok;
 }
@@ -629,10 +621,11 @@ void saveDated(const char* name) {
     }
     const int kept = par_noclobber;
     par_noclobber = 1;
-    char line[] = "meta -date";
-    run_line(line);
+    // the file records when it was made, as "meta -date" does
+    metas_join_reset();
+    add_creation_date_meta();
     const std::string file = date_prefix + letters + ".k";
-    new_save_link_to_file(file.c_str(), "", 0, PAR_WORD, 1);
+    new_save_link_to_file(file.c_str(), "", 0, false, 1);
     par_noclobber = kept;
     date_index++;
     last_dated = date_prefix + letters;
@@ -676,68 +669,4 @@ int old_save_link_to_file(const char* given, int count) {
     if (!ok) return 0;
     if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "'.\n");
     return 1;
-}
-
-void save(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
-    if (npar >= 1 && strcmp(words[1], "..newsud") == 0) {
-        output_newsud_coordinates_use_new = !output_newsud_coordinates_use_new;
-        say(std::string("changed NEWSUD save to ") + (output_newsud_coordinates_use_new ? "new" : "old") +
-            " method\n");
-        return;
-    }
-    if (npar >= 1 && save_load_internal(words[1], ints[1], npar)) return;
-    if (refuse_write_from_file_command("save")) return;
-    if (par_save_improve) {
-        if (par_save_improve != 2) {
-            complain("!unknown value of %d for savimprove", par_save_improve);
-            return;
-        }
-        const double e = pfun_knot_energy ? pfun_knot_energy() : 0.0;
-        if (e < par_save_energy) {
-            snprintf(output_buffer, sizeof output_buffer, "knot energy is %f\n", e);
-            output_it(output_buffer);
-            snprintf(output_buffer, sizeof output_buffer, "changing `savenergy' from %f to %f\n", par_save_energy, e);
-            output_it(output_buffer);
-            par_save_energy = e;
-        } else {
-            snprintf(output_buffer, sizeof output_buffer, "knot energy of %f not less than maximum of %f, not saving\n",
-                     e, par_save_energy);
-            output_it(output_buffer);
-            return;
-        }
-    }
-    int first = 1;
-    if (npar >= 1 && strcmp(words[1], "-a") == 0) {
-        append_save = 1;
-        first = 2;
-        npar--;
-        // a format after "-a" is always looked up as a word
-        types[first] = PAR_WORD;
-    } else if (npar >= 1 && strcmp(words[1], "-c") == 0) {
-        if (npar >= 2) {
-            char candidate[sizeof ascii_coord_format];
-            snprintf(candidate, sizeof candidate, "%s", words[2]);
-            if (!is_single_real_format(candidate)) {
-                complain("!bad coordinate format `%s'", words[2]);
-                return;
-            }
-            snprintf(ascii_coord_format, sizeof ascii_coord_format, "%s", candidate);
-        }
-        snprintf(output_buffer, sizeof output_buffer, "coordinate output format set to `%s'\n", ascii_coord_format);
-        output_it(output_buffer);
-        return;
-    }
-    if (npar < 1) {
-        append_save = 0;
-        usage(save_usage);
-        return;
-    }
-    const int ok = new_save_link_to_file(words[first], words[first + 1], ints[first], types[first], npar);
-    (void)ok;
-    append_save = 0;
-}
-
-void osave(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (refuse_write_from_file_command("osave")) return;
-    old_save_link_to_file(words[1], npar);
 }

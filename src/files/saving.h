@@ -6,7 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/registry.h"
+// the reply to a save without a file
+constexpr char save_usage[] =
+    "\nUsage:\n  save KNOT_FILE\n  save KNOT_FILE FORMAT\n    where FORMAT is one of: txt vect locs locd  (general "
+    "knots)\n                            news newsud clk     (lattice knots)\n    all FORMAT options are "
+    "case-insenstive\n    for txt vect news and newsud, you can also save in that\n    format by specifying it as "
+    "the file name extension:\n  save KNOT_FILE.FORMAT\n                          ";
 
 // the printf conversion of each coordinate of the text formats ("%.15g" at start)
 extern char ascii_coord_format[12];
@@ -28,11 +33,12 @@ std::string last_dated_name();
 // the writer for every format: name as given (dated, last-name and random forms resolved here), the
 // format par_save_format; 1 when saved, 0 when not
 int save_link_to_file(const char* name, int count);
-// name resolution and format choice (format_word, or value when type says integer); npar counts the
+// name resolution and format choice (format_word, or value when value_is_integer and the word is a number); npar counts the
 // words from the name on; restores par_save_format afterwards
-int new_save_link_to_file(const char* name, const char* format_word, int value, unsigned char type, int npar);
+int new_save_link_to_file(const char* name, const char* format_word, int value, bool value_is_integer, int npar);
 // the same with par_silent set for the call
-int silent_new_save_link_to_file(const char* name, const char* format_word, int value, unsigned char type, int npar);
+int silent_new_save_link_to_file(const char* name, const char* format_word, int value, bool value_is_integer,
+                                 int npar);
 // writes the knot in text format format (3, 5, 6, 10, 12, 13, 15, 16, 17, 19, 20, 22 or 100); false when the
 // format needs one component and the knot has another number
 bool output_ascii_coordinates(FILE* f, int format);
@@ -47,6 +53,3 @@ void saveDated(const char* name);
 // true when text is one floating conversion, "%%" allowed besides
 bool is_single_real_format(const char* text);
 
-// handlers of `save` and `osave`
-void save(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void osave(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

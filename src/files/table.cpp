@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -82,15 +81,6 @@ int draw_entry(int kind) {
     case 4: return rand_integer(379, 384);
     default: return rand_integer(1, 384);
     }
-}
-
-void knot_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    load_a_random_knot(words[1], words[2], ints[0], ints[1], words[3], npar);
-}
-
-void link_command(char[][command_word_size], int*, double*, unsigned char*, int) {
-    char line[] = "knot -1";
-    run_line(line);
 }
 
 }  // namespace
@@ -314,9 +304,4 @@ void print_random_selection(int n, const char* word, int value, int npar) {
         output_it("rot unit\n");
     }
     output_it("\n");
-}
-
-void DISPATCH_table() {
-    commandDispatch::addCallback("knot,k", knot_command);
-    commandDispatch::addCallback("link", link_command);
 }

@@ -1,11 +1,9 @@
 // table.h — the knot table: the 384 knots and links up to ten crossings and five components, numbered
-// by class, each named by its file along the read path; the `knot` and `link` commands that load table
-// entries by number or at random, and the special collection, the numbered and the manifest catalogues.
+// by class, each named by its file along the read path; loading table entries by number or at random
+// (the engine of `knot` and `link`), and the special collection, the numbered and the manifest catalogues.
 #pragma once
 
 #include <cstddef>
-
-#include "foundation/registry.h"
 
 // the table's size
 constexpr int table_entries = 384;
@@ -45,6 +43,3 @@ void init_random_knot_number(int n);
 int new_random_knot_number(int ncomp);
 // prints a command script for n distinct random entries (of value components when word is "ncomp")
 void print_random_selection(int n, const char* word, int value, int npar);
-
-// registers `knot` (`k`) and `link`
-void DISPATCH_table();

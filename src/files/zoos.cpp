@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "command/arguments.h"
-#include "foundation/line_runner.h"
 #include "files/native_bknot.h"
 #include "files/table.h"
 #include "foundation/complain.h"
@@ -30,7 +28,10 @@ namespace fs = std::filesystem;
 // the number of the next zoo made without a name; never reset
 int zoo_name_counter = 1;
 
-// the builder reader's messages: errors through the complaint channel, the rest as lines
+void say(const std::string& text) { output_it(text); }
+
+}  // namespace
+
 void print_native_message(const std::string& text) {
     if (!text.empty() && text[0] == '!')
         complain(text.c_str());
@@ -38,9 +39,6 @@ void print_native_message(const std::string& text) {
         output_it(text + "\n");
 }
 
-void say(const std::string& text) { output_it(text); }
-
-// an empty zoo under name, replacing one of that name, made current
 Zoo& create_zoo(const std::string& name) {
     Zoo& z = zoo[name];
     z.name = name;
@@ -81,13 +79,13 @@ void zoo_test() {
     currentZoo = &zoo["basic"];
 }
 
-void zoo_list(const char words[][command_word_size], int npar) {
+void zoo_list(const char* name) {
     if (zoo.empty()) {
         say("no zoos\n");
         return;
     }
-    if (npar == 2) {
-        const Zoo* z = findZoo(words[2]);
+    if (name) {
+        const Zoo* z = findZoo(name);
         if (!z) return;
         say("Zoo " + z->name + "\n");
         for (const ZooCell& c : z->cells)
@@ -97,7 +95,7 @@ void zoo_list(const char words[][command_word_size], int npar) {
     for (const auto& [name, z] : zoo) say(name + ": " + plural(static_cast<int>(z.cells.size()), "cell") + "\n");
 }
 
-void zoo_load(const char* word, bool is_integer, int index) {
+void zoo_load_cell(const char* word, bool is_integer, int index) {
     if (!current_zoo_has_cells()) return;
     const int count = static_cast<int>(currentZoo->cells.size());
     const ZooCell* cell = nullptr;
@@ -163,12 +161,7 @@ void zoo_dir(const char* folder) {
     }
 }
 
-void zoo_movie(const char* file, int npar) {
-    if (!current_zoo_has_cells()) return;
-    if (npar != 2) {
-        say("Usage: zoo movie MOVIE-FILE\n");
-        return;
-    }
+void zoo_movie(const char* file) {
     FILE* f = nullptr;
     if (!open_file(file, "w", &f)) return;
     for (ZooCell& c : currentZoo->cells) saveKnotToFile(f, &c.knot, NDCompFloat);
@@ -176,7 +169,51 @@ void zoo_movie(const char* file, int npar) {
     say(std::string("exported movie to file `") + file + "'\n");
 }
 
-}  // namespace
+void zoo_add_create_command(const char* line) {
+    if (!have_current_zoo()) return;
+    ZooCell cell;
+    cell.createCommand = line;
+    currentZoo->cells.push_back(std::move(cell));
+    say(std::string("create command `") + line + "' added to zoo `" + currentZoo->name + "'\n");
+}
+
+void new_zoo(const char* name) {
+    if (name)
+        create_zoo(name);
+    else
+        create_zoo("zoo" + std::to_string(zoo_name_counter++));
+}
+
+void zoo_add_current_knot(const char* name) {
+    if (number_of_components < 1) {
+        complain("!nothing to add");
+        return;
+    }
+    if (!have_current_zoo()) return;
+    ZooCell cell;
+    cell.name = name;
+    cell.knot.copyFromClassic();
+    currentZoo->cells.push_back(std::move(cell));
+    if (par_verbose >= 2) say("current knot added to zoo `" + currentZoo->name + "'\n");
+}
+
+void set_current_zoo(const char* name) {
+    if (Zoo* z = findZoo(name)) {
+        currentZoo = z;
+        say("current zoo set to `" + z->name + "'\n");
+    }
+}
+
+void load_through_builder(const char* file) {
+    FILE* f = nullptr;
+    Knot k;
+    const bool ok = open_file(file, "r", &f) && loadBKnotFromFile(f, &k);
+    if (f) fclose(f);
+    if (ok)
+        k.copyToClassic();
+    else
+        say("*****  no...  :-(  *****\n");
+}
 
 void zooInit() {
     zoo.clear();
@@ -190,84 +227,3 @@ Zoo* findZoo(const std::string& name) {
     return nullptr;
 }
 
-// npar counts the argument words with the sub-command
-void newzoo(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
-    static bool hook_installed = false;
-    if (!hook_installed) {
-        nativeIO_complaint = print_native_message;
-        hook_installed = true;
-    }
-    const char* sub = words[1];
-    const char* word = words[2];
-    if (strcmp(sub, "init") == 0) {
-        zooInit();
-    } else if (strcmp(sub, "test") == 0) {
-        zoo_test();
-    } else if (strcmp(sub, "stest") == 0) {
-        char line[] = "<75trefoils.nds";
-        run_line(line);
-    } else if (strcmp(sub, "list") == 0) {
-        zoo_list(words, npar);
-    } else if (strcmp(sub, "load") == 0) {
-        zoo_load(word, types[1] == PAR_INT, ints[1]);
-    } else if (strcmp(sub, "create") == 0) {
-        if (npar != 2) {
-            say("Usage: zoo create CREATE-COMMAND\n");
-        } else if (have_current_zoo()) {
-            ZooCell cell;
-            cell.createCommand = word;
-            currentZoo->cells.push_back(std::move(cell));
-            say(std::string("create command `") + word + "' added to zoo `" + currentZoo->name + "'\n");
-        }
-    } else if (strcmp(sub, "dir") == 0) {
-        if (npar != 2)
-            say("Usage: zoo dir DIRECTORY-PATH\n");
-        else
-            zoo_dir(word);
-    } else if (strcmp(sub, "2sap") == 0) {
-        if (npar < 2) say("Usage: zoo 2sap fileName zooName\n       zoo 2sap fileName\n");
-    } else if (strcmp(sub, "sequence") == 0) {
-        if (npar == 2 || npar == 3)
-            say(std::string("Loaded `") + word + "' into zoo `" + (npar == 3 ? words[3] : word) + "'\n");
-        else
-            say("Usage: zoo sequence fileName zooName\n       zoo sequence fileName\n");
-    } else if (strcmp(sub, "new") == 0) {
-        if (npar == 2)
-            create_zoo(word);
-        else
-            create_zoo("zoo" + std::to_string(zoo_name_counter++));
-    } else if (strcmp(sub, "add") == 0) {
-        if (number_of_components < 1) {
-            complain("!nothing to add");
-        } else if (have_current_zoo()) {
-            ZooCell cell;
-            cell.name = npar == 2 ? word : "cell";
-            cell.knot.copyFromClassic();
-            currentZoo->cells.push_back(std::move(cell));
-            if (par_verbose >= 2) say("current knot added to zoo `" + currentZoo->name + "'\n");
-        }
-    } else if (strcmp(sub, "set") == 0) {
-        if (npar != 2) {
-            say("Usage: zoo set ZOO-NAME\n");
-        } else if (Zoo* z = findZoo(word)) {
-            currentZoo = z;
-            say("current zoo set to `" + z->name + "'\n");
-        }
-    } else if (strcmp(sub, "s") == 0) {
-    } else if (strcmp(sub, "f") == 0) {
-        FILE* f = nullptr;
-        Knot k;
-        const bool ok = open_file(word, "r", &f) && loadBKnotFromFile(f, &k);
-        if (f) fclose(f);
-        if (ok)
-            k.copyToClassic();
-        else
-            say("*****  no...  :-(  *****\n");
-    } else if (strcmp(sub, "movie") == 0) {
-        zoo_movie(word, npar);
-    } else {
-        complain("!unknown option `%s'", sub);
-    }
-}
-
-void DISPATCH_newzoo() { commandDispatch::addCallback("zoo", newzoo); }

@@ -71,12 +71,10 @@ int hex_to_int(char c);
 // hue in degrees, saturation and value as fractions to fractions (each output optional);
 // returns the opaque packed colour, bytes truncated
 unsigned hsv_to_rgb(double h, double s, double v, double* r, double* g, double* b);
-
 // a hue-to-colour function: hue in degrees, saturation and value 0 .. 1 to red, green and blue
 // 0 .. 1 (each output may be null); returns the colour packed 0xAABBGGRR, alpha 255
 using HueColourFunction = unsigned (*)(double h, double s, double v, double* r, double* g, double* b);
-// the current hue-to-colour function every colouring by hue goes through: hsv_to_rgb in colour mode 0,
-// the drawing's sine scheme in the sine modes (the colour-mode command switches it)
+// the current hue-to-colour function: hsv_to_rgb in colour mode 0, the sine scheme's in the sine modes
 extern HueColourFunction pfun_RGB_Colour;
 // fractions to hue in degrees (0 up to 360), saturation and value
 void rgb_to_hsv(double r, double g, double b, double* h, double* s, double* v);

@@ -17,6 +17,8 @@ PathEntry* first_path_entry = nullptr;
 PathEntry* first_write_path_entry = nullptr;
 PathEntry* first_exec_path_entry = nullptr;
 char* temporary_path = nullptr;
+char* preferences_folder = nullptr;
+char* preferences_folder_escaped = nullptr;
 char* nodarium_home = nullptr;
 char* nodarium_resource_directory = nullptr;
 

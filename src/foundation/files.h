@@ -20,6 +20,10 @@ extern PathEntry* first_write_path_entry;
 extern PathEntry* first_exec_path_entry;
 // a folder tried before every list, or null
 extern char* temporary_path;
+// the user's preferences folder, "$HOME/.Nodarium", once it exists or was made; null otherwise
+extern char* preferences_folder;
+// the same path with blanks, '#' and '%' escaped (see escape_spaces), for use inside command lines
+extern char* preferences_folder_escaped;
 // the home folder that was found at start-up, or null before that
 extern char* nodarium_home;
 // the home folder's "resource" sub-folder; null until the home folder is found

@@ -97,6 +97,10 @@ int par_cheapo_nseg = 7;
 int par_cheapo_ncurve = 1;
 double par_central_potential = 0;
 
+int knot_drawing_mode = 1;
+double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+int multi_cylinder_radius = 0;
+
 int par_dpoly = 0;
 int par_die_upon_complaint = 0;
 int par_delete_bead_fail_limit = 10;
@@ -315,7 +319,6 @@ double par_zforce = 0;
 
 int long_dummy = 0;
 double real_dummy = 0.0;
-int knot_drawing_mode = 1;
 
 // Rows in matching order. "dozez" sits at the end of the d group: under the first-character rule
 // it is only reachable from there.

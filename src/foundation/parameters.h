@@ -29,10 +29,6 @@ extern int long_dummy;
 // scratch real for callers that must put a value somewhere (the `param` command, "-par")
 extern double real_dummy;
 
-// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset.
-// Not a named parameter, but read below the drawing floors: colouring, loading and constructions.
-extern int knot_drawing_mode;
-
 // sets the parameter the name abbreviates: int, flag, switch and colour rows take ivalue, real
 // rows rvalue; an unknown name complains "!Unknown parameter: %s" and changes nothing
 void set_parameter(const char* name, int ivalue, double rvalue);
@@ -44,6 +40,16 @@ int check_parameter(const char* name, const char* mode, int flag, double& value)
 int check_parameter(const char* name, int flag, double& value);
 // gives every parameter of the table its default
 void initialize_parameters();
+
+// The settings of the knot's look that the codecs and the engines read as well as the drawing.
+// drawing-style flags (0x1 smooth tubes, 0x2 cylinders, 0x10 beads, among others); 1 at start and after reset
+extern int knot_drawing_mode;
+// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
+// z axes in knot coordinates
+extern double rotL[16];
+// while set, the drawing takes each component's own radius instead of the global one; 0 at start
+extern int multi_cylinder_radius;
+
 // -- keywords beginning with "4"
 // named parameter "4dw" (real)
 extern double par_4d_w;

@@ -9,7 +9,6 @@
 
 #include "command/arguments.h"
 #include "dynamics/relax.h"
-#include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -25,6 +24,7 @@
 #include "invariants/extents.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
+#include "model/knot_metadata.h"
 
 namespace {
 // the bead a cylinder that starts at b runs to

@@ -9,7 +9,6 @@
 
 #include "command/arguments.h"
 #include "construct/graph.h"
-#include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -24,6 +23,7 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
+#include "model/knot_metadata.h"
 
 int edgeRunShortest = 1022, edgeRunLongest = 0, edgeRunBeadShortest = 0, edgeRunBeadLongest = 0;
 int output_start_component = 0, output_end_component = 0;

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "files/binary_fields.h"
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 #include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"

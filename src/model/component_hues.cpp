@@ -1,4 +1,4 @@
-// component_hues.cpp — component colours by the hue rule.
+// component_hues.cpp — colouring the components by hue.
 #include "model/component_hues.h"
 
 #include "foundation/colours.h"

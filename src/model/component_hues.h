@@ -1,5 +1,5 @@
-// component_hues.h — the hue rule that gives each component its colour: component c takes the hue
-// c × par_hue_incr + par_hue_start at the parameters' saturation and value.
+// component_hues.h — the hue rule that gives each component record its colour: component c takes hue
+// c × par_hue_incr + par_hue_start at the parameters' saturation and value, through the current hue function.
 #pragma once
 
 // recolours components 0 .. number_of_components − 1 by the hue rule; with force 0 only while neither

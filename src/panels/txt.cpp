@@ -11,7 +11,6 @@
 #include <deque>
 
 #include "foundation/line_runner.h"
-#include "files/io.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -22,6 +21,7 @@
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "panels/control_panel.h"
 #include "panels/panel_mouse.h"
 #include "panels/toolkit.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "dynamics/forces.h"
-#include "foundation/common_utilities.h"
 #include "foundation/colours.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"

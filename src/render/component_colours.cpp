@@ -9,7 +9,6 @@
 
 #include "command/arguments.h"
 #include "foundation/line_runner.h"
-#include "files/io.h"
 #include "foundation/colours.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
@@ -24,7 +23,6 @@
 #include "render/draw.h"
 #include "render/materials.h"
 
-int multi_cylinder_radius = 0;
 
 namespace {
 // set once `mcyl` has given every record the fat radius

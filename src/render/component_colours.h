@@ -4,8 +4,6 @@
 
 #include "foundation/registry.h"
 
-// while set, the drawing takes each component's own radius instead of the global one; 0 at start
-extern int multi_cylinder_radius;
 
 // handler of `colour`, `color`: its own keywords (choose, match, comps, set, -lookup/-rgb/-RGB, list,
 // show, "all random"), everything else through the colour engine

@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "command/arguments.h"
-#include "files/binary_fields.h"
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -21,7 +21,6 @@
 #include "render/view.h"
 #include "render/view_maths.h"
 
-double rotL[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 const char* const rotation_preset_names[24] = {"xy", "xz", "xY", "xZ", "yx", "yz", "yX", "yZ",
                                                "zx", "zy", "zX", "zY", "Xy", "Xz", "XY", "XZ",
                                                "Yx", "Yz", "YX", "YZ", "Zx", "Zy", "ZX", "ZY"};

@@ -3,9 +3,6 @@
 // the printouts (matrix, Euler angles, restoring commands) and baking the orientation into the beads.
 #pragma once
 
-// the knot's view rotation, 4x4 in column order; the rows of its 3x3 block are the screen's x, y and
-// z axes in knot coordinates
-extern double rotL[16];
 // the 24 two-letter orientation names RU (the knot axes pointing right and up; upper case negative)
 extern const char* const rotation_preset_names[24];
 // the notice of the numbered form has been shown

@@ -2,6 +2,7 @@
 #include "scene/specials.h"
 
 #include "dynamics/rotors.h"
+#include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/view_rotation.h"
 #include "graphics/window_records.h"

@@ -10,6 +10,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/matrices.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "render/frame.h"
 #include "render/view_rotation.h"

@@ -1,7 +1,7 @@
 // blocks.cpp — scene blocks.
 #include "workbench/blocks.h"
 
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 
 // No block can be made yet, so there is nothing to empty or write.
 void blockInit() {}

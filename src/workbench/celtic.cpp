@@ -1,6 +1,6 @@
 // celtic.cpp — the Celtic knot designer.
 #include "workbench/celtic.h"
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 
 // The designer is not built yet and keeps no settings.
 void celtic_init() {}

@@ -1,6 +1,6 @@
 // dna.cpp — the DNA loop workbench.
 #include "workbench/dna.h"
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 
 int dna_loop_flag = 0;
 int dna_loop_type = 0;

@@ -1,6 +1,6 @@
 // worm.cpp — worms and triads.
 #include "workbench/worm.h"
-#include "files/native_file.h"
+#include "foundation/binary_fields.h"
 
 // The triads are not built yet.
 void bptriad_init() {}

@@ -40,10 +40,8 @@ invariants/dowker.cpp run_line
 invariants/extents.cpp run_line
 invariants/geometry.cpp command/arguments.h
 invariants/geometry.cpp dynamics/relax.h
-invariants/geometry.cpp files/io.h
 invariants/info.cpp command/arguments.h
 invariants/info.cpp construct/graph.h
-invariants/info.cpp files/io.h
 invariants/letter_marks.cpp export/metafont.h
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
@@ -83,19 +81,14 @@ construct/braid.cpp panels/control_panel.h
 construct/braid.cpp panels/toolkit.h
 construct/braid.cpp render/draw.h
 construct/braid.cpp run_line
-construct/chains.cpp files/io.h
-construct/chains.cpp files/metadata.h
 construct/chains.cpp run_line
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
 construct/component_surgery.cpp command/arguments.h
-construct/component_surgery.cpp files/io.h
 construct/component_surgery.cpp run_line
-construct/construct.cpp files/io.h
 construct/construct.cpp render/component_colours.h
 construct/cut.cpp command/arguments.h
-construct/cut.cpp files/io.h
 construct/graph.cpp render/draw.h
 construct/graph.cpp render/materials.h
 construct/graph.cpp render/tubes.h
@@ -107,7 +100,6 @@ construct/modify.cpp lattice/embedding.h
 construct/modify.cpp run_line
 construct/modify.cpp scene/specials.h
 construct/random_knots.cpp command/arguments.h
-construct/random_knots.cpp files/io.h
 construct/random_knots.cpp render/draw.h
 construct/random_knots.cpp run_line
 construct/random_knots.cpp scene/specials.h
@@ -117,47 +109,17 @@ construct/resample.cpp files/loading.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
 construct/simple_constructions.cpp command/arguments.h
-construct/simple_constructions.cpp files/metadata.h
-construct/torus.cpp files/metadata.h
 construct/transform.cpp render/draw.h
 construct/transform.cpp render/view_rotation.h
 construct/transform.cpp workbench/scenery.h
 # tangles/: a handler still beside the engine (moving, folder by folder)
 tangles/tangle_calc.cpp run_line
-# lattice/: its sections still read through files/ (moving, folder by folder)
-lattice/cube.cpp files/binary_fields.h
-lattice/cube.cpp files/native_file.h
-# workbench/: its sections still read through files/ (moving, folder by folder)
-workbench/blocks.cpp files/native_file.h
-workbench/celtic.cpp files/native_file.h
-workbench/dna.cpp files/native_file.h
-workbench/worm.cpp files/native_file.h
-# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
-files/catalogue_fix.cpp run_line
+# files/: the CBC1 section is read by the custom colours of render/, Yrda files by the scripting, the zoo grid is a view-window mode of shell/, the in-memory text files run their lines (moving, folder by folder)
 files/internal_files.cpp run_line
-files/io.cpp command/scripts.h
-files/io.cpp render/component_colours.h
-files/io.cpp run_line
-files/loading.cpp command/preferences.h
-files/loading.cpp render/component_colours.h
-files/loading.cpp render/draw.h
-files/loading.cpp render/view_rotation.h
-files/loading.cpp run_line
 files/loading.cpp scripting/lua.h
-files/metadata.cpp run_line
-files/native_file.cpp command/decoder.h
-files/native_file.cpp render/component_colours.h
 files/native_file.cpp render/draw.h
-files/native_file.cpp render/view_rotation.h
-files/native_file.cpp run_line
-files/saving.cpp command/arguments.h
-files/saving.cpp render/view_rotation.h
-files/saving.cpp run_line
-files/table.cpp run_line
 files/zoo_grid.cpp render/view_rotation.h
 files/zoo_grid.cpp shell/modes.h
-files/zoos.cpp command/arguments.h
-files/zoos.cpp run_line
 # scene/: reads the frame and the view rotation above it (moving, folder by folder)
 scene/specials.cpp render/draw.h
 scene/specials.cpp render/view_rotation.h

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/catalogue_fix.h"
+#include "command/files/catalogue_fix_commands.h"
 #include "files/table.h"
 #include "files/zoos.h"
 #include "foundation/random.h"

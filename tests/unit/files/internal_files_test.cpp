@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "files/internal_files.h"
-#include "files/metadata.h"
 #include "foundation/run_flags.h"
 #include "model/dictionary.h"
+#include "model/knot_metadata.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 

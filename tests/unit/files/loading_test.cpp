@@ -2,10 +2,10 @@
 // VECT with closed counts and colours; the reflected load, the combining loads and the last-name forms.
 #include <gtest/gtest.h>
 
-#include "files/io.h"
 #include "files/loading.h"
 #include "knot_files_support.h"
 #include "model/arrays.h"
+#include "model/knot_metadata.h"
 #include "support/complaints.h"
 
 using namespace knot_files;

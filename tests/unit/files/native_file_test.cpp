@@ -6,13 +6,15 @@
 #include <cstring>
 
 #include "dynamics/relax.h"
-#include "files/io.h"
+#include "command/files/native_file_commands.h"
 #include "files/native_file.h"
 #include "files/saving.h"
+#include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "knot_files_support.h"
 #include "model/dictionary.h"
+#include "model/knot_metadata.h"
 #include "render/view_rotation.h"
 #include "support/complaints.h"
 #include "model/knot_name.h"

@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "files/io.h"
+#include "command/files/saving_commands.h"
 #include "files/saving.h"
 #include "knot_files_support.h"
 #include "support/complaints.h"

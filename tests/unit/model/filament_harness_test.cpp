@@ -13,7 +13,6 @@
 #include "model/knot_name.h"
 #include "model/arrays.h"
 #include "command/model/filament_harness_commands.h"
-#include "foundation/registry.h"
 #include "model/filament_harness.h"
 #include "model/knot.h"
 #include "support/knot_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 #include "files/native_file.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"

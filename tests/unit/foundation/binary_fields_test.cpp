@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 
 namespace {
 

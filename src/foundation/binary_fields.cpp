@@ -1,8 +1,10 @@
 // binary_fields.cpp — the field helpers of binary files.
-#include "files/binary_fields.h"
+#include "foundation/binary_fields.h"
 
 #include <climits>
 #include <cstring>
+
+#include "foundation/complain.h"
 
 namespace {
 // n bytes of an unsigned value, most significant first; stops at a missing byte (how many arrived)
@@ -174,4 +176,20 @@ long bytes_left(FILE* f) {
     const long end = ftell(f);
     fseek(f, here, SEEK_SET);
     return end < here ? 0 : end - here;
+}
+
+bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere) {
+    if (!read_int(length, f) || *length < 0 || (!bounded_elsewhere && *length > max_section_length) ||
+        *length > bytes_left(f)) {
+        complain("!bad %s section", tag);
+        return false;
+    }
+    return true;
+}
+
+int skip_section_payload(FILE* f, const char* tag) {
+    int32_t L;
+    if (!read_section_length(f, tag, &L)) return 0;
+    skip_N_bytes(f, L);
+    return 1;
 }

@@ -1,5 +1,6 @@
-// catalogue_fix.cpp — the `cat fix` editing aid for the knot table.
-#include "files/catalogue_fix.h"
+// catalogue_fix_commands.cpp — the `cat fix` editing aid for the knot table: it composes the line that
+// loads the entry with its operations applied, shows it and runs it as the user would.
+#include "command/files/catalogue_fix_commands.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,7 @@
 // binary_fields.h — one scalar or 3-vector at a time between memory and a stdio stream, byte by byte:
-// big-endian for the program's own files, little-endian (the _lend forms) for formats that demand it.
+// big-endian for the program's own files, little-endian (the _lend forms) for formats that demand it;
+// and the frame of a tagged section of those files (the tag, an int32 length, the payload), so that every
+// module that keeps a section reads its length the same way.
 #pragma once
 
 #include <cstdint>
@@ -63,3 +65,11 @@ long bytes_left(FILE* f);
 void skip_N_bytes(FILE* f, int n);
 // 1: memory order differs from the big-endian file order (always, on this little-endian target)
 int needs_swapping();
+
+// largest payload a section other than the position and mass sections may declare
+constexpr int32_t max_section_length = 1000000;
+// reads a section's int32 length and checks it: not negative, not beyond the bytes left and, unless
+// bounded elsewhere, not above max_section_length; "!bad %s section" with the tag otherwise
+bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere = false);
+// reads a length-prefixed section of a workbench not built yet and steps over its payload; 1 on success
+int skip_section_payload(FILE* f, const char* tag);

@@ -1,4 +1,4 @@
-// catalogue_fix.h — stepping through knot-table entries to record for each the standard operations
+// catalogue_fix_commands.h — stepping through knot-table entries to record for each the standard operations
 // (reflections, swapping the first two components, reversing them) that bring it into a chosen position.
 #pragma once
 

@@ -1,0 +1,57 @@
+// native_file_commands.cpp — running a knot file's own command line within its bounds.
+#include "command/files/native_file_commands.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "command/decoder.h"
+#include "files/native_file.h"
+#include "foundation/complain.h"
+#include "foundation/line_runner.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+
+int running_file_command_line = 0;
+
+namespace {
+void refuse_in_file_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
+    complain("!%s refused: a knot file's own command line may not write files or end the program", words[0]);
+}
+
+// the reader of native files hands its COMM lines here from the moment the program (or a test) is loaded
+const bool runner_installed = (knot_file_command_line_runner = run_knot_file_command_line, true);
+}  // namespace
+
+bool refuse_write_from_file_command(const char* what) {
+    if (!running_file_command_line) return false;
+    complain("!%s refused: a knot file's own command line may not write files", what);
+    return true;
+}
+
+void run_knot_file_command_line(const char* text) {
+    // the line is decoded in the input line's buffer, as a typed line is
+    snprintf(input_line, sizeof input_line, "%s", text);
+    const int was_secure = run_securely;
+    const int was_return = commandDispatch::returnCode;
+    run_securely = 1;
+    running_file_command_line++;
+    // the commands of this program that end it, stop its input, or write or remove files stand aside
+    std::vector<std::pair<const char*, CommandHandler>> stood_aside;
+    for (const char* name : {"exit", "quit", "stop", "panic", "panick", "record", "tempfile"}) {
+        auto found = commandDispatch::callbacks.find(name);
+        if (found == commandDispatch::callbacks.end()) continue;
+        stood_aside.emplace_back(name, found->second.handler);
+        found->second.handler = refuse_in_file_command;
+    }
+    run_line(input_line);
+    // looked up again: the line may have registered commands meanwhile
+    for (auto& [name, handler] : stood_aside) {
+        auto found = commandDispatch::callbacks.find(name);
+        if (found != commandDispatch::callbacks.end() && found->second.handler == refuse_in_file_command)
+            found->second.handler = handler;
+    }
+    running_file_command_line--;
+    run_securely = was_secure;
+    commandDispatch::returnCode = was_return;
+}
