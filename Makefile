@@ -27,7 +27,7 @@ test: deps
 	scripts/run-tests.sh $(DEBUG_DIR)
 
 bench: build
-	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	scripts/run-benchmarks.sh $(RELEASE_DIR)
 
 # the command-road fuzz target (clang's libFuzzer, ASan + UBSan); outside `make test`
 fuzz: deps

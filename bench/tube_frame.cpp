@@ -3,22 +3,15 @@
 // slots and finished with glFinish; in the same run, interleaved frame by frame, a plain loop that
 // issues the same GL calls per quad (glBegin(GL_QUADS), four glNormal3dv and glVertex3dv, glEnd) from
 // arrays holding the quads the drawing emitted. Reported: frames and quads per second of both, and
-// their ratio (the drawing's speed as a fraction of the plain loop's). Without a DISPLAY the
-// benchmark starts its own Xvfb and stops it again; Mesa's software renderer gets two threads.
+// their ratio (the drawing's speed as a fraction of the plain loop's). Without an X display it fails
+// (`make bench` gives it one); Mesa's software renderer gets two threads.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "bench_knots.h"
@@ -28,59 +21,7 @@
 #include "graphics/graphics.h"
 #include "graphics/graphics_gl.h"
 
-extern char** environ;
-
 namespace {
-
-pid_t xvfb_pid = 0;
-
-bool display_in_use(int n) {
-    struct stat st;
-    char path[64];
-    snprintf(path, sizeof path, "/tmp/.X%d-lock", n);
-    if (stat(path, &st) == 0) return true;
-    snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", n);
-    if (stat(path, &st) == 0) return true;
-    std::ifstream unix_sockets("/proc/net/unix");
-    const std::string wanted = "@/tmp/.X11-unix/X" + std::to_string(n);
-    for (std::string line; std::getline(unix_sockets, line);)
-        if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
-            return true;
-    return false;
-}
-
-// a private Xvfb when there is no display to draw on; false when none could be had
-bool ensure_display() {
-    if (getenv("DISPLAY") && *getenv("DISPLAY")) return true;
-    srand(static_cast<unsigned>(getpid()));
-    for (int attempt = 0; attempt < 50; attempt++) {
-        const int n = 100 + rand() % 900;
-        if (display_in_use(n)) continue;
-        const std::string name = ":" + std::to_string(n);
-        char a0[] = "Xvfb", a2[] = "-screen", a3[] = "0", a4[] = "1024x1024x24", a5[] = "-nolisten", a6[] = "tcp";
-        std::vector<char> a1(name.begin(), name.end());
-        a1.push_back(0);
-        char* argv[] = {a0, a1.data(), a2, a3, a4, a5, a6, nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", 1, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", 1, 0);
-        const int failed = posix_spawnp(&xvfb_pid, "Xvfb", &quiet, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (failed) return false;
-        for (int wait = 0; wait < 100 && !display_in_use(n); wait++) usleep(100000);
-        setenv("DISPLAY", name.c_str(), 1);
-        return true;
-    }
-    return false;
-}
-
-void stop_display() {
-    if (!xvfb_pid) return;
-    kill(xvfb_pid, SIGTERM);
-    waitpid(xvfb_pid, nullptr, 0);
-    xvfb_pid = 0;
-}
 
 void open_window(int* argc, char** argv) {
     glutInit(argc, argv);
@@ -180,18 +121,16 @@ BENCHMARK(BM_tube_frame)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 1);
-    if (!ensure_display()) {
-        fprintf(stderr, "tube_frame: no display and no Xvfb to start\n");
+    if (!getenv("DISPLAY") || !*getenv("DISPLAY")) {
+        fprintf(stderr, "bench_tube_frame: no X display to draw on; `make bench` runs it on one of its own\n");
         return 1;
     }
     open_window(&argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // the window goes before its server does
     install_graphics(nullptr);
     glutDestroyWindow(glutGetWindow());
     glutExit();
-    stop_display();
     return 0;
 }

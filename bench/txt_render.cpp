@@ -2,9 +2,8 @@
 // 1,000 labels of which 900 are disabled or asleep: a skipped object costs one test and colours are sent on
 // change only, so the second rate should stay at 0.8 of the first or above. BM_txt_render_ratio times both
 // lists alternately in one run and reports the ratio (alone time / mixed time) as its counter.
-// With an X display (DISPLAY set) the labels are drawn into a real 800 x 800 view window and every pass
-// ends with glFinish; without one the services draw nothing, which leaves only the walk itself to time
-// (the label "no display" says so) and understates the ratio a real window gives.
+// The labels are drawn into a real 800 x 800 view window and every pass ends with glFinish; without an X
+// display the benchmark fails (`make bench` gives it one), since the walk alone would understate the ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,47 +23,35 @@ namespace {
 double bench_now = 1000;
 double bench_clock() { return bench_now; }
 
-// without a display the services draw nothing
-struct NoDrawing : GraphicsServices {
-    bool headless() const override { return false; }
-};
-NoDrawing no_drawing;
 GlutGraphics real_gl;
-bool with_window = false;
 
-// the real view window once, when there is a display
+// the real view window, once; the benchmark ends with status 1 when there is no display
 void set_up_graphics() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (getenv("DISPLAY")) {
-        install_graphics(&real_gl);
-        int argc = 1;
-        char name[] = "bench_txt_render";
-        char* argv[] = {name, nullptr};
-        if (real_gl.open_display(&argc, argv)) {
-            doing_graphics = 1;
-            init_window_records();
-            real_gl.init_display_mode(glut_display_mode);
-            open_view_window(0);
-            init_graphics();
-            select_view_window();
-            with_window = true;
-            return;
-        }
+    install_graphics(&real_gl);
+    int argc = 1;
+    char name[] = "bench_txt_render";
+    char* argv[] = {name, nullptr};
+    if (!getenv("DISPLAY") || !real_gl.open_display(&argc, argv)) {
+        fprintf(stderr, "bench_txt_render: no X display to draw on; `make bench` runs it on one of its own\n");
+        exit(1);
     }
-    install_graphics(&no_drawing);
+    doing_graphics = 1;
+    init_window_records();
+    real_gl.init_display_mode(glut_display_mode);
+    open_view_window(0);
+    init_graphics();
+    select_view_window();
 }
 
-void end_pass() {
-    if (with_window) graphics().finish();
-}
+void end_pass() { graphics().finish(); }
 
 // 100 shown labels, then (with extra) 900 more, alternately disabled and asleep
 void make_labels(bool extra) {
     set_up_graphics();
     txt_clock = bench_clock;
-    if (!with_window) window_info[0].view_width = window_info[0].view_height = 800;
     txt_init();
     txt_hidden = 0;
     // the shown labels are the same texts at the same places in both lists
@@ -89,7 +76,6 @@ void BM_txt_render(benchmark::State& state) {
         end_pass();
     }
     state.SetItemsProcessed(state.iterations());  // frames per second
-    if (!with_window) state.SetLabel("no display");
     txt_init();
 }
 // 0: 100 labels alone; 1: 1,000 labels, 900 of them disabled or asleep
@@ -112,7 +98,6 @@ void BM_txt_render_ratio(benchmark::State& state) {
         mixed += seconds_for(true, 200);
     }
     state.counters["ratio"] = mixed > 0 ? alone / mixed : 0;
-    if (!with_window) state.SetLabel("no display");
     txt_init();
 }
 BENCHMARK(BM_txt_render_ratio)->Iterations(20);

@@ -5,12 +5,12 @@ set -eu
 
 packages=(
   # build and test tools
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential make cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # windows and GL: freeglut, Mesa (software rendering included), GLU and X
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxinerama-dev
   # the drawing tests: a virtual X server and the tools that look at and drive its windows
-  xvfb xauth x11-utils x11-apps xdotool binutils
+  xvfb xauth x11-utils x11-apps xdotool binutils bc
   # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes
   clang-14 libclang-rt-14-dev
 )

@@ -45,31 +45,6 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
     return true;
 }
 
-void commandDispatch::loadHelp() {
-    printf("loading help...\n");
-    fflush(stdout);
-    const std::string path = std::string(nodarium_home ? nodarium_home : "") + "/doc/Help.txt";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        complain("can't open help file `%s'", path.c_str());
-        return;
-    }
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    for (const std::string& piece : explode("---\n", whole.str(), false)) {
-        const size_t newline = piece.find('\n');
-        std::string key, body;
-        if (newline == std::string::npos) {
-            key = piece;
-            body = piece.empty() ? "" : piece.substr(0, piece.size() - 1);
-        } else {
-            key = piece.substr(0, newline);
-            body = lrtrim(piece.substr(newline + 1), " \n\r\t\f\v") + "\n";
-        }
-        if (!key.empty()) helpInfo[key] = body;
-    }
-}
-
 void commandDispatch::showHelp(const char* name) {
     if (!helpLoaded) {
         helpLoaded = true;

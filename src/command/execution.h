@@ -1,11 +1,14 @@
 // execution.h — running one decoded command, and the small commands of the language itself.
 #pragma once
 
+#include <string>
+
 #include "foundation/registry.h"
 
 // runs one decoded command: alias, redirection by ">" / ">>", the handler; returns its returnCode
 int execute(char* line, char words[][command_word_size], int* ints, double* reals, unsigned char* types, short* begins,
             int npar);
+
 
 // registers "cheapo", "luxo", "zangle", "NDpid", "wand" and "joy"
 void DISPATCH_commands();

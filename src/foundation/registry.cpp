@@ -1,11 +1,16 @@
-// registry.cpp — the command registry's table: registration, counts and the record of unknown words.
+// registry.cpp — the command registry's table: registration, counts, the record of unknown words and the
+// help texts of doc/Help.txt.
 #include "foundation/registry.h"
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/strings.h"
 
 std::string lastButtonProcessed;
@@ -59,4 +64,54 @@ void commandDispatch::listCallbacks(char words[][command_word_size], int*, doubl
 void commandDispatch::clearKounts(char[][command_word_size], int*, double*, unsigned char*, int) {
     for (auto& [name, entry] : callbacks) entry.kount = 0;
     unknownCommands.clear();
+}
+
+namespace {
+std::string help_file_path() { return std::string(nodarium_home ? nodarium_home : "") + "/doc/Help.txt"; }
+
+// the entries of the help file's text into the map: pieces between "---" lines, each a key line and its text
+void read_help_entries(const std::string& text, commandDispatch::NameMap<std::string>& entries) {
+    for (const std::string& piece : explode("---\n", text, false)) {
+        const size_t newline = piece.find('\n');
+        std::string key, body;
+        if (newline == std::string::npos) {
+            key = piece;
+            body = piece.empty() ? "" : piece.substr(0, piece.size() - 1);
+        } else {
+            key = piece.substr(0, newline);
+            body = lrtrim(piece.substr(newline + 1), " \n\r\t\f\v") + "\n";
+        }
+        if (!key.empty()) entries[key] = body;
+    }
+}
+}  // namespace
+
+void commandDispatch::loadHelp() {
+    printf("loading help...\n");
+    fflush(stdout);
+    const std::string path = help_file_path();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        complain("can't open help file `%s'", path.c_str());
+        return;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    read_help_entries(whole.str(), helpInfo);
+}
+
+bool command_help_text(const char* name, std::string* text) {
+    std::ifstream in(help_file_path(), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    commandDispatch::NameMap<std::string> entries;
+    read_help_entries(whole.str(), entries);
+    std::string primary = name;
+    const auto entry = commandDispatch::callbacks.find(std::string_view(name));
+    if (entry != commandDispatch::callbacks.end()) primary = explode(",", entry->second.names, false)[0];
+    const auto help = entries.find(primary);
+    if (help == entries.end()) return false;
+    *text = help->second;
+    return true;
 }

@@ -65,6 +65,10 @@ public:
     static void addDispatches();
 };
 
+// the help text that `NAME ?` shows for a command named by any of its names (its primary name's entry of the
+// home folder's doc/Help.txt), read afresh and quietly; false when there is none
+bool command_help_text(const char* name, std::string* text);
+
 // files an unknown command word under the label of the last pressed panel button
 void recordUnknown(const char* word);
 

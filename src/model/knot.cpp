@@ -87,7 +87,12 @@ void write_filament(const Filament& f) {
 void Knot::copyFromClassic() {
     for (int c = 0; c < number_of_components; c++) copyComponent(c);
     if (knot_name) name = knot_name;
-    if (!metasClassic.empty() && &metas != &metasClassic) metas = metasClassic;
+    if (!metasClassic.empty() && &metas != &metasClassic) {
+        metas = metasClassic;
+        // the native writer and the zoos take the pairs from the builder's map
+        metaMap.clear();
+        for (const auto& [key, value] : metasClassic.all()) metaMap[key] = value;
+    }
 }
 
 void Knot::copyComponent(int c) {

@@ -231,7 +231,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
     case 0x2000:
         run("reset all", false);
         run("resize 700", false);
-        print_out("\n\n\n\n");
+        output_it("\n\n\n\n");
         if (!bench_run) {
             bench_run = true;
             read_input_from_file("initialize-benchmarks.nds");
@@ -262,7 +262,7 @@ void set_control_panel_enter_actions(int panel, int subpanel) {
             add_procomp_panel();
             run("<init_procomp.nds", true);
         }
-        print_out("See the file `ProComp_README.html' in the Nodarium resource directory for commands and options.\n");
+        output_it("See the file `ProComp_README.html' in the Nodarium resource directory for commands and options.\n");
         break;
     case 0x80000:
         if (subpanel == 1) {

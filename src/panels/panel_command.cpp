@@ -101,7 +101,7 @@ void ppp_handler(char[][command_word_size], int*, double*, unsigned char*, int) 
 
 }  // namespace
 
-void control_panel_command(const char* option, const char* w1, const char* w2, const char*, int i1, int i2, int,
+void control_panel_command(const char* option, const char* w1, const char* w2, const char*, int i1, int i2, int i3,
                            double r1, int npar) {
     const int nargs = npar - 1;
     // set and lastsubpanel only record a choice, so they work before (and without) the window
@@ -115,7 +115,8 @@ void control_panel_command(const char* option, const char* w1, const char* w2, c
     }
     if (!control_panel_opened || !main_loop_entered) return;
     if (strcmp(option, "psout") == 0) {
-        output_control_panel_as_PostScript(nargs >= 1 ? w1 : nullptr, nargs >= 2 ? double(i2) : 0, 0, nargs);
+        output_control_panel_as_PostScript(nargs >= 1 ? w1 : nullptr, nargs >= 2 ? double(i2) : 0,
+                                           nargs >= 3 ? double(i3) : 0, nargs);
     } else if (strcmp(option, "off") == 0) {
         graphics().set_window(window_info[1].id);
         graphics().set_mouse_callback(nullptr);

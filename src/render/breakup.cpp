@@ -12,7 +12,7 @@
 #include "render/materials.h"
 #include "graphics/window_records.h"
 
-double breakup_origin[3] = {0, 0, 0}, breakup_xHat[3] = {1, 0, 0}, breakup_yHat[3] = {0, 1, 0};
+double breakup_origin[3] = {-5, -5, 0}, breakup_xHat[3] = {1.5, 0, 0}, breakup_yHat[3] = {0, 0.2, 0};
 double broken_xrot = 0, broken_yrot = 0, broken_zrot = 0, broken_xscale = 1, broken_yscale = 1, broken_zscale = 1,
        broken_xtrans = 0, broken_ytrans = 0, broken_ztrans = 0;
 double broken_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

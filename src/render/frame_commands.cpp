@@ -198,7 +198,9 @@ void set_display_option(const char* word, int n, double x, int npar) {
     } else if (npar == 1) {
         if (scom(word, "query")) {
             for (int k = 0; k < 30; k++) {
-                snprintf(output_buffer, sizeof output_buffer, "%.3f ", comp_deltaT[k] != 0 ? 1 / comp_deltaT[k] : 0.0);
+                // an interval of 0 (no frame recorded there yet) is an infinite rate
+                snprintf(output_buffer, sizeof output_buffer, "%.3f ",
+                         comp_deltaT[k] != 0 ? 1 / comp_deltaT[k] : HUGE_VAL);
                 output_it(output_buffer);
                 if (k % 6 == 5) output_it("\n");
             }

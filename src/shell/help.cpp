@@ -222,20 +222,27 @@ const std::vector<std::string>& help_text() { return shown_lines; }
 
 double help_scroll_after_drag(double at_press, double y, double offset) { return std::max(0.0, at_press - y + offset); }
 
+namespace {
+// shows a help text: in the help window, or printed without windows
+void show_help_text(FILE* fp, bool lua) {
+    shown_lines = help_lines(fp, lua);
+    int width = 0;
+    for (const std::string& line : shown_lines) width = std::max(width, gloot_strwidth2(help_font, line.c_str()));
+    if (shown_lines.empty()) return;
+    if (!doing_graphics) {
+        for (const std::string& line : shown_lines) output_long_text(line + "\n");
+        return;
+    }
+    start_providing_help(static_cast<int>(shown_lines.size()), width);
+}
+}  // namespace
+
 int read_help_file(const char* name) {
     open_file_also_look_in_Nodarium_home = 1;
     FILE* fp = nullptr;
     if (!open_file(name, "r", &fp)) return 0;
-    shown_lines = help_lines(fp, ends_in(".lua", name) != 0);
+    show_help_text(fp, ends_in(".lua", name) != 0);
     fclose(fp);
-    int width = 0;
-    for (const std::string& line : shown_lines) width = std::max(width, gloot_strwidth2(help_font, line.c_str()));
-    if (shown_lines.empty()) return 1;
-    if (!doing_graphics) {
-        for (const std::string& line : shown_lines) output_long_text(line + "\n");
-        return 1;
-    }
-    start_providing_help(static_cast<int>(shown_lines.size()), width);
     return 1;
 }
 
@@ -296,14 +303,23 @@ void provide_help_on_function(const char* name) {
     open_file_also_look_in_Nodarium_home = 1;
     open_file_complain_when_file_not_found = 0;
     FILE* fp = nullptr;
-    if (!open_file(file, "r", &fp)) {
-        char shown[12];
-        snprintf(shown, sizeof shown, "%s", name);
-        complain("No help for command `%s' available yet", shown);
+    if (open_file(file, "r", &fp)) {
+        fclose(fp);
+        read_help_file(file);
         return;
     }
-    fclose(fp);
-    read_help_file(file);
+    // the text "NAME ?" shows, so that a command's help is one text whichever way it is asked for
+    std::string text;
+    if (command_help_text(name, &text) && !text.empty()) {
+        if (FILE* entry = fmemopen(text.data(), text.size(), "r")) {
+            show_help_text(entry, false);
+            fclose(entry);
+            return;
+        }
+    }
+    char shown[12];
+    snprintf(shown, sizeof shown, "%s", name);
+    complain("No help for command `%s' available yet", shown);
 }
 
 void record_help_file(const char* name) { snprintf(help_filename, sizeof help_filename, "%s", name); }

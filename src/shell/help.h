@@ -37,7 +37,8 @@ const std::vector<std::string>& help_text();
 double help_scroll_after_drag(double press_y, double y, double offset_at_press);
 // the control panel's help button
 void provide_help();
-// shows help/NAME.txt, or the notice that there is none
+// shows help/NAME.txt, else the command's entry of the help file (what "NAME ?" shows), or the notice that
+// there is none
 void provide_help_on_function(const char* name);
 // help_filename = name
 void record_help_file(const char* name);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# command_window.sh PROGRAM SOURCE_ROOT SEND_CLOSE — the Command Window as a user meets it: where it opens and
-# what its records say, a line typed and sent with Return (and recalled with Up), what it looks like,
-# `exit` typed there and Esc in the view window ending the program with status 0, a bound key in the
-# view window, a resize from a timer function, the root arrangement, the help window, and windows
-# closed through the window system. Skipped without a display.
+# command_window.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the Command Window as a user meets it:
+# where it opens and what its records say, a line typed and sent with Return (and recalled with Up), what it
+# looks like, `exit` typed there and Esc in the view window ending the program with status 0, a bound key in
+# the view window, a resize from a timer function, the root arrangement, the help window, and windows closed
+# through the window system. Skipped without a display.
 set -u
 program=$1
 root=$2
 send_close=$3
+xwd_pixels=$4
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -72,11 +73,8 @@ if wait_for_window "Nodarium Command Window"; then
   xdotool key Up Return
   sleep 0.5
   # the console's grey background at the window's bottom right, away from the text
-  colour=$(xwd -root -silent | convert xwd:- -format '%[pixel:p{1420,850}]' info: 2>/dev/null)
-  case "$colour" in
-    *"51,51,51"* | *"333333"* | *gray20* | *grey20*) ;;
-    *) fail "command window background is $colour, not dark grey" ;;
-  esac
+  colour=$(xwd -root -silent | "$xwd_pixels" pixel 1420 850)
+  [ "$colour" = 51,51,51 ] || fail "command window background is $colour, not dark grey"
   xdotool type --delay 20 "exit"
   xdotool key Return
 fi
@@ -119,7 +117,10 @@ grep -qE '^view [0-9]+ 790 790 ' NDput.log || fail "root: no 790 square in: $(ca
 grep -qE '^command [0-9]+ 1200 79 ' NDput.log || fail "root: no 1200x79 console in: $(cat NDput.log)"
 
 # the help window: sized for its text, centred, closed by its button
-lines=$(grep -c '' "$root/resources/help/tfunc.txt")
+# the lines of the help file's entry for tfunc (whose first name is tfunction), below its key line
+lines=$(awk 'BEGIN { key_next = 1 } /^---$/ { key_next = 1; inside = 0; next }
+             key_next { inside = $0 == "tfunction"; key_next = 0; next } inside { n++ } END { print n + 0 }' \
+        "$root/resources/doc/Help.txt")
 start -start 'help tfunc; tfunc 3 "exit force"'
 if wait_for_window "Nodarium Help"; then
   info=$(xwininfo -name "Nodarium Help")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# panel.sh PROGRAM SOURCE_ROOT — the control-panel window: 344x663 at (813, 15) on the 1440x900 screen, the Main
-# panel's fourteen tabs, `panel` options once the window is up, the memo written at exit, the colour file and the
-# PostScript file, a click on a tab; the panel's commonest colour is its background. Skipped without a display.
+# panel.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the control-panel window: 344x663 at (813, 15) on the
+# 1440x900 screen, the Main panel's fourteen tabs, `panel` options once the window is up, the memo written at exit,
+# the colour file and the PostScript file, a click on a tab; the panel's commonest colour is its background.
+# Skipped without a display.
 set -u
 program=$1
 root=$2
+xwd_pixels=$4
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -40,8 +42,8 @@ field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 top=""
 for _ in $(seq 10); do
   sleep 0.2
-  xwd -root -silent 2>/dev/null | convert xwd:- -crop 344x663+813+15 -format %c histogram:info:- >"$work/hist" 2>/dev/null
-  top=$(sort -rn "$work/hist" | head -1)
+  xwd -root -silent 2>/dev/null | "$xwd_pixels" histogram 344x663+813+15 >"$work/hist"
+  top=$(head -1 "$work/hist")
   case "$top" in *"(0,0,51)"*) grep -q "(255,153,0)" "$work/hist" && break;; esac
 done
 case "$top" in *"(0,0,51)"*) ;; *) fail "commonest panel colour: $top";; esac

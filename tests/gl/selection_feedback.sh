@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# selection_feedback.sh PROGRAM SOURCE_ROOT SEND_CLOSE — what edit mode draws over the knot, read off the
+# selection_feedback.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — what edit mode draws over the knot, read off the
 # screen: with nothing under the pointer the help lines show and no bead marker; with the pointer on bead 0
 # of `unknot 8 1`, drawn as beads and cylinders, its marker shows round it and the position readout at the
 # top left. In component selection (`select on`) the component under the pointer is outlined in white. The
-# first run measures where bead 0 shows. Skipped without a display, xdotool, xwd or ImageMagick.
+# first run measures where bead 0 shows. Skipped without a display or xdotool.
 set -u
 . "$(dirname "$0")/pointer_driver.inc"
-command -v xwd >/dev/null && command -v convert >/dev/null || { echo "no xwd or convert, skipped"; exit 77; }
+xwd_pixels=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -24,7 +24,7 @@ find_window "Nodarium Edit"
 [ -n "$win" ] || { echo "FAIL: no view window titled for edit mode"; tail -5 "$work/err"; exit 1; }
 
 # the colour counts of a box of the view window (the whole window without a box)
-colours() { xwd -id "$win" -silent 2>/dev/null | convert xwd:- ${1:+-crop "$1"} -format %c histogram:info:- 2>/dev/null; }
+colours() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram ${1:+"$1"}; }
 # the marker (1.0, 0.8, 0.5), the help lines (1.0, 0.9, 0.8) and the readouts (1.0, 0.8, 0.6)
 marker='(255,204,12[78])'
 help='(255,230,204)'

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# txt_view.sh PROGRAM SOURCE_ROOT — txt objects in a main-loop run with the control panel: "hello" is drawn
-# in white from x 10 in the 20 rows below the view's top, a press and release on the label "go" runs its
-# command, `button` lays out a section and five buttons on the Main panel, and the in-view control panel,
-# scaled from 2 to 4 by a right drag of 300 pixels, takes a click on its Surf tab. Skipped without a display
-# or xdotool.
+# txt_view.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — txt objects in a main-loop run with the control
+# panel: "hello" is drawn in white from x 10 in the 20 rows below the view's top, a press and release on the
+# label "go" runs its command, `button` lays out a section and five buttons on the Main panel, and the in-view
+# control panel, scaled from 2 to 4 by a right drag of 300 pixels, takes a click on its Surf tab. Skipped
+# without a display or xdotool.
 set -u
 . "$(dirname "$0")/pointer_driver.inc"
+xwd_pixels=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -38,9 +39,9 @@ vx=$(field 'Absolute upper-left X') vy=$(field 'Absolute upper-left Y') vh=$(fie
 
 # white pixels of "hello" in the 20 rows below the top, from x 10 to its end (27 pixels)
 at 1800
-xwd -root -silent | convert xwd:- -crop "27x20+$((vx + 10))+$vy" -format %c histogram:info:- >"$work/hist" 2>/dev/null
-grep -q "(255,255,255)" "$work/hist" || fail "no white pixels of hello: $(sort -rn "$work/hist" | head -3)"
-xwd -root -silent | convert xwd:- -crop "20x20+$((vx + 45))+$vy" -format %c histogram:info:- >"$work/hist2" 2>/dev/null
+xwd -root -silent | "$xwd_pixels" histogram "27x20+$((vx + 10))+$vy" >"$work/hist"
+grep -q "(255,255,255)" "$work/hist" || fail "no white pixels of hello: $(head -3 "$work/hist")"
+xwd -root -silent | "$xwd_pixels" histogram "20x20+$((vx + 45))+$vy" >"$work/hist2"
 grep -q "(255,255,255)" "$work/hist2" && fail "white pixels right of hello"
 
 # press and release on "go" (10, 10 from the bottom left)

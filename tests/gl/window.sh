@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# window.sh PROGRAM SOURCE_ROOT — the view window as the X server sees it: titled "Nodarium Arena",
-# 800x800 at (4, 44) on the 1440x900 screen, and showing the background colour. Skipped without a display.
+# window.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the view window as the X server sees it: titled
+# "Nodarium Arena", 800x800 at (4, 44) on the 1440x900 screen, and showing the background colour. Skipped
+# without a display.
 set -u
 program=$1
 root=$2
+xwd_pixels=$4
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -31,27 +33,14 @@ field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 [ "$(field Width)" = 800 ] || fail "width is $(field Width), not 800"
 [ "$(field Height)" = 800 ] || fail "height is $(field Height), not 800"
 
-# the centre pixel of the window, from a screen dump: after the header and the colour map come rows of
-# bytes_per_line bytes, each pixel bits_per_pixel / 8 bytes in the dump's byte order, masked by the
-# header's masks
-u32() { od -An -j"$1" -N4 -tu4 --endian=big "$work/screen.xwd" | tr -d ' '; }
+# the centre pixel of the window, from a screen dump
 colour=""
 for _ in $(seq 50); do
-  xwd -root -silent >"$work/screen.xwd" 2>/dev/null || true
-  header=$(u32 0); byte_order=$(u32 28); bytes=$(($(u32 44) / 8)); bytes_per_line=$(u32 48)
-  red_mask=$(u32 56); green_mask=$(u32 60); blue_mask=$(u32 64); ncolors=$(u32 76)
-  offset=$((header + ncolors * 12 + (44 + 400) * bytes_per_line + (4 + 400) * bytes))
-  pixel=0
-  k=0
-  for b in $(od -An -j"$offset" -N"$bytes" -tu1 "$work/screen.xwd"); do
-    if [ "$byte_order" = 1 ]; then pixel=$(((pixel << 8) | b)); else pixel=$((pixel | (b << (8 * k)))); fi
-    k=$((k + 1))
-  done
-  colour="$(((pixel & red_mask) != 0))$(((pixel & green_mask) != 0))$(((pixel & blue_mask) != 0))"
-  [ "$colour" = 100 ] && break
+  colour=$(xwd -root -silent 2>/dev/null | "$xwd_pixels" pixel $((4 + 400)) $((44 + 400)))
+  case "$colour" in [1-9]*,0,0) break ;; esac
   sleep 0.1
 done
-[ "$colour" = 100 ] || fail "centre pixel has red, green, blue = $colour, not red only"
+case "$colour" in [1-9]*,0,0) ;; *) fail "centre pixel has red, green, blue = $colour, not red only" ;; esac
 
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

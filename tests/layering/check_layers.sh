@@ -248,7 +248,10 @@ while IFS= read -r line; do
   esac
 done <<<"$ALLOWED"
 
-found=()
+# the header and its folder of an include line
+include_pattern='"(([a-z_]+)/[^"]+)"'
+# a call that hands a line to the language
+line_call_pattern='\b(run_line|run_line_silently|decode_line[a-z_]*)\('
 while IFS= read -r path; do
   rel=${path#"$src"/}
   is_root "$rel" && continue
@@ -256,7 +259,7 @@ while IFS= read -r path; do
   [ "$folder" = "$rel" ] && continue
   [ -z "${rank[$folder]+x}" ] && continue
   while IFS=: read -r lineno text; do
-    [[ $text =~ \"(([a-z_]+)/[^\"]+)\" ]] || continue
+    [[ $text =~ $include_pattern ]] || continue
     header=${BASH_REMATCH[1]}
     target=${BASH_REMATCH[2]}
     [ "$target" = "$folder" ] && continue
@@ -285,7 +288,7 @@ while IFS= read -r path; do
         echo "src/$rel:$lineno: calls $call: engines call engines, they do not run command lines by text"
         status=1
       fi
-    done < <(grep -noE '\b(run_line|run_line_silently|decode_line[a-z_]*)\(' "$path" | sed -E 's/\($//' | sort -t: -k2 -u)
+    done < <(grep -noE "$line_call_pattern" "$path" | sed -E 's/\($//' | sort -t: -k2 -u)
   fi
 done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
 

@@ -176,6 +176,19 @@ TEST_F(BuilderFile, WritesTheSquareAndTheClassicReaderRestoresTheDoubles) {
     EXPECT_EQ(links[0].closed, 1);
 }
 
+TEST_F(BuilderFile, TheCurrentKnotsMetadataIsWrittenOnePairASectionInNameOrder) {
+    make_knot({square()}, 2000);
+    metasClassic.clear();
+    metasClassic.addPair("b", "2");
+    metasClassic.addPair("a", "1");
+    Knot k;
+    k.copyFromClassic();
+    k.name = "";
+    const std::string b = write(k, NDCompFloat);
+    EXPECT_EQ(b.substr(16, 28), "META" + be32(6) + be32(1) + "a1META" + be32(6) + be32(1) + "b2") << "after the header";
+    metasClassic.clear();
+}
+
 TEST_F(BuilderFile, RefusedFormatsWriteNoComponents) {
     make_knot({square()}, 2000);
     Knot k;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "panels/control_panel.h"
@@ -150,6 +151,32 @@ TEST(PanelHooks, EnterActionsOnceOrEveryTimeAndTheAnchorsButton) {
     EXPECT_EQ(anchors_shown, 0);
     knot_drawing_mode = saved_mode, par_anchor = saved_anchor;
 
+    nduiEnterFunc(nullptr);
+    nduiLeaveFunc(nullptr);
+    nduiSetnameFunc(nullptr);
+    nduiDrawInitFunc(nullptr);
+    set_control_panel_subpanel(0, 0);
+}
+
+// what the console shows (the Command Window or the log of a windowed run) while a test lives
+std::string console_text;
+void to_console(const char* text) { console_text += text; }
+
+TEST(PanelHooks, TheEntryNotesGoToTheConsoleNotToStandardOutput) {
+    initialize_GUI();
+    console_text.clear();
+    console_window = to_console;
+    const std::string out = printed([] {
+        set_control_panel_subpanel(0x20000, 1);  // PComp: the note on its commands
+        set_control_panel_subpanel(0x2000, 1);   // Bench: four line feeds
+    });
+    console_window = nullptr;
+    const std::string note =
+        "See the file `ProComp_README.html' in the Nodarium resource directory for commands and options.\n";
+    EXPECT_NE(console_text.find(note), std::string::npos) << console_text;
+    EXPECT_EQ(out.find(note), std::string::npos) << out;
+    EXPECT_NE(console_text.find("\n\n\n\n"), std::string::npos) << console_text;
+    EXPECT_EQ(out.find("\n\n\n\n"), std::string::npos) << out;
     nduiEnterFunc(nullptr);
     nduiLeaveFunc(nullptr);
     nduiSetnameFunc(nullptr);

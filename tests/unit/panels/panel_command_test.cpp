@@ -15,6 +15,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_command.h"
 #include "panels/toolkit.h"
+#include "shell/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 
@@ -194,6 +195,23 @@ TEST(PanelPostScript, ValueTextsAndTheFile) {
     EXPECT_EQ(band.find(" show\n"), std::string::npos);
     EXPECT_NE(band.find("%%BoundingBox: 30 470 382 708\n"), std::string::npos);
     set_control_panel_subpanel(0, 0);
+}
+
+// `panel psout FILE Y0 Y1` writes the band from Y0 to Y1: both ends reach the writer
+TEST(PanelPostScript, PsoutWritesTheBandBetweenItsTwoEnds) {
+    window_info[1].xmin = window_info[1].ymin = 0;
+    window_info[1].xmax = 160;
+    window_info[1].ymax = 160.0 * 663 / 344;
+    const std::string path = scratch("b2");
+    const int opened = control_panel_opened, entered = main_loop_entered;
+    control_panel_opened = main_loop_entered = 1;
+    // the words and their integer values as the panel handler passes them: psout, FILE, Y0, Y1
+    printed([&] { control_panel_command("psout", path.c_str(), "0", "100", 0, 0, 100, 0, 4); });
+    control_panel_opened = opened;
+    main_loop_entered = entered;
+    const std::string eps = read_file(path + ".eps");
+    EXPECT_NE(eps.find("%%BoundingBox: 30 30 382 250\n"), std::string::npos) << eps;
+    EXPECT_NE(eps.find("0.000000 0.000000 160.000000 100.000000 drawopenbox\n"), std::string::npos) << eps;
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "command/scripts.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/frame.h"
+#include "render/frame_commands.h"
+#include "support/printed.h"
 #include "support/recording_graphics.h"
 
 namespace {
@@ -130,6 +133,21 @@ TEST_F(FrameTest, TheTriptychProjectionIsAThirdOfTheViewWindowsAspect) {
     EXPECT_DOUBLE_EQ(with.g.last_aspect, 1.0);
     EXPECT_EQ(draw_as_triptych, 1);
     set_triptych(0);
+}
+
+TEST_F(FrameTest, DispQueryPrintsAnEmptyIntervalAsAnInfiniteRate) {
+    WithRecordingGraphics with;
+    for (double& interval : comp_deltaT) interval = 0;
+    comp_deltaT[0] = 0.5;
+    index_deltaT = 29;  // this query's own interval lands in the last entry
+    const std::string rates = printed([] { set_display_option("query", 0, 0, 1); });
+    const std::string expected = "2.000 inf inf inf inf inf \n"
+                                 "inf inf inf inf inf inf \n"
+                                 "inf inf inf inf inf inf \n"
+                                 "inf inf inf inf inf inf \n"
+                                 "inf inf inf inf inf ";
+    EXPECT_EQ(rates.substr(0, expected.size()), expected);
+    EXPECT_EQ(with.g.swaps, 1) << "then a frame is drawn";
 }
 
 }  // namespace

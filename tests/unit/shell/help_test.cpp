@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "foundation/files.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/text_helpers.h"
 #include "shell/help.h"
+#include "shell/modules.h"
+#include "support/printed.h"
 #include "support/recording_graphics.h"
 
 namespace {
@@ -82,6 +87,47 @@ TEST(HelpWindow, ATwoLineTextOpensTheLeastWindow) {
     help_window_size(100, 2000, 100, 1440, 900, &w, &h);
     EXPECT_EQ(w, 1430) << "at most the screen less 10";
     EXPECT_EQ(h, 790) << "at most the screen less 110";
+}
+
+// Every registered command's help is one text, whether asked for with `help NAME` or `NAME ?`: the commands
+// walked through the registry, each by its first name and by its other names, against the help file the
+// program ships with.
+TEST(HelpText, HelpNameShowsWhatTheQuestionMarkShowsForEveryCommand) {
+    const int saved = doing_graphics;
+    doing_graphics = 0;
+    ASSERT_NE(getenv("NODARIUM_HOME"), nullptr);
+    allocate_string(&nodarium_home, getenv("NODARIUM_HOME"));
+    testing::internal::CaptureStdout();
+    commandDispatch::callbacks.clear();
+    commandDispatch::addDispatches();
+    commandDispatch::helpInfo.clear();
+    commandDispatch::loadHelp();
+    commandDispatch::helpLoaded = true;
+    testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(commandDispatch::helpInfo.empty()) << "no help file in " << nodarium_home;
+
+    int commands = 0, with_help = 0;
+    for (const auto& [name, entry] : commandDispatch::callbacks) {
+        const std::string primary = entry.names.substr(0, entry.names.find(','));
+        if (name == primary) commands++;
+        const auto help = commandDispatch::helpInfo.find(primary);
+        if (help == commandDispatch::helpInfo.end()) continue;
+        if (name == primary) with_help++;
+        const std::string& text = help->second;
+        EXPECT_EQ(printed([&] { provide_help_on_function(name.c_str()); }), text) << "help " << name;
+        // `mode ?` and `blink ?` report the command's state instead
+        if (name == "mode" || name == "blink") continue;
+        char words[command_word_limit][command_word_size] = {};
+        snprintf(words[0], sizeof words[0], "%s", name.c_str());
+        snprintf(words[1], sizeof words[1], "?");
+        const std::string asked =
+            printed([&] { commandDispatch::executeCallback(name.c_str(), words, nullptr, nullptr, nullptr, 1); });
+        EXPECT_EQ(asked.substr(0, text.size()), text) << name << " ?";
+    }
+    EXPECT_GT(with_help, 0);
+    printf("%d of %d commands have a help text; %d have none\n", with_help, commands, commands - with_help);
+
+    doing_graphics = saved;
 }
 
 }  // namespace
