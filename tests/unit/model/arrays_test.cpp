@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "command/model/components_commands.h"
-#include "model/graph.h"
-#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "command/model/filament_harness_commands.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/names.h"
-#include "model/knot_name.h"
 #include "model/arrays.h"
-#include "command/model/filament_harness_commands.h"
 #include "model/filament_harness.h"
 #include "model/knot.h"
+#include "model/knot_name.h"
 #include "support/knot_fixture.h"
 
 namespace {
