@@ -14,6 +14,7 @@
 
 #include "command/aliases.h"
 #include "command/memo.h"
+#include "command/tangles/tangle_calc_commands.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -21,7 +22,6 @@
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "render/frame.h"
-#include "tangles/tangle_calc.h"
 
 bool commandDispatch::executeCallback(const char* name, char words[][command_word_size], int* ints, double* reals,
                                       unsigned char* types, int npar) {

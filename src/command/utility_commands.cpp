@@ -13,6 +13,8 @@
 #include "command/arguments.h"
 #include "command/control.h"
 #include "command/decoder.h"
+#include "command/invariants/extents_commands.h"
+#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"

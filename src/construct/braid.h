@@ -1,42 +1,15 @@
-// braid.h — the `braid` command, which builds a knot or link from a braid word (optionally closed
-// into a closed braid), and the state and callbacks of the braiding panel, where a braid of up to 22
-// letters is typed one generator at a time and rebuilt after every click.
+// braid.h — braids: a knot or link built from a braid word in one of four generator styles, optionally
+// closed into a closed braid.
 #pragma once
-
-#include "foundation/registry.h"
 
 // generator style: 'l' luxo (default), 'c' cheapo, 's' super, 'r' lattice
 extern char braid_style_letter;
 // 1 when built braids are closed up; 0 at start and after reset
 extern int braid_closing;
 
-// braiding panel: the typed letters ('0' an empty position), at most 22 and a terminator
-extern char braiding_braid[23];
-// letters typed so far
-extern int braiding_len;
-// braid positions shown (slider 1 to 22, default 10)
-extern int braiding_ngens;
-// strings of the braid (slider 2 to 12, default 3)
-extern int braiding_nstrings;
-// 1 once the panel has built its first braid
-extern int braiding_initialized;
-
-// the `braid` engine over words[1] .. words[count]
-void construct_braid(char words[][command_word_size], int count);
-// handler of `braid`
-void braid_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-
-// panel callbacks
-void braiding_init();
-void braiding();
-// appends a letter (fewer than 22 typed); -1 empties the last position
-void do_braiding(int letter);
-void braiding_ngens_nstrings();
-void braiding_cheapo_luxo(int luxo);
-void braiding_reset(int);
-// 0: closes the braid ("warp rec 1", "join all")
-void braiding_action(int k);
-// places the panel's widgets on the panels of the mask, the top row at height y: the title, a row of
-// reset, cheapo, luxo, close and delete, a button per generator and its inverse (a .. k, A .. K), and
-// the ngens and nstrings sliders
-void add_braiding_cpan_objects(int panel_mask, double y);
+// braid options back to their defaults: generator style 'l', open
+void reset_braid();
+// builds the braid of word (its words joined by '*') on at least nstrings strands (-1: as many as the
+// word needs) in braid_style_letter, writing the TeX macro when tex is set, then closes it up when
+// braid_closing is set and recolours; false when it was refused
+bool build_braid(int nstrings, int tex, char* texfile, char* texmacro, char* word);

@@ -8,17 +8,20 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "model/internal_knots.h"
+#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/vectors.h"
+#include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/components.h"
+#include "model/dictionary.h"
 #include "model/knot_metadata.h"
 
 double helix_inner_radius = 0, helix_outer_radius = 0, helix_rise = 0, helix_turns = 0, helix_A = 0, helix_B = 0;
@@ -106,7 +109,7 @@ void construct_chain(int n, int ringbeads, double halftwists, double angle, int 
     }
     if (par_autocolour_upon_loading) autocolour_it();
     reset_stuff_for_new_knot();
-    resetMetas();
+    metasClassic.clear();
     par_location_dirty = 1;
     par_dirty = 1;
 }
@@ -143,44 +146,7 @@ void hedgehog(int n, double length, int count) {
     add_new_component(beads, 1);
 }
 
-void chain_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    (void)words;
-    construct_chain(ints[0], ints[1], reals[2], reals[3], npar);
-}
-
-void hedgehog_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    (void)words;
-    hedgehog(ints[0], reals[1], npar);
-}
-
-void helix(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (strcmp(words[1], "?") == 0) {
-        output_it("Usage: helix NBEADS [RADIUS [RISE [NTURNS]]]\n");
-        output_it("       where RADIUS can be of the form INNERRADIUS/OUTERRADIUS\n");
-        output_it("       helix NBEADS ...\n");
-        output_it("       to recreate with the previous parameters except with NBEADS\n");
-        return;
-    }
-    int n = par_Ntorus;
-    double inner = 10.0, outer = 10.0, rise = 1.8, turns = 3.0, A = 1.0, B = 1.0;
-    if (npar >= 1 && npar <= 6) n = ints[0];
-    if (npar >= 2 && npar <= 6) {
-        if (npar >= 3) rise = reals[2];
-        if (npar >= 4) turns = reals[3];
-        if (npar >= 5) A = reals[4];
-        if (npar >= 6) B = reals[5];
-        if (strcmp(words[2], "...") == 0) {
-            inner = helix_inner_radius, outer = helix_outer_radius, rise = helix_rise, turns = helix_turns;
-            A = helix_A, B = helix_B;
-        } else if (strchr(words[2], '/') != nullptr) {
-            if (sscanf(words[2], "%lf/%lf", &inner, &outer) != 2) {
-                complain("!radius can be either a single number or of form INNERRADIUS/OUTERRADIUS");
-                return;
-            }
-        } else {
-            inner = outer = reals[1];
-        }
-    }
+void construct_helix(int n, double inner, double outer, double rise, double turns, double A, double B) {
     if (n <= 3) {
         complain("!absurd number (%d) of beads requested", n);
         return;
@@ -205,7 +171,5 @@ void helix(char words[][command_word_size], int* ints, double* reals, unsigned c
         p[2] = rise * theta / (2 * M_PI) - turns * rise / 2;
     }
     add_new_component(n, 0);
-    char line[340];
-    snprintf(line, sizeof line, "name \"%s\"", name);
-    run_line(line);
+    name_the_knot(name);
 }

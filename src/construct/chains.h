@@ -3,8 +3,6 @@
 // spirals (`helix`), which remember their parameters and name the knot after them.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the last helix built: inner and outer radius, rise per turn, turns and the angular factors A and B
 extern double helix_inner_radius, helix_outer_radius, helix_rise, helix_turns, helix_A, helix_B;
 
@@ -18,7 +16,6 @@ void hedgehog(int n, double length, int count);
 // the polygon maker: 2 spines beads from the shuffled spine vectors, from the origin
 void hedgehog(double length, double (*positions)[3], int spines);
 
-// handlers
-void chain_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void hedgehog_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void helix(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// a helix of n beads (more than 3) from radius inner to outer, rising rise per turn over turns turns,
+// the angle scaled by A in x and B in y; remembers its parameters and names the knot after them
+void construct_helix(int n, double inner, double outer, double rise, double turns, double A, double B);

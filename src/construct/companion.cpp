@@ -9,6 +9,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "model/components.h"
 #include "render/draw.h"
@@ -22,7 +23,6 @@ constexpr int companion_debug_mode = 125765;
 constexpr int most_link_components = 40;
 // clasp positions the companion uses, of the 20 collected
 constexpr int clasp_used = 12;
-
 
 void copy3(double* to, const double* from) {
     to[0] = from[0];
@@ -275,16 +275,4 @@ void construct_satellite(const char* kind, int count, double radius) {
     else
         complain("!too many components");
     par_sradius = sradius;
-}
-
-void cableKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("cable", npar, reals[0]);
-}
-
-void companionKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("companion", npar, reals[0]);
-}
-
-void doubleKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    construct_satellite("double", npar, reals[0]);
 }

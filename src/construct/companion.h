@@ -4,8 +4,6 @@
 // done one component at a time through the in-memory knot store.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the sampling state of one construction, reset at its start
 struct CompanionSampling {
     int step = 3;                  // quads between samples round a ring (nseg / 4)
@@ -40,8 +38,3 @@ void fix_numbering();
 void fix_companion_locations(int a, int b, double f);
 // prints the text when debug mode is 125765
 void debug_blurt_for_construction(const char* text);
-
-// handlers
-void cableKnot(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void companionKnot(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void doubleKnot(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

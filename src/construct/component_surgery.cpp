@@ -8,8 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "command/arguments.h"
-#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "model/graph.h"
 #include "dynamics/relax.h"
@@ -34,7 +32,7 @@ int beads_of(int c) { return links[c].last - links[c].first + 1; }
 
 // ---- reaping
 
-bool mark_for_reaping(const char* how, int count, int bound, unsigned char type1, int npar) {
+bool mark_for_reaping(const char* how, int count, int bound, bool count_given, int npar) {
     const bool one = npar == 1, two = npar == 2;
     for (Filament& f : work_knot.filaments) {
         const int n = f.numVertices();
@@ -46,7 +44,7 @@ bool mark_for_reaping(const char* how, int count, int bound, unsigned char type1
             f.mark = n > bound ? 1 : 0;
         else if (two && (strcmp(how, "small") == 0 || strcmp(how, "short") == 0))
             f.mark = n < bound ? 1 : 0;
-        else if (one && type1 == PAR_INT)
+        else if (one && count_given)
             f.mark = n < count ? 1 : 0;
         else
             return false;
@@ -56,8 +54,9 @@ bool mark_for_reaping(const char* how, int count, int bound, unsigned char type1
 
 // ---- reordering
 
-// the reorderings all go through a copy of the knot and come back recoloured
-void put_back(Knot& k) {
+}  // namespace
+
+void put_back_components(Knot& k) {
     k.reIndex();
     saveForUndo();
     k.copyToClassic();
@@ -66,16 +65,19 @@ void put_back(Knot& k) {
     par_dirty = 1;
 }
 
-void swap_usage() {
-    output_it("Usage:\n  swap random\n    randomizes ordering of components\n  swap up|down\n"
-              "    cycles component ordering up or down\n  swap reverse\n    reverses component ordering\n");
-    output_it("  swap size|nedges|nbeads\n    orders components according to number of beads/edges\n"
-              "  swap length\n    orders components according to geometric length\n  swap N [M]\n"
-              "    swaps components numbered N and M\n    if M is omitted a random value is chosen\n");
-    output_it("  swap dir +x|-x|+y|-y|+z|-z\n    swap dir X Y Z \n    orders components in the specified direction\n"
-              "  swap angle\n    orders components according to the angle (atan2 (y_cofm, x_cofm))\n\n"
-              "abbreviations are allowed\n");
+void swap_two_components(int n, int m) {
+    if (par_verbose >= 2) {
+        char text[80];
+        snprintf(text, sizeof text, "%d and %d\n", n, m);
+        output_it(text);
+    }
+    Knot k;
+    k.copyFromClassic();
+    k.swapFilaments(n, m);
+    put_back_components(k);
 }
+
+namespace {
 
 // ---- joining
 
@@ -113,22 +115,21 @@ void join_base(int ca) {
 
 }  // namespace
 
-void reap_components(const char* how, int count, int bound, unsigned char type1, int npar) {
+void reap_components(const char* how, int count, int bound, bool count_given, int npar) {
     if (number_of_components == 0) {
         output_it("nothing to reap\n");
         return;
     }
     saveForUndo();
     if (npar == 1 && strcmp(how, "all") == 0) {
-        char line[] = "delete all";
-        run_line(line);
+        delete_knot_component(0, "all", 1);
         return;
     }
     work_knot = Knot();
     work_knot.copyFromClassic();
     work_knot.reIndex();
     work_knot.markFilaments(0);
-    if (!mark_for_reaping(how, count, bound, type1, npar)) {
+    if (!mark_for_reaping(how, count, bound, count_given, npar)) {
         complain("!incorrect usage");
         return;
     }
@@ -138,86 +139,9 @@ void reap_components(const char* how, int count, int bound, unsigned char type1,
     par_dirty = 1;
 }
 
-void reap_components(const char* how, int n) { reap_components(how, n, 0, PAR_INT, 1); }
+void reap_components(const char* how, int n) { reap_components(how, n, 0, true, 1); }
 
-void reap_open_components() { reap_components("open", 0, 0, PAR_INT, 1); }
-
-void swapComponents(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    if (npar == 0) {
-        swap_usage();
-        return;
-    }
-    if (number_of_components == 1) {
-        output_it("nothing to swap\n");
-        return;
-    }
-    Knot k;
-    k.copyFromClassic();
-    const char* w = words[1];
-    if (npar <= 2 && types[0] == PAR_INT && (npar == 1 || types[1] == PAR_INT)) {
-        const int n = ints[0];
-        int m = ints[1];
-        if (n < 0 || n >= number_of_components) {
-            complain("!bad value (%d) for component number", n);
-            return;
-        }
-        if (npar == 1) {
-            do m = rand_integer(0, number_of_components);
-            while (m == n);
-        } else if (m < 0 || m >= number_of_components) {
-            complain("!bad value (%d) for component number", m);
-            return;
-        }
-        if (par_verbose >= 2) {
-            char text[80];
-            snprintf(text, sizeof text, "%d and %d\n", n, m);
-            output_it(text);
-        }
-        k.swapFilaments(n, m);
-    } else if (scom(w, "up") || scom(w, "down")) {
-        // only the remainder matters, and it keeps the negation in range
-        const int n = number_of_components > 0 ? number_of_components : 1;
-        const int by = (npar == 2 ? ints[1] : 1) % n;
-        k.cycleFilaments(w[0] == 'd' ? -by : by);
-    } else if (scom(w, "randomize")) {
-        k.sortFilaments(3);
-    } else if (scom(w, "size") || scom(w, "nbeads") || scom(w, "nedges")) {
-        k.sortFilaments(0);
-    } else if (scom(w, "length")) {
-        k.sortFilaments(6);
-    } else if (strcmp(w, "zold") == 0) {
-        k.sortFilaments(2);
-    } else if (strcmp(w, "znew") == 0) {
-        k.sortFilaments(1);
-    } else if (scom(w, "reverse")) {
-        k.sortFilaments(5);
-    } else if (scom(w, "angle")) {
-        k.sortFilaments(7);
-    } else if (strcmp(w, "dir") == 0) {
-        double d[3] = {0, 0, 0};
-        if (npar == 4) {
-            d[0] = reals[1], d[1] = reals[2], d[2] = reals[3];
-        } else if (npar == 2 && strlen(words[2]) == 2 && (words[2][0] == '+' || words[2][0] == '-')) {
-            const char axis = words[2][1];
-            const int i = axis == 'x' ? 0 : axis == 'y' ? 1 : axis == 'z' ? 2 : -1;
-            if (i < 0) {
-                char text[80];
-                snprintf(text, sizeof text, "!unknown direction `%c'", axis);
-                complain(text);
-                return;
-            }
-            d[i] = words[2][0] == '+' ? 1 : -1;
-        } else {
-            complain("!incorrect usage of command");
-            return;
-        }
-        k.sortInDirection(d);
-    } else {
-        complain("!unknown option `%s'", w);
-        return;
-    }
-    put_back(k);
-}
+void reap_open_components() { reap_components("open", 0, 0, true, 1); }
 
 void reverse_beads(const char* word, int component, int count) {
     const bool random = scom(word, "random");
@@ -253,7 +177,7 @@ int shift_zero_bead_to_position(const char* word, int component, int count) {
     return count == 2 ? best - from : best;
 }
 
-void shift_beads(int n, double fraction, unsigned char type, int component, const char* word, int count) {
+void shift_beads(int n, double fraction, bool by_fraction, int component, const char* word, int count) {
     if (scom(word, "random")) {
         for (int c = 0; c < number_of_components; c++) shift_beads(rand_integer(0, beads_of(c)), c, "", 2);
         return;
@@ -268,12 +192,12 @@ void shift_beads(int n, double fraction, unsigned char type, int component, cons
         const int index = shift_zero_bead_to_position(word, component, count);
         if (index < 0) return;
         n = -index;
-        type = PAR_INT;
+        by_fraction = false;
     }
-    if (type != PAR_REAL && n == 0) return;
+    if (!by_fraction && n == 0) return;
     for (int c = 0; c < number_of_components; c++) {
         const int first = links[c].first, b = beads_of(c);
-        int shift = type == PAR_REAL ? round_to_long(b * fraction) : n;
+        int shift = by_fraction ? round_to_long(b * fraction) : n;
         const bool chosen = count < 2 || c == component;
         if (!chosen || !links[c].closed || shift == 0) {
             for (int i = 0; i < b; i++)
@@ -289,7 +213,7 @@ void shift_beads(int n, double fraction, unsigned char type, int component, cons
 }
 
 void shift_beads(int n, int component, const char* word, int count) {
-    shift_beads(n, 0.0, PAR_INT, component, word, count);
+    shift_beads(n, 0.0, false, component, word, count);
 }
 
 void cut_component_at_bead(int bead, int count) {
@@ -433,9 +357,7 @@ int join_components_at_beads(int a, int b, int) {
         }
         const bool was_first = hi == links[cb].first;
         const int span = links[cb].last - links[cb].first;
-        char line[80];
-        snprintf(line, sizeof line, "swap %d %d", ca + 1, cb);
-        run_line(line);
+        swap_two_components(ca + 1, cb);
         const int moved = was_first ? links[ca].last + 1 : links[ca].last + 1 + span;
         const int nlo = lo < moved ? lo : moved, nhi = lo < moved ? moved : lo;
         if (nlo < 0 || nlo == nhi) {
@@ -536,21 +458,4 @@ int join_components_at_beads_2(const char* w1, const char* w2, int b1, int b2, i
     const int joined = join_components_at_beads(a, b, 0);
     recolour_components();
     return joined;
-}
-
-void reap_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
-    reap_components(words[1], ints[0], ints[1], types[0], npar);
-}
-
-void revbeads_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    reverse_beads(words[1], component_number_by_name(words[1], ints[0]), npar);
-}
-
-void shift_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    shift_beads(ints[0], reals[0], types[0], component_number_by_name(words[2], ints[1]), words[1], npar);
-}
-
-void join_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (refuse_in_graph_mode("join")) return;
-    join_components_at_beads_2(words[1], words[2], ints[0], ints[1], npar);
 }

@@ -3,26 +3,29 @@
 // a bead, and joining open components end to end (`join`).
 #pragma once
 
-#include "foundation/registry.h"
-
 // ends farther apart than par_join_threshold are not joinable; one flag per bead, kept in the memory of
 // spare_bead_buffer and meaningful for end beads only
 extern int* threshold_bead_flags;
 
 // deletes the components chosen by how ("open", "closed", "large"/"long" N, "small"/"short" N, a bare
-// count N: fewer than N beads, "all"); count and bound are the integer values of arguments 1 and 2
-void reap_components(const char* how, int count, int bound, unsigned char type1, int npar);
+// count N: fewer than N beads, "all"); count and bound are the integer values of arguments 1 and 2,
+// count_given that argument 1 was an integer
+void reap_components(const char* how, int count, int bound, bool count_given, int npar);
 // the numeric form: with an empty how, deletes the components of fewer than n beads
 void reap_components(const char* how, int n);
 
-// the `swap` engine over the decoded arguments
-void swapComponents(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+class Knot;
+// the reordered copy becomes the knot (after an undo snapshot), recoloured
+void put_back_components(Knot& k);
+// exchanges components n and m (both valid), reporting them at verbosity 2
+void swap_two_components(int n, int m);
+
 // reverses the bead order of every component, of component c (count at least 1) or, for "random",
 // of each with probability one half
 void reverse_beads(const char* word, int component, int count);
-// rotates which bead of closed components is bead 0: by n (or a fraction of the beads when type is
-// PAR_REAL), all components or (count 2) component c; "random" and "minx" .. "maxz" choose n themselves
-void shift_beads(int n, double fraction, unsigned char type, int component, const char* word, int count);
+// rotates which bead of closed components is bead 0: by n (or by that fraction of the beads when
+// by_fraction), all components or (count 2) component c; "random" and "minx" .. "maxz" choose n themselves
+void shift_beads(int n, double fraction, bool by_fraction, int component, const char* word, int count);
 void shift_beads(int n, int component, const char* word, int count);
 // the negated index of the extreme bead named by word ("minx" .. "maxz"), or -1 after a complaint
 int shift_zero_bead_to_position(const char* word, int component, int count);
@@ -41,9 +44,3 @@ void closest_bead_aux(int target, int candidate, int* best, double* best_distanc
 int join_components_at_beads(int a, int b, int);
 // the `join` engine; 1 when something was joined or closed
 int join_components_at_beads_2(const char* w1, const char* w2, int b1, int b2, int count);
-
-// handlers
-void reap_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void revbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void shift_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void join_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -1,26 +1,14 @@
-// construct.cpp — the construction frame and the construction command table.
+// construct.cpp — the construction frame.
 #include "construct/construct.h"
 
 #include <climits>
 #include <cmath>
 
-#include "construct/braid.h"
-#include "construct/chains.h"
-#include "construct/companion.h"
-#include "construct/component_surgery.h"
-#include "construct/cut.h"
-#include "construct/lissajous.h"
-#include "construct/nonlinear.h"
-#include "construct/random_knots.h"
-#include "construct/resample.h"
 #include "construct/simple_constructions.h"
-#include "construct/torus.h"
 #include "model/internal_knots.h"
 #include "foundation/complain.h"
-#include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/knot.h"
@@ -119,39 +107,3 @@ void reset_construction_parameters() {
     line_smallest = 15;
     line_largest = 15;
 }
-
-void construction_not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    complain("!%s is not built yet", words[0]);
-}
-
-void DISPATCH_construct() {
-    register_random_commands();
-    commandDispatch::addCallback("swap", swapComponents);
-    commandDispatch::addCallback("line", line_command);
-    commandDispatch::addCallback("cut", cut_component);
-    commandDispatch::addCallback("tsp", tsp_command);
-    commandDispatch::addCallback("torus,toru", torus_command);
-    commandDispatch::addCallback("braid", braid_command);
-    commandDispatch::addCallback("trform", trform_command);
-    commandDispatch::addCallback("hopf", hopf_command);
-    commandDispatch::addCallback("hedgehog", hedgehog_command);
-    commandDispatch::addCallback("helix", helix);
-    commandDispatch::addCallback("nbeads,nbead", nbeads_command);
-    commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
-    commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
-    commandDispatch::addCallback("lissa,lissajous", lissajous_command);
-    commandDispatch::addCallback("unknot", unknot_command);
-    commandDispatch::addCallback("chain", chain_command);
-    commandDispatch::addCallback("deform", deform_command);
-    commandDispatch::addCallback("shift", shift_command);
-    commandDispatch::addCallback("reap", reap_command);
-    commandDispatch::addCallback("revbeads,revb", revbeads_command);
-    commandDispatch::addCallback("join", join_command);
-}
-
-void DISPATCH_old_construct() {
-    commandDispatch::addCallback("cable", cableKnot);
-    commandDispatch::addCallback("companion", companionKnot);
-    commandDispatch::addCallback("double", doubleKnot);
-}
-

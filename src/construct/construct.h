@@ -1,11 +1,8 @@
-// construct.h — the construction frame: the component appender, the reset of the line settings and the
-// registration of the construction commands.
+// construct.h — the construction frame: the component appender and the reset of the line settings.
 #pragma once
 
 #include <array>
 #include <vector>
-
-#include "foundation/registry.h"
 
 class Knot;
 
@@ -40,10 +37,3 @@ bool commit_positions(const BeadPositions& positions);
 void reset_braid();
 // switches off the inside-sphere and outside-sphere constraints of the `mangle` command
 void modify_init();
-// the handler of the construction commands that are not built yet: "!%s is not built yet"
-void construction_not_built_yet(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-
-// registers the construction commands
-void DISPATCH_construct();
-// registers `cable`, `companion` and `double`
-void DISPATCH_old_construct();

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/arguments.h"
 #include "construct/construct.h"
 #include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
@@ -18,15 +17,14 @@
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/knot.h"
-#include "model/tangle_holders.h"
 
 int cut_mode = 0;
 double pieSliceAxis[3] = {1, 0, 0};
 double pieSliceHalfWidth = 0;
 
-namespace {
+const char* const cut_mode_names[5] = {"in | inside", "out | outside", "span | spanning", "spin", "spout"};
 
-const char* const mode_names[5] = {"in | inside", "out | outside", "span | spanning", "spin", "spout"};
+namespace {
 
 // the region parameters the edge tests read
 double centre_[3] = {0, 0, 0};
@@ -67,8 +65,9 @@ void report_plane() {
     output_it(text);
 }
 
-// a cut-mode name, or -1
-int mode_of(const char* w) {
+}  // namespace
+
+int cut_mode_of(const char* w) {
     if (!strcmp(w, "inside") || !strcmp(w, "in")) return 0;
     if (!strcmp(w, "outside") || !strcmp(w, "out")) return 1;
     if (!strcmp(w, "spanning") || !strcmp(w, "span")) return 2;
@@ -76,8 +75,6 @@ int mode_of(const char* w) {
     if (!strcmp(w, "spout")) return 4;
     return -1;
 }
-
-}  // namespace
 
 bool lengthCut(Edge e) { return e.length() > longer_than; }
 bool numPiecesCut(Edge e) { return e.index() % piece_length == 0; }
@@ -131,14 +128,13 @@ void cutFilamentsAtCylinder(double r, double* centre) {
     work_knot.markEdges(cylinderRadiusCut, 1);
 }
 
-void cookieCutXings(double radius, int which) {
+bool cookieCutXings(double radius, int which, std::vector<Nodarium::XingPoint>& points) {
     bool ok = false;
-    const std::vector<Nodarium::XingPoint> points = xingList(&ok);
+    points = xingList(&ok);
     if (!ok) {
         complain("!operation failed for reasons unknown (but time will tell)");
-        return;
+        return false;
     }
-    setPointListTHolder(points);
     const int saved_mode = cut_mode;
     cut_mode = 0;
     for (size_t k = 0; k < points.size(); k++) {
@@ -147,6 +143,7 @@ void cookieCutXings(double radius, int which) {
         cutFilamentsAtCylinder(radius, centre);
     }
     cut_mode = saved_mode;
+    return true;
 }
 
 void cutFilamentAtPlane(double* point, double* normal) {
@@ -261,7 +258,7 @@ void set_cutMode(const char* name) {
         complain("!unknown cut mode `%s'", name);
 }
 
-void cut_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+void begin_cut() {
     if (!reset_registered) {
         CommonUtilities::addResetCallback(cut_init, "cut");
         reset_registered = true;
@@ -271,97 +268,9 @@ void cut_component(char words[][command_word_size], int* ints, double* reals, un
     work_knot.copyFromClassic();
     work_knot.reIndex();
     work_knot.markEdges(0);
-    constexpr int number = PAR_INT | PAR_REAL;
-    // arguments i .. i + n - 1 (0-based) are all numbers
-    auto numbers = [&](int i, int n) { return n == 0 || checkParTypes(types, i, i + n - 1, npar, number); };
-    auto refuse = [] { complain("!incorrect use of command"); };
-    for (int i = 0; i < npar; i++) {
-        const char* w = words[i + 1];
-        if (!strcmp(w, "longer")) {
-            if (!numbers(i + 1, 1)) return refuse();
-            cutFilamentsAtCylindersLongerThan(reals[++i]);
-        } else if (!strcmp(w, "pieces")) {
-            if (!checkParTypes(types, i + 1, i + 1, npar, PAR_INT)) return refuse();
-            cutFilamentsIntoNPieces(ints[++i]);
-        } else if (!strcmp(w, "zone")) {
-            if (!checkParTypes(types, i + 1, i + 2, npar, PAR_INT)) return refuse();
-            cutOutZone(ints[i + 1], ints[i + 2]);
-            i += 2;
-        } else if (!strcmp(w, "sphere") || !strcmp(w, "msphere")) {
-            if (!numbers(i + 1, 1)) return refuse();
-            const double r = reals[++i];
-            double centre[3] = {0, 0, 0};
-            if (numbers(i + 1, 3)) {
-                for (int k = 0; k < 3; k++) centre[k] = reals[i + 1 + k];
-                i += 3;
-            }
-            cutFilamentsAtSphere(r, centre, w[0] == 's');
-        } else if (!strcmp(w, "cylinder") || !strcmp(w, "edge")) {
-            if (!numbers(i + 1, 1)) return refuse();
-            const double r = reals[++i];
-            double centre[3] = {0, 0, 0};
-            if (numbers(i + 1, 2)) {
-                centre[0] = reals[i + 1], centre[1] = reals[i + 2];
-                i += 2;
-            }
-            cutFilamentsAtCylinder(r, centre);
-        } else if (!strcmp(w, "xings")) {
-            if (!numbers(i + 1, 1)) return refuse();
-            const double r = reals[++i];
-            int which = -1;
-            if (i + 1 < npar && types[i + 1] == PAR_INT) which = ints[++i];
-            cookieCutXings(r, which);
-        } else if (mode_of(w) >= 0) {
-            cut_mode = mode_of(w);
-        } else if (!strcmp(w, "invert")) {
-            work_knot.swapMarks(0, 1);
-        } else if (!strcmp(w, "2sap") || !strcmp(w, "2SAP")) {
-            cut_mode = 2;
-            cut2SAP();
-        } else if (!strcmp(w, "mode")) {
-            char text[80];
-            snprintf(text, sizeof text, "current cut mode is `%s'\n", mode_names[cut_mode]);
-            output_it(text);
-        } else if (hasOnlyXYorZ(w)) {
-            if (!numbers(i + 1, 1)) {
-                complain("!expecting `%s' to be followed by a number", w);
-                return refuse();
-            }
-            cutFilamentAtPlanes(w, reals[++i]);
-        } else if (types[i] != PAR_INT) {
-            if (!strcmp(w, "plane")) {
-                double point[3] = {0, 0, 0}, normal[3];
-                if (numbers(i + 1, 6)) {
-                    for (int k = 0; k < 3; k++) point[k] = reals[i + 1 + k], normal[k] = reals[i + 4 + k];
-                    i += 6;
-                } else if (numbers(i + 1, 3)) {
-                    for (int k = 0; k < 3; k++) normal[k] = reals[i + 1 + k];
-                    i += 3;
-                } else {
-                    return refuse();
-                }
-                cutFilamentAtPlane(point, normal);
-            } else if (!strcmp(w, "pie")) {
-                if (!numbers(i + 1, 2)) return refuse();
-                cutPieSlice(reals[i + 1] * M_PI / 180, reals[i + 2] * M_PI / 180);
-                i += 2;
-            } else if (!strcmp(w, "line")) {
-                if (!numbers(i + 1, 4)) return refuse();
-                double point[3] = {reals[i + 1], reals[i + 2], 0};
-                double d[3] = {reals[i + 3] - reals[i + 1], reals[i + 4] - reals[i + 2], 0}, u[3], normal[3];
-                const double zhat[3] = {0, 0, 1};
-                normalize_vector(u, d);
-                cross(normal, u, zhat);
-                cutFilamentAtPlane(point, normal);
-                i += 4;
-            } else {
-                complain("!unknown option `%s'", w);
-                return;
-            }
-        } else {
-            cutFilamentAtEdge(ints[i]);
-        }
-    }
+}
+
+void finish_cut() {
     if (work_knot.cutAtMarked(1) == 0) return;
     work_knot.copyToClassic();
     autocolour_it();

@@ -3,7 +3,9 @@
 // splitting open ones. The cut mode decides how an edge's two ends decide for a region.
 #pragma once
 
-#include "foundation/registry.h"
+#include <vector>
+
+#include "model/point.h"
 
 class Edge;
 
@@ -13,8 +15,6 @@ extern int cut_mode;
 extern double pieSliceAxis[3];
 extern double pieSliceHalfWidth;
 
-// the handler of `cut`
-void cut_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the edge tests handed to the work knot
 bool lengthCut(Edge e);
 bool numPiecesCut(Edge e);
@@ -36,14 +36,23 @@ void cutFilamentsIntoNPieces(int n);
 void cutOutZone(int start, int count);
 void cutFilamentsAtCylinder(double r, double* centre);
 // marks the edges inside the vertical cylinder of radius about crossing which (0-based, list order) of the
-// z projection, or about every crossing for -1; the cut mode is "inside" meanwhile
-void cookieCutXings(double radius, int which);
+// z projection, or about every crossing for -1; the cut mode is "inside" meanwhile. points receives the
+// crossings; false (with a complaint) when they could not be found
+bool cookieCutXings(double radius, int which, std::vector<Nodarium::XingPoint>& points);
 // the point lies in the current pie slice
 bool inPieSlice(const double* p);
 // prints "Edge #%d: mark %d" for every edge of the work knot
 void checkMarks();
 // the word is non-empty and made only of the letters x, y and z of either case
 bool hasOnlyXYorZ(const char* word);
+// the names of the cut modes, as `cut mode` reports them
+extern const char* const cut_mode_names[5];
+// the cut mode a word names (in, inside, out, outside, span, spanning, spin, spout), or -1
+int cut_mode_of(const char* w);
+// a cut starts: undo snapshot, the knot copied into work_knot with no edge marked
+void begin_cut();
+// the marked edges of work_knot are cut and it becomes the knot (recoloured); nothing when none is marked
+void finish_cut();
 // cut_mode 0
 void cut_init();
 // cut_mode from "span", "inside" or "outside"; another name complains

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/arguments.h"
 #include "construct/construct.h"
 #include "construct/link_services.h"
 #include "construct/transform.h"
@@ -27,11 +26,14 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"
-#include "render/draw.h"
-#include "render/fitting.h"
-#include "render/view_rotation.h"
 
 double swirl_axis[3] = {0.0, 1.0, 0.0};
+
+void reset_homeomorphisms() {
+    swirl_axis[0] = 0.0;
+    swirl_axis[1] = 1.0;
+    swirl_axis[2] = 0.0;
+}
 namespace {
 // the step refuses to run outside a simulation, so the search runs its trials as one
 void relax_one_trial_step() {
@@ -223,7 +225,7 @@ void align_by_cylinder(int b, int keep, double x, double y, double z, int n) {
 
 void align_xing(int id) {
     double x = 0, y = 0;
-    if (!crossing_info(0, id, &x, &y, nullptr)) {
+    if (!find_xing(id, &x, &y)) {
         complain("no crossing with that ID number");
         return;
     }
@@ -391,69 +393,6 @@ void fit_link_natural_size(const char* word, double lo, double hi, int nsteps, i
     mark_moved();
 }
 
-void new_fit_link(double r0, double r1, double r2, int i3, const char* w1, unsigned char type0, int npar) {
-    if (number_of_components < 1) return;
-    if (scom(w1, "natsize") || scom(w1, "snatsize")) {
-        fit_link_natural_size(w1, r1, r2, i3, npar - 1);
-        return;
-    }
-    static const char* const unknown =
-        "!Unknown option (choose from: x y z npx npy npz radius mindist length avlength thickness)";
-    if (npar == 0) {
-        fit_link_xyz(1, 1.5, 0, 1, 2);
-    } else if (npar == 1) {
-        if (type0 & (PAR_INT | PAR_REAL))
-            fit_link_xyz(1, r0, 0, 1, 2);
-        else
-            complain(unknown);
-    } else if (npar == 2) {
-        const double v = r1;
-        double s = 0;
-        if (!strcmp(w1, "x") || !strcmp(w1, "y") || !strcmp(w1, "z")) {
-            const int i = w1[0] - 'x';
-            fit_link_xyz(1, v, i, i, i);
-            return;
-        } else if (scom(w1, "radius")) {
-            fitto_radius(v, 1);
-            return;
-        } else if (scom(w1, "sphere")) {
-            fitto_sphere(v, 1);
-            return;
-        } else if (scom(w1, "mindist")) {
-            const double d = shortest_distance();
-            if (d == 0) {
-                complain("!can't fit because shortest distance is zero!");
-                return;
-            }
-            s = (v != 0 ? v : 1.02 * par_close) / d;
-        } else if (scom(w1, "length") || scom(w1, "avlength") || scom(w1, "thickness")) {
-            if (v <= 0) {
-                complain("!needs a positive argument, not %f", v);
-                return;
-            }
-            if (w1[0] == 'l') {
-                s = v / total_length();
-            } else if (w1[0] == 'a') {
-                int cylinders = 0;
-                for (int c = 0; c < number_of_components; c++)
-                    cylinders += links[c].last - links[c].first + (links[c].closed ? 1 : 0);
-                s = v / (total_length() / cylinders);
-            } else {
-                s = v / knot_thickness();
-            }
-        } else if (!strcmp(w1, "npx") || !strcmp(w1, "npy") || !strcmp(w1, "npz")) {
-            const int i = w1[2] - 'x';
-            fit_link_xyz(0, v, i, i, i);
-            return;
-        } else {
-            complain(unknown);
-            return;
-        }
-        if (!std::isfinite(s)) return;  // a knot without length or thickness has no size to fit
-        scale_link(s, s, s, 0, "", "", 3);
-    }
-}
-
 // ---- swirl
 
 void swirl_knot(double degrees, char axis) {
@@ -503,27 +442,6 @@ void swirl_knot_ends(double degrees) {
     swirl_knot(degrees / e, 'y');
 }
 
-void swirl_knot_aux(const char* w1, int i0, double r0, double r1, unsigned char type0, int npar) {
-    const bool number = type0 & (PAR_INT | PAR_REAL);
-    if (npar == 0) {
-        swirl_knot(1, 'y');
-    } else if (npar == 1) {
-        if (!number && scom(w1, "ends"))
-            swirl_knot_ends(45);
-        else if (!number)
-            swirl_knot(1, w1[0]);
-        else
-            swirl_knot(r0, 'y');
-    } else if (npar == 2) {
-        if (!number && scom(w1, "ends"))
-            swirl_knot_ends(r1);
-        else if (std::isdigit(static_cast<unsigned char>(w1[0])) || w1[0] == '\\')
-            swirl_knot(r1, static_cast<char>('x' + i0));
-        else
-            swirl_knot(r1, w1[0]);
-    }
-}
-
 // ---- skew and stretch
 
 void skew_knot(const char* w1, double r0, double r1, int npar) {
@@ -561,8 +479,7 @@ void skew_knot(const char* w1, double r0, double r1, int npar) {
     par_dirty = 1;
 }
 
-void stretch_knot(const char* w1, unsigned char type0, int i0, double lo, double hi, double f, int npar) {
-    const int axis = (type0 & PAR_WORD) ? w1[0] - 'x' : i0;
+void stretch_knot(int axis, double lo, double hi, double f, int npar) {
     if (npar < 4 || axis < 0 || axis > 2) {
         complain("!Usage: stretch [x|y|z] v1 v2 factor");
         return;
@@ -578,48 +495,4 @@ void stretch_knot(const char* w1, unsigned char type0, int i0, double lo, double
         location[k][axis] = s * t;
     }
     mark_moved();
-}
-
-// ---- handlers
-
-namespace {
-
-void align_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    align_knot(words[1], words[2], ints[1], ints[2], ints[3], reals[2], reals[3], reals[4], npar);
-}
-
-void fitto_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    new_fit_link(reals[0], reals[1], reals[2], ints[3], words[1], types[0], npar);
-}
-
-void scale_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    scale_link(reals[0], reals[1], reals[2], ints[3], words[1], words[4], npar);
-}
-
-void skew_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    skew_knot(words[1], reals[0], reals[1], npar);
-}
-
-void swirl_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    swirl_knot_aux(words[1], ints[0], reals[0], reals[1], types[0], npar);
-}
-
-void stretch_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    stretch_knot(words[1], types[0], ints[0], reals[1], reals[2], reals[3], npar);
-}
-
-void reflect_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    reflect_link(words[1], ints[1], words[2], npar);
-}
-
-}  // namespace
-
-void DISPATCH_homeomorphisms() {
-    commandDispatch::addCallback("align", align_command);
-    commandDispatch::addCallback("fitto", fitto_command);
-    commandDispatch::addCallback("skew", skew_command);
-    commandDispatch::addCallback("swirl", swirl_command);
-    commandDispatch::addCallback("stretch", stretch_command);
-    commandDispatch::addCallback("scale", scale_command);
-    commandDispatch::addCallback("reflect,refl", reflect_command);
 }

@@ -2,10 +2,10 @@
 // swirl, stretch and reflection. The rigid motions register with their own module (transform.h).
 #pragma once
 
-#include "foundation/registry.h"
-
 // the axis of the `swirl` transformation; (0, 1, 0) at start and after reset
 extern double swirl_axis[3];
+// the swirl axis back to (0, 1, 0)
+void reset_homeomorphisms();
 
 // ---- alignment
 
@@ -35,8 +35,6 @@ void scale_link(double sx, double sy, double sz, int compnum, const char* word, 
 void scale_link(double sx, double sy, double sz, int compnum, const char* compword, int npar);
 // every bead multiplied by s; no undo snapshot, no dirty flags
 void scale_link(double s);
-// the `fitto` worker (reals[0..2], ints[3], words[1], the type of argument 1, npar)
-void new_fit_link(double r0, double r1, double r2, int i3, const char* w1, unsigned char type0, int npar);
 // the natural-size search over scales lo .. hi in nsteps logarithmic steps; nargs numbers were given
 void fit_link_natural_size(const char* word, double lo, double hi, int nsteps, int nargs);
 // one relaxation step of the current dynamics settings, run as a simulation step (tests put their own)
@@ -46,14 +44,10 @@ extern void (*natural_size_relaxation_step)();
 
 // twists the knot about the axis letter ('x', 'y', 'z', 'r' random, 'a' the last) by degrees per unit height
 void swirl_knot(double degrees, char axis);
-// the `swirl` command's argument reading
-void swirl_knot_aux(const char* w1, int i0, double r0, double r1, unsigned char type0, int npar);
 // swirl about y turning the ends of the knot by ±degrees
 void swirl_knot_ends(double degrees);
 // the `skew` worker: scales cross-sections from 1 at the lowest level to f at the highest along an axis
 void skew_knot(const char* w1, double r0, double r1, int npar);
-// the slab stretch of `stretch`: axis from w1 or i0, levels lo and hi, factor f
-void stretch_knot(const char* w1, unsigned char type0, int i0, double lo, double hi, double f, int npar);
-
-// registers `align`, `fitto`, `skew`, `swirl`, `stretch`, `scale` and `reflect`, and resets the swirl axis
-void DISPATCH_homeomorphisms();
+// the slab stretch of `stretch` along axis 0, 1, 2 between levels lo and hi by factor f; npar is the
+// command's argument count: below 4, or another axis, gives the usage complaint
+void stretch_knot(int axis, double lo, double hi, double f, int npar);

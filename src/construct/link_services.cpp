@@ -69,7 +69,7 @@ void reflect_link(const char* letters, int compnum, const char* compword, int np
                 break;
             case 'W':
                 // a knot of non-negative writhe is left as it is, and so are the letters after W
-                if (compute_linking_numbers_writhe(0, 1, 0, 0, "", "", 0) >= 0) {
+                if (diagram_writhe() >= 0) {
                     par_dirty = 1;
                     if (npar == 2) par_location_dirty = 1;
                     return;

@@ -10,7 +10,6 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "model/arrays.h"
@@ -86,12 +85,4 @@ void construct_2mode_lissajous_knot(int nx, int ny, int nz1, int nz2, double phi
         p[2] = 0.5 * par_Rtorus * (torus_cosine(nz1 * t + phiz) + torus_cosine(nz2 * t));
     }
     add_new_component(nbeads, 1);
-}
-
-void lissajous_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    construct_lissajous_knot(ints[0], ints[1], ints[2], reals[3], reals[4], ints[5], npar);
-}
-
-void two_mode_lissajous_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    construct_2mode_lissajous_knot(ints[0], ints[1], ints[2], ints[3], reals[4], reals[5], reals[6], ints[7], npar);
 }

@@ -2,8 +2,6 @@
 // integer multiples of one parameter with phases; the two-mode form averages two modes in z.
 #pragma once
 
-#include "foundation/registry.h"
-
 // builds the knot (R cos(nx t + phix), R cos(ny t + phiy), R cos(nz t)) of nbeads beads (par_Ntorus
 // with fewer than 6 arguments; at least 10), R = par_Rtorus
 void construct_lissajous_knot(int nx, int ny, int nz, double phix, double phiy, int nbeads, int count);
@@ -11,7 +9,3 @@ void construct_lissajous_knot(int nx, int ny, int nz, double phix, double phiy, 
 // arguments; at least 3)
 void construct_2mode_lissajous_knot(int nx, int ny, int nz1, int nz2, double phix, double phiy, double phiz,
                                     int nbeads, int count);
-
-// handlers of `lissa` and `2lissa`
-void lissajous_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void two_mode_lissajous_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "foundation/line_runner.h"
 #include "construct/construct.h"
 #include "construct/transform.h"
 #include "dynamics/energy.h"
@@ -22,10 +21,8 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
-#include "lattice/embedding.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "scene/specials.h"
 
 bool addbead_new_component = false;
 bool mangle_inside = false;
@@ -263,13 +260,16 @@ void make_link_alternating(const char* pattern) {
     mark_moved();
 }
 
-void make_link_alternating() {
-    // the command is registered as `alternate`
-    char line[] = "alternate";
-    run_line(line);
-}
+void make_link_alternating() { make_link_alternating(""); }
 
 // ---- mangling
+
+void embed_on_circle(double R) {
+    if (number_of_beads < 1) return;
+    const int n = number_of_beads;
+    for (int i = 0; i < n; i++) set_vector(location[i], R * std::cos(2 * M_PI * i / n), R * std::sin(2 * M_PI * i / n), 0);
+    mark_moved();
+}
 
 void copy_spare_bead_buffer_to_location() {
     for (int b = 0; b < number_of_beads; b++) copy_vector(location[b], spare_bead_buffer[b]);
@@ -435,80 +435,7 @@ void mangle_knot(const char* w1, double value, int minemd_n, double minemd_angle
     }
 }
 
-// ---- handlers
-
-namespace {
-
-void addbead_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    add_bead_to_last_component(words[1], reals[0], reals[1], reals[2], npar);
-}
-void alternate_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    make_link_alternating(words[1]);
-}
-void bend_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    bend_knot(reals[0], npar);
-}
-void flex_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar == 0) {
-        complain("!needs an argument (bead number or command)");
-        return;
-    }
-    flex_bead_number(ints[0]);
-}
-void mbead_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    move_bead(ints[0], reals[1], reals[2], reals[3], reals[4], words[2], npar);
-}
-void moebius_command(char[][command_word_size], int*, double*, unsigned char*, int) { moebius(); }
-void mangle_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    mangle_knot(words[1], reals[1], ints[1], reals[2], ints[0], reals[1], ints[2], ints[3], ints[4], npar);
-}
-void snap_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    snap_to_grid(reals[0], npar);
-}
-void jitter_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (npar == 2 && (ints[0] < 0 || ints[0] >= number_of_beads)) {
-        complain("!bad bead number %d", ints[0]);
-        return;
-    }
-    saveForUndo();
-    if (npar == 2)
-        jitter_bead(ints[0], reals[1]);
-    else
-        jitter_knot(npar == 0 ? par_close / 3 : reals[0]);
-    mark_moved();
-}
-void embed_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    if (number_of_beads < 1) return;
-    if (!strcmp(words[1], "circle")) {
-        const double R = npar >= 2 ? reals[1] : 10;
-        const int n = number_of_beads;
-        for (int i = 0; i < n; i++) set_vector(location[i], R * std::cos(2 * M_PI * i / n), R * std::sin(2 * M_PI * i / n), 0);
-    } else if (!strcmp(words[1], "clk")) {
-        clkembed();
-    } else {
-        complain("!unknown option, choose from: circle [radius]    clk");
-        return;
-    }
-    mark_moved();
-}
-
-}  // namespace
-
 void modify_init() {
     mangle_inside = false;
     mangle_outside = false;
-}
-
-void DISPATCH_modify() {
-    commandDispatch::addCallback("addbead", addbead_command);
-    commandDispatch::addCallback("alternate", alternate_command);
-    commandDispatch::addCallback("bend", bend_command);
-    commandDispatch::addCallback("diagram,diag", construction_not_built_yet);
-    commandDispatch::addCallback("flex", flex_command);
-    commandDispatch::addCallback("mbead", mbead_command);
-    commandDispatch::addCallback("moebius,moeb", moebius_command);
-    commandDispatch::addCallback("mangle,mang", mangle_command);
-    commandDispatch::addCallback("snap", snap_command);
-    commandDispatch::addCallback("jitter,jit,jitt", jitter_command);
-    commandDispatch::addCallback("embed", embed_command);
 }

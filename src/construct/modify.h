@@ -3,8 +3,6 @@
 // and mangling (random rigid turns of arcs about the line through two beads).
 #pragma once
 
-#include "foundation/registry.h"
-
 // the next bead added by `addbead` starts a new component; cleared by that bead
 extern bool addbead_new_component;
 // the mangle constraints: every bead stays inside / outside the sphere of the radius about the origin
@@ -52,8 +50,7 @@ void mangle_knot_minimize_E_MD(int n, double angle, int nargs);
 // the `mangle` worker
 void mangle_knot(const char* w1, double value, int minemd_n, double minemd_angle, int n, double angle, int drawperiod,
                  int centreperiod, int safe, int npar);
+// the beads evenly on the circle of radius R about the origin in the x-y plane, in bead order
+void embed_on_circle(double R);
 // copies spare_bead_buffer back into the positions
 void copy_spare_bead_buffer_to_location();
-
-// registers the modify module's commands
-void DISPATCH_modify();

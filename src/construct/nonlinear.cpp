@@ -215,7 +215,3 @@ void apply_transformation(const char* kind, double r1, double r2, double r3, int
         complain("!unknown option `%s'", kind);
     }
 }
-
-void trform_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    apply_transformation(words[1], reals[1], reals[2], reals[3], ints[1], 0, 0, npar);
-}

@@ -3,8 +3,6 @@
 // conformal map of the square onto the disc, and stellation. Positions change; records and links stay.
 #pragma once
 
-#include "foundation/registry.h"
-
 // a complex number
 struct complex {
     double re;
@@ -33,6 +31,3 @@ void cmul(complex& out, const complex& a, const complex& b);
 void crecip(complex& out, const complex& a);
 void csqrt(complex& out, const complex& a);
 void P(complex& out, const complex& z);
-
-// handler of `trform`
-void trform_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "command/arguments.h"
-#include "foundation/line_runner.h"
+#include "construct/braid.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
@@ -23,6 +22,7 @@
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "model/arrays.h"
+#include "model/dictionary.h"
 #include "model/knot_metadata.h"
 #include "model/split.h"
 #include "render/draw.h"
@@ -184,7 +184,8 @@ void create_a_random_braid(int nstrings, int ngens, int count) {
         return;
     }
     char line[input_line_size];
-    int len = snprintf(line, sizeof line, "braid -str %d ", nstrings);
+    const int prefix = snprintf(line, sizeof line, "braid -str %d ", nstrings);
+    int len = prefix;
     char previous = 0;
     for (int g = 0; g < ngens; g++) {
         char c;
@@ -198,10 +199,18 @@ void create_a_random_braid(int nstrings, int ngens, int count) {
     }
     line[len] = '\0';
     output_it(std::string(line) + "\n");
-    run_line(line);
+    // what the line does as a `braid` command: its letter groups make one word joined by '*'
+    saveForUndo();
+    if (par_debug_mode) output_long_text("-str\n");
+    std::string word(line + prefix, line + len);
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    for (char& c : word)
+        if (c == ' ') c = '*';
+    char empty[1] = "";
+    build_braid(nstrings, 0, empty, empty, word.data());
 }
 
-void create_a_random_tangle() {
+std::string random_tangle_word() {
     std::string s;
     auto draw = [] {
         const int k = rand_integer(0, 8);
@@ -219,32 +228,7 @@ void create_a_random_tangle() {
         if (rand_uniform() < 0.4) s += 'Z';
     }
     s += 'c';
-    if (par_verbose) output_it("constructing `tangle " + s + "'\n");
-    // the cylinders are split only on the calculator's own knot
-    if (construct_tangle(s.c_str(), 1)) split_knot("", 0, 0, 1, 2.0);
-}
-
-void random_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    saveForUndo();
-    const char* w = words[1];
-    const int count = npar - 1;
-    const int* iv = ints + 1;
-    const double* rv = reals + 1;
-    if (scom(w, "tangle")) {
-        create_a_random_tangle();
-    } else if (scom(w, "braid")) {
-        create_a_random_braid(iv[0], iv[1], count);
-    } else if (scom(w, "gaussian")) {
-        create_a_random_gaussian_SAW(iv[0], rv[1], rv[2], iv[3], count);
-    } else if (scom(w, "test")) {
-        test_random_unit_vector(iv[0], count);
-    } else if (scom(w, "uniform") || scom(w, "euniform")) {
-        create_a_random_uniform_knot(w[0], iv[0], rv, count);
-    } else if (scom(w, "chain")) {
-        create_a_freely_jointed_chain(iv[0], rv, count);
-    } else {
-        complain("!unknown option `%s', choose from: tangle  braid  gaussian  uniform  chain", w);
-    }
+    return s;
 }
 
 // ---- spools
@@ -302,14 +286,7 @@ bool constuct_spool(int n, double (*out)[3], double R, double r, double h) {
     return true;
 }
 
-void spool(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (npar >= 1 && scom(words[1], "closed")) {
-        if (npar >= 2) spooling_enabled = scom(words[2], "toggle") ? !spooling_enabled : ints[1];
-        output_it(std::string("generating ") + (spooling_enabled ? "closed" : "open") + " spools\n");
-        return;
-    }
-    const int n = npar >= 1 ? ints[0] : par_Ntorus;
-    const double R = npar >= 2 ? reals[1] : 10.0, r = npar >= 3 ? reals[2] : 1.0, h = npar >= 4 ? reals[3] : 0.1;
+void construct_spool_knot(int n, double R, double r, double h) {
     if (n <= 3) {
         complain("!absurd number (%d) of vertices requested", n);
         return;
@@ -330,19 +307,20 @@ void spool(char words[][command_word_size], int* ints, double* reals, unsigned c
     name_the_knot(name);
     for (int k = 0; k < n; k++) copy_vector(location[number_of_beads + k], out[k]);
     add_new_component(n, spooling_enabled ? 1 : 0);
-    add_meta_name_value("R", R);
-    add_meta_name_value("r", r);
-    add_meta_name_value("h", h);
+    metasClassic.addPair("R", R);
+    metasClassic.addPair("r", r);
+    metasClassic.addPair("h", h);
 }
 
 // ---- Bezier arcs
+
+double arc_latitude = 0, arc_longitude = 0;
+bool arc_used = false;
 
 namespace {
 
 double arc_points[4][3] = {};
 int arc_ends = 0;
-double arc_latitude = 0, arc_longitude = 0;
-bool arc_used = false;
 
 }  // namespace
 
@@ -352,6 +330,24 @@ void arc_init() {
     arc_latitude = arc_longitude = 0;
 }
 
+bool arc_add_end(bool out) {
+    if (arc_ends >= 2) {
+        complain("!incorrect usage");
+        return false;
+    }
+    double s[3];
+    conv_to_xyz(s, utility_sphere_radius, (90 - arc_latitude) * M_PI / 180, arc_longitude * M_PI / 180);
+    if (arc_ends == 0) {
+        add_vector(arc_points[0], utility_sphere_centre, s);
+        for (int k = 0; k < 3; k++) arc_points[1][k] = arc_points[0][k] + (out ? s[k] : -s[k]);
+    } else {
+        add_vector(arc_points[3], utility_sphere_centre, s);
+        for (int k = 0; k < 3; k++) arc_points[2][k] = arc_points[3][k] + (out ? -s[k] : s[k]);
+    }
+    arc_ends++;
+    return true;
+}
+
 void bezier_arc(double (*out)[3], int n, const double* p0, const double* p1, const double* p2, const double* p3) {
     double t = 0;
     for (int i = 0; i <= n; i++, t += 1.0 / n) {
@@ -359,6 +355,12 @@ void bezier_arc(double (*out)[3], int n, const double* p0, const double* p1, con
         for (int k = 0; k < 3; k++)
             out[i][k] = s * s * s * p0[k] + 3 * t * s * s * p1[k] + 3 * t * t * s * p2[k] + t * t * t * p3[k];
     }
+}
+
+void arc(int n, const double* twelve) {
+    for (int i = 0; i < 4; i++)
+        for (int k = 0; k < 3; k++) arc_points[i][k] = twelve[3 * i + k];
+    arc(n);
 }
 
 void arc(int n) {
@@ -373,61 +375,4 @@ void arc(int n) {
     bezier_arc(location + number_of_beads, n - 1, arc_points[0], arc_points[1], arc_points[2], arc_points[3]);
     arc_ends = 0;
     add_new_component(n, 0);
-}
-
-void arc(int n, const double* twelve) {
-    for (int i = 0; i < 4; i++)
-        for (int k = 0; k < 3; k++) arc_points[i][k] = twelve[3 * i + k];
-    arc(n);
-}
-
-void arc(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
-    if (npar == 13) {
-        arc(ints[0], reals + 1);
-        return;
-    }
-    if (!arc_used) {
-        arc_init();
-        arc_used = true;
-    }
-    for (int i = 0; i < npar; i++) {
-        const char* w = words[i + 1];
-        if (!strcmp(w, "in") || !strcmp(w, "out")) {
-            if (arc_ends >= 2) {
-                complain("!incorrect usage");
-                return;
-            }
-            double s[3];
-            conv_to_xyz(s, utility_sphere_radius, (90 - arc_latitude) * M_PI / 180, arc_longitude * M_PI / 180);
-            const bool out = w[0] == 'o';
-            if (arc_ends == 0) {
-                add_vector(arc_points[0], utility_sphere_centre, s);
-                for (int k = 0; k < 3; k++) arc_points[1][k] = arc_points[0][k] + (out ? s[k] : -s[k]);
-            } else {
-                add_vector(arc_points[3], utility_sphere_centre, s);
-                for (int k = 0; k < 3; k++) arc_points[2][k] = arc_points[3][k] + (out ? -s[k] : s[k]);
-            }
-            arc_ends++;
-        } else if (types[i] == PAR_INT) {
-            arc(ints[i]);
-            return;
-        } else if (types[i] == PAR_WORD && scom(w, "init")) {
-            arc_init();
-        } else if (types[i] == PAR_WORD && (scom(w, "latitude") || scom(w, "longitude"))) {
-            double& value = w[1] == 'a' ? arc_latitude : arc_longitude;
-            if (i + 1 < npar) value = reals[++i];
-            snprintf(output_buffer, sizeof output_buffer, w[1] == 'a' ? "latitude is %f\n" : "longitude is %f\n",
-                     value);
-            output_it(output_buffer);
-        } else {
-            complain("!something was incorrectly done");
-            arc_init();
-        }
-    }
-}
-
-void register_random_commands() {
-    commandDispatch::addCallback("arc", arc);
-    commandDispatch::addCallback("random,rand", random_command);
-    commandDispatch::addCallback("spool", spool);
 }

@@ -2,7 +2,7 @@
 // walks, random braid words and tangle strings; spools on the z axis and Bezier arcs on the utility sphere.
 #pragma once
 
-#include "foundation/registry.h"
+#include <string>
 
 // a closed random polygon ('u' uniform in a box, 'e' in the box's ellipsoid); count numbers were given
 void create_a_random_uniform_knot(char kind, int n, const double* reals, int count);
@@ -10,10 +10,11 @@ void create_a_random_uniform_knot(char kind, int n, const double* reals, int cou
 void create_a_freely_jointed_chain(int n, const double* reals, int count);
 // an open self-avoiding walk with Gaussian step lengths
 void create_a_random_gaussian_SAW(int n, double mean, double sigma, int tries, int count);
-// a random braid word, built through the `braid` command
+// a random braid word on nstrings strings of ngens letters (random counts where not given), printed as the
+// braid line it stands for and built
 void create_a_random_braid(int nstrings, int ngens, int count);
-// a random tangle-calculator string, built through the tangle calculator
-void create_a_random_tangle();
+// a random tangle-calculator string: six random tangles, some with a twist or a reflection, closed by 'c'
+std::string random_tangle_word();
 
 // n unit steps winding about the z axis inside the spool of sphere radius R, core r and step spread h,
 // written to out; the edge vectors go to spare_bead_buffer; false after a complaint
@@ -26,10 +27,12 @@ void arc(int n);
 void arc(int n, const double* twelve);
 // control points zero, no ends placed, latitude and longitude 0
 void arc_init();
-
-// handlers of `random`, `spool` and `arc`
-void random_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void spool(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void arc(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers `random`, `spool` and `arc`
-void register_random_commands();
+// the latitude and longitude (degrees) of the next arc end on the utility sphere; the arc settings were used
+extern double arc_latitude, arc_longitude;
+extern bool arc_used;
+// puts the next end (of two) of the arc on the utility sphere at the latitude and longitude, its tangent
+// pointing out of the sphere or in; false after "!incorrect usage" when both ends are placed
+bool arc_add_end(bool out);
+// the spool of n vertices (more than 3) of radii R and r and height h, named after them, appended closed
+// or open as `spool closed` chose
+void construct_spool_knot(int n, double R, double r, double h);

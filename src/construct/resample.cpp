@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "command/arguments.h"
 #include "model/internal_knots.h"
-#include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
@@ -121,10 +120,8 @@ void fix_twist_while_deforming(double p) {
     output_it(text);
 }
 
-namespace {
-
 // the current positions become the stored shape and the knot is emptied
-void store_shape() {
+void deform_store_shape() {
     std::swap(location, acceleration);
     par_zero_vel_acc_upon_reset = 0;
     deform_stored_nbeads = number_of_beads;
@@ -136,15 +133,15 @@ void store_shape() {
 
 // "store", then the file in the knot's place; a file that will not load brings the knot back as it was
 // (the store empties the knot, and a failed load must not lose it)
-bool store_and_load(const char* file) {
+bool deform_store_and_load(const std::function<bool()>& load) {
     const int components = number_of_components, beads = number_of_beads;
     const int stored_before = deform_stored_nbeads, zvareset = par_zero_vel_acc_upon_reset;
-    store_shape();
+    deform_store_shape();
     // the spare position arrays are the loader's to use (and array growth zeroes them): keep the shape aside
     std::vector<double> shape(static_cast<size_t>(beads) * 3);
     for (int b = 0; b < beads; b++)
         for (int k = 0; k < 3; k++) shape[static_cast<size_t>(b) * 3 + k] = acceleration[b][k];
-    if (!load_link_from_file(file, "", 1)) {
+    if (!load()) {
         for (int b = 0; b < beads; b++)
             for (int k = 0; k < 3; k++) location[b][k] = shape[static_cast<size_t>(b) * 3 + k];
         number_of_components = components;
@@ -160,7 +157,7 @@ bool store_and_load(const char* file) {
 }
 
 // "interp" with p, or the animation of "go"/"rgo" with the given steps and argument count
-void morph(bool interp, bool rgo, int i2, double p, int count) {
+void deform_morph(bool interp, bool rgo, int i2, double p, int count) {
     if (!stored_shape_reachable()) {
         complain("!no stored shape with this bead count");
         return;
@@ -188,55 +185,4 @@ void morph(bool interp, bool rgo, int i2, double p, int count) {
     if (rgo) std::swap(velocity, acceleration);
     par_location_dirty = 1;
     par_dirty = 1;
-}
-
-}  // namespace
-
-void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int count) {
-    if (par_save_format != 0) {
-        output_it("Changing sformat to 0.\n");
-        par_save_format = 0;
-    }
-    if (scom(w1, "twfix")) {
-        deform_twist_fixing = i2;
-        output_it("Twist fixing while deforming set to ");
-        output_it(deform_twist_fixing ? "on.\n" : "off.\n");
-        return;
-    }
-    if (par_debug_mode) {
-        char text[400];
-        snprintf(text, sizeof text, "deform %s %s %d %d %d\nncomp = %d, nbead = %d\n", w1, w2, i2, i3, count,
-                 number_of_components, number_of_beads);
-        output_it(text);
-    }
-    if (scom(w1, "store")) {
-        store_shape();
-        return;
-    }
-    if (scom(w1, "to")) {
-        // from the knot that was current to the knot in the file
-        saveForUndo();
-        if (!store_and_load(w2)) return;
-        morph(false, true, i3, 0.0, count - 1);
-        return;
-    }
-    if (scom(w1, "by")) {
-        if (!store_and_load(w2)) return;
-        morph(true, false, i2, p, count);
-        return;
-    }
-    const bool interp = scom(w1, "interp"), go = scom(w1, "go"), rgo = scom(w1, "rgo");
-    if (!interp && !go && !rgo) {
-        complain("!unknown option `%s'", w1);
-        return;
-    }
-    morph(interp, rgo, i2, p, count);
-}
-
-void nbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int) {
-    new_change_number_of_beads(words[1], ints[0], reals[1]);
-}
-
-void deform_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    deform_knot(words[1], words[2], ints[1], ints[2], reals[2], npar);
 }

@@ -3,7 +3,7 @@
 // array until the next `deform`; the target goes into the velocity array while a morph runs.
 #pragma once
 
-#include "foundation/registry.h"
+#include <functional>
 
 // 1 when the tube twist is re-fitted at every morph frame
 extern int deform_twist_fixing;
@@ -14,12 +14,13 @@ extern int deform_stored_nbeads;
 void new_change_number_of_beads(char* word, int n, double f);
 // resamples the one component to n beads (relative for a word starting with + or -); 1 when done
 int change_number_of_beads(const char* word, int n);
-// the `deform` engine: "twfix", "store", "go", "rgo", "interp", and the file forms "to FILE [N]" (animates
-// from the current knot to the file's) and "by FILE P" (the shape a fraction P of the way there)
-void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int count);
+// the current positions become the stored shape and the knot is emptied
+void deform_store_shape();
+// stores the shape, then load() puts the target knot in its place; when it fails the knot comes back as
+// it was, and false
+bool deform_store_and_load(const std::function<bool()>& load);
+// "interp" with p, or the animation of "go"/"rgo" in i2 steps (10 unless given; count is the argument
+// count); refused without a stored shape of a reachable bead count
+void deform_morph(bool interp, bool rgo, int i2, double p, int count);
 // re-fits the tube twist at morph fraction p when twist fixing is on
 void fix_twist_while_deforming(double p);
-
-// handlers
-void nbeads_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void deform_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

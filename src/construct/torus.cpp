@@ -1,7 +1,6 @@
 // torus.cpp — torus knots and links.
 #include "construct/torus.h"
 
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,11 +18,11 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "model/arrays.h"
+#include "model/dictionary.h"
 #include "model/knot_metadata.h"
 
 double (*torus_cosine)(double) = static_cast<double (*)(double)>(std::cos);
@@ -191,7 +190,7 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
     // every block of the parameter traces the same curve: the later ones are turned into place
     for (long long k = 1; k < g; k++)
         rotate_comp_about_axis(first_component + static_cast<int>(k), 'z', k * 360.0 / aq);
-    resetMetas();
+    metasClassic.clear();
 }
 
 void construct_torus_knot_N(int N, int* p, int* q) {
@@ -204,8 +203,4 @@ void construct_torus_knot_N(int N, int* p, int* q) {
     par_panic = saved_panic;
     if (p) *p = pp;
     if (q) *q = qq;
-}
-
-void torus_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    construct_torus_knot(words[1], ints[0], ints[1], ints[2], reals[3], reals[4], reals[5], reals[6], npar);
 }

@@ -2,8 +2,6 @@
 // profile functions (round, triangular, square, chirped) and an enumeration by crossing number.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the profile pair: the cosine and sine used for the meridian of torus knots and for every coordinate
 // of Lissajous knots (pair 0, cos and sin, after the parameter reset)
 extern double (*torus_cosine)(double);
@@ -31,6 +29,3 @@ void construct_torus_knot_N(int N, int* p, int* q);
 void torus_knot_by_crossing_number(int N, int* p, int* q);
 // the crossing number min((q - 1) p, (p - 1) q)
 int torus_xing(int p, int q);
-
-// handler of `torus`, `toru`
-void torus_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -2,14 +2,14 @@
 // snapping it to the lattice or a plane, and turning components about axes in the user's angle unit and sense.
 #pragma once
 
-#include "foundation/registry.h"
-
 // degrees in one unit of the angles given to `about` (and the view's `rotate`); 1 at start and after reset
 extern double angle_units;
 // turning sense per axis x, y, z: 'R' right-handed, 'L' the other way; all 'R' at start and after reset
 extern char rotation_sense[3];
 // one-shot request of `centre -offset`: the next centring prints the vector it subtracted
 extern bool centre_print_offset;
+// the angle unit back to one degree
+void reset_transform();
 
 // moves the knot so that the centre chosen by how ("", "mass", "ends", "x", "xy", ...) is at the origin;
 // the out-pointers (either may be null) receive its bounding box afterwards
@@ -41,6 +41,10 @@ void translate_link_radially(double d);
 int rotate_comp_about_axis(int comp, char axis, int about, double degrees);
 // the same about a line through the origin
 int rotate_comp_about_axis(int comp, char axis, double degrees);
+// reads text as a fraction a/b of a turn into degrees (a × 360 / b); false with a complaint, and degrees
+// unchanged, for a malformed fraction or a denominator of 0
+bool turnsToDegrees(const char* text, double* degrees);
+
 // the worker of `about`: "inunits" sets the angle unit; an axis word turns all components or one
 void rotate_about(const char* axisword, const char* angletext, double angle, int compnum, const char* compword,
                   int npar);
@@ -48,14 +52,3 @@ void rotate_about(const char* axisword, const char* angletext, double angle, int
 void rotate_about(const char* axisword, double angle, int compnum, const char* compword, int npar);
 // the worker of `rotsense`: "reset", or an axis and a sense; reports the senses
 void set_sense_of_rotation(const char* axisword, const char* senseword, int npar);
-
-// handler of `centre`, `center`, `cent`
-void centre_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `translate`, `trans`, `tran`
-void translate_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `about`
-void about_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `rotsense`
-void rotsense_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers `centre`, `about`, `translate` and `rotsense`, and the reset of the angle unit and senses
-void DISPATCH_construct_transform();

@@ -302,9 +302,3 @@ void warp(const char* w1, double r1, double r2, double r3, double r4, double r5,
         complain("!unknown warping option `%s'", w1);
     }
 }
-
-void warp_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    warp(words[1], reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], npar);
-}
-
-void DISPATCH_warp() { commandDispatch::addCallback("warp", warp_command); }

@@ -3,8 +3,6 @@
 // "warping link", or fold a strip into a branch of a Lorenz template.
 #pragma once
 
-#include "foundation/registry.h"
-
 // the warping link: the beads of its components 0 and 1, warp_knot_nbeads points each (0: none installed)
 extern double (*warp_knotA)[3];
 extern double (*warp_knotB)[3];
@@ -34,8 +32,3 @@ void warp_lorenz_branch(double a, double b, double c, double d, double e, double
 void warp_along_knot_aux_conformal(double u, double f, double z, int i, int j, double* out);
 void warp_along_knot_aux_boundary(double u, double f, double z, int i, int j, double* out);
 void warp_along_knot_aux_bbconformal(double u, double f, double z, int i, int j, double* out);
-
-// handler of `warp`
-void warp_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers `warp`
-void DISPATCH_warp();

@@ -1,5 +1,5 @@
 // energy.h — the knot energies: every selectable energy, the reference energies of regular polygons,
-// the shortest-distance helpers and the `energy` and `distance` commands.
+// the shortest-distance helpers.
 #pragma once
 
 // the current knot energy function: called with no arguments, returns the energy
@@ -39,11 +39,8 @@ double MD_energy_of_circle(int n);
 // the smallest distance between two cylinders (every bead a cylinder start) that share no bead, from
 // 1e18; the pair goes into shortest_dist_cyl1 and shortest_dist_cyl2 (left as they were with no pair)
 double shortest_distance();
-// the report of `distance`
-void find_shortest_distance(const char* word, int npar);
+// the same between cylinders of different components, into shortest_distance_diff_comp and the pair
+double shortest_distance_between_components();
 // complains "!needs four values" when count is below 4, then sets the four coefficients
 void set_energy_pars(int count, double p0, double p1, double p2, double p3);
-// the body of `energy`
-void compute_knot_energy(const char* word1, const char* word2, int npar, const double* reals);
 
-void DISPATCH_energy();

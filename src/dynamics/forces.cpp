@@ -1,5 +1,5 @@
 // forces.cpp — force laws, integrators, constraints after the move, anchors, rockets, the magnet and
-// the commands that set them.
+// the settings behind their commands.
 #include "dynamics/forces.h"
 
 #include <algorithm>
@@ -18,14 +18,7 @@
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
-#include "interact/editing.h"
-#include "interact/manipulation.h"
 #include "model/arrays.h"
-#include "render/draw.h"
-#include "render/view.h"
-#include "scene/specials.h"
-#include "scripting/plugin.h"
-#include "workbench/scenery.h"
 
 double hooke_scaled = 0.05;
 double charge_scaled = 1.5;
@@ -427,29 +420,25 @@ void do_rocket_push_pull() {
         copy_vector(acceleration[rocket_push_pull_bead], rocket_push_pull_direction);
 }
 
-void rocket_push_pull_mouse_move(int x, int y) {
-    double point[3], dir[3];
-    get_line_thru_window_pos(x, y, point, dir);
-    if (!(par_push_pull_mode == 1 && rocket_push_pull_bead >= 0))
-        rocket_push_pull_bead = closest_bead_to_line(point, dir);
+void rocket_push_pull_along(const double dir[3], int closest_bead) {
+    if (!(par_push_pull_mode == 1 && rocket_push_pull_bead >= 0)) rocket_push_pull_bead = closest_bead;
     const double s =
         rocket_push_or_pull == 1 ? par_push_pull_rocket_force_strength : -par_push_pull_rocket_force_strength;
     for (int k = 0; k < 3; k++) rocket_push_pull_direction[k] = dir[k] * s;
 }
 
-void do_magnet_forces() {
+bool do_magnet_forces(int bead) {
     magnet_time_previous = magnet_time_current;
     magnet_time_current = elapsed_T();
-    enable_magnet(1);
-    if (acquired_bead < 0 || acquired_bead >= number_of_beads) return;
+    if (bead < 0 || bead >= number_of_beads) return false;
     double* magnet = location[max_number_beads];
     if (magnet_push_pull) {
         const double s = magnet_push_pull_dir * (magnet_time_current - magnet_time_previous) * 10.0;
         for (int k = 0; k < 3; k++) magnet[k] += magnet_push_pull_dhat[k] * s;
-        project(magnet_mouse_loc, magnet);
     }
     for (int k = 0; k < 3; k++)
-        acceleration[acquired_bead][k] += -(location[acquired_bead][k] - magnet[k]) * par_drag_magnitude * 0.33333;
+        acceleration[bead][k] += -(location[bead][k] - magnet[k]) * par_drag_magnitude * 0.33333;
+    return magnet_push_pull != 0;
 }
 
 void do_velocity_dependant_forces() {
@@ -586,11 +575,6 @@ void fix_beads_wrt_wall() {
         }
 }
 
-void fix_beads_wrt_scenery() {
-    for (int b = 0; b < number_of_beads; b++)
-        if (scenery_collide(location[b])) negate_vector(velocity[b], velocity[b]);
-}
-
 // ---- settings
 
 void initialize_dynamics() {
@@ -640,126 +624,14 @@ void set_force_type(int type, int flag) {
     if (par_verbose) output_it("Force type is %d.\n", type_of_force);
 }
 
-void set_self_avoiding(int f0, int f1, int f2, int f3, int f4, int f5, int n) {
-    const int f[6] = {f0, f1, f2, f3, f4, f5};
-    for (int k = 0; k < n && k < 6; k++) self_avoiding[k] = f[k];
-    char line[80];
-    snprintf(line, sizeof line, "%d %d %d %d %d %d\n", self_avoiding[0], self_avoiding[1], self_avoiding[2],
-             self_avoiding[3], self_avoiding[4], self_avoiding[5]);
-    output_it(line);
+void set_velocities(int from, int to, double x, double y, double z) {
+    for (int b = from; b <= to; b++) set_vector(velocity[b], x, y, z);
 }
 
-void set_rocket_parameters(const char* word, int npar, double x, double y, double z) {
-    if (npar >= 1 && scom(word, "strength")) {
-        pinwheel_rocket_strength = x;
-    } else if (npar >= 1 && scom(word, "centre")) {
-        set_vector(pinwheel_rocket_centre, x, y, z);
-    } else if (npar >= 1 && scom(word, "orientation")) {
-        set_vector(pinwheel_rocket_orientation, x, y, z);
+void set_radial_velocities(int from, int to, double speed) {
+    for (int b = from; b <= to; b++) {
+        double u[3];
+        unit_of(u, location[b]);
+        for (int k = 0; k < 3; k++) velocity[b][k] = speed * u[k];
     }
-    char line[200];
-    snprintf(line, sizeof line,
-             "Pinwheel Rockets: strength %.2f           orientation (%.2f, %.2f, %.2f),  centre (%.2f, %.2f, %.2f)\n",
-             pinwheel_rocket_strength, pinwheel_rocket_orientation[0], pinwheel_rocket_orientation[1],
-             pinwheel_rocket_orientation[2], pinwheel_rocket_centre[0], pinwheel_rocket_centre[1],
-             pinwheel_rocket_centre[2]);
-    output_it(line);
-}
-
-namespace {
-
-// ---- command handlers
-
-void anchor_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    init_anchors();
-    anchors_currently_set = 1;
-    if (par_anchor && (knot_drawing_mode & 0x4000)) par_dirty = 1;
-    if (par_verbose) output_it("setting anchors...\n");
-    if (npar < 1) {
-        for (int b = 0; b < number_of_beads; b++) copy_vector(anchor[b], location[b]);
-    } else if (scom(words[1], "beads")) {
-        if (npar == 1)
-            for (int b = 0; b < number_of_beads; b++) copy_vector(anchor[b], location[b]);
-        else
-            anchor_beads(ints[1], ints[2], ints[3], npar);
-    }
-}
-
-void rocket_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    set_rocket_parameters(words[1], npar, reals[1], reals[2], reals[3]);
-}
-
-void selfavoid_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (npar > 6) return;
-    set_self_avoiding(ints[0], ints[1], ints[2], ints[3], ints[4], ints[5], npar);
-}
-
-void collision_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    set_collision_constraint(words[1], npar);
-}
-
-void force_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    set_force_type(ints[0], npar >= 1);
-}
-
-// `velocity`: "radial" S or X Y Z, then range options; the last option decides the range
-void set_velocities(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    if (npar < 1) return;
-    const bool radial = scom(words[1], "radial");
-    int w = radial ? 3 : 4;  // the first option word
-    int from = 0, to = number_of_beads - 1;
-    while (w <= npar) {
-        const char* option = words[w];
-        const int following = npar - w;
-        if (following < 1) {
-            complain("Missing a parameter");
-            return;
-        }
-        const bool two = following >= 2;
-        const bool is_comp = scom(option, "comp"), is_bead = scom(option, "bead");
-        if (!is_comp && !is_bead) {
-            complain("!Unknown option `%s'", option);
-            return;
-        }
-        int a = ints[w], b = two ? ints[w + 1] : ints[w];
-        if (is_comp) {
-            if (!two && strcmp(words[w + 1], "last") == 0) a = b = number_of_components - 1;
-            if (a > b) std::swap(a, b);
-            if (a < 0 || b >= number_of_components) {
-                complain("!Component numbers %d to %d out of range", a, b);
-                return;
-            }
-            from = links[a].first;
-            to = links[b].last;
-        } else {
-            if (a > b) std::swap(a, b);
-            if (a < 0 || b >= number_of_beads) {
-                complain("!Bead numbers %d to %d out of range", a, b);
-                return;
-            }
-            from = a;
-            to = b;
-        }
-        w += two ? 3 : 2;
-    }
-    for (int bd = from; bd <= to; bd++) {
-        if (radial) {
-            double u[3];
-            unit_of(u, location[bd]);
-            for (int k = 0; k < 3; k++) velocity[bd][k] = reals[1] * u[k];
-        } else {
-            set_vector(velocity[bd], reals[0], reals[1], reals[2]);
-        }
-    }
-}
-
-}  // namespace
-
-void DISPATCH_forces() {
-    commandDispatch::addCallback("anchor", anchor_command);
-    commandDispatch::addCallback("rocket", rocket_command);
-    commandDispatch::addCallback("selfavoid,self", selfavoid_command);
-    commandDispatch::addCallback("collision,coll", collision_command);
-    commandDispatch::addCallback("force", force_command);
-    commandDispatch::addCallback("velocity,velo,veloc", set_velocities);
 }

@@ -1,10 +1,8 @@
 // forces.h — what decides where a bead goes in one relaxation step: the force laws added into
 // `acceleration`, the constants derived from the named parameters, the integrators that turn a bead's
 // acceleration into a trial position, the walls and spheres applied after the move, anchors, the
-// rockets and the magnet, and the commands that set them.
+// rockets and the magnet, and the bodies of the commands that set them (command/dynamics/forces_commands).
 #pragma once
-
-#include "foundation/registry.h"
 
 // ---- derived constants, recomputed by update_constants() at the start of every step
 
@@ -105,7 +103,9 @@ void do_end_forces();
 void do_tangent_force();
 void do_symmetrical_energy_forces();
 void do_rocket_push_pull();
-void do_magnet_forces();
+// the magnet's pull on bead (the bead the pointer holds), after the magnet point travelled along
+// magnet_push_pull_dhat while push-pull is on; true when it travelled (its window position is then stale)
+bool do_magnet_forces(int bead);
 void do_velocity_dependant_forces();
 
 // ---- integrators
@@ -121,24 +121,24 @@ void get_test_location_pinwheel_rockets(int b, double out[3]);
 
 void fix_beads_wrt_wall();
 void fix_beads_wrt_sphere();
-void fix_beads_wrt_scenery();
 
-// ---- settings and commands
+// ---- settings
 
 // the relaxation defaults (self-avoidance on, power 5, charge 15, tinc 15, hooke 1, force type 2,
 // collision constraint "f", the standard integrator, bead limit 3000)
 void initialize_dynamics();
 void set_collision_constraint(const char* word, int npar);
 void set_force_type(int type, int flag);
-void set_self_avoiding(int f0, int f1, int f2, int f3, int f4, int f5, int n);
-void set_rocket_parameters(const char* word, int npar, double x, double y, double z);
 // makes sure the anchor storage holds one point per bead
 void init_anchors();
 // anchors every bead at its location
 void setup_anchors();
 // anchors beads from, from + step, ... below the smaller of to and the bead count
 void anchor_beads(int from, int to, int step, int npar);
-// the push-pull rocket's drag through the view-window position
-void rocket_push_pull_mouse_move(int x, int y);
+// the push-pull rocket's drag along the pointer's line of direction dir: it pushes or pulls the bead
+// closest to that line, unless the push-pull mode holds the bead it has
+void rocket_push_pull_along(const double dir[3], int closest_bead);
 
-void DISPATCH_forces();
+// the velocity of beads from..to: (x, y, z), or speed along the direction of each bead from the origin
+void set_velocities(int from, int to, double x, double y, double z);
+void set_radial_velocities(int from, int to, double speed);

@@ -1,10 +1,9 @@
-// masses.cpp — the per-bead reciprocal masses and the `rmass` command.
+// masses.cpp — the per-bead reciprocal masses behind the `rmass` command.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
-#include "foundation/line_runner.h"
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -12,11 +11,16 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "model/arrays.h"
-#include "scene/specials.h"
 
 bool save_rmasses = false;
 int rmasses_on = 0;
 int rmasses_jitter = 0;
+
+void reset_masses() {
+    rmasses_on = 0;
+    rmasses_jitter = 0;
+    if (number_of_beads >= 2) set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
+}
 
 void set_rmasses_by_bead(int from, int to, double value) {
     // the arrays keep spare slots past the last bead, so number_of_beads itself is a valid index
@@ -157,10 +161,14 @@ void rmass_list(int component, int npar, int mode) {
         }
 }
 
-namespace {
+void rmasses_changed() {
+    pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location;
+    check_for_dirty_labels();
+}
 
-bool component_word(const char* w) {
-    return scom(w, "comp") || scom(w, "first") || scom(w, "last") || scom(w, "ends") || scom(w, "inside");
+void set_rmasses_off() {
+    rmasses_on = 0;
+    if (par_verbose) output_it("disabling bead r-masses disabled\n");
 }
 
 void write_rmasses() {
@@ -171,85 +179,12 @@ void write_rmasses() {
     fclose(f);
     output_it("Bead masses written to file `brmasses.txt'.\n");
 }
-}  // namespace
 
-void set_rmass(const char* command_word, int int0, const char* word1, int int1, const char* word2, int int2, int npar,
-               double real1, double real2, double real3) {
-    static bool deprecation_shown = false;
-    if (command_word && strcmp(command_word, "mass") == 0 && !deprecation_shown) {
-        deprecation_shown = true;
-        output_it("Deprecated form of this command, use `r-mass' or `rmass' instead.\n");
-        output_it("This command sets a `reciprocal mass'.\n");
-        output_it("`mass' will be supported for some time but\n");
-        output_it("may eventually disappear.\n");
-    }
-    if (npar >= 1 && strcmp(word1, "jitter") == 0) {
-        if (npar == 2) rmasses_jitter = int1;
-        output_it("r-mass jitter is ");
-        output_it(rmasses_jitter ? "on\n" : "off\n");
-        return;
-    }
-    if (npar >= 1 && strncasecmp(word1, "list", 4) == 0) {
-        int mode;
-        if (strcmp(word1, "list") == 0) mode = 1;
-        else if (strcmp(word1, "listall") == 0) mode = 0;
-        else if (strcmp(word1, "listset") == 0) mode = 2;
-        else {
-            complain("!unknown option `%s'", word1);
-            return;
-        }
-        rmass_list(int1, npar, mode);
-        return;
-    }
-    if (npar >= 1 && strcmp(word1, "save") == 0) {
-        if (npar >= 2) save_rmasses = int1 != 0;
-        if (!save_rmasses) output_it("not ");
-        output_it("saving r-masses\n");
-        return;
-    }
-    if (npar == 0) {
-        output_it(rmasses_on ? "bead r-masses enabled\n" : "bead r-masses disbled\n");
-    } else if (npar == 1) {
-        if (scom(word1, "on")) {
-            rmasses_on = 1;
-            if (par_verbose) output_it("enabling bead r-masses enabled\n");
-        } else if (scom(word1, "off")) {
-            rmasses_on = 0;
-            if (par_verbose) output_it("disabling bead r-masses disabled\n");
-        } else if (scom(word1, "write")) {
-            write_rmasses();
-        } else if (scom_igcase(word1, "average")) {
-            function_bead_rmasses_with_neighbours(mass_average);
-        } else if (scom_igcase(word1, "minimum")) {
-            function_bead_rmasses_with_neighbours(mass_minimum);
-        } else if (scom_igcase(word1, "maximum")) {
-            function_bead_rmasses_with_neighbours(mass_maximum);
-        } else if (scom(word1, "open")) {
-            run_line("rmass all 1");
-            if (!all_components_closed()) run_line("rmass end all 0");
-            else run_line("rmass off");
-            return;
-        } else {
-            complain("!unknown option `%s'", word1);
-            return;
-        }
-    } else if (npar == 2) {
-        if (strcmp(word1, "all") == 0) set_rmasses_by_bead(0, number_of_beads - 1, real1);
-        else if (strcmp(word1, "insphere") == 0) set_rmasses_inout_sphere(1, real1);
-        else if (strcmp(word1, "outsphere") == 0) set_rmasses_inout_sphere(0, real1);
-        else set_rmasses_by_bead(int0, int0, real1);
-    } else if (npar == 3) {
-        if (component_word(word1)) {
-            if (strcmp(word2, "all") == 0) set_rmasses_by_component(word1, 0, number_of_components - 1, real2);
-            else set_rmasses_by_component(word1, int1, int1, real2);
-        } else {
-            set_rmasses_by_bead(int0, int1, real2);
-        }
-    } else if (npar == 4 && component_word(word1)) {
-        set_rmasses_by_component(word1, int1, int2, real3);
-    } else {
-        return;
-    }
-    pfun_get_test_location = rmasses_on ? get_test_location_massive : get_test_location;
-    check_for_dirty_labels();
+void rmasses_for_open_components() {
+    // all beads back to 1, then the open components' ends held, or r-masses off when none is open
+    set_rmasses_by_bead(0, number_of_beads - 1, 1.0);
+    rmasses_changed();
+    if (!all_components_closed()) set_rmasses_by_component("ends", 0, number_of_components - 1, 0.0);
+    else set_rmasses_off();
+    rmasses_changed();
 }

@@ -1,6 +1,6 @@
 // relax.cpp — the relaxation step in its fixed order, everything that runs steps (the idle callbacks
-// of modes 1 and 13, the synchronous runs), the bead limit and the commands go, ago, rmsgo, safe,
-// snaff, bswap and fmax.
+// of modes 1 and 13, the synchronous runs), the bead limit and the bodies of go, ago, rmsgo, snaff,
+// bswap and fmax.
 #include "dynamics/relax.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <strings.h>
 
 #include "construct/graph.h"
-#include "construct/transform.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/rotors.h"
 #include "model/internal_knots.h"
@@ -20,24 +19,14 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
+#include "foundation/relaxation_hooks.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
-#include "interact/manipulation.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
-#include "model/split.h"
-#include "panels/control_panel.h"
-#include "render/frame.h"
-#include "render/view.h"
-#include "scripting/lua.h"
-#include "scripting/plugin.h"
-#include "scripting/sound.h"
-#include "shell/modes.h"
 #include "graphics/window_records.h"
-#include "workbench/exhibit.h"
-#include "workbench/scenery.h"
+#include "model/split.h"
 
 int running_simulation = 0;
 int relax_counter = 0;
@@ -149,17 +138,11 @@ bool dstep_due() { return par_dstep < 1 || par_iteration % par_dstep == 0; }
 
 // the conditional draw of the synchronous runs
 void draw_if_due() {
-    if (doing_graphics && dstep_due()) pfun_draw_everything();
-}
-
-void draw_control_panel_once() {
-    if (exhibit_mode || !doing_graphics || !use_control_panel || !drawControlPanel_idle) return;
-    draw_control_panel();
-    select_view_window();
+    if (doing_graphics && dstep_due()) draw_frame_now();
 }
 
 void stop_idle_run() {
-    set_nodarium_mode(0);
+    set_program_mode(0);
     running_simulation = 0;
 }
 }  // namespace
@@ -171,12 +154,12 @@ void relax_knot_one_step() {
         relax_graph(1);
         return;
     }
-    if (flying) fly();
+    relaxation_step_begins.run();
     if (pre_relaxation_constraints) pre_relaxation_constraints();
     number_frozen = 0;
     par_location_dirty = 1;
     par_dirty = 1;
-    if (relaxCallbackLua) relaxCallbackLua(0);
+    relaxation_before_forces.run();
     for (int b = 0; b < number_of_beads; b++) acceleration[b][0] = acceleration[b][1] = acceleration[b][2] = 0.0;
 
     if (par_anchor) do_anchor_forces();
@@ -187,7 +170,7 @@ void relax_knot_one_step() {
     if (par_alt_elec_force) do_elec_forces_alt();
     if (par_gravity) do_gravity_forces();
     if (par_bend_force) do_bend_forces();
-    if (par_external_force) do_external_forces();
+    if (par_external_force) relaxation_plugin_forces.run();
     if (par_end_force) do_end_forces();
     if (par_tangent_force) do_tangent_force();
     if (par_symmetrical_energy_force) do_symmetrical_energy_forces();
@@ -195,32 +178,24 @@ void relax_knot_one_step() {
     if (rotoring == 1) rotor_move();
 
     identity_clusters();
-
-    if (par_drag) do_magnet_forces();
-    else enable_magnet(0);
-    if (scenery_dynamic == 1) scenery_do_dynamics();
+    relaxation_after_forces.run();
 
     choose_integrator();
     move_beads();
 
     if (par_wall) fix_beads_wrt_wall();
-    if (scenery_active_eobjs == 1) fix_beads_wrt_scenery();
-    if (relaxCallbackLua) relaxCallbackLua(1);
+    relaxation_after_move.run();
     if (par_auto_split_stuck_cylinders > 0 && par_iteration % par_auto_split_stuck_cylinders == 0)
         split_knot("stuck", 0, 0, 1, 0.0);
-    if (par_fix_cofm) centre_link("mass", nullptr, nullptr);
+    if (par_fix_cofm) centre_knot_on_mass();
     if (par_verbose == 7) printf("%f %f %f\n", force1[0] * 100000, force1[1] * 100000, force1[2] * 100000);
     if (doing_graphics) {
         select_view_window();
-        if (dstep_due()) {
-            if (par_force_redisplay) draw_everything();
-            else refreshWindow(0);
-            if (openal_playing == 1) update_soundsource_positions();
-        }
+        if (dstep_due()) relaxation_frame.run();
     }
     par_iteration++;
     if (par_iteration >= par_iteration_target) running_simulation = 0;
-    if (exhibit_mode) check_for_exhibit_interrupt();
+    relaxation_after_step.run();
     if (map_window_opened == 1) map_refresh();
 }
 
@@ -233,7 +208,7 @@ void relax_knot() {
         return;
     }
     stop_idle_run();
-    if (par_dstep >= 22) pfun_draw_everything();
+    if (par_dstep >= 22) draw_frame_now();
     refreshWindow(1);
 }
 
@@ -270,11 +245,11 @@ void do_n_relaxation_steps_normal(int n) {
         }
         relax_counter = n;
         saveForUndo();
-        set_nodarium_mode(1);
+        set_program_mode(1);
     } else {
         running_simulation = 0;
         relax_counter = 0;
-        set_nodarium_mode(0);
+        set_program_mode(0);
     }
 }
 
@@ -289,28 +264,28 @@ void do_n_relaxation_steps_limit_fps(int n) {
     }
     running_simulation = 1;
     relax_counter = std::max(n, 1);
-    set_nodarium_mode(13);
+    set_program_mode(13);
 }
 
 void relax_knot_N(int n) {
     if (too_big_to_relax() == 1) return;
     if (!running_simulation) {
         relax_counter = 0;
-        set_nodarium_mode(0);
+        set_program_mode(0);
     } else {
         relax_counter = n;
         saveForUndo();
-        set_nodarium_mode(1);
+        set_program_mode(1);
     }
 }
 
 void relax_knot_N_limit_fps(int n) {
     if (running_simulation) {
         relax_counter = n;
-        set_nodarium_mode(13);
+        set_program_mode(13);
     } else {
         relax_counter = 0;
-        set_nodarium_mode(0);
+        set_program_mode(0);
     }
 }
 
@@ -321,7 +296,7 @@ void do_n_relaxation_steps_atomic(int n) {
     }
     running_simulation = 1;
     const int count = std::max(n, 1);
-    draw_control_panel_once();
+    relaxation_run_starts.run();
     for (int i = 0; i < count; i++) {
         relax_knot_one_step();
         if (exhibit_mode && exhibit_interrupted) return;
@@ -342,7 +317,7 @@ void do_n_relaxation_steps_atomic(int n, double seconds) {
         snprintf(line, sizeof line, "Relaxing for %d iterations or %.1f seconds, whichever is less\n", count, seconds);
         output_it(line);
     }
-    draw_control_panel_once();
+    relaxation_run_starts.run();
     const double start = elapsed_T();
     for (int i = 1;; i++) {
         relax_knot_one_step();
@@ -365,9 +340,9 @@ int too_big_to_relax() {
              number_of_beads + 1);
     output_it(line);
     relax_counter = -1;
-    set_nodarium_mode(0);
+    set_program_mode(0);
     running_simulation = 0;
-    if (par_dstep >= 22) pfun_draw_everything();
+    if (par_dstep >= 22) draw_frame_now();
     refreshWindow(1);
     too_big_message_time = now + 5.3232;
     return 1;
@@ -376,42 +351,6 @@ int too_big_to_relax() {
 void set_relaxation_bead_limit(int limit, int flag) {
     if (flag) relaxation_bead_limit = limit;
     if (par_verbose >= 2) output_it("relaxation bead limit set to %d\n", relaxation_bead_limit);
-}
-
-void do_n_relaxation_steps(int n, const char* word1, const char* word2, int int2, int atomic, int npar, double real2,
-                           double real3) {
-    int count;
-    if (npar < 1) {
-        count = doing_graphics && !atomic ? 2000000000 : 0;
-    } else if (scom_igcase(word1, "until")) {
-        do_n_relaxation_steps_atomic(int2, real3);
-        return;
-    } else if (scom_igcase(word1, "infinity") || scom_igcase(word1, "forever")) {
-        count = 2000000000;
-    } else if (scom(word1, "beadlimit")) {
-        set_relaxation_bead_limit(int2, npar >= 2);
-        return;
-    } else if (scom(word1, "setlimit")) {
-        if (real2 > 0) fps_frame_interval = 1.0 / real2;
-        return;
-    } else {
-        count = n;
-    }
-    if (too_big_to_relax() == 1) return;
-    saveForUndo();
-    if (npar <= 2) {
-        if (atomic) do_n_relaxation_steps_atomic(count);
-        else do_n_relaxation_steps_normal(count);
-        return;
-    }
-    if (scom(word2, "limit")) {
-        fps_last_step_time = -1022.0;
-        if (real3 > 0) {
-            fps_frame_interval = 1.0 / real3;
-            if (par_debug_mode) printf("trying to limit fps to %f seconds between frames\n", 1.0 / real3);
-            do_n_relaxation_steps_limit_fps(count);
-        }
-    }
 }
 
 // ---- rmsgo
@@ -426,35 +365,19 @@ double rms_distance_from_spare() {
     return std::sqrt(sum);
 }
 
-void rms_do_relaxtion_steps(const char* word, int npar, double real1, double real2) {
-    if (strcmp(word, "timeout") == 0) {
-        if (npar == 2) rmsgo_timeout = real2;
-        char line[80];
-        snprintf(line, sizeof line, "rmsgo timeout set to %.2f seconds\n", rmsgo_timeout);
-        output_it(line);
-        return;
-    }
-    if (strcmp(word, "verbose") == 0) {
-        rmsgo_verbose = 1;
-        return;
-    }
-    if (number_of_beads <= 2) {
-        complain("!too few beads!");
-        return;
-    }
-    if (strcmp(word, "init") == 0) {
-        rmsgo_start_time = elapsed_T();
-        copy_location_to_spare_bead_buffer();
-        return;
-    }
-    const double D = real1;
+void rmsgo_start() {
+    rmsgo_start_time = elapsed_T();
+    copy_location_to_spare_bead_buffer();
+}
+
+void relax_until_rms_distance(double D) {
     rmsgo_check_time = elapsed_T() + 5.0;
     running_simulation = 1;
     int steps = 0;
     for (;;) {
         if (!(D > rms_distance_from_spare())) break;
         relax_knot_one_step();
-        if (doing_graphics && dstep_due()) draw_everything();
+        if (doing_graphics && dstep_due()) draw_everything_now();
         steps++;
         const double now = elapsed_T();
         if (now - rmsgo_start_time > rmsgo_timeout) {
@@ -464,7 +387,7 @@ void rms_do_relaxtion_steps(const char* word, int npar, double real1, double rea
         }
         if (doing_graphics && now > rmsgo_check_time) {
             rmsgo_check_time = now + 5.0;
-            if (cursor_in_zone(0, 2, 0, 2)) {
+            if (run_interrupt_requested()) {
                 complain("!rmsgo operation interrupted by user");
                 break;
             }
@@ -476,7 +399,7 @@ void rms_do_relaxtion_steps(const char* word, int npar, double real1, double rea
 
 // ---- snaff
 
-void relax_and_output_ppm(const char* name, int rows, int steps, int npar) {
+void relax_and_output_ppm(const char* name, int rows, int steps) {
     if (refuse_file_writing("snaff")) return;
     char file_name[300];
     const size_t len = strlen(name);
@@ -484,8 +407,6 @@ void relax_and_output_ppm(const char* name, int rows, int steps, int npar) {
     else snprintf(file_name, sizeof file_name, "%s.ppm", name);
     FILE* f = nullptr;
     if (!open_file(file_name, "wb", &f)) return;
-    if (npar < 2) rows = 40;
-    if (npar < 3) steps = 2;
     char line[400];
     snprintf(line, sizeof line, "Writing a PPM trace image file of size %dx%d pixels, %d relaxation steps per row.\n",
              number_of_beads, rows, steps);
@@ -557,61 +478,8 @@ void find_maximum_force_on_knot(const char* word) {
     output_it(".\n");
 }
 
-void redisplay_view_window() {
-    check_for_dirt();
-    if (par_location_dirty || par_dirty) {
-        select_view_window();
-        refreshWindow(0);
-    }
-}
-
-void redisplay_view_window2() {
-    redisplay_view_window();
-    current_projection_needs_update = 1;
-}
-
 bool refuse_file_writing(const char* command) {
     if (!run_securely) return false;
     complain("!`%s' writes files and is not allowed in secure mode", command);
     return true;
-}
-
-// ---- command handlers
-
-namespace {
-void go_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    do_n_relaxation_steps(ints[0], words[1], words[2], ints[1], 0, npar, reals[1], reals[2]);
-}
-void ago_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    do_n_relaxation_steps(ints[0], words[1], words[2], ints[1], 1, npar, reals[1], reals[2]);
-}
-void rmsgo_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    rms_do_relaxtion_steps(words[1], npar, reals[0], reals[1]);
-}
-void safe_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    check_if_safe_aux(npar == 1 ? words[1] : "");
-}
-void snaff_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    relax_and_output_ppm(words[1], ints[1], ints[2], npar);
-}
-void bswap_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    swap_knot_buffers(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "");
-}
-void fmax_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    find_maximum_force_on_knot(npar >= 1 ? words[1] : "");
-}
-void rmass_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    set_rmass(words[0], ints[0], words[1], ints[1], words[2], ints[2], npar, reals[1], reals[2], reals[3]);
-}
-}  // namespace
-
-void DISPATCH_relax() {
-    commandDispatch::addCallback("go", go_command);
-    commandDispatch::addCallback("ago", ago_command);
-    commandDispatch::addCallback("rmsgo", rmsgo_command);
-    commandDispatch::addCallback("safe", safe_command);
-    commandDispatch::addCallback("snaff", snaff_command);
-    commandDispatch::addCallback("bswap", bswap_command);
-    commandDispatch::addCallback("fmax", fmax_command);
-    commandDispatch::addCallback("rmass,mass,r-mass", rmass_command);
 }

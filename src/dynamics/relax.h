@@ -33,9 +33,6 @@ void relax_knot_one_step();
 void relax_knot();
 // the idle callback of program mode 13: the same at the rate of fps_frame_interval
 void relax_knot_limit_fps();
-// the body of `go` (atomic 0) and `ago` (atomic 1)
-void do_n_relaxation_steps(int n, const char* word1, const char* word2, int int2, int atomic, int npar, double real2,
-                           double real3);
 // n steps from the idle loop with graphics, synchronously without; n below 1 stops relaxing
 void do_n_relaxation_steps_normal(int n);
 // n steps at the rate of fps_frame_interval from the idle loop, synchronously without graphics
@@ -50,19 +47,20 @@ void relax_knot_N_limit_fps(int n);
 // 1 when the knot may not be relaxed from the idle loop (with the notice at most every 5.3232 s)
 int too_big_to_relax();
 void set_relaxation_bead_limit(int limit, int flag);
-// the body of `rmsgo`
-void rms_do_relaxtion_steps(const char* word, int npar, double real1, double real2);
+// rmsgo's start: the clock of its timeout starts and the beads are copied to spare_bead_buffer
+void rmsgo_start();
+// steps until the beads' root summed squared distance from the start passes D, the timeout runs out
+// (with rmsgo's notice) or the user interrupts; rmsgo_verbose reports the steps
+void relax_until_rms_distance(double D);
 // root of the summed squared distances between location and spare_bead_buffer
 double rms_distance_from_spare();
-// the body of `snaff`: a trace image, one row of all beads per batch of steps
-void relax_and_output_ppm(const char* name, int rows, int steps, int npar);
+// the trace image of `snaff`: each of its rows holds every bead's location as a colour, and steps
+// relaxation steps run after each row; written to name, with ".ppm" added when missing
+void relax_and_output_ppm(const char* name, int rows, int steps);
 // the body of `bswap`
 void swap_knot_buffers(const char* word1, const char* word2);
 // the body of `fmax`
 void find_maximum_force_on_knot(const char* word);
-// value-changed callbacks of the control panels
-void redisplay_view_window();
-void redisplay_view_window2();
 
 // ---- safety tests (safety.cpp)
 
@@ -98,8 +96,6 @@ int delete_bead(int b, bool skipSlide);
 int delete_bead(int b);
 // the control panel's delete-beads button
 void gui_delete_beads(int value);
-// the report of `safe`
-void check_if_safe_aux(const char* word);
 // the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
@@ -122,6 +118,9 @@ extern bool save_rmasses;
 extern int rmasses_on;
 // non-zero while the jitter scales by the r-masses
 extern int rmasses_jitter;
+// the reset's part of the r-masses: off, no jitter, every bead's r-mass 1 (when there are two beads or
+// more); whether they are saved with the knot is reset apart, before the reset may stop early
+void reset_masses();
 // sets the reciprocal mass of beads from..to (clamped to 0..number_of_beads, either order) to value
 void set_rmasses_by_bead(int from, int to, double value);
 void set_rmasses_by_component(const char* word, int c1, int c2, double value);
@@ -134,12 +133,16 @@ double mass_minimum(double a, double b, double c);
 double mass_maximum(double a, double b, double c);
 void rmass_list(int component, int npar, int mode);
 void check_for_dirty_labels();
-// the body of `rmass`
-void set_rmass(const char* command_word, int int0, const char* word1, int int1, const char* word2, int int2, int npar,
-               double real1, double real2, double real3);
+// after r-masses changed: the integrator follows rmasses_on, and labels showing them are redrawn
+void rmasses_changed();
+// r-masses off (noted while verbose)
+void set_rmasses_off();
+// every bead's r-mass into "brmasses.txt" as rmass lines (refused in secure mode)
+void write_rmasses();
+// every r-mass 1, then the ends of open components 0, or r-masses off when every component is closed
+void rmasses_for_open_components();
 
 // true, after a complaint, while a knot file's own command line runs (secure mode): commands that write
 // files refuse then
 bool refuse_file_writing(const char* command);
 
-void DISPATCH_relax();

@@ -1,5 +1,5 @@
 // rotors.h — rotors: handles that travel round fixed paths, one phase step per relaxation step, and
-// move or pull a bead or a component with them; the `rotor` command.
+// move or pull a bead or a component with them.
 #pragma once
 
 // one rotor, in a doubly linked list in the order made
@@ -45,12 +45,10 @@ void delete_rotor(const char* name);
 void delete_rotor(rotor* r);
 // the record, or null after complaining "!No rotor with name `%s'"
 rotor* get_rotor_by_name(const char* name);
-void rotor_draw();
-void rotor_draw(rotor* r);
+// (the rotors are drawn with the scene specials: scene/specials.h)
 void rotor_list();
 void rotor_list(rotor* r);
 // deletes every rotor and restores the defaults, only while rotoring is 1
 void rotor_init();
 void rotor_pull();
 
-void DISPATCH_rotors();

@@ -16,10 +16,10 @@
 #include "foundation/distances.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/relaxation_hooks.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
-#include "render/frame.h"
 
 int distance_histogram_N_bins = 0;
 double distance_histogram_bin_size = 1.0;
@@ -95,16 +95,6 @@ int check_if_safe() {
     if (!relax_use_fast_path || !std::isfinite(margin) || !safe_grid.build(margin)) return check_if_safe_reference();
     return check_if_safe_with(
         [](int b, int nb, int c) { return check_test_location_in(safe_grid, location[b], b, nb, c); });
-}
-
-void check_if_safe_aux(const char* word) {
-    const int safe = check_if_safe();
-    if (word && strcmp(word, "-s") == 0) {
-        output_it(safe ? "true\n" : "false\n");
-        return;
-    }
-    output_it("Current position is ");
-    output_it(safe ? "safe.\n" : "not safe.\n");
 }
 
 bool BoundingSphere::intersects(const BoundingSphere& other) const {
@@ -218,7 +208,7 @@ int move_bead_to_base(int b, int c) {
             for (int k = 0; k < 3; k++) location[b][k] += step[k];
             if (!check_test_location(location[b], b, nb, c) || !check_test_location(location[b], b, pb, c))
                 return put_back();
-            if (par_animate_algorithms) draw_everything();
+            if (par_animate_algorithms) draw_everything_now();
         }
     }
     if (check_test_location(m, b, nb, c) && check_test_location(m, b, pb, c)) return 1;

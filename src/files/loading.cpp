@@ -31,6 +31,7 @@
 #include "invariants/data_recording.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
+#include "lattice/canonical.h"
 #include "lattice/cube.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"

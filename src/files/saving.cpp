@@ -31,6 +31,7 @@
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "lattice/cube.h"
+#include "lattice/newsud.h"
 #include "model/arrays.h"
 #include "model/knot_metadata.h"
 #include "workbench/celtic.h"
@@ -201,8 +202,6 @@ void remember_saved(const char* name) {
     ring_index = (ring_index + 1) % 10;
 }
 
-int round_half_away(double x) { return static_cast<int>(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5)); }
-
 // the automatic-name forms: 1 when the command was only a setting (or refused), 0 when name was replaced
 int autogenerate_filename(std::string& name, const char* word, int npar) {
     if (npar == 1) {
@@ -266,42 +265,6 @@ bool is_single_real_format(const char* text) {
         conversions++;
     }
     return conversions == 1;
-}
-
-std::string NEWSUD(bool& ok) {
-    ok = false;
-    std::string s;
-    for (int c = 0; c < number_of_components; c++) {
-        const int first = links[c].first, last = links[c].last;
-        if (c > 0) {
-            const FilamentC& p = links[c - 1];
-            const int ref = p.closed ? p.first : p.last;
-            static const char plus[] = "enu", minus[] = "wsd";
-            for (int k = 0; k < 3; k++) {
-                const int d = round_half_away(location[first][k] - location[ref][k]);
-                s.append(static_cast<size_t>(std::abs(d)), d > 0 ? plus[k] : minus[k]);
-            }
-        }
-        const int n = last - first + 1;
-        const int steps = links[c].closed ? n : n - 1;
-        for (int i = 0; i < steps; i++) {
-            const int a = first + i, b = first + (i + 1) % n;
-            int step[3];
-            for (int k = 0; k < 3; k++) step[k] = round_half_away(location[b][k] - location[a][k]);
-            char letter;
-            if (step[0] == 0 && step[1] == 0 && step[2] == 0) {
-                complain("!found an increment of zero");
-                return "";
-            }
-            if (!get_newsud_dir(&letter, step)) {
-                complain("!knot not suitable for this output format\nconsider doing a `translate to lattice'");
-                return "";
-            }
-            s += letter;
-        }
-    }
-    ok = true;
-    return s;
 }
 
 int output_newsud_coordinates(FILE* f) {

@@ -42,8 +42,6 @@ int silent_new_save_link_to_file(const char* name, const char* format_word, int 
 // writes the knot in text format format (3, 5, 6, 10, 12, 13, 15, 16, 17, 19, 20, 22 or 100); false when the
 // format needs one component and the knot has another number
 bool output_ascii_coordinates(FILE* f, int format);
-// the NEWSUD letter string of the knot; ok false (after the complaint) when a step is not a unit step
-std::string NEWSUD(bool& ok);
 // writes the NEWSUD string and a line feed; 1 when written
 int output_newsud_coordinates(FILE* f);
 // the raw dump of `osave`: counts, bead ranges, links and positions in machine order; 1 when written

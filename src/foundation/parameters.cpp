@@ -742,3 +742,7 @@ void initialize_parameters() {
         }
     }
 }
+
+int special_mode = 0;
+double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
+double utility_sphere_radius = 6.0;

@@ -649,3 +649,12 @@ extern double par_zoo_cyl;
 extern int par_zero_vel_acc_upon_reset;
 // named parameter "zforce" (real)
 extern double par_zforce;
+
+// -- drawing settings without a keyword: the drawing core owns them, and the engines read them, so
+// they stand on the ground floor
+// the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
+// 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
+extern int special_mode;
+// the utility sphere: the reference sphere of bending, inversion and arcs
+extern double utility_sphere_centre[3];
+extern double utility_sphere_radius;

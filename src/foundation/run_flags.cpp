@@ -8,6 +8,7 @@ int use_control_panel = 1;
 int read_from_stdin = 0;
 int super_silent = 0;
 int exhibit_mode = 0;
+int exhibit_interrupted = 0;
 int use_log_file = 0;
 Timer globalTimer;
 int main_looping = 0;

@@ -15,6 +15,8 @@ extern int read_from_stdin;
 extern int super_silent;
 // set by "-exhibit": the program runs as an unattended exhibit; complaints are swallowed
 extern int exhibit_mode;
+// set when the exhibit's interrupt stopped a run
+extern int exhibit_interrupted;
 // set by "-log": console output is copied to "NDput.log"
 extern int use_log_file;
 // the program clock, started at the beginning of start-up

@@ -19,6 +19,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/toolkit.h"
+#include "render/frame.h"
 #include "render/tubes.h"
 #include "render/view.h"
 #include "scene/specials.h"

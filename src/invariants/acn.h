@@ -3,8 +3,6 @@
 // pair of straight edges subtends; the exact terms also give every pair's linking number.
 #pragma once
 
-#include "foundation/registry.h"
-
 // running sums of the unsigned and signed pair terms; after a computation space_writhe_sum holds the
 // space writhe itself and keeps it until the next computation
 extern double gauss_xing_number_sum;
@@ -36,13 +34,3 @@ void acn_space_writhe(double& acn, double& writhe);
 double space_writhe();
 // prints "a, b: Lk" for every pair of components from the exact terms
 void linkingNumberGeneral();
-// replaces the knot by a random small test link that check_if_safe accepts; returns that answer
-int acn_test();
-// the `acn` command's worker
-void compute_average_crossing_number(const char* word, int n, int npar);
-
-// handlers of `acn`, `xing`, `clacn`
-void compute_average_crossing_number(char words[][command_word_size], int* ints, double* reals, unsigned char* types,
-                                     int npar);
-void xing(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void cublicLatticeACN(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -6,16 +6,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/line_runner.h"
-#include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
-#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "invariants/crossings.h"
-#include "invariants/data_recording.h"
 #include "invariants/dowker.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
@@ -31,7 +26,7 @@ std::vector<double> saved_positions;
 void frame_for(const double dir[3], double e1[3], double e2[3]) { make_orthonormal_triad(e1, e2, dir); }
 }  // namespace
 
-int bridge_number_in_direction(const double dir[3]) {
+int bridge_number_in_direction(const double dir[3], void (*show)()) {
     double e1[3], e2[3];
     frame_for(dir, e1, e2);
     if (!par_silent) {
@@ -48,17 +43,13 @@ int bridge_number_in_direction(const double dir[3]) {
     bridge_number = 0;
     compute_dowker_code_for_bridge_number();
     if (!par_silent) {
-        // showing the turned knot needs the view window
-        if (doing_graphics) {
-            run_line("disp t");
-            run_line("nap .2");
-        }
+        if (show) show();
         output_it("\n");
     }
     return bridge_number;
 }
 
-double average_bridge_number(int views, int quiet_above) {
+double average_bridge_number(int views, int quiet_above, void (*show)()) {
     if (views < 1) return 0.0;
     const int projection = xing_projection, projection2 = xing_projection2;
     xing_projection = 4;
@@ -74,7 +65,7 @@ double average_bridge_number(int views, int quiet_above) {
         double d[3];
         random_unit_vector(d);
         const int written = dt_written;
-        const int n = bridge_number_in_direction(d);
+        const int n = bridge_number_in_direction(d, show);
         if (dt_written == written) continue;  // the code was refused: this direction has no bridge number
         sum += n;
         counted++;
@@ -87,28 +78,6 @@ double average_bridge_number(int views, int quiet_above) {
     par_dirty = 1;
     par_silent = silent;
     return counted ? sum / counted : 0.0;
-}
-
-void compute_average_bridge_number(const char* word, int a, int b, int npar) {
-    if (scom(word, "nviews")) {
-        abn_default_views = b;
-        output_it("Default number of views set to %d.\n", abn_default_views);
-        return;
-    }
-    if (!is_a_valid_link() || number_of_components != 1) {
-        complain("!Must be a proper knot");
-        return;
-    }
-    const int views = npar >= 1 ? a : abn_default_views;
-    const int threshold = npar >= 2 ? b : 10;
-    const double m = average_bridge_number(views, threshold);
-    snprintf(output_buffer, sizeof output_buffer, "Average bridge number (%d views) is %f\n", views, m);
-    output_it(output_buffer);
-    if (recording_data) data_record('b', m);
-}
-
-void compute_average_bridge_number(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    compute_average_bridge_number(words[1], ints[0], ints[1], npar);
 }
 
 int degree_number_in_direction(const double dir[3]) {

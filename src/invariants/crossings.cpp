@@ -4,17 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
-#include <strings.h>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "invariants/acn.h"
 #include "invariants/crossing_finder.h"
-#include "invariants/dowker.h"
-#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 
@@ -115,6 +111,13 @@ void compute_xings_allocate(int beads) {
     first_xing_this_edge = allocated_beads ? edge_heads.data() : nullptr;
     xings_this_cylinder = allocated_beads ? edge_counts.data() : nullptr;
     proj2d = allocated_beads ? reinterpret_cast<double (*)[3]>(edge_proj.data()) : nullptr;
+}
+
+void reset_crossings() {
+    compute_xings_allocate(0);
+    xing_projection = 4;
+    xing_projection2 = 2;
+    alphabetic_dt = false;
 }
 
 void free_xings() {
@@ -259,7 +262,10 @@ std::vector<Nodarium::XingPoint> xingList(bool* ok) {
     return points;
 }
 
-int crossing_info(int print, int id, double* x, double* y, FILE* out) {
+namespace {
+// builds the list, writes its table to out (and prints its crossing lines when print is set), hands back
+// the position of crossing id; whether it was found (0 for an invalid knot, or for id >= 0 not found)
+int xing_table(bool print, int id, double* x, double* y, FILE* out) {
     if (!is_a_valid_link()) return 0;
     compute_xings();
     if (out) fprintf(out, "%d %d\n", number_of_beads, number_of_components);
@@ -283,40 +289,11 @@ int crossing_info(int print, int id, double* x, double* y, FILE* out) {
     }
     return found ? 1 : 0;
 }
+}  // namespace
 
-void write_crossing_info(const char* name, int npar) {
-    if (npar < 1) {
-        crossing_info(1, -1, nullptr, nullptr, stdout);
-        fflush(stdout);
-        return;
-    }
-    char file[300];
-    const size_t n = strlen(name);
-    const bool has_txt = n >= 4 && strcasecmp(name + n - 4, ".txt") == 0;
-    snprintf(file, sizeof file, "%s%s", name, has_txt ? "" : ".txt");
-    FILE* stream = nullptr;
-    if (!open_file(file, "w", &stream) || !stream) return;
-    crossing_info(0, -1, nullptr, nullptr, stream);
-    fclose(stream);
-    snprintf(output_buffer, sizeof output_buffer, "crossing info written to file `%s'\n", file);
-    output_it(output_buffer);
-}
+bool find_xing(int id, double* x, double* y) { return xing_table(false, id, x, y, nullptr) != 0; }
 
-void set_xing_projection(const char* word, int nwords) {
-    if (!doing_graphics) {
-        complain("only settable in graphics mode");
-    } else if (nwords == 1) {
-        int found = -1;
-        for (int k = 0; k < 5; k++)
-            if (strcmp(word, projection_names[k]) == 0) found = k;
-        if (found < 0) complain("!unknown option, choose from:  x  y  z  view ");
-        else {
-            xing_projection = 1 << found;
-            xing_projection2 = found;
-        }
-    }
-    output_it("current xing projection is: %s\n", xing_projection_name(xing_projection2));
-}
+void write_xing_table(FILE* out, bool print) { xing_table(print, -1, nullptr, nullptr, out); }
 
 void print_out_xing_info() {
     printf("\n");
@@ -336,15 +313,3 @@ void print_out_xing_info() {
 
 // The determinant test comes with the Alexander polynomial; until then no knot is known to be knotted.
 bool knotted() { return false; }
-
-namespace {
-void crossing_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    write_crossing_info(words[1], npar);
-}
-}  // namespace
-
-void DISPATCH_xing() {
-    commandDispatch::addCallback("crossing,crossings", crossing_command);
-    register_linking_commands();
-    register_dowker_commands();
-}

@@ -1,11 +1,10 @@
 // crossings.h — the crossings of the knot's projection: the crossing list rebuilt by every user, the
-// validity test before it, the projection it is taken in, and the `crossing` command.
+// validity test before it, the projection it is taken in, and the table of its crossings.
 #pragma once
 
 #include <cstdio>
 #include <vector>
 
-#include "foundation/registry.h"
 #include "model/point.h"
 
 // one crossing of the diagram
@@ -67,17 +66,20 @@ bool is_a_valid_link();
 int compute_xings();
 // frees every record
 void free_xings();
+// the reset's part: the per-bead arrays released, the z projection, numeric codes (the code form,
+// show_dt and show_lktwwr, is set back earlier in the reset, before its early ways out)
+void reset_crossings();
 // builds the list, frees it, returns its length
 int number_of_xings();
 // the crossings of the z projection as points, in discovery order; ok false (and empty) for an invalid knot
 std::vector<Nodarium::XingPoint> xingList(bool* ok);
-// builds the list, writes it to out (and prints its lines when print is set), hands back the position of
-// crossing id; returns whether it was found (0 for an invalid knot, or for id ≥ 0 not found)
-int crossing_info(int print, int id, double* x, double* y, FILE* out);
-// the `crossing` command's worker
-void write_crossing_info(const char* name, int npar);
-// shows or sets the projection
-void set_xing_projection(const char* word, int nwords);
+// builds the list and hands back the position of crossing id in the projection plane; false for an
+// invalid knot, and (with "no crossing with that ID number") when there is no such crossing
+bool find_xing(int id, double* x, double* y);
+// builds the list and writes its table to out: "beads components", then one line per crossing (id, 0, under
+// and over bead, under and over position, x, y, angle, sign); with print the crossing lines also go to the
+// console; nothing for an invalid knot
+void write_xing_table(FILE* out, bool print);
 // sizes the per-bead arrays for beads + 20 (only growing); below 1 releases them
 void compute_xings_allocate(int beads);
 // tests one pair of cylinders and records its crossing
@@ -89,6 +91,3 @@ void print_out_xing_info();
 
 // true when the knot is not the unknot by the determinant test
 bool knotted();
-
-// registers `crossing`, `lnknum`, `writhe`, `clwrithe`, `signature`, `dowker`, `gauss`
-void DISPATCH_xing();

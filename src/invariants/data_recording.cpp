@@ -13,9 +13,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "invariants/names.h"
 #include "model/knot_name.h"
@@ -532,35 +530,12 @@ void data_format(const char* format, int nwords) {
     }
 }
 
-void data(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    const char* word = words[1];
-    const char* text = words[2];
-    const int value = ints[1];
-    if (scom(word, "open")) {
-        data_open(text, npar);
-    } else if (scom(word, "close")) {
-        data_close();
-    } else if (scom(word, "format")) {
-        data_format(text, npar);
-    } else if (scom(word, "header")) {
-        data_record(true, npar >= 2 ? text : (have_format ? data_format_text.c_str() : nullptr));
-    } else if (scom(word, "trial")) {
-        data_trial(text, value, npar);
-    } else if (word[0] == '+') {
-        averaging_count++;
-    } else if (scom(word, "average")) {
-        if (npar >= 2) data_record_averages = value != 0;
-        output_it("recording averages: ");
-        output_it(data_record_averages ? "yes\n" : "no\n");
-    } else if (npar == 0) {
-        data_record(false, have_format ? data_format_text.c_str() : nullptr);
-    } else if (npar == 1 && strcmp(word, "-n") == 0) {
-        no_newline = true;
-        data_record(false, have_format ? data_format_text.c_str() : nullptr);
-        no_newline = false;
-    } else if (npar == 2 && word[0] == '/' && isdigit(static_cast<unsigned char>(word[1]))) {
-        data_record('0', text);
-    }
-}
+const char* data_current_format() { return have_format ? data_format_text.c_str() : nullptr; }
 
-void DISPATCH_data() { commandDispatch::addCallback("data", data); }
+void data_count_average_trial() { averaging_count++; }
+
+void data_record_without_newline() {
+    no_newline = true;
+    data_record(false, data_current_format());
+    no_newline = false;
+}

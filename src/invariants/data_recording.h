@@ -2,8 +2,6 @@
 // while a data file is open, and the `data` command writes them as records in a format of those letters.
 #pragma once
 
-#include "foundation/registry.h"
-
 // a data file is open; measuring operations offer values only while it is set
 extern bool recording_data;
 // averaging mode: offered values are summed and records print their means
@@ -51,7 +49,9 @@ void data_close();
 void data_trial(const char* text, int value, int nwords);
 // `data format`: sets and checks the format (with a text) or reports it
 void data_format(const char* format, int nwords);
-// handler of `data`
-void data(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// registers `data`
-void DISPATCH_data();
+// the format set by data_format, null while none is set
+const char* data_current_format();
+// one more trial summed into the averages
+void data_count_average_trial();
+// writes one record in the current format without ending its line
+void data_record_without_newline();

@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "command/arguments.h"
-#include "foundation/line_runner.h"
-#include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
-#include "panels/txt.h"
 
 int dt_convention = 1;
 int dt_maxxings = dt_maxxings_unlimited;
@@ -32,6 +26,8 @@ char* dowker_code = nullptr;
 char* xinginfo = nullptr;
 bool dowker_quiet = false;
 bool computing_dowker_code_for_bridge_number = false;
+void (*dowker_crossing_labels)(const std::vector<CrossingLabel>& labels, const int* sums) = nullptr;
+void (*dowker_keep_bad_knot)() = nullptr;
 FILE* fp_dowker = nullptr;
 FILE* fp_length = nullptr;
 FILE* fp_orient = nullptr;
@@ -52,16 +48,6 @@ bool ends_with_txt(const char* name) {
 
 void with_txt(char* out, size_t size, const char* prefix, const char* name) {
     snprintf(out, size, "%s%s%s", prefix, name, ends_with_txt(name) ? "" : ".txt");
-}
-
-// a boolean setting from an option's value word
-int setting_from(const char* word) {
-    char w[command_word_size];
-    snprintf(w, sizeof w, "%s", word);
-    int i = 0;
-    double r = 0;
-    decode_parameter(w, i, r);
-    return i;
 }
 
 // where each piece of the code goes
@@ -107,17 +93,15 @@ void close_output(FILE*& out, const char* name, bool detail, bool announce) {
     }
 }
 
-void compute_code(const char* w1, const char* w2, int npar) {
+}  // namespace
+
+void compute_dowker_code(bool detail, bool pinfo, const char* name) {
     if (!is_a_valid_link()) return;
-    const bool detail = strcmp(w1, "-info") == 0 || strcmp(w1, "-pinfo") == 0;
-    const char* name = nullptr;
-    if (detail && npar == 2) name = w2;
-    else if (!detail && npar == 1 && strcmp(w1, "-diagram") != 0) name = w1;
     Sinks sink;
     if (name && (!open_file(name, "w", &sink.out) || !sink.out)) return;
     if (sink.out && show_dt) {
         fprintf(sink.out, "%d %d\n", number_of_beads, number_of_components);
-        if (scom(w1, "-pinfo")) fprintf(sink.out, "a\n");  // no entangling password label is set
+        if (pinfo) fprintf(sink.out, "a\n");  // no entangling password label is set
     }
     const int n = compute_xings();
     dt_calc++;
@@ -136,17 +120,15 @@ void compute_code(const char* w1, const char* w2, int npar) {
                 if ((x->over_label + x->under_label) % 2 == 0) {
                     free_xings();
                     bad_parity_sums++;
-                    if (par_die_upon_complaint) {
-                        run_line("meta -info");
-                        run_line("save __badknot-parity.k");
-                    }
+                    // the complaint is fatal then: the knot is kept for a look afterwards
+                    if (par_die_upon_complaint && dowker_keep_bad_knot) dowker_keep_bad_knot();
                     complain("!xing had bad parity labelling");
                     close_output(sink.out, name, detail, false);
                     return;
                 }
-        if (txt_dowker_show_xings) {
-            txt_dowker(true);
-            int total = 0, local = 0, nonlocal = 0;
+        if (dowker_crossing_labels) {
+            std::vector<CrossingLabel> labels;
+            int sums[3] = {0, 0, 0};  // total, local, nonlocal
             for (const Xing* x = head_xing; x; x = x->next) {
                 int first = x->number, second = x->number;
                 if (show_dt) {
@@ -160,14 +142,12 @@ void compute_code(const char* w1, const char* w2, int npar) {
                                       ? 1
                                       : 0;
                     first = second = r;
-                    total += x->sign;
-                    (r ? local : nonlocal) += x->sign;
+                    sums[0] += x->sign;
+                    sums[r ? 1 : 2] += x->sign;
                 }
-                txt_dowker(x->x, x->y, x->sign, x->angle, first);
-                txt_dowker(x->x, x->y, x->sign, x->angle + M_PI, second);
+                labels.push_back({x->x, x->y, x->sign, x->angle, first, second});
             }
-            if (!show_dt && show_lktwwr) txt_dowker(total, local, nonlocal);
-            txt_dowker(false);
+            dowker_crossing_labels(labels, !show_dt && show_lktwwr ? sums : nullptr);
         }
         sink.record_d = recording_data && !computing_dowker_code_for_bridge_number;
         if (sink.record_d) data_record('d', "!");
@@ -228,6 +208,7 @@ void compute_code(const char* w1, const char* w2, int npar) {
     free_xings();
 }
 
+namespace {
 // "writing" or "wrote" with the three record files' names
 void announce_three(const char* verb) {
     output_it(std::string(verb) + " dowker / length / orientation to files `" + dowker_record_dowker_file + "' / `" +
@@ -275,11 +256,7 @@ void dowker_record_close(bool complain_when_none) {
     bad_parity_sums = 0;
 }
 
-void dowker_record(const char* w1, const char* w2, const char* w3, const char* w4, int npar) {
-    if (strcmp(w1, "close") == 0 || strcmp(w1, "-close") == 0) {
-        dowker_record_close(true);
-        return;
-    }
+void dowker_record_open(const char* w2, const char* w3, const char* w4, int npar) {
     dowker_record_close(false);
     dt_calc = dt_written = 0;
     if (show_dt) {
@@ -323,55 +300,6 @@ void dowker_record(const char* w1, const char* w2, const char* w3, const char* w
     output_it(output_buffer);
 }
 
-void compute_dowker_code(const char* w1, const char* w2, const char* w3, const char* w4, int npar) {
-    auto is = [&](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (strcmp(w1, n) == 0) return true;
-        return false;
-    };
-    if (is({"-projection", "projection", "project", "proj"})) {
-        set_xing_projection(w2, npar - 1);
-    } else if (is({"-open", "-close", "open", "close"})) {
-        dowker_record(w1, w2, w3, w4, npar);
-    } else if (is({"-convention", "convention"})) {
-        if (npar >= 2) {
-            if (w2[0] == '+') dt_convention = 1;
-            else if (w2[0] == '-') dt_convention = -1;
-            else {
-                complain("!unknown option, choose one of:  +  -");
-                return;
-            }
-        }
-        output_it("DT code convention is %s", dt_convention > 0 ? "positive\n" : "negative\n");
-    } else if (is({"-noblank", "noblank"})) {
-        if (npar >= 2) gauss_no_blank = setting_from(w2);
-        if (gauss_no_blank) output_it("not ");
-        output_it("writing blank lines for zero-crossing knots\n");
-    } else if (is({"-maxxings", "maxxings"})) {
-        if (npar >= 2) dt_maxxings = atoi(w2);
-        output_it("DT/gauss max number of xings is %d\n", dt_maxxings);
-    } else if (is({"-compute", "compute"})) {
-        if (fp_dowker) {
-            complain("!operation not allowed whilst writing to data file(s)");
-            return;
-        }
-        if (npar >= 2 && scom(w2, "gauss")) show_dt = false;
-        else if (npar >= 2 && scom(w2, "lktwwr")) {
-            show_dt = false;
-            show_lktwwr = true;
-            output_it("computing Lk=Tw+Wr\n");
-            return;
-        } else show_dt = true;
-        output_it(show_dt ? "computing DT codes\n" : "computing extended gauss codes\n");
-    } else if (is({"-alpha", "alpha"})) {
-        if (npar >= 2) alphabetic_dt = setting_from(w2) != 0;
-        output_it("showing %s", alphabetic_dt ? "alphabetic" : "numeric");
-        output_it(" DT codes\n");
-    } else {
-        compute_code(w1, w2, npar);
-    }
-}
-
 void get_dowker_code2(char* text, char* info) {
     const int silent = par_silent;
     par_silent = 1;
@@ -379,7 +307,7 @@ void get_dowker_code2(char* text, char* info) {
     text[0] = 0;
     dowker_code = text;
     xinginfo = info;
-    compute_dowker_code("", "", "", "", 0);
+    compute_dowker_code(false, false, nullptr);
     dowker_code = nullptr;
     xinginfo = nullptr;
     dowker_quiet = false;
@@ -390,28 +318,12 @@ void get_dowker_code2(char* text, char* info) {
 void get_dowker_code(char* text) {
     text[0] = 0;
     dowker_code = text;
-    compute_dowker_code("", "", "", "", 0);
+    compute_dowker_code(false, false, nullptr);
     dowker_code = nullptr;
 }
 
 void compute_dowker_code_for_bridge_number() {
     computing_dowker_code_for_bridge_number = true;
-    compute_dowker_code("", "", "", "", 0);
+    compute_dowker_code(false, false, nullptr);
     computing_dowker_code_for_bridge_number = false;
-}
-
-namespace {
-void dowker_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    compute_dowker_code(words[1], words[2], words[3], words[4], npar);
-}
-void gauss_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    show_dt = false;
-    compute_dowker_code(words[1], words[2], words[3], words[4], npar);
-    show_dt = true;
-}
-}  // namespace
-
-void register_dowker_commands() {
-    commandDispatch::addCallback("dowker,dtcode", dowker_command);
-    commandDispatch::addCallback("gauss", gauss_command);
 }

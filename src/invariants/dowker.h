@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 // +1 positive, −1 negative: multiplies every Dowker value
 extern int dt_convention;
@@ -28,6 +29,19 @@ constexpr int xinginfo_size = 100;
 extern bool dowker_quiet;
 // the data recorder is not fed
 extern bool computing_dowker_code_for_bridge_number;
+// one crossing's two labels in the view: first beside the crossing at angle, second at angle + π
+struct CrossingLabel {
+    double x, y;
+    int sign;
+    double angle;
+    int first, second;
+};
+// receives the crossing labels of every code made, with the three sums (total, local, nonlocal) of the
+// Lk = Tw + Wr form or null; installed with the code commands for the view's text overlay, null: none
+extern void (*dowker_crossing_labels)(const std::vector<CrossingLabel>& labels, const int* sums);
+// keeps the knot in a file before a code's complaint turns fatal (die-upon-complaint mode); installed
+// with the code commands, null: nothing kept
+extern void (*dowker_keep_bad_knot)();
 // the record files and their names
 extern FILE* fp_dowker;
 extern FILE* fp_length;
@@ -36,8 +50,10 @@ extern char dowker_record_dowker_file[300];
 extern char dowker_record_length_file[300];
 extern char dowker_record_orient_file[300];
 
-// the whole `dowker` command; w1 to w4 are its first four argument words
-void compute_dowker_code(const char* w1, const char* w2, const char* w3, const char* w4, int npar);
+// the code of the crossing list in the chosen projection, to the console, the record files, the buffers
+// and (named) a file of its own; with detail a line of each crossing's data after its piece, with pinfo
+// the file also holds its label line
+void compute_dowker_code(bool detail, bool pinfo, const char* file);
 // the code for the view window into text (dowker_code_size bytes) and its summary into info
 // (xinginfo_size bytes), silently
 void get_dowker_code2(char* text, char* info);
@@ -45,12 +61,10 @@ void get_dowker_code2(char* text, char* info);
 void get_dowker_code(char* text);
 // the Dowker pass in bridge-number mode; the caller reads bridge_number
 void compute_dowker_code_for_bridge_number();
-// opens (or, for "close", closes) the record files
-void dowker_record(const char* w1, const char* w2, const char* w3, const char* w4, int npar);
+// opens the record files: named from a base (w2, "knot" for npar 1 or less), or the three names w2 to w4
+// with npar 4 or more; for Gauss codes the one file w2 ("gauss" for npar 1 or less)
+void dowker_record_open(const char* w2, const char* w3, const char* w4, int npar);
 // closes whatever record file is open and prints the summary
 void dowker_record_close(bool complain);
 // whether a and b (0 ≤ a, b < n) are at most w apart cyclically modulo n
 bool is_local(int a, int b, int n, int w);
-
-// registers `dowker` and `gauss`
-void register_dowker_commands();

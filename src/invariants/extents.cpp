@@ -5,14 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
-#include "foundation/matrices.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
-#include "invariants/data_recording.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 
@@ -146,45 +142,3 @@ void compute_rms_distance() {
     // the root of the plain sum, not of its mean
     output_it("%f\n", std::sqrt(sum));
 }
-
-void cofm(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    double max[3], min[3], centre[3];
-    find_link_extent2(max, min, centre, nullptr);
-    double first[3] = {0, 0, 0}, second[3] = {0, 0, 0}, third[3];
-    if (number_of_beads > 0) align_to_axes_aux(first, second, 0, number_of_beads - 1, centre);
-    cross(third, first, second);
-
-    char letters[5] = "c";
-    if (npar == 1) snprintf(letters, sizeof letters, "%s", words[1]);
-    for (int k = 0; letters[k]; k++) {
-        if (k > 0) output_it(" ");
-        switch (letters[k]) {
-            case 'c': output_it("", centre); break;
-            case 'w': output_it("", first); break;
-            case 'u': output_it("", second); break;
-            case 'v': output_it("", third); break;
-            default: break;
-        }
-    }
-    output_it("\n");
-}
-
-void radius_of_gyration(char[][command_word_size], int*, double*, unsigned char*, int npar) {
-    double sum = 0;
-    for (int c = 0; c < number_of_components; c++) {
-        const double r = radius_of_gyration(c);
-        output_it("%f ", r);
-        sum += r;
-    }
-    if (recording_data) data_record('g', sum);
-    if (npar > 0) {
-        char line[] = "centre mass";
-        run_line(line);
-        double whole = 0;
-        if (number_of_beads > 0) whole = std::sqrt(ComputeRadGyr(location, number_of_beads));
-        output_it("  whole knot: %f", whole);
-    }
-    output_it("\n");
-}
-
-void rmsdistance(char[][command_word_size], int*, double*, unsigned char*, int) { compute_rms_distance(); }

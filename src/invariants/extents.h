@@ -1,9 +1,6 @@
 // extents.h — where the current knot lies and how far it spreads: bounding boxes, centres (unweighted
-// bead means), bounding radii, the diameter, radii of gyration, and the `cofm`, `rog` and `rmsd` commands.
+// bead means), bounding radii, the diameter, radii of gyration and the distance of two components.
 #pragma once
-
-#include "foundation/registry.h"
-#include "invariants/geometry.h"
 
 // axis-aligned bounding box of all beads (zero without beads)
 void find_link_extent(double max[3], double min[3]);
@@ -29,10 +26,3 @@ double radius_of_gyration();
 double ComputeRadGyr(const double (*points)[3], int n);
 // the worker of `rmsd`: root of the summed squared distances of the two components' beads, pair by pair
 void compute_rms_distance();
-
-// handler of `cofm`: the centre and principal axes, chosen by the letters c, w, u, v
-void cofm(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `rog`: the components' radii of gyration; with an argument also the centred knot's
-void radius_of_gyration(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// handler of `rmsd`, `rmsdistance`
-void rmsdistance(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -7,21 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "command/arguments.h"
-#include "dynamics/relax.h"
-#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
-#include "foundation/keywords.h"
 #include "foundation/matrices.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
-#include "invariants/acn.h"
-#include "invariants/bridges.h"
 #include "invariants/data_recording.h"
-#include "invariants/extents.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
 #include "model/knot_metadata.h"
@@ -40,15 +32,12 @@ void start_thickness_search() {
     best_pair[0] = best_pair[1] = -1;
 }
 
-// the angle command's two toggles, and whether its reset is registered
-bool turning_angle = false;
-bool short_angle_form = false;
-bool angle_reset_registered = false;
-
 double total_edge = 0;
 }  // namespace
 
 double ted = 0;
+bool turning_angle = false;
+bool short_angle_form = false;
 
 void compute_knot_thickness_aux(const double* a1, const double* a2, const double* b1, const double* b2, double* best,
                                 int* ia, int* ib, int i, int j) {
@@ -95,43 +84,19 @@ double knot_thickness_alt() {
 
 double knot_thickness_inv() { return 1 / knot_thickness(); }
 
-void compute_knot_thickness(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    const char* word = words[1];
-    char line[400];
-    if (strcmp(word, "setcyl") == 0) {
-        par_radius_cylinder = knot_thickness() / 2;
-        par_dirty = 1;
-        return;
+ThicknessPair last_thickness_pair() {
+    ThicknessPair p;
+    p.distance = best_distance;
+    p.beads[0] = best_pair[0];
+    p.beads[1] = best_pair[1];
+    for (int k = 0; k < 3; k++) {
+        p.points[0][k] = closest_points[0][k];
+        p.points[1][k] = closest_points[1][k];
     }
-    if (strcmp(word, "full") == 0) {
-        knot_thickness();
-        snprintf(line, sizeof line, "%f %d %d %f %f %f %f %f %f\n", best_distance, best_pair[0], best_pair[1],
-                 closest_points[0][0], closest_points[0][1], closest_points[0][2], closest_points[1][0],
-                 closest_points[1][1], closest_points[1][2]);
-        output_it(line);
-        return;
-    }
-    const bool alt = strcmp(word, "alt") == 0;
-    if (alt) {
-        knot_thickness_alt();
-        output_it("alt ");
-    } else {
-        knot_thickness();
-    }
-    snprintf(line, sizeof line, "thickness = %f (from %d to %d)\n", best_distance, best_pair[0], best_pair[1]);
-    output_it(line);
-    if (recording_data) data_record('t', best_distance);
+    return p;
 }
 
-void old_compute_knot_thickness(char[][command_word_size], int*, double*, unsigned char*, int) {
-    if (number_of_components != 1) {
-        complain("!Only implemented for one component knots.");
-        return;
-    }
-    if (!links[0].closed) {
-        complain("!Not implemented for open knots.");
-        return;
-    }
+void old_knot_thickness_search() {
     start_thickness_search();
     for (int i = 0; i < number_of_beads; i++)
         for (int j = 0; j < number_of_beads; j++) {
@@ -140,11 +105,6 @@ void old_compute_knot_thickness(char[][command_word_size], int*, double*, unsign
             compute_knot_thickness_aux(location[i], location[ni], location[j], location[nj], &best_distance,
                                        &best_pair[0], &best_pair[1], i, j);
         }
-    const double L = compute_length_along_curve(0, 0, nullptr, nullptr, nullptr);
-    char line[300];
-    snprintf(line, sizeof line, "Thickness = %f from %d to %d, length = %f, ratio = %f\n", best_distance, best_pair[0],
-             best_pair[1], L, L / best_distance);
-    output_it(line);
 }
 
 void edge_distance(int i, int ci, int j, int cj) {
@@ -152,12 +112,11 @@ void edge_distance(int i, int ci, int j, int cj) {
     total_edge += distance_between(location[i], location[cylinder_end(i, ci)], location[j], location[cylinder_end(j, cj)], a, b);
 }
 
-void total_edge_distance(char[][command_word_size], int*, double*, unsigned char*, int) {
+double total_edge_distance() {
     total_edge = 0;
     cylinders::each_non_adjacent_pair(edge_distance);
     ted = total_edge;
-    output_it("%f\n", ted);
-    if (recording_data) data_record('=', ted);
+    return ted;
 }
 
 double compute_length_along_curve(int print, int c, double* maxmin, double* average, double* total) {
@@ -200,10 +159,6 @@ void compute_length_along_curves(int c, int only) {
         if (!only || k == c) compute_length_along_curve(1, k, nullptr, nullptr, nullptr);
 }
 
-void compute_length_along_curves(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    compute_length_along_curves(ints[0], npar >= 1);
-}
-
 void compute_angle_along_curve(int c) {
     if (c < 0 || c >= number_of_components) return;
     const FilamentC& l = links[c];
@@ -238,76 +193,29 @@ void compute_angle_along_curves(int c, int only) {
 
 void angleReset() { turning_angle = short_angle_form = false; }
 
-void compute_angle_along_curves(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
-    if (!angle_reset_registered) {
-        CommonUtilities::addResetCallback(angleReset, "angle");
-        angle_reset_registered = true;
-    }
-    bool any_word = false;
-    for (int k = 0; k < npar; k++) {
-        if (types[k] != PAR_WORD) continue;
-        any_word = true;
-        const char* w = words[k + 1];
-        if (scom(w, "turning")) {
-            turning_angle = !turning_angle;
-            output_it(turning_angle ? "computing turning angle\n" : "computing internal angle\n");
-        } else if (scom(w, "short")) {
-            short_angle_form = !short_angle_form;
-            output_it(short_angle_form ? "using short form\n" : "using long form\n");
-        } else {
-            complain("!unknown option `%s'", w);
-        }
-    }
-    if (any_word) return;
-    compute_angle_along_curves(ints[0], npar >= 1);
-}
-
-double millett_rawdon_measure() {
+bool millett_rawdon_applies() {
     if (number_of_components != 1 || !links[0].closed) {
         complain("!must be a proper knot");
-        return -1.0;
+        return false;
     }
+    return true;
+}
+
+EquilateralMeasure millett_rawdon_measure(double shortest) {
     double a = 0;
     compute_length_along_curve(0, 0, nullptr, &a, nullptr);
-    const double s = shortest_distance();
-    const double q = s / a;
-    const double m = std::min(q / number_of_beads, q * q * 0.25);
-    double dev = 0;
+    const double q = shortest / a;
+    EquilateralMeasure m;
+    m.bound = std::min(q / number_of_beads, q * q * 0.25);
     for (int b = links[0].first, e = cylinders::last_start(0); b <= e; b++)
-        dev = std::max(dev, std::fabs(distanceBetween(location[b], location[cylinder_end(b, 0)]) / a - 1));
-    const double ratio = m / dev;
-    char line[300];
-    snprintf(line, sizeof line, "%g %g  ratio is %f log(ratio) is %.2f ", dev, m, ratio, log10(ratio));
-    output_it(line);
-    output_it(ratio > 1.1 ? "OK " : "bad ");
-    if (last_file_loaded) output_it(std::string(last_file_loaded));
-    output_it("\n");
-    if (recording_data) data_record('q', log10(ratio));
-    return ratio;
+        m.deviation = std::max(m.deviation, std::fabs(distanceBetween(location[b], location[cylinder_end(b, 0)]) / a - 1));
+    m.ratio = m.bound / m.deviation;
+    return m;
 }
 
-void millett_rawdon_measure(char[][command_word_size], int*, double*, unsigned char*, int) { millett_rawdon_measure(); }
-
-void make_sunny_collapsable(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    const double step = npar >= 1 ? reals[0] : 0.2;
+void make_sunny_collapsable(double step) {
     for (int b = 0; b < number_of_beads; b++) location[b][2] = b * step;
     reset_stuff_for_new_knot();
-}
-
-bool bead_is_flexible(int b) {
-    double saved[3];
-    copy_vector(saved, location[b]);
-    // the flex: the bead mirrored through the midpoint of its neighbours
-    for (int k = 0; k < 3; k++) location[b][k] = location[prev_bead[b]][k] + location[next_bead[b]][k] - saved[k];
-    const bool safe = check_if_safe() != 0;
-    copy_vector(location[b], saved);
-    return safe;
-}
-
-bool taut_not_working() {
-    for (int b = 0; b < number_of_beads; b++)
-        if (std::fabs(angle_at_bead(b) - 90) < 1 && bead_is_flexible(b)) return false;
-    return true;
 }
 
 void compute_Hausdorff_distance() {
@@ -333,10 +241,6 @@ void compute_Hausdorff_distance() {
         }
 }
 
-void hausdorff(char[][command_word_size], int*, double*, unsigned char*, int) { compute_Hausdorff_distance(); }
-
-void DISPATCH_calc() { commandDispatch::addCallback("hausdorff", hausdorff); }
-
 double knot_diameter() {
     if (number_of_beads <= 0) return 0.0;
     double m[3] = {0.0, 0.0, 0.0};
@@ -358,22 +262,6 @@ double knot_bounding_sphere_radius() {
         far = std::max(far, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
     }
     return std::sqrt(far);
-}
-
-void DISPATCH_geometry() {
-    commandDispatch::addCallback("cofm", cofm);
-    commandDispatch::addCallback("rog", radius_of_gyration);
-    commandDispatch::addCallback("acn", compute_average_crossing_number);
-    commandDispatch::addCallback("xing", xing);
-    commandDispatch::addCallback("clacn", cublicLatticeACN);
-    commandDispatch::addCallback("abn", compute_average_bridge_number);
-    commandDispatch::addCallback("length,leng", compute_length_along_curves);
-    commandDispatch::addCallback("angle", compute_angle_along_curves);
-    commandDispatch::addCallback("thickness,thick", compute_knot_thickness);
-    commandDispatch::addCallback("othickness", old_compute_knot_thickness);
-    commandDispatch::addCallback("ted", total_edge_distance);
-    commandDispatch::addCallback("eqmeasure", millett_rawdon_measure);
-    commandDispatch::addCallback("sunny", make_sunny_collapsable);
 }
 
 double align_to_axes_aux(double ax1[3], double ax2[3], int first, int last, const double centre[3]) {

@@ -2,18 +2,14 @@
 #include "invariants/info.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "command/arguments.h"
-#include "construct/graph.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
-#include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/strings.h"
 #include "foundation/vectors.h"
@@ -38,41 +34,6 @@ void put(FILE* stream, const char* text) {
         fputs(text, stream);
 }
 
-const char* const full_usage =
-    "\n\n\n\nUsage: info -full i|b|m|s|v|c|r|f|l|o|L|R [[componentA] componentB]\n"
-    "  outputs information on a per-component basis where\n"
-    "    i - component index\n"
-    "    b - number of beads\n"
-    "    m - centre of mass\n"
-    "    s - span (xmin ymin zmin xmax ymax zmax)\n"
-    "    v - view coordinates of centre of mass\n"
-    "    c - rgb colour\n"
-    "    h - hsv colour\n"
-    "    r - cylinder radius\n"
-    "    f - index of first bead\n"
-    "    l - index of last bead\n"
-    "    o - open or closed\n"
-    "    L - geometric length\n"
-    "    R - number of right angle turns\n"
-    "    e - edge run info (4 numbers)\n"
-    "  information is written in the order shown above, \n"
-    "  not it the order a user specifies on the command line\n\n\n\n\n";
-
-const char* const cominf_usage =
-    "Usage:\n  cominf first|last|ends|cofm [[start_component] end_component]\n    outputs information about "
-    "components\n\n  cominf cofm\n    output centres of mass for all components\n  cominf cofm 6\n    output centre "
-    "of mass for component 6\n  cominf cofm 3 5\n    output centres of mass for components 3 to 5\n\n  and similarly "
-    "for the other options, all the above output vector locations\n\n  cominf bends [[start_component] "
-    "end_component]\n    works the same and ends but outputs bead numbers rather than locations\n";
-
-// the usage text with its white space trimmed and one newline, through the chunked printer
-void print_usage(const char* text) {
-    std::string t = text;
-    const size_t a = t.find_first_not_of(" \n\t"), b = t.find_last_not_of(" \n\t");
-    t = a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
-    output_long_text(t + "\n");
-}
-
 bool is_corner(int b) { return spare_bead_buffer[b][0] == 1.0; }
 
 // edges b→next(b) and the one after it parallel (either direction)
@@ -92,9 +53,8 @@ void mark_corners() {
 
 }  // namespace
 
-void print_information(const char* mode, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R) {
+void print_information(bool is_short, FILE* stream, const char* prefix, int, double* cx, double* cy, double* R) {
     char text[600];
-    const bool is_short = scom(mode, "short");
     const int nb = number_of_beads, nc = number_of_components;
     if (is_short) {
         snprintf(text, sizeof text, "%d %d ", nc, nb);
@@ -187,15 +147,7 @@ int rightAngleTurns(int c) {
     return n;
 }
 
-void writeFullComponentInfo(const char* letters, const int* ints, const unsigned char* types, int npar) {
-    if (npar < 2 || !std::isalpha(static_cast<unsigned char>(letters[0])) || (npar == 3 && types[2] != PAR_INT) ||
-        (npar == 4 && (types[2] != PAR_INT || types[3] != PAR_INT))) {
-        print_usage(full_usage);
-        return;
-    }
-    int from = 0, to = 999999999;
-    if (npar == 3) from = to = ints[2];
-    if (npar == 4) from = ints[2], to = ints[3];
+void writeFullComponentInfo(const char* letters, int from, int to) {
     if (number_of_beads < 1) {
         output_it("nothing loaded\n");
         return;
@@ -259,8 +211,6 @@ void writeFullComponentInfo(const char* letters, const int* ints, const unsigned
 
 // ---- cominf
 
-void component_info() { output_long_text(cominf_usage); }
-
 void output_ends(bool first, bool last) {
     for (int c = output_start_component; c <= output_end_component; c++) {
         if (first) output_vector(location[links[c].first]);
@@ -297,41 +247,6 @@ void output_bends(bool first, bool last) {
     }
 }
 
-void component_info(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (number_of_components < 1) {
-        output_it("nothing to list\n");
-        return;
-    }
-    if (npar == 0) {
-        component_info();
-        return;
-    }
-    int from = 0, to = number_of_components - 1;
-    if (npar == 2) from = to = ints[1];
-    if (npar >= 3) from = ints[1], to = ints[2];
-    const char* w = words[1][0] == '-' ? words[1] + 1 : words[1];
-    const bool known = !strcmp(w, "first") || !strcmp(w, "last") || !strcmp(w, "ends") || !strcmp(w, "cofm") ||
-                       !strcmp(w, "bends");
-    if (!known) {
-        complain("!unknown option `%s'", words[1]);
-        component_info();
-        return;
-    }
-    // the range is clamped to the components; nothing left of it is a mistake worth saying
-    from = std::max(from, 0);
-    to = std::min(to, number_of_components - 1);
-    if (from > to) {
-        complain("!no component with that number");
-        return;
-    }
-    output_start_component = from, output_end_component = to;
-    if (!strcmp(w, "first")) output_ends(true, false);
-    else if (!strcmp(w, "last")) output_ends(false, true);
-    else if (!strcmp(w, "ends")) output_ends(true, true);
-    else if (!strcmp(w, "cofm")) output_cofm();
-    else output_bends(true, true);
-}
-
 // ---- coords
 
 double bend_angle(int b) {
@@ -343,33 +258,28 @@ double bend_angle(int b) {
     return std::acos(std::max(-1.0, std::min(1.0, dot(a, c))));
 }
 
-void print_link_coords(const char* name, int npar) {
-    if (par_graph_mode) {
-        print_graph_coords(name, npar);
-        return;
+void print_bead_list() {
+    for (int b = 0; b < number_of_beads; b++) {
+        snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+        output_it(output_buffer);
     }
-    if (!strcmp(name, "-list")) {
-        for (int b = 0; b < number_of_beads; b++) {
-            snprintf(output_buffer, sizeof output_buffer, "%f %f %f\n", location[b][0], location[b][1], location[b][2]);
+}
+
+void print_link_coords() {
+    if (!next_bead) return;
+    for (int c = 0; c < number_of_components; c++) {
+        output_it("Component %d:\n", c);
+        for (int b = links[c].first; b <= links[c].last; b++) {
+            const double edge = distanceBetween(location[next_bead[b]], location[b]);
+            snprintf(output_buffer, sizeof output_buffer,
+                     "%3d <-- %3d --> %3d   loc = (%.3f, %.3f, %.3f)  %.3f bend %f\n", prev_bead[b], b, next_bead[b],
+                     location[b][0], location[b][1], location[b][2], edge, bend_angle(b) * 180 / M_PI);
             output_it(output_buffer);
         }
-        return;
     }
-    if (npar == 0) {
-        if (!next_bead) return;
-        for (int c = 0; c < number_of_components; c++) {
-            output_it("Component %d:\n", c);
-            for (int b = links[c].first; b <= links[c].last; b++) {
-                const double edge = distanceBetween(location[next_bead[b]], location[b]);
-                snprintf(output_buffer, sizeof output_buffer,
-                         "%3d <-- %3d --> %3d   loc = (%.3f, %.3f, %.3f)  %.3f bend %f\n", prev_bead[b], b,
-                         next_bead[b], location[b][0], location[b][1], location[b][2], edge,
-                         bend_angle(b) * 180 / M_PI);
-                output_it(output_buffer);
-            }
-        }
-        return;
-    }
+}
+
+void write_link_coords(const char* name) {
     FILE* out = nullptr;
     if (!open_file(name, "w", &out) || !out) return;
     for (int c = 0; c < number_of_components; c++) {
@@ -380,38 +290,4 @@ void print_link_coords(const char* name, int npar) {
     fclose(out);
     snprintf(output_buffer, sizeof output_buffer, "data output to file `%s'\n", name);
     output_it(output_buffer);
-}
-
-void print_link_coords(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    print_link_coords(words[1], npar);
-}
-
-// ---- info
-
-void info(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
-    if (!strcmp(words[1], "-full")) {
-        writeFullComponentInfo(words[2], ints, types, npar);
-        return;
-    }
-    if (number_of_components < 1) {
-        output_it("nothing loaded\n");
-        return;
-    }
-    if (words[1][0] == '-') {
-        if (!strcmp(words[1], "-span")) {
-            printSpans();
-        } else if (!strcmp(words[1], "-last")) {
-            if (last_file_loaded) output_it("%s\n", last_file_loaded);
-        } else {
-            complain("!invalid filename `%s'", words[1]);
-        }
-        return;
-    }
-    print_information(words[1], stdout, words[2], 0, nullptr, nullptr, nullptr);
-}
-
-void DISPATCH_info() {
-    commandDispatch::addCallback("info,information", info);
-    commandDispatch::addCallback("cominf", component_info);
-    commandDispatch::addCallback("coords", print_link_coords);
 }

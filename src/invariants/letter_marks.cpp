@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "export/metafont.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
@@ -62,7 +61,7 @@ void failure(int error, int i, int j, char itype, char jtype) {
 bool unmarked(int b) { return bridge_marks[static_cast<size_t>(b)].type == 0; }
 }  // namespace
 
-int calculate_bridges(const char*, int) {
+int calculate_bridges(const char*, int, const LetterWriter& writer) {
     const int n = number_of_beads;
     bridge_marks.assign(static_cast<size_t>(n), BridgeMark{});
     for (int b = 0; b < n; b++) {
@@ -145,13 +144,15 @@ int calculate_bridges(const char*, int) {
         if (t == 0) continue;
         const char* form = t == 1 ? "%d:o " : t == 2 ? "%d:u " : t == 3 ? "%d:m " : "%d:****** ";
         output_it(form, b);
-        metafont_output_bead(1, b);
+        if (writer.bead) writer.bead(1, b);
     }
     output_it("\n");
     for (int b = 0; b < n; b++)
         if (bridge_marks[static_cast<size_t>(b)].type == 1) {
-            metafont_output(2, bridge_marks[static_cast<size_t>(b)].other);
-            metafont_output(1, b);
+            if (writer.stroke) {
+                writer.stroke(2, bridge_marks[static_cast<size_t>(b)].other);
+                writer.stroke(1, b);
+            }
         }
     return 1;
 }

@@ -19,6 +19,13 @@ extern std::vector<BridgeMark> bridge_marks;
 // tests cylinder i → i1 against j → j1 in the z projection: types 1 over, 2 under (0 and 0 for no
 // crossing) and the crossing's side
 void find_crossing(int i, int i1, int j, int j1, char* itype, char* jtype, char* side);
+// the letter writer the marks are handed to: a marked bead of the outline (kind 1), and the stroke of
+// kind (1 over, 2 under) through a bead; either may be null
+struct LetterWriter {
+    void (*bead)(int kind, int b) = nullptr;
+    void (*stroke)(int kind, int b) = nullptr;
+};
+
 // marks the crossings and middles and hands them to the letter writer (mode 2); 1 on success, 0 when
 // a cylinder would carry two crossings. The projected beads are left in the velocity storage.
-int calculate_bridges(const char* file, int mode);
+int calculate_bridges(const char* file, int mode, const LetterWriter& writer = {});

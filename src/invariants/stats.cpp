@@ -5,13 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/line_runner.h"
-#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
 #include "foundation/files.h"
-#include "foundation/keywords.h"
-#include "foundation/random.h"
 #include "invariants/data_recording.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
@@ -64,11 +60,11 @@ void statsPierce_aux(int b, int) {
 
 void print_piercings(double* a, double ra, double* b, double rb) { print_piercings_to(a, ra, b, rb, 0); }
 
-void statsPierce(double radius, const char* file, int npar) {
-    pierce_r = npar >= 2 ? radius : 1.0;
+void statsPierce(double radius, const char* file) {
+    pierce_r = radius;
     pierce_R = pierce_r * pierce_r;
     pierce_file = nullptr;
-    if (npar == 3 && !open_file(file, "w", &pierce_file)) return;
+    if (file && !open_file(file, "w", &pierce_file)) return;
     pierce_count = 0;
     for_all_cylinders(statsPierce_aux);
     char line[128];
@@ -83,45 +79,13 @@ void statsPierce(double radius, const char* file, int npar) {
     }
 }
 
-void statsOctant(double radius, int npar) {
-    if (number_of_beads < 2) return;
-    const double r = npar >= 2 ? radius : 0.0;
-    int count[8] = {};
-    int total = 0;
+OctantCensus octant_census(double radius) {
+    OctantCensus census;
     for (int b = 0; b < number_of_beads; b++) {
         const double* p = location[b];
-        if (std::sqrt(norm2(p)) < r) continue;
-        count[4 * (p[0] < 0) + 2 * (p[1] < 0) + (p[2] < 0)]++;
-        total++;
+        if (std::sqrt(norm2(p)) < radius) continue;
+        census.count[4 * (p[0] < 0) + 2 * (p[1] < 0) + (p[2] < 0)]++;
+        census.total++;
     }
-    if (total == 0) {
-        output_it("no points outside radius %f\n", r);
-        return;
-    }
-    output_it("\n");
-    for (const char* line : {"txt push", "txt font 4", "txt cent", "txt group 777", "txt delete group 777"})
-        run_line(line);
-    char text[160];
-    for (int k = 0; k < 8; k++) {
-        const double sx = k >= 4 ? -1 : 1, sy = (k & 2) ? -1 : 1, sz = (k & 1) ? -1 : 1;
-        const double jx = rand_real(-0.03, 0.03);
-        const double jy = rand_real(-0.03, 0.03);
-        const double jz = rand_real(-0.03, 0.03);
-        snprintf(text, sizeof text, "txt %f %f %f %d", sx * 0.32 + jx, sy * 0.32 + jy, sz * 0.32 + jz, count[k]);
-        run_line(text);
-        snprintf(text, sizeof text, "%d: %d (%.2f%%)%s", k, count[k], 100.0 * count[k] / total,
-                 (k == 3 || k == 7) ? "\n" : "  ");
-        output_it(text);
-    }
-    run_line("txt pop");
-    output_it("outside radius %f\n", r);
+    return census;
 }
-
-void stats(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    const char* w1 = words[1];
-    if (scom(w1, "pierce")) statsPierce(reals[1], words[3], npar);
-    else if (scom(w1, "octant")) statsOctant(reals[1], npar);
-    else complain("!unknown option `%s'", w1);
-}
-
-void DISPATCH_stats() { commandDispatch::addCallback("stats", stats); }

@@ -1,13 +1,12 @@
 // stats.h — how the knot sits around the origin: piercings of a sphere about the origin and the census of
-// beads outside a radius by octant (the `stats` command).
+// beads outside a radius by octant.
 #pragma once
 
-#include "foundation/registry.h"
-
-// counts (and with a file, locates) the piercings of the sphere of that radius (1 with npar below 2)
-void statsPierce(double radius, const char* file, int npar);
-// prints the beads at or beyond the radius (0 with npar below 2) by octant and labels each octant
-void statsOctant(double radius, int npar);
-// the `stats` command: "pierce" or "octant"
-void stats(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void DISPATCH_stats();
+// counts (and with a file name, writes the points of) the piercings of the sphere of that radius
+void statsPierce(double radius, const char* file);
+// the beads at or beyond the radius by octant (index 4·(x < 0) + 2·(y < 0) + (z < 0)), and their total
+struct OctantCensus {
+    int count[8] = {};
+    int total = 0;
+};
+OctantCensus octant_census(double radius);

@@ -1,10 +1,15 @@
 // bfacf.h — the BFACF engine: Monte Carlo moves of a knot of unit edges on the cubic lattice.
-// Only the taut test the control commands call stands so far.
+// Only the taut tests stand so far.
 #pragma once
 
 // true when the engine's lattice knot is taut (every corner's opposite site occupied); complains and
 // gives false when no knot is loaded
 bool taut_bfacf();
+
+// whether flexing bead b through its neighbours' midpoint keeps the knot safe (b is put back)
+bool bead_is_flexible(int b);
+// true when no bead within 1 degree of a right angle can be flexed
+bool taut_not_working();
 
 // the lattice-knot panels' widgets, made once on the first panel entry; none yet
 void add_clk_panel_objects();

@@ -478,3 +478,16 @@ int Nodarium_screenHeight(int n) {
     if (screen_height_override || !doing_graphics) return screen_height_override;
     return graphics().screen_height();
 }
+
+void redisplay_view_window() {
+    check_for_dirt();
+    if (par_location_dirty || par_dirty) {
+        select_view_window();
+        refreshWindow(0);
+    }
+}
+
+void redisplay_view_window2() {
+    redisplay_view_window();
+    current_projection_needs_update = 1;
+}

@@ -85,3 +85,7 @@ void read_gl_matrices(double projection[16], double modelview[16]);
 // override, or the screen's own size while none is set (0 without graphics)
 int Nodarium_screenWidth(int n);
 int Nodarium_screenHeight(int n);
+// value-changed callbacks of the control panels: redisplay the view window when the knot is dirty;
+// the second also asks for a new projection
+void redisplay_view_window();
+void redisplay_view_window2();

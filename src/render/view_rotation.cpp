@@ -68,20 +68,6 @@ void reset_rotL() { memcpy(rotL, unit_matrix, sizeof rotL); }
 bool is_exactly(const char* w, const char* k) { return strcmp(w, k) == 0; }
 }  // namespace
 
-bool turnsToDegrees(const char* text, double* degrees) {
-    int a = 0, b = 0;
-    if (sscanf(text, "%d/%d", &a, &b) != 2) {
-        complain("!badly formed fraction `%s'", text);
-        return false;
-    }
-    if (b == 0) {
-        complain("!denominator of 0 in `%s'", text);
-        return false;
-    }
-    *degrees = a * 360.0 / b;
-    return true;
-}
-
 void rotate(const char* word, double angle, int n) {
     if (!word) word = "";
     if (is_exactly(word, "norotate") || is_exactly(word, "home") || is_exactly(word, "identity") ||

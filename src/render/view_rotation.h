@@ -8,10 +8,6 @@ extern const char* const rotation_preset_names[24];
 // the notice of the numbered form has been shown
 extern bool preset_notice_shown;
 
-// reads text as a fraction a/b of a turn into degrees (a × 360 / b); false with a complaint, and degrees
-// unchanged, for a malformed fraction or a denominator of 0
-bool turnsToDegrees(const char* text, double* degrees);
-
 // turns rotL about a knot axis "x", "y", "z", "r" (random) or a screen axis "i", "j", "k" by the angle
 // in angle units (graphics only); resets ("identity", "home", "norotate", "unit"), two-letter names,
 // "preset" and "fix"; n is the argument count of the command that gave the word

@@ -3,9 +3,10 @@
 
 #include "dynamics/rotors.h"
 #include "foundation/parameters.h"
+#include "graphics/window_records.h"
+#include "model/arrays.h"
 #include "render/draw.h"
 #include "render/view_rotation.h"
-#include "graphics/window_records.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
 bool vwt_string_blank = false;
@@ -21,10 +22,7 @@ void init_3d_display_options(int) {}
 
 void init_view_window_texts() {}
 
-int special_mode = 0;
 double ochmax = 254.0;
-double utility_sphere_centre[3] = {0.0, 0.0, 0.0};
-double utility_sphere_radius = 6.0;
 
 void utility_sphere_init() {
     for (double& c : utility_sphere_centre) c = 0.0;
@@ -40,6 +38,18 @@ void set_special_mode_from_panel(int old, int* value) {
 }
 
 void wireHandle(const double*, int, double) {}
+
+void rotor_draw(rotor* r) {
+    if (!(r->flags & 8)) return;
+    drawLineLoop(r->colour, r->points, r->npoints, r->flags & 1);
+    if (!(r->flags & 2)) return;
+    if (r->attachment && r->held_bead < number_of_beads) drawLine(r->handle, location[r->held_bead]);
+    wireHandle(r->handle, r->flags & 4 ? 1 : 0, rotor_scale);
+}
+
+void rotor_draw() {
+    for (rotor* r = first_rotor; r; r = r->next) rotor_draw(r);
+}
 
 void draw_specials() {
     if (special_mode & 0x20000000) rotor_draw();

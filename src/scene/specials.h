@@ -2,6 +2,8 @@
 // sphere, view-window texts and the 3dop display options. Only what reset sets stands so far.
 #pragma once
 
+#include "foundation/parameters.h"  // utility_sphere_centre, utility_sphere_radius
+
 // offset of the bead and component labels
 extern double label_offset[3];
 // the view-window text strings are blanked
@@ -21,15 +23,9 @@ void init_3d_display_options(int anaglyph);
 extern double ochmax;
 // clears the 20 view-window text slots
 void init_view_window_texts();
-// the utility sphere: the reference sphere of bending, inversion and arcs
-extern double utility_sphere_centre[3];
-extern double utility_sphere_radius;
 // the utility sphere defaults (centre at the origin, radius 6.0)
 void utility_sphere_init();
 
-// the scene specials shown (bits: 4 grid, 0x400 utility sphere, 0x40 the knot-energy readout,
-// 0x20000000 rotors, bit 0 bead labels); the redraw check reads it
-extern int special_mode;
 // 1 while the utility sphere is shown (the sphere bit 0x400 of special_mode)
 extern int show_utility_sphere;
 // change callback of the panels' specials check boxes (the toolkit has already written special_mode):
@@ -39,6 +35,10 @@ void set_special_mode_from_panel(int old, int* value);
 void wireHandle(const double point[3], int flag, double size);
 // draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)
 void draw_specials();
+// a rotor's path, and while it is enabled its handle and the line to the bead it holds; all rotors
+struct rotor;
+void rotor_draw(rotor* r);
+void rotor_draw();
 
 // 1 while a background image is shown behind the knot; drawn by draw_background_image (none loads yet)
 extern int show_background_image;

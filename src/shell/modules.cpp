@@ -9,12 +9,22 @@
 #include "command/aliases.h"
 #include "command/control.h"
 #include "command/decoder.h"
+#include "command/dynamics/energy_commands.h"
+#include "command/dynamics/forces_commands.h"
+#include "command/dynamics/relax_commands.h"
+#include "command/dynamics/rotor_commands.h"
 #include "command/files/catalogue_fix_commands.h"
 #include "command/files/io_commands.h"
 #include "command/files/table_commands.h"
 #include "command/files/zoos_commands.h"
 #include "command/frames.h"
+#include "command/invariants/crossing_commands.h"
 #include "command/scripts.h"
+#include "command/construct/construct_commands.h"
+#include "command/construct/homeomorphisms_commands.h"
+#include "command/construct/modify_commands.h"
+#include "command/construct/transform_commands.h"
+#include "command/construct/warp_commands.h"
 #include "construct/construct.h"
 #include "construct/homeomorphisms.h"
 #include "construct/torus.h"
@@ -31,8 +41,12 @@
 #include "foundation/common_utilities.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"
+#include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/relaxation_hooks.h"
+#include "foundation/run_flags.h"
+#include "graphics/window_records.h"
 #include "interact/editing.h"
 #include "interact/manipulation.h"
 #include "interact/selection.h"
@@ -68,7 +82,10 @@
 #include "scene/shaders.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
+#include "scripting/lua.h"
+#include "scripting/plugin.h"
 #include "scripting/procomp.h"
+#include "scripting/sound.h"
 #include "shell/events.h"
 #include "shell/function_keys.h"
 #include "shell/help.h"
@@ -80,7 +97,9 @@
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
+#include "workbench/exhibit.h"
 #include "workbench/field.h"
+#include "workbench/scenery.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 
@@ -127,10 +146,6 @@ void DISPATCH_help();
 void DISPATCH_mouse();
 void DISPATCH_version();
 
-void DISPATCH_relax();
-void DISPATCH_forces();
-void DISPATCH_energy();
-void DISPATCH_rotors();
 void DISPATCH_panel();
 void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
@@ -140,8 +155,76 @@ void DISPATCH_stats();
 void DISPATCH_Portal();
 
 namespace {
+// the scenery moves along when the knot is centred
+const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
+
+// ---- what the relaxation step calls at its points, in the step's order
+
+void fly_step() {
+    if (flying) fly();
+}
+void lua_before_forces() {
+    if (relaxCallbackLua) relaxCallbackLua(0);
+}
+void lua_after_move() {
+    if (relaxCallbackLua) relaxCallbackLua(1);
+}
+// the magnet pulls the bead the pointer holds while drag is on; off, it lets go
+void magnet_step() {
+    if (!par_drag) {
+        enable_magnet(0);
+        return;
+    }
+    enable_magnet(1);
+    if (do_magnet_forces(acquired_bead)) project(magnet_mouse_loc, location[max_number_beads]);
+}
+void scenery_dynamics_step() {
+    if (scenery_dynamic == 1) scenery_do_dynamics();
+}
+void scenery_push_back() {
+    if (scenery_active_eobjs == 1) fix_beads_wrt_scenery();
+}
+void frame_step() {
+    if (par_force_redisplay) draw_everything();
+    else refreshWindow(0);
+}
+void sound_step() {
+    if (openal_playing == 1) update_soundsource_positions();
+}
+void exhibit_step() {
+    if (exhibit_mode) check_for_exhibit_interrupt();
+}
+// a synchronous run draws the control panel once before its first step
+void control_panel_before_run() {
+    if (exhibit_mode || !doing_graphics || !use_control_panel || !drawControlPanel_idle) return;
+    draw_control_panel();
+    select_view_window();
+}
+
+void install_relaxation_hooks() {
+    relaxation_step_begins.add(fly_step);
+    relaxation_before_forces.add(lua_before_forces);
+    relaxation_plugin_forces.add(do_external_forces);
+    relaxation_after_forces.add(magnet_step);
+    relaxation_after_forces.add(scenery_dynamics_step);
+    relaxation_after_move.add(scenery_push_back);
+    relaxation_after_move.add(lua_after_move);
+    relaxation_frame.add(frame_step);
+    relaxation_frame.add(sound_step);
+    relaxation_after_step.add(exhibit_step);
+    relaxation_run_starts.add(control_panel_before_run);
+    centre_knot_on_mass = [] { centre_link("mass", nullptr, nullptr); };
+    draw_frame_now = [] { pfun_draw_everything(); };
+    draw_everything_now = draw_everything;
+    set_program_mode = set_nodarium_mode;
+    run_interrupt_requested = [] { return cursor_in_zone(0, 2, 0, 2); };
+    reset_everything = [] { reset_parameters_and_stuff("all"); };
+}
+// installed as the program is loaded, before any step can run
+const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
 
 }  // namespace
 

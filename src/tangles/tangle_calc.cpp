@@ -1,23 +1,10 @@
 // tangle_calc.cpp — the tangle calculator and rational tangles.
 #include "tangles/tangle_calc.h"
 
-#include <cstdio>
-
-#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 
-void zangle(const char* text) {
-    int numerator = 0, denominator = 0;
-    if (sscanf(text, "(%d/%d)", &numerator, &denominator) != 2) {
-        // nothing read: both stay 0
-    }
-    // No rational zoo can be loaded yet, so no fraction names a knot.
-    const char* name = "";
-    fprintf(stderr, "%s -> %d %d, %s\n", text, numerator, denominator, name);
-    char line[300];
-    snprintf(line, sizeof line, "load %s\n", name);
-    run_line(line);
-}
+// No rational zoo can be loaded yet, so no fraction names a knot.
+const char* rational_zoo_knot(int, int) { return ""; }
 
 double tangcalc_scale = 1.0, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
 // The calculator's drawing comes with the calculator.

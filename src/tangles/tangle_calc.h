@@ -1,9 +1,9 @@
 // tangle_calc.h — the tangle calculator and rational tangles: knots built from tangle fractions.
-// `zangle` loads the knot of a rational tangle from the current rational zoo.
 #pragma once
 
-// reads "(%d/%d)" from the text, reports the zoo's knot for that fraction on standard error and loads it
-void zangle(const char* text);
+// the knot file of the current rational zoo for the fraction numerator / denominator; "" while no rational
+// zoo can be loaded
+const char* rational_zoo_knot(int numerator, int denominator);
 
 // the view window's display while the tangle calculator runs
 void tangle_calc_display_function();

@@ -3,7 +3,6 @@
 
 int exhibit_auto_start = 0;
 
-int exhibit_interrupted = 0;
 
 // No exhibit runs yet, so nothing interrupts it.
 void check_for_exhibit_interrupt() {}

@@ -6,8 +6,7 @@
 // and queue its start script
 extern int exhibit_auto_start;
 
-// set when the exhibit's interrupt stopped a run
-extern int exhibit_interrupted;
+// exhibit_interrupted, which the runs read, is a run flag (foundation/run_flags.h)
 // looks for the exhibit's interrupt (a key or a touch of the screen)
 void check_for_exhibit_interrupt();
 // true when the pointer lies in the zone of the view window given in tenths

@@ -1,6 +1,9 @@
 // scenery.cpp — scenery objects.
 #include "workbench/scenery.h"
 
+#include "foundation/vectors.h"
+#include "model/arrays.h"
+
 // There are no scenery objects yet, so nothing travels with the knot.
 void scenery_translate(const double*) {}
 
@@ -10,6 +13,11 @@ int scenery_active_eobjs = 0;
 void scenery_do_dynamics() {}
 
 bool scenery_collide(const double*) { return false; }
+
+void fix_beads_wrt_scenery() {
+    for (int b = 0; b < number_of_beads; b++)
+        if (scenery_collide(location[b])) negate_vector(velocity[b], velocity[b]);
+}
 
 int scenery_on = 0;
 

@@ -13,6 +13,8 @@ extern int scenery_active_eobjs;
 void scenery_do_dynamics();
 // true when the point lies inside a scenery object
 bool scenery_collide(const double p[3]);
+// after the move of a relaxation step: a bead inside a scenery object turns its velocity back
+void fix_beads_wrt_scenery();
 
 // 1 while the scenery is shown, and its drawer (no scenery objects exist yet)
 extern int scenery_on;

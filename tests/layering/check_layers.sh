@@ -28,93 +28,33 @@ ROOT_FILES=(main.cpp shell/modules.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=$(cat <<'EOF'
-# invariants/: handlers still beside their engines; lines still run by text (moving, folder by folder)
-invariants/acn.cpp dynamics/relax.h
-invariants/bridges.cpp run_line
-invariants/canonical.cpp files/saving.h
-invariants/canonical.cpp run_line
-invariants/dowker.cpp command/arguments.h
-invariants/dowker.cpp dynamics/relax.h
-invariants/dowker.cpp panels/txt.h
-invariants/dowker.cpp run_line
-invariants/extents.cpp run_line
-invariants/geometry.cpp command/arguments.h
-invariants/geometry.cpp dynamics/relax.h
-invariants/info.cpp command/arguments.h
-invariants/info.cpp construct/graph.h
-invariants/letter_marks.cpp export/metafont.h
+# invariants/: the workers of `name` and `nload` stay beside the names while files/ registers those commands (moving, folder by folder)
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
 invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
-invariants/stats.cpp run_line
-# dynamics/: handlers beside the engines; the relaxation still calls up to drawing, scripting and scenery (moving, folder by folder)
-dynamics/forces.cpp interact/editing.h
-dynamics/forces.cpp interact/manipulation.h
-dynamics/forces.cpp render/draw.h
-dynamics/forces.cpp render/view.h
-dynamics/forces.cpp scene/specials.h
-dynamics/forces.cpp scripting/plugin.h
-dynamics/forces.cpp workbench/scenery.h
-dynamics/masses.cpp run_line
-dynamics/masses.cpp scene/specials.h
+# dynamics/: graph mode's relaxation (relax_graph) still stands in construct/graph
 dynamics/relax.cpp construct/graph.h
-dynamics/relax.cpp construct/transform.h
-dynamics/relax.cpp interact/manipulation.h
-dynamics/relax.cpp panels/control_panel.h
-dynamics/relax.cpp render/frame.h
-dynamics/relax.cpp render/view.h
-dynamics/relax.cpp scripting/lua.h
-dynamics/relax.cpp scripting/plugin.h
-dynamics/relax.cpp scripting/sound.h
-dynamics/relax.cpp shell/modes.h
-dynamics/relax.cpp workbench/exhibit.h
-dynamics/relax.cpp workbench/scenery.h
-dynamics/rotors.cpp render/draw.h
-dynamics/rotors.cpp run_line
-dynamics/rotors.cpp scene/specials.h
-dynamics/safety.cpp render/frame.h
+# dynamics/: the knot store for undo is on its way down to model/
+# dynamics/: the control panel's delete button runs its line until it moves up with its panel
 dynamics/safety.cpp run_line
-# construct/: handlers beside the constructions; lines still run by text (moving, folder by folder)
-construct/braid.cpp command/arguments.h
-construct/braid.cpp panels/control_panel.h
-construct/braid.cpp panels/toolkit.h
-construct/braid.cpp render/draw.h
-construct/braid.cpp run_line
-construct/chains.cpp run_line
+# construct/: the knot store (files/) and the graph form (here) move to model/; rebuilt components are coloured by files/ and render/; cables, doubles, companions and the deform animation draw through the tube builder
+construct/chains.cpp files/io.h
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
-construct/component_surgery.cpp command/arguments.h
-construct/component_surgery.cpp run_line
 construct/construct.cpp render/component_colours.h
-construct/cut.cpp command/arguments.h
 construct/graph.cpp render/draw.h
 construct/graph.cpp render/materials.h
 construct/graph.cpp render/tubes.h
-construct/homeomorphisms.cpp command/arguments.h
-construct/homeomorphisms.cpp render/draw.h
-construct/homeomorphisms.cpp render/fitting.h
-construct/homeomorphisms.cpp render/view_rotation.h
-construct/modify.cpp lattice/embedding.h
-construct/modify.cpp run_line
-construct/modify.cpp scene/specials.h
-construct/random_knots.cpp command/arguments.h
 construct/random_knots.cpp render/draw.h
-construct/random_knots.cpp run_line
 construct/random_knots.cpp scene/specials.h
 construct/random_knots.cpp tangles/tangle_calc.h
-construct/resample.cpp command/arguments.h
-construct/resample.cpp files/loading.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
-construct/simple_constructions.cpp command/arguments.h
-construct/transform.cpp render/draw.h
-construct/transform.cpp render/view_rotation.h
-construct/transform.cpp workbench/scenery.h
-# tangles/: a handler still beside the engine (moving, folder by folder)
-tangles/tangle_calc.cpp run_line
-# files/: the CBC1 section is read by the custom colours of render/, Yrda files by the scripting, the zoo grid is a view-window mode of shell/, the in-memory text files run their lines (moving, folder by folder)
+# lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
+lattice/canonical.cpp run_line
+# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
 files/internal_files.cpp run_line
 files/loading.cpp scripting/lua.h
 files/native_file.cpp render/draw.h

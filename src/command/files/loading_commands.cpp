@@ -8,7 +8,8 @@
 #include "files/saving.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "invariants/canonical.h"
+#include "lattice/canonical.h"
+#include "lattice/newsud.h"
 #include "model/arrays.h"
 
 void load(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "command/arguments.h"
+#include "command/construct/lissajous_commands.h"
+#include "command/construct/simple_constructions_commands.h"
+#include "command/construct/torus_commands.h"
 #include "construct/construct.h"
 #include "construct/lissajous.h"
 #include "construct/simple_constructions.h"

@@ -44,7 +44,7 @@ TEST(LinkServices, ShiftRenumbersClosedComponentsOnly) {
     expect_near(beads(), {{5, 1, 0}, {2, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 9, 0}, {1, 9, 0}, {2, 9, 0}});
     shift_beads(0, 0, "minx", 2);
     EXPECT_EQ(location[0][0], 0);
-    shift_beads(0, 0.5, PAR_REAL, 0, "", 2);  // half of four beads
+    shift_beads(0, 0.5, true, 0, "", 2);  // half of four beads
     EXPECT_EQ(location[2][0], 0);
 }
 

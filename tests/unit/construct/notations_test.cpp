@@ -1,5 +1,6 @@
 // The two notations: Conway symbols into tangle-calculator programs (with the table of basic polyhedra),
-// and braid words into strands, their bead counts per generator style, their refusals and their TeX.
+// and braid words into strands, their bead counts per generator style, their refusals, their closure and
+// their TeX.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "construct/braid.h"
 #include "construct/braid_words.h"
 #include "construct/conway.h"
 #include "foundation/common_utilities.h"
@@ -251,6 +253,31 @@ TEST_F(BraidWordTest, PreprocessingInsertsStarsBetweenGenerators) {
         EXPECT_STREQ(preprocess_braid(w), c.preprocessed) << c.word;
     }
     safe_malloc_free();
+}
+
+TEST_F(BraidWordTest, AClosedBraidJoinsItsStrandsByThePermutation) {
+    struct Case {
+        const char* word;
+        int components;  // the cycles of the braid's permutation
+    };
+    for (const Case& c : {Case{"ab", 1}, Case{"aa", 2}, Case{"aba", 2}, Case{"abc", 1}}) {
+        char w[16];
+        snprintf(w, sizeof w, "%s", c.word);
+        char empty[1] = "";
+        braid_closing = 1;
+        bool built = false;
+        printed([&] { built = build_braid(-1, 0, empty, empty, w); });
+        braid_closing = 0;
+        ASSERT_TRUE(built) << c.word;
+        ASSERT_EQ(number_of_components, c.components) << c.word;
+        for (int k = 0; k < number_of_components; k++) EXPECT_EQ(links[k].closed, 1) << c.word << " " << k;
+    }
+    // an open braid keeps its strands
+    char w[] = "ab";
+    char empty[1] = "";
+    printed([&] { build_braid(-1, 0, empty, empty, w); });
+    EXPECT_EQ(number_of_components, 3);
+    EXPECT_EQ(links[0].closed, 0);
 }
 
 TEST_F(BraidWordTest, TeXMacros) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "command/construct/resample_commands.h"
 #include "construct/resample.h"
 #include "files/saving.h"
 #include "foundation/parameters.h"

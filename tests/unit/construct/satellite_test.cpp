@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command/construct/companion_commands.h"
 #include "construct/companion.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"

@@ -44,7 +44,7 @@ TEST(Shapes, StretchMovesTheSlabAndWhatLiesBeyondIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         make_knot({{{{c.before[0], 1, 2}, {c.before[1], 1, 2}, {c.before[2], 1, 2}}, false}});
-        stretch_knot("x", 4, 0, c.lo, c.hi, 2, 4);
+        stretch_knot(0, c.lo, c.hi, 2, 4);
         expect_near(beads(), {{c.after[0], 1, 2}, {c.after[1], 1, 2}, {c.after[2], 1, 2}});
     }
 }

@@ -1,5 +1,5 @@
 // Component surgery and the bending maps: shifting and reversing beads, cutting at a bead, joining ends
-// (with the swaps and reversals it needs), the braiding panel, warps and the trform maps.
+// (with the swaps and reversals it needs), warps and the trform maps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "construct/braid.h"
+#include "command/construct/chains_commands.h"
 #include "construct/chains.h"
 #include "construct/component_surgery.h"
 #include "construct/construct.h"
@@ -16,8 +16,9 @@
 #include "construct/warp.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
-#include "panels/toolkit.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
 
@@ -35,18 +36,18 @@ TEST_F(SurgeryTest, ShiftMovesBeadZeroOfClosedComponentsOnly) {
         const char* what;
         int n;
         double fraction;
-        unsigned char type;
+        bool by_fraction;
         int old_zero_lands_at;
     };
     const Case cases[] = {
-        {"by 3", 3, 0, PAR_INT, 3},
-        {"by -3", -3, 0, PAR_INT, 7},
-        {"by half the beads", 0, 0.5, PAR_REAL, 5},
-        {"by 13 wraps", 13, 0, PAR_INT, 3},
+        {"by 3", 3, 0, false, 3},
+        {"by -3", -3, 0, false, 7},
+        {"by half the beads", 0, 0.5, true, 5},
+        {"by 13 wraps", 13, 0, false, 3},
     };
     for (const Case& c : cases) {
         make_knot({ring(10), chain(4, 5)});
-        shift_beads(c.n, c.fraction, c.type, 0, "", 1);
+        shift_beads(c.n, c.fraction, c.by_fraction, 0, "", 1);
         EXPECT_DOUBLE_EQ(location[c.old_zero_lands_at][0], 0) << c.what;
         // the open component never moves
         for (int b = 10; b < 14; b++) EXPECT_DOUBLE_EQ(location[b][0], b - 10) << c.what;
@@ -136,96 +137,6 @@ TEST_F(SurgeryTest, JoinAllStopsWhenNothingIsLeftToJoin) {
     EXPECT_EQ(join_components_at_beads_2("first", "last", 0, 0, 2), 0);
     EXPECT_EQ(number_of_components, 2);
     EXPECT_EQ(links[0].closed, 0);
-}
-
-TEST_F(SurgeryTest, BraidingPanel) {
-    printed([] {
-        allocate_beads(2000, 1);
-        allocate_components(40, 1);
-        braiding_initialized = 0;
-        braiding_nstrings = 3;
-        braiding_ngens = 10;
-        do_braiding('a');
-        do_braiding('c');
-    });
-    EXPECT_EQ(braiding_nstrings, 4);
-    EXPECT_STREQ(braiding_braid, "ac00000000");
-    EXPECT_EQ(number_of_components, 4);
-    printed([] {
-        braiding_nstrings = 2;
-        braiding_ngens_nstrings();
-    });
-    EXPECT_STREQ(braiding_braid, "a000000000");
-    printed([] {
-        do_braiding(-1);
-        do_braiding(-1);
-    });
-    EXPECT_EQ(braiding_len, 0);
-    printed([] {
-        for (int i = 0; i < 23; i++) do_braiding('A');
-    });
-    EXPECT_EQ(braiding_len, 22);
-    EXPECT_EQ(braiding_ngens, 22);
-    EXPECT_EQ(strlen(braiding_braid), 22u);
-}
-
-TEST_F(SurgeryTest, BraidingPanelWidgets) {
-    PanelObject* before = last_panel_object;
-    add_braiding_cpan_objects(4, 100);
-    std::vector<PanelObject*> made;
-    for (PanelObject* o = before ? before->next : first_panel_object; o; o = o->next) made.push_back(o);
-    // the title, five row buttons, eleven generators and their inverses, two sliders
-    ASSERT_EQ(made.size(), 30u);
-    for (PanelObject* o : made) EXPECT_EQ(o->panel_mask, 4);
-    auto button = [&](const char* label) -> ButtonObject* {
-        for (PanelObject* o : made)
-            if (o->kind == panel_kind_button) {
-                auto* b = static_cast<ButtonObject*>(o->record);
-                if (b->high_label == label) return b;
-            }
-        return nullptr;
-    };
-    ASSERT_NE(button("Braids"), nullptr);
-    EXPECT_TRUE(button("Braids")->is_label);
-    // the generator buttons stand in columns, the inverse below its generator
-    ButtonObject *c = button("c"), *C = button("C"), *k = button("k");
-    ASSERT_TRUE(c && C && k);
-    EXPECT_NEAR(c->x, 3.7 + 2 * 14.209090909090907, 1e-12);
-    EXPECT_NEAR(c->y, 100 - 9.793970447216854, 1e-12);
-    EXPECT_NEAR(C->y, c->y - 3 - 6.494975372680712, 1e-12);
-    EXPECT_NEAR(k->x + k->width, 3.7 + 10 * 14.209090909090907 + 10.509090909090908, 1e-12);
-    EXPECT_EQ(c->id, 'c');
-    EXPECT_EQ(button("delete")->id, -1);
-    EXPECT_EQ(button("luxo")->id, 1);
-    EXPECT_EQ(button("cheapo")->high_colour, default_button_colour);
-    // the buttons type the braid: c then C then delete
-    printed([] {
-        allocate_beads(2000, 1);
-        allocate_components(40, 1);
-        braiding_initialized = 0;
-        braiding_nstrings = 3;
-        braiding_ngens = 10;
-    });
-    printed([&] {
-        c->callback(c->id);
-        C->callback(C->id);
-    });
-    EXPECT_STREQ(braiding_braid, "cC00000000");
-    printed([&] { button("delete")->callback(button("delete")->id); });
-    EXPECT_EQ(braiding_len, 1);
-    // the sliders are bound to the panel's counts with their ranges
-    std::vector<SliderObject*> sliders;
-    for (PanelObject* o : made)
-        if (o->kind == panel_kind_slider) sliders.push_back(static_cast<SliderObject*>(o->record));
-    ASSERT_EQ(sliders.size(), 2u);
-    EXPECT_EQ(sliders[0]->int_value, &braiding_ngens);
-    EXPECT_EQ(sliders[0]->minimum, 1);
-    EXPECT_EQ(sliders[0]->maximum, 22);
-    EXPECT_EQ(sliders[1]->int_value, &braiding_nstrings);
-    EXPECT_EQ(sliders[1]->minimum, 2);
-    EXPECT_EQ(sliders[1]->maximum, 12);
-    EXPECT_EQ(sliders[0]->flags, slider_horizontal | slider_linear);
-    EXPECT_EQ(sliders[1]->callback, braiding_ngens_nstrings);
 }
 
 TEST_F(SurgeryTest, WarpsKeepTheirProportions) {
@@ -358,6 +269,9 @@ TEST_F(SurgeryTest, ChainsHedgehogsAndHelices) {
     EXPECT_NEAR(location[10][2], 1.5, 1e-12);
     EXPECT_EQ(helix_inner_radius, 2);
     EXPECT_EQ(helix_outer_radius, 7);
+    // the knot is named after its settings
+    ASSERT_NE(knot_name, nullptr);
+    EXPECT_STREQ(knot_name, "helix 2.000000/7.000000 1.500000 2.000000");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "command/decoder.h"
 #include "construct/transform.h"
+#include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
@@ -59,6 +60,22 @@ TEST_F(Transform, CentringByEachRule) {
     centre_link("", max, min);
     EXPECT_EQ(std::vector<double>(max, max + 3), (std::vector<double>{2, 1, 3}));
     EXPECT_EQ(std::vector<double>(min, min + 3), (std::vector<double>{-2, -1, -3}));
+}
+
+TEST_F(Transform, CentringTellsTheListenerTheOldCentre) {
+    static std::vector<double> told;
+    const KnotRecentredHook installed = knot_recentred_hook;
+    knot_recentred_hook = [](const double v[3]) { told.assign(v, v + 3); };
+    make_knot({lopsided});
+    told.clear();
+    centre_link("mass", nullptr, nullptr);
+    EXPECT_EQ(told, (std::vector<double>{1, 0.5, 1.5}));
+    // a refused centring tells nothing
+    make_knot({{lopsided.beads, true}});
+    told.clear();
+    run("centre ends");
+    EXPECT_TRUE(told.empty());
+    knot_recentred_hook = installed;
 }
 
 const Part first = {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};

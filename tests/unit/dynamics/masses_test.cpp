@@ -1,4 +1,4 @@
-// Reciprocal masses: the neighbour functions, the component forms, and a held bead in relaxation.
+// Reciprocal masses: the neighbour functions, the component forms, a held bead in relaxation and the reset.
 #include <gtest/gtest.h>
 
 #include "dynamics/relax.h"
@@ -61,6 +61,17 @@ TEST_F(Masses, ABeadOfRmassZeroStaysPutWhileTheRestRelax) {
     EXPECT_EQ(location[2][0], -1.0);
     EXPECT_EQ(location[2][1], 0.0);
     EXPECT_NE(location[0][0], 1.0);
+}
+
+TEST_F(Masses, TheResetTurnsThemOffAndPutsEveryBeadBackToOne) {
+    make_knot({chain(4, 0, true)});
+    run("rmass on");
+    run("rmass 1 0");
+    rmasses_jitter = 1;
+    printed([] { reset_masses(); });
+    EXPECT_EQ(rmasses_on, 0);
+    EXPECT_EQ(rmasses_jitter, 0);
+    for (int b = 0; b < 4; b++) EXPECT_EQ(mass[b], 1.0) << b;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "invariants/dowker.h"
 #include "invariants/gauss_code.h"
 #include "invariants/letter_marks.h"
+#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "support/files.h"
 #include "support/knot_fixture.h"
@@ -60,6 +62,32 @@ TEST_F(Crossings, TorusLinksLinkMinusHalfTheirCrossings) {
     }
     run("torus 2 3");
     EXPECT_EQ(printed([] { linkingNumberGeneral(); }), "");  // one component: no pair
+}
+
+TEST_F(Crossings, TheLinkingTableHoldsTwiceTheLinkingNumbersAndBothMethodsAgree) {
+    run("torus 2 6");
+    ASSERT_TRUE(is_a_valid_link());
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "new method" : "old method");
+        use_new_linking_method = fast;
+        const LinkingTable t = linking_table();
+        ASSERT_EQ(t.components, 2);
+        EXPECT_EQ(t.at(0, 1), -6) << "twice the linking number";
+        EXPECT_EQ(t.at(0, 0) + t.at(1, 1), 0) << "the components of this link do not cross themselves";
+        if (!fast) {
+            EXPECT_EQ(t.writhe, -6);
+        }
+        EXPECT_EQ(lnknum, nullptr) << "the table is only lent to the crossing pass";
+        EXPECT_FALSE(fast_linking_number);
+    }
+    use_new_linking_method = false;
+    bool valid = false;
+    EXPECT_EQ(diagram_writhe(&valid), -6);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(lktwwr_hack_wr, -6);
+    make_knot({});
+    EXPECT_EQ(diagram_writhe(&valid), 0);
+    EXPECT_FALSE(valid);
 }
 
 TEST_F(Crossings, FineTorusKnotsHaveTheirCrossingNumber) {
@@ -204,6 +232,17 @@ TEST_F(Crossings, CodeAndCrossingFilesHoldWhatTheCommandsWrote) {
     fs::remove_all(root);
 }
 
+TEST_F(Crossings, FindXingGivesTheTablesPositionOfACrossing) {
+    run("torus 2 3");
+    double x = 0, y = 0;
+    ASSERT_TRUE(find_xing(1, &x, &y));
+    EXPECT_DOUBLE_EQ(x, -8.25);  // the table's line of crossing 1
+    EXPECT_NEAR(y, 0, 1e-9);
+    EXPECT_FALSE(find_xing(3, &x, &y)) << "three crossings, numbered from 0";
+    make_knot({});
+    EXPECT_FALSE(find_xing(0, &x, &y));
+}
+
 TEST_F(Crossings, ValidityRefusesShortComponentsAndManyComponentsOnlyPrintTotals) {
     make_knot({{{{0, 0, 0}, {1, 0, 0}}, true}});
     EXPECT_EQ(printed([] { EXPECT_FALSE(is_a_valid_link()); }), " *** component #0 has too few vertices\n");
@@ -229,6 +268,32 @@ TEST_F(Crossings, ValidityRefusesShortComponentsAndManyComponentsOnlyPrintTotals
     EXPECT_EQ(lines[27], "");
     fs::current_path("/");
     fs::remove_all(root);
+}
+
+// the labels of each code go to the receiver the code commands install: one per crossing, the under
+// passage's label (negated) and the over passage's, one odd and one even
+std::vector<CrossingLabel> labels_seen;
+bool sums_seen = false;
+void record_labels(const std::vector<CrossingLabel>& labels, const int* sums) {
+    labels_seen = labels;
+    sums_seen = sums != nullptr;
+}
+
+TEST_F(Crossings, EachCodeHandsItsCrossingLabelsToTheInstalledReceiver) {
+    EXPECT_NE(dowker_crossing_labels, nullptr) << "the code commands install the view's receiver";
+    const auto installed = dowker_crossing_labels;
+    dowker_crossing_labels = record_labels;
+    run("torus 2 3");
+    EXPECT_EQ(run("dowker"), "-4 -6 -2 \n");
+    dowker_crossing_labels = installed;
+    ASSERT_EQ(labels_seen.size(), 3u);
+    for (const CrossingLabel& l : labels_seen) {
+        EXPECT_LT(l.first, 0);
+        EXPECT_GT(l.second, 0);
+        EXPECT_EQ((l.second - l.first) % 2, 1) << l.first << " " << l.second;
+        EXPECT_EQ(std::abs(l.sign), 1);
+    }
+    EXPECT_FALSE(sums_seen) << "only the Lk = Tw + Wr form has sums";
 }
 
 TEST_F(Crossings, LocalityIsCyclic) {

@@ -1,5 +1,4 @@
-// Piercing points written by bisection lie on the sphere within its tolerance, one line per piercing;
-// the octant census of a knot in the positive octant gives all to octant 0.
+// Piercing points written by bisection lie on the sphere within its tolerance, one line per piercing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/registry.h"
 #include "invariants/stats.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
@@ -20,7 +18,7 @@ TEST(Stats, PiercingPointsLieOnTheSphere) {
     // one edge dips through (both ends outside), the next leaves from inside
     make_knot({{{{-3, 0.5, 0}, {3, 0.5, 0}, {0, 0.2, 0.1}, {0.1, 5, 0}}, false}});
     const std::string file = testing::TempDir() + "pierce.txt";
-    const std::string said = printed([&] { statsPierce(1.0, file.c_str(), 3); });
+    const std::string said = printed([&] { statsPierce(1.0, file.c_str()); });
     EXPECT_EQ(said, "knot pierces a sphere of radius 1.000000 4 times\nintersection locations written to `" + file +
                         "'\n");
     std::ifstream in(file);
@@ -32,15 +30,6 @@ TEST(Stats, PiercingPointsLieOnTheSphere) {
     }
     EXPECT_EQ(lines, 4);
     std::remove(file.c_str());
-}
-
-TEST(Stats, TheOctantCensusOfAKnotInThePositiveOctant) {
-    commandDispatch::addDispatches();  // its txt lines must reach the txt command, which does nothing here
-    make_knot({{{{1, 1, 1}, {2, 1, 1}, {2, 2, 1}}, true}});
-    const std::string said = printed([] { statsOctant(0, 1); });
-    EXPECT_EQ(said,
-              "\n0: 3 (100.00%)  1: 0 (0.00%)  2: 0 (0.00%)  3: 0 (0.00%)\n"
-              "4: 0 (0.00%)  5: 0 (0.00%)  6: 0 (0.00%)  7: 0 (0.00%)\noutside radius 0.000000\n");
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The canonical lattice code: the same code for every presentation of a lattice knot (turned, started at
 // another bead, walked the other way), the knot put back afterwards, a refusal off the lattice and
-// without the frame-turning commands. The triad frames are turned by a stand-in of `project` while the
-// real command is not registered.
+// without the drawing-mode command, which a stand-in takes the place of while the real one is not registered.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/registry.h"
-#include "invariants/canonical.h"
+#include "lattice/canonical.h"
 #include "model/arrays.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
@@ -18,32 +16,16 @@ using namespace knot_fixture;
 
 namespace {
 
-// the six triad frames, u then v; every bead p becomes p.x u + p.y v + p.z (u × v)
-const int frames[6][6] = {{1, 0, 0, 0, 1, 0},  {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
-                          {1, 0, 0, 0, 0, 1},  {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
-
-void project_triad_stand_in(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    if (std::string(words[1]) != "triad" || npar != 2 || ints[1] < 0 || ints[1] > 5) return;
-    const int* f = frames[ints[1]];
-    const double u[3] = {double(f[0]), double(f[1]), double(f[2])}, v[3] = {double(f[3]), double(f[4]), double(f[5])};
-    const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-    for (int b = 0; b < number_of_beads; b++) {
-        const double p[3] = {location[b][0], location[b][1], location[b][2]};
-        for (int k = 0; k < 3; k++) location[b][k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
-    }
-}
-
 void mode_stand_in(char[][command_word_size], int*, double*, unsigned char*, int) {}
 
 class Canonical : public testing::Test {
 protected:
     void SetUp() override {
         commandDispatch::addDispatches();
-        for (auto [name, handler] : {std::pair{"project", &project_triad_stand_in}, std::pair{"mode", &mode_stand_in}})
-            if (commandDispatch::callbacks.find(name) == commandDispatch::callbacks.end()) {
-                commandDispatch::addCallback(name, handler);
-                added.push_back(name);
-            }
+        if (commandDispatch::callbacks.find("mode") == commandDispatch::callbacks.end()) {
+            commandDispatch::addCallback("mode", mode_stand_in);
+            added.push_back("mode");
+        }
     }
     void TearDown() override {
         for (const std::string& name : added) commandDispatch::callbacks.erase(name);
@@ -110,15 +92,15 @@ TEST_F(Canonical, LoadLeavesTheLastFrameAndAKnotOffTheLatticeIsRefused) {
     expect_near(beads(), tilted);
 }
 
-TEST_F(Canonical, RefusesLinksEmptyKnotsAndMissingFrameCommands) {
+TEST_F(Canonical, RefusesLinksEmptyKnotsAndAMissingModeCommand) {
     make_knot({});
     EXPECT_EQ(canonical(), "nothing loaded\n");
     make_knot({square(1), {{{5, 5, 5}, {6, 5, 5}, {6, 6, 5}, {5, 6, 5}}, true}});
     EXPECT_EQ(canonical(), "only implemented for prime knots\n");
 
     make_knot({square(1)});
-    auto kept = commandDispatch::callbacks.extract("project");
-    EXPECT_EQ(canonical(), " *** canonical forms need the `project' command, which is not built yet\n");
+    auto kept = commandDispatch::callbacks.extract("mode");
+    EXPECT_EQ(canonical(), " *** canonical forms need the `mode' command, which is not built yet\n");
     commandDispatch::callbacks.insert(std::move(kept));
     expect_near(beads(), square(1).beads);
 }

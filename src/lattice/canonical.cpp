@@ -1,22 +1,51 @@
-// canonical.cpp — the canonical lattice code, found by turning the knot through every frame with the
-// command language's own commands and keeping the least NEWSUD code.
-#include "invariants/canonical.h"
+// canonical.cpp — the canonical lattice code, found by turning the knot through every frame and keeping
+// the least NEWSUD code.
+#include "lattice/canonical.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "foundation/line_runner.h"
-#include "files/saving.h"
+#include "construct/component_surgery.h"
+#include "construct/transform.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/strings.h"
+#include "foundation/vectors.h"
+#include "lattice/newsud.h"
 #include "model/arrays.h"
 
 namespace {
 
+// the six triad frames, u then v; every bead p becomes p.x u + p.y v + p.z (u × v), as the view's
+// `project triad` turns it
+const int frames[6][6] = {{1, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
+                          {1, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
+
+void turn_to_frame(int t) {
+    double u[3], v[3], w[3];
+    for (int k = 0; k < 3; k++) {
+        u[k] = frames[t][k];
+        v[k] = frames[t][3 + k];
+    }
+    normalize_vector(u, u);
+    normalize_vector(v, v);
+    cross(w, u, v);
+    normalize_vector(w, w);
+    cross(v, w, u);
+    normalize_vector(v, v);
+    for (int i = 0; i < number_of_beads; i++) {
+        double* p = location[i];
+        double q[3];
+        for (int k = 0; k < 3; k++) q[k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
+        memcpy(p, q, sizeof q);
+    }
+    par_dirty = 1;
+}
 
 // the code of the knot as it stands, when it is a lattice knot; a knot off the lattice is expected in
 // most frames of a knot that is not a lattice knot at all, so the code's own complaints stay quiet
@@ -29,10 +58,10 @@ void collect_code(std::vector<std::string>& codes) {
     if (ok) codes.push_back(std::move(code));
 }
 
-// "shift 1" once per bead, a code after each
+// the knot started one bead further on, once per bead, a code after each
 void shifts_with_codes(int beads, std::vector<std::string>& codes) {
     for (int b = 0; b < beads; b++) {
-        run_line("shift 1");
+        shift_beads(1, 0, "1", 1);
         collect_code(codes);
     }
 }
@@ -50,32 +79,24 @@ void find_canonical(const char* word_given) {
         output_it("only implemented for prime knots\n");
         return;
     }
-    // the frames are turned by the view's commands; without them no frame could be visited
-    std::string missing;
-    for (const char* needed : {"mode", "project"})
-        if (commandDispatch::callbacks.find(needed) == commandDispatch::callbacks.end())
-            missing += std::string(missing.empty() ? "`" : "' and `") + needed;
-    if (!missing.empty()) {
-        const bool both = missing.find(" and ") != std::string::npos;
-        const std::string text = "!canonical forms need the " + missing + (both ? "' commands, which are" : "' command, which is") +
-                                 " not built yet";
-        complain(text.c_str());
+    // the drawing mode is set by the view's command; without it the search does not start
+    if (commandDispatch::callbacks.find("mode") == commandDispatch::callbacks.end()) {
+        complain("!canonical forms need the `mode' command, which is not built yet");
         return;
     }
     run_line("mode cb");
+    // the knot is kept, and put back, through the store's own load and save lines
     run_line("save -canonical");
     const int beads = number_of_beads;
     std::vector<std::string> codes;
     for (int t = 0; t < 6; t++) {
         run_line("load -canonical");
-        char line[40];
-        snprintf(line, sizeof line, "project triad %d", t);
-        run_line(line);
+        turn_to_frame(t);
         for (int q = 0; q < 4; q++) {
-            run_line("about z 90");
-            run_line("revbeads");
+            rotate_about("z", 90, 0, "", 2);
+            reverse_beads("", 0, 0);
             shifts_with_codes(beads, codes);
-            run_line("revbeads");
+            reverse_beads("", 0, 0);
             shifts_with_codes(beads, codes);
         }
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 // prints the canonical code of the current knot and puts the knot back (the word "load" leaves the last
-// frame in place instead); needs the `mode` and `project` commands, and complains without them
+// frame in place instead); needs the `mode` command, and complains without it
 void find_canonical(const char* word);
 // the sort self-test: eight words sorted lexicographically on standard output
 void sdfsd();

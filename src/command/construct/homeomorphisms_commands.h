@@ -1,0 +1,4 @@
+// homeomorphisms_commands.h — registers `align`, `fitto`, `skew`, `swirl`, `stretch`, `scale` and `reflect`.
+#pragma once
+
+void DISPATCH_homeomorphisms();

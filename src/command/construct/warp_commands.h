@@ -1,0 +1,4 @@
+// warp_commands.h — registers `warp`.
+#pragma once
+
+void DISPATCH_warp();

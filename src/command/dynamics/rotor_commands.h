@@ -1,0 +1,5 @@
+// rotor_commands.h — the `rotor` command.
+#pragma once
+
+// registers "rotor"
+void DISPATCH_rotors();
