@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "construct/graph.h"
+#include "model/graph.h"
 #include "dynamics/forces.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"

@@ -16,11 +16,10 @@
 
 #include "bench_knots.h"
 #include "foundation/parameters.h"
-#include "render/draw.h"
-#include "foundation/parameters.h"
-#include "render/tubes.h"
 #include "graphics/graphics.h"
 #include "graphics/graphics_gl.h"
+#include "render/draw.h"
+#include "render/tubes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "construct/braid_words.h"
 #include "construct/component_surgery.h"
 #include "construct/construct.h"
-#include "construct/graph.h"
+#include "model/graph.h"
 #include "construct/transform.h"
 #include "construct/warp.h"
 #include "foundation/console.h"

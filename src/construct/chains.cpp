@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -17,6 +17,7 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/components.h"

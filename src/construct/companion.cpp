@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "foundation/line_runner.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

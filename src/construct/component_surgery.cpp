@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "construct/construct.h"
-#include "construct/graph.h"
+#include "model/graph.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

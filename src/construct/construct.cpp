@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "construct/simple_constructions.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
@@ -16,51 +16,6 @@
 
 int spooling_enabled = 1;
 Knot work_knot;
-
-namespace {
-
-int clamp_to_int(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
-
-// growing puts the knot aside; it is brought back here whatever the outcome
-void restore_after_growth() {
-    if (restore_the_thing) loadInternally(".alloc", false, true, false);
-    restore_the_thing = 0;
-}
-
-}  // namespace
-
-int check_new_beads_comps_okay(int nbeads, int ncomps, int replace) {
-    if (nbeads < 0) {
-        complain("!too few new beads");
-        return 0;
-    }
-    if (ncomps < 0) {
-        complain("!too few new components");
-        return 0;
-    }
-    restore_the_thing = 0;
-
-    const long long beads_needed = (replace ? 0LL : number_of_beads) + nbeads;
-    if (beads_needed > max_number_beads) {
-        if (beads_needed >= 2LL * max_number_beads) {
-            complain("!too many beads (%d) to make construction", clamp_to_int(beads_needed));
-            return 0;
-        }
-        allocate_beads(static_cast<int>(beads_needed + 1022), 1);
-        restore_after_growth();
-        if (beads_needed > max_number_beads) return 0;  // the growth failed and said so
-    }
-
-    const long long comps_needed = (replace ? 0LL : number_of_components) + ncomps;
-    if (comps_needed < max_number_components) return 1;
-    if (comps_needed >= 2LL * max_number_components) {
-        complain("!too many components (%d) to make construction", clamp_to_int(comps_needed));
-        return 0;
-    }
-    allocate_components(static_cast<int>(comps_needed + 102), 1);
-    restore_after_growth();
-    return comps_needed < max_number_components ? 1 : 0;
-}
 
 void add_new_component(int nbeads, int closed) {
     const int c = number_of_components;

@@ -1,5 +1,4 @@
-// construct.h — the construction frame: the capacity check that grows the arrays before a
-// construction writes beads, the component appender and the reset of the line settings.
+// construct.h — the construction frame: the component appender and the reset of the line settings.
 #pragma once
 
 #include <array>
@@ -12,9 +11,6 @@ extern Knot work_knot;
 // set by `spool closed`: spools are appended closed (1, the start value) or open
 extern int spooling_enabled;
 
-// 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when
-// replace is set), growing them when needed and keeping the knot; 0 after a complaint
-int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);
 // turns the n beads already written from number_of_beads on into a new last component
 void add_new_component(int nbeads, int closed);
 // deletes every open component (after an undo snapshot); "nothing to reap\n" without components

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

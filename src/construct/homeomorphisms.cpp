@@ -11,7 +11,7 @@
 #include "construct/link_services.h"
 #include "construct/transform.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

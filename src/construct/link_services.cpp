@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construct/transform.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

@@ -11,6 +11,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "construct/transform.h"
 #include "dynamics/energy.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

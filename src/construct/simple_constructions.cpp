@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "construct/construct.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

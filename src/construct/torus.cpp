@@ -20,6 +20,7 @@
 #include "foundation/random.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "model/knot_metadata.h"

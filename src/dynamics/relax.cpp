@@ -12,7 +12,7 @@
 #include "construct/graph.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/rotors.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -28,7 +28,6 @@
 #include "graphics/window_records.h"
 #include "model/split.h"
 
-int number_frozen = 0;
 int running_simulation = 0;
 int relax_counter = 0;
 int relaxation_bead_limit = 3000;
@@ -42,11 +41,6 @@ double fps_last_step_time = 0.0;
 double fps_frame_interval = 0.0;
 
 namespace {
-// frozen beads are beads of the knot that was frozen
-void forget_frozen_beads() { number_frozen = 0; }
-// registered as the program is loaded: no new knot can come before it
-const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_frozen_beads), true);
-
 // step 9: a glued bead feels every bead of another mark, attracted by its opposite mark, and moves at once
 void handle_identity_clusters_Cbead(int b) {
     double sum[3] = {0, 0, 0}, f[3];

@@ -8,8 +8,6 @@
 
 // ---- the step and its drivers
 
-// beads whose move the safety test refused in the current step
-extern int number_frozen;
 // relaxation may run; every driver stops when it is 0
 extern int running_simulation;
 // idle-driven steps still to run

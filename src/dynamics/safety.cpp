@@ -10,7 +10,7 @@
 #include "foundation/line_runner.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"

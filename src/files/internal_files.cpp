@@ -4,8 +4,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "foundation/line_runner.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
+#include "foundation/line_runner.h"
 #include "foundation/console.h"
 #include "foundation/run_flags.h"
 #include "platform/opener.h"
@@ -14,6 +15,8 @@ namespace {
 std::unordered_map<int, InternalFile> files;
 std::unordered_map<std::string, int> names;
 int descriptor_counter = 0;
+// the parameter reset forgets every in-memory text file (the descriptor counter keeps counting)
+const bool reset_registered = (CommonUtilities::addResetCallback(initInternalFiles), true);
 
 void run_line(const std::string& line) {
     std::vector<char> text(line.begin(), line.end());

@@ -14,6 +14,7 @@
 #include "files/native_file.h"
 #include "foundation/complain.h"
 #include "model/filament.h"
+#include "model/knot.h"
 
 namespace {
 void say_nothing(const std::string&) {}
@@ -272,3 +273,7 @@ bool saveBKnotToFile(FILE* stream, BKnot* knot, NDCompFormat format) {
     fputs("endf\n\n\n\n", stream);
     return true;
 }
+
+int loadKnotFromFile(FILE* stream, Knot* knot) { return loadBKnotFromFile(stream, knot) ? 1 : 0; }
+
+void saveKnotToFile(FILE* stream, Knot* knot, NDCompFormat format) { saveBKnotToFile(stream, knot, format); }

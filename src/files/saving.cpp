@@ -15,7 +15,7 @@
 
 #include "construct/graph.h"
 #include "construct/transform.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"
@@ -29,6 +29,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "lattice/cube.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "construct/torus.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "files/table.h"
 #include "files/zoos.h"

@@ -12,7 +12,7 @@
 #include "construct/simple_constructions.h"
 #include "dynamics/forces.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/ui_state.h"
@@ -31,7 +31,6 @@
 #include "workbench/worm.h"
 
 int edit_mode = 1, edit_mode_default = 1;
-int acquired_bead = -1;
 int manipulating = 0;
 int magnet_on = 0;
 int hover_bead = -1;

@@ -5,8 +5,6 @@
 // the current edit action (1 move, 2 delete, 4 split, 8 add loop, 16 length, 32 flex, 64 pivot, 16384
 // push, 32768 pull, 65536 drag) and the one a released key returns to
 extern int edit_mode, edit_mode_default;
-// the bead held by the magnet, -1 when none
-extern int acquired_bead;
 // non-zero while direct manipulation (or the BFACF preview) is on: the frame draws the feedback
 extern int manipulating;
 // non-zero while the bead magnet is on

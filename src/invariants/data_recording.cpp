@@ -16,6 +16,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 
 bool recording_data = false;

@@ -159,22 +159,6 @@ void compute_length_along_curves(int c, int only) {
         if (!only || k == c) compute_length_along_curve(1, k, nullptr, nullptr, nullptr);
 }
 
-double angle_at_bead(int b) {
-    double e1[3], e2[3];
-    sub_vector(e1, location[next_bead[b]], location[b]);
-    normalize_vector(e1, e1);
-    sub_vector(e2, location[prev_bead[b]], location[b]);
-    normalize_vector(e2, e2);
-    const double x = dot(e1, e2);
-    if (par_debug_mode > 0) {
-        printf("angle at %d %f %f is %f\n", b, x, acos(x), acos(x) * 57.29577951308232);
-        fflush(stdout);
-    }
-    if (x <= -1) return 180.0;
-    if (x >= 1) return 0.0;
-    return acos(x) * 57.29577951308232;
-}
-
 void compute_angle_along_curve(int c) {
     if (c < 0 || c >= number_of_components) return;
     const FilamentC& l = links[c];

@@ -65,9 +65,6 @@ double knot_diameter();
 // the largest distance of a bead from the origin, 0 without beads
 double knot_bounding_sphere_radius();
 
-// the angle in degrees at bead b between the directions to its two neighbours: 180 on a straight run;
-// a neighbour on top of b gives a zero direction, so 90
-double angle_at_bead(int b);
 
 // principal axes of beads first..last (clamped to the beads in use) about centre: ax1 the unit eigenvector of
 // the largest eigenvalue of the inertia tensor, ax2 that of the middle one; returns largest / smallest

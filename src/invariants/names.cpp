@@ -18,9 +18,9 @@
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"
+#include "model/knot_name.h"
 #include "panels/control_panel.h"
 
-char* knot_name = nullptr;
 int knot_is_named = 0;
 char eps_letter = 'a';
 
@@ -166,8 +166,6 @@ bool is_single_integer_format(const char* format) {
     }
     return conversions == 1;
 }
-
-void name_the_knot(const char* name) { allocate_string(&knot_name, name); }
 
 void name_the_knot(const char* word1, const char* word2, int npar) {
     if (number_of_components == 0) return;

@@ -1,11 +1,10 @@
-// names.h — the knot's free-text name, the components' short names and the knot-table name.
-// The `name` command shows and sets them; constructions name what they build.
+// names.h — the components' short names and the knot-table name, and the `name` command over them and the
+// knot's free-text name (model/knot_name.h).
+// Constructions name what they build.
 #pragma once
 
 #include "foundation/registry.h"
 
-// the current knot's name, possibly holding newlines; null when the knot is not named
-extern char* knot_name;
 // 1 while a knot-table name (par_name_number, par_name_subs, par_name_sups) is set
 extern int knot_is_named;
 // the one-letter name of the next PostScript file of the numbered-loading command; 'a' at start
@@ -16,8 +15,6 @@ constexpr int component_name_limit = 20;
 // generated component names are cut to this many characters
 constexpr int generated_name_limit = 21;
 
-// the knot's name becomes a copy of the text (absent for null)
-void name_the_knot(const char* name);
 // the worker of `name`: shows the names, resets them, names the knot or one component, or names
 // every component from a prefix; nothing at all without components
 void name_the_knot(const char* word1, const char* word2, int npar);

@@ -2,19 +2,20 @@
 #include "model/arrays.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
 #include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/vectors.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 int number_of_beads = 0;
 int number_of_components = 0;
@@ -30,9 +31,18 @@ int* prev_bead = nullptr;
 int* next_bead = nullptr;
 signed char* cluster = nullptr;
 int number_identity_clusters = 0;
+int number_frozen = 0;
+int acquired_bead = -1;
 FilamentC* links = nullptr;
 
 void* (*arrays_calloc)(size_t count, size_t size) = std::calloc;
+
+namespace {
+// frozen beads are beads of the knot that was frozen
+void forget_frozen_beads() { number_frozen = 0; }
+// registered as the program is loaded: no new knot can come before it
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_frozen_beads), true);
+}  // namespace
 
 namespace {
 
@@ -228,8 +238,49 @@ void allocate_beads_or_components(const char* word, int first_count, int second_
     if (restore_the_thing) loadInternally(".alloc", false, true, false);
 }
 
-void allocate_beads_or_components(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    allocate_beads_or_components(npar >= 1 ? words[1] : "", npar >= 1 ? ints[0] : 0, npar >= 2 ? ints[1] : 0, npar);
+namespace {
+
+int clamp_to_int(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
+
+// growing puts the knot aside; it is brought back here whatever the outcome
+void restore_after_growth() {
+    if (restore_the_thing) loadInternally(".alloc", false, true, false);
+    restore_the_thing = 0;
+}
+
+}  // namespace
+
+int check_new_beads_comps_okay(int nbeads, int ncomps, int replace) {
+    if (nbeads < 0) {
+        complain("!too few new beads");
+        return 0;
+    }
+    if (ncomps < 0) {
+        complain("!too few new components");
+        return 0;
+    }
+    restore_the_thing = 0;
+
+    const long long beads_needed = (replace ? 0LL : number_of_beads) + nbeads;
+    if (beads_needed > max_number_beads) {
+        if (beads_needed >= 2LL * max_number_beads) {
+            complain("!too many beads (%d) to make construction", clamp_to_int(beads_needed));
+            return 0;
+        }
+        allocate_beads(static_cast<int>(beads_needed + 1022), 1);
+        restore_after_growth();
+        if (beads_needed > max_number_beads) return 0;  // the growth failed and said so
+    }
+
+    const long long comps_needed = (replace ? 0LL : number_of_components) + ncomps;
+    if (comps_needed < max_number_components) return 1;
+    if (comps_needed >= 2LL * max_number_components) {
+        complain("!too many components (%d) to make construction", clamp_to_int(comps_needed));
+        return 0;
+    }
+    allocate_components(static_cast<int>(comps_needed + 102), 1);
+    restore_after_growth();
+    return comps_needed < max_number_components ? 1 : 0;
 }
 
 void get_megabytes(char* text, size_t size, long long bytes) {
@@ -328,4 +379,20 @@ int which_component(int b) {
 void reset_knot_counts() {
     par_nbeads = number_of_beads;
     par_ncomps = number_of_components;
+}
+
+double angle_at_bead(int b) {
+    double e1[3], e2[3];
+    sub_vector(e1, location[next_bead[b]], location[b]);
+    normalize_vector(e1, e1);
+    sub_vector(e2, location[prev_bead[b]], location[b]);
+    normalize_vector(e2, e2);
+    const double x = dot(e1, e2);
+    if (par_debug_mode > 0) {
+        printf("angle at %d %f %f is %f\n", b, x, acos(x), acos(x) * 57.29577951308232);
+        fflush(stdout);
+    }
+    if (x <= -1) return 180.0;
+    if (x >= 1) return 0.0;
+    return acos(x) * 57.29577951308232;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 // the component operations (delete_knot_component and the rest) that writers of the arrays call
-#include "foundation/registry.h"
 #include "model/components.h"
 
 // one component of the knot; records live in `links`, indexed by component number
@@ -54,6 +53,10 @@ extern int* next_bead;
 extern signed char* cluster;
 // cluster ids in use
 extern int number_identity_clusters;
+// the bead held by the magnet, -1 when none; renumbering the beads keeps it on its bead
+extern int acquired_bead;
+// beads whose move the relaxation's safety test refused in the current step; a new knot has none
+extern int number_frozen;
 // the component records
 extern FilamentC* links;
 
@@ -69,8 +72,9 @@ void allocate_components(int n, int flag);
 // the worker of `allocate`: "components"/"comps" or "beads" with a count, or a bare count; restores
 // the knot put aside by the growth
 void allocate_beads_or_components(const char* word, int first_count, int second_count, int nargs);
-// the `allocate` command handler
-void allocate_beads_or_components(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// 1 when the arrays can take nbeads more beads and ncomps more components (counted from zero when
+// replace is set), growing them when needed and keeping the knot; 0 after a complaint
+int check_new_beads_comps_okay(int nbeads, int ncomps, int replace);
 // writes a byte count as kilobytes or megabytes into text of size bytes
 void get_megabytes(char* text, size_t size, long long bytes);
 template <size_t N>
@@ -100,3 +104,6 @@ int which_component(int b);
 
 // the reset: the named counts describe the knot, which a plain reset keeps
 void reset_knot_counts();
+// the angle in degrees at bead b between the directions to its two neighbours: 180 on a straight run;
+// a neighbour on top of b gives a zero direction, so 90
+double angle_at_bead(int b);

@@ -6,18 +6,16 @@
 #include <cstring>
 #include <vector>
 
-#include "construct/graph.h"
-#include "dynamics/relax.h"
-#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/component_selection.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 namespace {
 
@@ -192,10 +190,3 @@ void glue_beads(const char* word1, const char* word2, int first_int, int second_
     if (!get_bead_index(&b1, word1) || !get_bead_index(&b2, word2)) return;
     glue_beads_aux(word1, b1, b2, nargs);
 }
-
-void glue_beads(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    glue_beads(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "", npar >= 1 ? ints[0] : 0,
-               npar >= 2 ? ints[1] : 0, npar);
-}
-
-void DISPATCH_clusters() { commandDispatch::addCallback("glue", glue_beads); }

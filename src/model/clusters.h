@@ -2,16 +2,12 @@
 // and components. The marks live in the per-bead array `cluster` (arrays.h); ids run from 1 to 127.
 #pragma once
 
-#include "foundation/registry.h"
-
 // most cluster ids there can be
 constexpr int max_identity_clusters = 127;
 
 // the worker of `glue`: fixclusters, auto D, list, or two bead specifications (numbers, or F, L, M
 // and a component number) handed to glue_beads_aux
 void glue_beads(const char* word1, const char* word2, int first_int, int second_int, int nargs);
-// the `glue` command handler
-void glue_beads(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // a prefix of "initialize" forgets the clusters, of "show" lists them; otherwise glues beads b1 and b2
 // (a negative number is a random bead); 1 after a gluing, an initialisation or a listing, 0 after a
 // refusal, whose complaint shows only while par_verbose is non-zero
@@ -23,6 +19,3 @@ void glue_auto(const char* text);
 void make_cluster_adjacents(int b, int mark);
 // lists every marked bead with its signed mark, four to a line
 void show_identity_clusters();
-
-// registers `glue`
-void DISPATCH_clusters();

@@ -1,8 +1,13 @@
-// components.h — the commands that act on the current knot's components and beads as a whole: delete,
-// keep, duplicate, open and close, hide, per-component radius, twist and facets, bead and edge reports.
+// components.h — acting on the current knot's components as a whole: deleting, keeping, opening and
+// closing, hiding.
 #pragma once
 
-#include "foundation/registry.h"
+#include <cstdint>
+#include <vector>
+
+// the bits of a component record's flags
+constexpr uint32_t component_selected_bit = 1;
+constexpr uint32_t component_hidden_bit = 2;
 
 // deletes component index ("last" the last one) through the object model, or with a prefix of "all"
 // empties the knot after an undo snapshot; nargs below 1 gives the notice "needs an argument"; an index
@@ -19,22 +24,10 @@ void keep_delete_active_components(int keep);
 void open_close_component(int value, const char* word1, const char* word2, int first_int, int second_int,
                           int third_int, int nargs);
 
-// the command handlers
-void delete_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void keep_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void duplicate_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void close_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void open_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void hide_unhide_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_cyl_rad(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_twist(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_ncur(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void set_per_component_nseg(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void beadInfo(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void edgeOps(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-void Zel(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-
-// registers the component commands (`delete`, `keep`, `open`, `close`, `hide`, `allocate`, ...)
-void DISPATCH_beads_comps();
-// registers `edge`
-void DISPATCH_edgeOPS();
+// expands an array specification over the components and echoes the selection; ok false when it failed
+std::vector<int> expand_and_echo(const char* spec, bool& ok);
+// after an undo snapshot removes (drop_selected) or keeps only the selected components through the
+// object model
+void delete_or_keep_selected(const std::vector<int>& selected, bool drop_selected);
+// sets or clears component c's hidden bit
+void set_hidden(int c, bool hide);

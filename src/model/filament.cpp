@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
@@ -333,14 +332,4 @@ void Filament::thisDoesNotSeemToBeUsed(const std::string& s) const {
     output_it(s);
     for (const Vertex& v : vertices) output_it(v.info() + " ");
     output_it("\n");
-}
-
-void Filament::testInside() {
-    // decode_line may write into its line, so each goes through a buffer of its own
-    const char* lines[] = {"scenery init", "scenery on", "scenery dscale 0.05"};
-    for (const char* text : lines) {
-        char line[64];
-        snprintf(line, sizeof line, "%s", text);
-        run_line(line);
-    }
 }

@@ -134,8 +134,6 @@ public:
     void someInformation(const std::string& s) const;
     // s, then every vertex's info() and a blank, then a line end
     void thisDoesNotSeemToBeUsed(const std::string& s) const;
-    // sets up the scenery for an inside test by command lines
-    void testInside();
 
     // ---- marking, cutting and resampling (filament_cutting.cpp)
 

@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
-#include "render/draw.h"
-#include "render/materials.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 Knot workKnot;
 Filament medialAxis;
@@ -30,12 +27,6 @@ namespace {
 constexpr size_t axis_text_size = 2222;
 // a trace must end: past this many steps it is taken to be running in circles
 constexpr int trace_step_limit = 1023;
-
-// the drawing settings drawKnotNew chooses for drawFilament
-int bead_material = 1;
-int cylinder_material = 7;
-double bead_radius = 0.05;
-double cylinder_radius = 0.05;
 
 // numbers the knots addPointToFilament starts
 int built_knot_counter = 1;
@@ -93,18 +84,6 @@ bool write_to_arrays(const Knot& k, const char* what) {
 
 // ---- commands
 
-void copy(char words[][command_word_size], int*, double*, unsigned char*, int) { copyFromToClassic(words[1]); }
-
-void ijoin(char[][command_word_size], int*, double*, unsigned char*, int) {}
-
-void iquery(char[][command_word_size], int*, double*, unsigned char*, int) {
-    for (size_t i = 0; i < workKnot.filaments.size(); i++) {
-        char text[64];
-        snprintf(text, sizeof text, "%d: %d\n", static_cast<int>(i), workKnot.filaments[i].id);
-        output_it(text);
-    }
-}
-
 void copyFromToClassic(const char* option) {
     allocate_axis_text();
     const Filament F = workKnot.filaments.empty() ? Filament() : workKnot.filaments.front();
@@ -122,7 +101,8 @@ void copyFromToClassic(const char* option) {
     case 'B': medialAxis.trimEdge(true); break;
     case 'C': traceComplete(F); break;
     case 'F': medialAxis.trimEdge(false); break;
-    case 'I': workKnot.testInside(); break;
+    // the inside test sets up the scenery: the `copy` command does that
+    case 'I': break;
     case 'M': workKnot.sortFilaments(3); break;
     case 'N': workKnot.name = "Test Name"; break;
     case 'R': workKnot.revComps(); break;
@@ -284,41 +264,6 @@ void distCheck() {
     for (const Vertex& v : medialAxis.vertices) output_it("%f\n", F.distanceToPoint(v.location.data()));
 }
 
-// ---- drawing
-
-void drawFilament(const Filament& f) {
-    bind_material(cylinder_material);
-    for (const Edge& e : f.edges) {
-        Nodarium::Point a = e.start.location, b = e.end.location;
-        draw_cylinder(a.data(), b.data(), cylinder_radius);
-    }
-    bind_material(bead_material);
-    if (f.numVertices() == 1) {
-        Nodarium::Point p = f.vertices.front().location;
-        draw_bead(p.data(), bead_radius);
-        return;
-    }
-    for (const Edge& e : f.edges) {
-        Nodarium::Point p = e.start.location;
-        draw_bead(p.data(), bead_radius);
-    }
-    if (!f.closed && !f.edges.empty()) {
-        Nodarium::Point p = f.edges.back().end.location;
-        draw_bead(p.data(), bead_radius);
-    }
-}
-
-void drawKnotNew() {
-    bead_material = 1;
-    cylinder_material = 7;
-    bead_radius = cylinder_radius = 0.05;
-    for (const Filament& f : workKnot.filaments) drawFilament(f);
-    bead_radius = cylinder_radius = 0.07;
-    bead_material = 4;
-    cylinder_material = 10;
-    if (medialAxis.numVertices() >= 1) drawFilament(medialAxis);
-}
-
 // ---- the point-by-point builder
 
 void addPointToFilament(double* point, int flag) {
@@ -350,10 +295,4 @@ void testNonAdjacent(Edge e1, Edge e2) {
     char text[64];
     snprintf(text, sizeof text, "edges %d and %d\n", e1.index(), e2.index());
     output_it(text);
-}
-
-void DISPATCH_FilamentOps() {
-    commandDispatch::addCallback("copy", copy);
-    commandDispatch::addCallback("ijoin,ij", ijoin);
-    commandDispatch::addCallback("iquery,iq", iquery);
 }

@@ -2,7 +2,6 @@
 // object model's operations one at a time, the medial-axis tracer, and the point-by-point builder.
 #pragma once
 
-#include "foundation/registry.h"
 #include "model/filament.h"
 #include "model/knot.h"
 #include "model/vertex_edge.h"
@@ -18,18 +17,10 @@ extern bool axisVerbose;
 // 2222 zeroed bytes, allocated by the first `copy`; the tracer formats its progress messages here
 extern char* axisText;
 
-// ---- commands
-
-// `copy OPTION`: copyFromToClassic with the first argument
-void copy(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// `ijoin`, `ij`: does nothing
-void ijoin(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// `iquery`, `iq`: "%d: %d\n" with the position and id of every filament of the work knot
-void iquery(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-
 // ---- operations
 
-// performs the option named by the first character of option on the work knot or the axis
+// performs the option named by the first character of option on the work knot or the axis (the inside
+// test, option I, is the `copy` command's: it sets up the scenery)
 void copyFromToClassic(const char* option);
 // makes the medial axis a new, empty filament named "medial axis"
 void initAxis();
@@ -50,10 +41,6 @@ void checkSanity(const Filament& f);
 void checkSanity();
 // "\n\n", then the distance of every axis vertex from the first filament of the work knot
 void distCheck();
-// draws f's edges as cylinders and its vertices as beads in the module's drawing settings
-void drawFilament(const Filament& f);
-// draws the work knot and the medial axis (for the object-knot bit of the knot drawing)
-void drawKnotNew();
 // flag 1 starts a new knot (with the arrays' components), a flag with value 4 writes it to the arrays
 // (closing the last filament first when value 8 is set too), any other flag adds the point
 void addPointToFilament(double* point, int flag);
@@ -68,6 +55,3 @@ bool inCylinder(const double* point);
 bool testCut2(Edge e);
 // prints "edges %d and %d\n" with the index of each edge
 void testNonAdjacent(Edge e1, Edge e2);
-
-// registers `copy`, `ijoin` and `iquery`
-void DISPATCH_FilamentOps();

@@ -9,12 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "files/native_bknot.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
-#include "invariants/names.h"
 #include "model/arrays.h"
-#include "model/knot_metadata.h"
+#include "model/dictionary.h"
+#include "model/knot_name.h"
 
 int Knot::idCounter = 0;
 
@@ -138,7 +137,7 @@ bool Knot::copyToClassic() const {
     // the counts written, which equal the vertex count whenever every filament is sane
     par_nbeads = number_of_beads;
     par_ncomps = number_of_components;
-    for (const auto& [key, value] : metaMap) add_meta_name_value(key.c_str(), value.c_str());
+    for (const auto& [key, value] : metaMap) metasClassic.addPair(key.c_str(), value.c_str());
     if (flags & perFilamentColours) par_smooth_tubes_colouring_mode = 4;
     if (!metas.empty() && &metas != &metasClassic) metasClassic = metas;
     par_dirty = 1;
@@ -207,9 +206,3 @@ double Knot::length() const {
     for (const Filament& f : filaments) total += f.length();
     return total;
 }
-
-// ---- files
-
-int loadKnotFromFile(FILE* stream, Knot* knot) { return loadBKnotFromFile(stream, knot) ? 1 : 0; }
-
-void saveKnotToFile(FILE* stream, Knot* knot, NDCompFormat format) { saveBKnotToFile(stream, knot, format); }

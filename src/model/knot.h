@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "model/builders.h"
 #include "model/dictionary.h"
 #include "model/filament.h"
+#include "model/point.h"
 #include "model/vertex_edge.h"
-#include "tangles/tangle_holders.h"
 
 class Knot : public BKnot {
 public:
@@ -80,8 +79,6 @@ public:
     std::array<double, 6> bounds() const;
     // summed filament RMS distances; 0 after a complaint when the shapes differ
     double RMSDistanceTo(const Knot& other) const;
-    // the inside test of a copy of the only filament; nothing unless there is exactly one
-    void testInside() const;
     // the report: name and filament count, then one line per filament
     std::string info() const;
 
@@ -178,8 +175,3 @@ bool sortByZValueAux_slo(const Filament& a, const Filament& b);
 bool sortRandomlyAux(const Filament& a, const Filament& b);
 // accepts every edge
 bool returnsTrue(Edge e);
-
-// reads one native file into knot through the builder; 1 when it reached its end marker, else 0
-int loadKnotFromFile(FILE* stream, Knot* knot);
-// writes knot as a native file in the given coordinate form
-void saveKnotToFile(FILE* stream, Knot* knot, NDCompFormat format);

@@ -123,12 +123,6 @@ double Knot::RMSDistanceTo(const Knot& other) const {
     return total;
 }
 
-void Knot::testInside() const {
-    if (filaments.size() != 1) return;
-    Filament copy = filaments.front();
-    copy.testInside();
-}
-
 std::string Knot::info() const {
     std::string text = name + ": number of filaments is " + std::to_string(numFilaments()) + "\n";
     for (const Filament& f : filaments) {

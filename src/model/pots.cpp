@@ -1,19 +1,16 @@
-// pots.cpp — joining open filaments through end-point pots, and the `pot` command with the pot forms
-// of `join`. Diagnostics go straight to standard output: they are a developer's trace, not console text.
+// pots.cpp — joining open filaments through end-point pots (the pot forms of `join` and the `pot`
+// command reach it). Diagnostics go straight to standard output: they are a developer's trace, not console text.
 #include "model/pots.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "construct/construct.h"
-#include "construct/graph.h"
-#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
 #include "model/component_hues.h"
-#include "render/component_colours.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 namespace Pots {
 std::map<std::string, Pot> pots;
@@ -155,15 +152,14 @@ bool grid_pots(Knot* k) {
     return true;
 }
 
-// colours the new components: the joined filaments carry none of their own
-void recolour() {
+}  // namespace
+
+void recolourJoined() {
     if (par_autocolour_upon_loading)
         autocolour_it();
     else
         set_component_colours(0);
 }
-
-}  // namespace
 
 // ---- names of the pots
 
@@ -364,32 +360,4 @@ void check_pots() {
         fclose(txt);
     }
     if (nds) fclose(nds);
-}
-
-// ---- commands
-
-namespace {
-
-// `pot init`, `pot add START END`, `pot copy`, `pot finish`; other words do nothing
-void pot_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    const char* w = words[1];
-    if (strcmp(w, "init") == 0) {
-        potInit();
-    } else if (strcmp(w, "add") == 0) {
-        if (refuse_in_graph_mode("pot add")) return;
-        Knot k;
-        k.copyFromClassic();
-        potAdd(&k, words[2], words[3]);
-    } else if (strcmp(w, "copy") == 0) {
-        potCopy();
-    } else if (strcmp(w, "finish") == 0) {
-        if (refuse_in_graph_mode("pot finish")) return;
-        if (potFinish()) recolour();
-    }
-}
-
-}  // namespace
-
-void DISPATCH_pots() {
-    commandDispatch::addCallback("pot", pot_command);
 }

@@ -90,6 +90,6 @@ void clearPots();
 void printPots();
 // writes the check files when checking is set and there are pots
 void check_pots();
-
-// registers `pot`
-void DISPATCH_pots();
+// colours the components after a join: the hue rule spread afresh with autocolour-upon-loading, else
+// the hue rule as it stands (the joined filaments carry no colours of their own)
+void recolourJoined();

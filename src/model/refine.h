@@ -2,16 +2,13 @@
 // of the beads, and resampling through the Knot object (equal edges, a bead count, merging edges).
 #pragma once
 
-#include "foundation/registry.h"
+class Knot;
 
-// the `refine` command handler: no argument or one integer refines smoothly, anything else is a
-// list of options (equilateral, nbeads, merge, combine, bends) applied in order
-void refine_link(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int nargs);
 // smooth refinement of every component by the factor k (2 when nargs is 0), after an undo snapshot
 void refine_link(int k, int nargs);
 // writes the refined points of component c into spare_bead_buffer after those of the components
 // before it (c 0 starts again at slot 0) and points the component's record at them
 void refine_component(int c, int k);
-
-// registers `refine`
-void DISPATCH_refine();
+// false, after the complaint the bead count form gives, when the arrays cannot hold the knot remade to
+// the average edge length
+bool room_for_average_length(const Knot& knot, double length);

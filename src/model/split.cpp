@@ -1,4 +1,4 @@
-// split.cpp — splitting cylinders, renumbering, collapsing straight runs, and their commands.
+// split.cpp — splitting cylinders, renumbering, collapsing straight runs.
 #include "model/split.h"
 
 #include <algorithm>
@@ -8,21 +8,16 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
-#include "construct/construct.h"
-#include "construct/graph.h"
-#include "dynamics/relax.h"
-#include "files/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/distances.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/vectors.h"
-#include "interact/manipulation.h"
-#include "invariants/geometry.h"
 #include "model/arrays.h"
+#include "model/components.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 #include "model/iterators.h"
 #include "model/knot.h"
 
@@ -150,8 +145,9 @@ void monotonize() {
         snprintf(line, sizeof line, "montonize(): index (%d) != number_of_beads (%d)\n", overflow ? index + 1 : index,
                  number_of_beads);
         output_it(line);
-        char command[] = "delete all";
-        run_line(command);
+        delete_knot_component(0, "all", 1);
+        par_nbeads = number_of_beads;
+        par_ncomps = number_of_components;
         return;
     }
     if (acquired_new >= 0) acquired_bead = acquired_new;
@@ -260,13 +256,6 @@ void split_knot(const char* word, int first_int, int second_int, int nargs, doub
     par_dirty = 1;
 }
 
-void split_knot(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    split_knot(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar >= 3 ? ints[2] : 0, npar,
-               npar >= 1 ? reals[0] : 0.0);
-}
-
-void split_knot_dozez(char[][command_word_size], int*, double*, unsigned char*, int) {}
-
 void collapse_edges() {
     const int32_t* marks = bead_marks();
     int slot = 0;
@@ -312,10 +301,4 @@ void collapse_edges(double angle, int nargs) {
     output_it(line);
     saveForUndo();
     collapse_edges();
-}
-
-void DISPATCH_split() {
-    commandDispatch::addCallback("split", split_knot);
-    commandDispatch::addCallback("rsplit", split_knot_dozez);
-    commandDispatch::addCallback("pairs", all_cylinder_pairs);
 }

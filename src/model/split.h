@@ -2,8 +2,6 @@
 // the arrays afterwards, and removing beads on nearly straight runs.
 #pragma once
 
-#include "foundation/registry.h"
-
 #include <cstdint>
 
 // the per-bead marks of these operations: spare_bead_buffer read as one 32-bit integer per bead
@@ -12,10 +10,6 @@ int32_t* bead_marks();
 // the body of `split`: word is the first argument's word, first_int and second_int the integers of
 // the second and third arguments, first_real the first argument's real value
 void split_knot(const char* word, int first_int, int second_int, int nargs, double first_real);
-// the `split` command handler
-void split_knot(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
-// the `rsplit` command handler: accepted, does nothing
-void split_knot_dozez(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // inserts k beads between bead b and its neighbour bn in the free slots from start on, chained along
 // the links and interpolated in position, velocity and reciprocal mass; false when it did nothing
 // (more beads than maxsplit, or the slots do not fit the arrays)
@@ -35,6 +29,3 @@ void mark_max_acceleration_beads(int n);
 void collapse_edges(double angle, int nargs);
 // the compaction of collapse_edges: drops the marked beads, keeping closed components of at least 3
 void collapse_edges();
-
-// registers `split`, `rsplit` and `pairs`
-void DISPATCH_split();

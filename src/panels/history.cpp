@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

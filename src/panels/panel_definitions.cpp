@@ -8,7 +8,7 @@
 #include "construct/modify.h"
 #include "construct/transform.h"
 #include "dynamics/forces.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/table.h"
 #include "files/zoo_grid.h"
 #include "foundation/complain.h"

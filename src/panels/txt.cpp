@@ -19,6 +19,7 @@
 #include "foundation/run_flags.h"
 #include "invariants/crossings.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/knot_metadata.h"
 #include "panels/control_panel.h"

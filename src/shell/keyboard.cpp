@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/line_runner.h"
+#include "model/internal_knots.h"
 #include "shell/memo.h"
-#include "files/internal_knots.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"

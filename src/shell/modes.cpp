@@ -15,6 +15,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "interact/manipulation.h"
+#include "model/arrays.h"
 #include "interact/sketching.h"
 #include "interact/trackball.h"
 #include "render/draw.h"
@@ -24,7 +25,7 @@
 #include "shell/keyboard.h"
 #include "shell/windows.h"
 #include "tangles/tangle_calc.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 #include "tangles/tangle_solver.h"
 #include "workbench/celtic.h"
 

@@ -42,7 +42,7 @@
 #include "shell/modes.h"
 #include "foundation/version.h"
 #include "shell/windows.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 #include "workbench/field.h"
 
 extern char** environ;

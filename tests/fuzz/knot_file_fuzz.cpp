@@ -11,7 +11,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 namespace {
 void start_once() {

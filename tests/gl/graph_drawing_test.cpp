@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "construct/graph.h"
+#include "model/graph.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/registry.h"

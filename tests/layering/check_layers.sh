@@ -30,43 +30,6 @@ ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# model/: the knot store and graph form still live in files/ and construct/, component handlers still here (moving, folder by folder)
-model/arrays.cpp construct/graph.h
-model/arrays.cpp files/internal_knots.h
-model/clusters.cpp construct/graph.h
-model/clusters.cpp dynamics/relax.h
-model/clusters.cpp files/internal_knots.h
-model/components.cpp command/arguments.h
-model/components.cpp construct/construct.h
-model/components.cpp dynamics/relax.h
-model/components.cpp files/internal_knots.h
-model/components.cpp invariants/gauss_code.h
-model/components.cpp invariants/names.h
-model/components.cpp render/component_colours.h
-model/components.cpp render/draw.h
-model/components.cpp tangles/tangle_holders.h
-model/filament.cpp run_line
-model/filament_harness.cpp construct/graph.h
-model/filament_harness.cpp files/internal_knots.h
-model/filament_harness.cpp render/draw.h
-model/filament_harness.cpp render/materials.h
-model/knot.cpp files/native_bknot.h
-model/knot.cpp invariants/names.h
-model/knot.h tangles/tangle_holders.h
-model/pots.cpp construct/construct.h
-model/pots.cpp construct/graph.h
-model/pots.cpp files/internal_knots.h
-model/pots.cpp render/component_colours.h
-model/refine.cpp command/arguments.h
-model/refine.cpp construct/graph.h
-model/refine.cpp files/internal_knots.h
-model/split.cpp construct/construct.h
-model/split.cpp construct/graph.h
-model/split.cpp dynamics/relax.h
-model/split.cpp files/internal_knots.h
-model/split.cpp interact/manipulation.h
-model/split.cpp invariants/geometry.h
-model/split.cpp run_line
 # invariants/: the workers of `name` and `nload` stay beside the names while files/ registers those commands (moving, folder by folder)
 invariants/names.cpp command/arguments.h
 invariants/names.cpp export/postscript.h
@@ -74,40 +37,22 @@ invariants/names.cpp panels/control_panel.h
 invariants/names.cpp run_line
 # dynamics/: graph mode's relaxation (relax_graph) still stands in construct/graph
 dynamics/relax.cpp construct/graph.h
-# dynamics/: the knot store for undo is on its way down to model/
-dynamics/relax.cpp files/internal_knots.h
-dynamics/safety.cpp files/internal_knots.h
 # dynamics/: the control panel's delete button runs its line until it moves up with its panel
 dynamics/safety.cpp run_line
 # construct/: the knot store (files/) and the graph form (here) move to model/; rebuilt components are coloured by files/ and render/; cables, doubles, companions and the deform animation draw through the tube builder
-construct/chains.cpp files/internal_knots.h
 construct/chains.cpp files/io.h
-construct/companion.cpp files/internal_knots.h
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
-construct/component_surgery.cpp files/internal_knots.h
-construct/construct.cpp files/internal_knots.h
 construct/construct.cpp render/component_colours.h
-construct/cut.cpp files/internal_knots.h
-construct/graph.cpp files/internal_knots.h
 construct/graph.cpp render/draw.h
 construct/graph.cpp render/materials.h
 construct/graph.cpp render/tubes.h
-construct/homeomorphisms.cpp files/internal_knots.h
-construct/link_services.cpp files/internal_knots.h
-construct/modify.cpp files/internal_knots.h
-construct/nonlinear.cpp files/internal_knots.h
-construct/random_knots.cpp files/internal_knots.h
 construct/random_knots.cpp render/draw.h
 construct/random_knots.cpp scene/specials.h
 construct/random_knots.cpp tangles/tangle_calc.h
-construct/resample.cpp files/internal_knots.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
-construct/simple_constructions.cpp files/internal_knots.h
-construct/transform.cpp files/internal_knots.h
-construct/warp.cpp files/internal_knots.h
 # lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
 lattice/canonical.cpp run_line
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)

@@ -6,7 +6,7 @@
 
 #include "command/arguments.h"
 #include "construct/component_surgery.h"
-#include "construct/graph.h"
+#include "model/graph.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -13,7 +13,7 @@
 #include "foundation/console.h"
 #include "foundation/vectors.h"
 #include "model/knot.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 void cut_component(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     begin_cut();

@@ -6,7 +6,7 @@
 
 #include "command/construct/construct_commands.h"
 #include "construct/modify.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"

@@ -8,7 +8,7 @@
 #include "command/arguments.h"
 #include "construct/construct.h"
 #include "construct/random_knots.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

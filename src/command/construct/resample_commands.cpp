@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "construct/resample.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"

@@ -19,6 +19,7 @@
 #include "construct/torus.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 

@@ -10,6 +10,7 @@
 
 #include "construct/example_knots.h"
 #include "construct/graph.h"
+#include "model/graph.h"
 #include "construct/homeomorphisms.h"
 #include "construct/link_services.h"
 #include "construct/modify.h"

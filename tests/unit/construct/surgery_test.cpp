@@ -17,6 +17,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "shell/modes.h"

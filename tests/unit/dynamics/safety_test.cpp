@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "support/knot_fixture.h"

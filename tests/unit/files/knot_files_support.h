@@ -13,16 +13,17 @@
 #include <string>
 
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "files/loading.h"
 #include "files/saving.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/knot_metadata.h"
 #include "support/knot_fixture.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 namespace knot_files {
 

@@ -17,6 +17,7 @@
 #include "model/knot_metadata.h"
 #include "render/view_rotation.h"
 #include "support/complaints.h"
+#include "model/knot_name.h"
 
 using namespace knot_files;
 using namespace knot_fixture;

@@ -8,8 +8,8 @@
 #include <regex>
 #include <string>
 
-#include "foundation/text_helpers.h"
 #include "foundation/parameters.h"
+#include "foundation/text_helpers.h"
 #include "render/draw.h"
 #include "support/printed.h"
 

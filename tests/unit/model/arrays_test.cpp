@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "construct/graph.h"
-#include "files/internal_knots.h"
+#include "command/model/components_commands.h"
 #include "files/io.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
+#include "model/graph.h"
+#include "model/internal_knots.h"
 
 namespace {
 

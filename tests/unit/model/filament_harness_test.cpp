@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "command/model/filament_harness_commands.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "invariants/names.h"
 #include "model/arrays.h"
 #include "model/filament_harness.h"
 #include "model/knot.h"
+#include "model/knot_name.h"
 #include "support/knot_fixture.h"
 
 namespace {
@@ -59,15 +61,19 @@ protected:
     static std::string copy_option(const char* option) {
         char words[2][command_word_size] = {"copy", ""};
         snprintf(words[1], sizeof words[1], "%s", option);
+        int ints[2] = {};
+        DISPATCH_FilamentOps();
         testing::internal::CaptureStdout();
-        copy(words, nullptr, nullptr, nullptr, 1);
+        commandDispatch::executeCallback("copy", words, ints, nullptr, nullptr, 1);
         return testing::internal::GetCapturedStdout();
     }
 
     static std::string run_iquery() {
         char words[1][command_word_size] = {"iquery"};
         testing::internal::CaptureStdout();
-        iquery(words, nullptr, nullptr, nullptr, 0);
+        int ints[1] = {};
+        DISPATCH_FilamentOps();
+        commandDispatch::executeCallback("iquery", words, ints, nullptr, nullptr, 0);
         return testing::internal::GetCapturedStdout();
     }
 

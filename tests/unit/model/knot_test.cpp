@@ -9,6 +9,7 @@
 
 #include "foundation/parameters.h"
 #include "invariants/names.h"
+#include "model/knot_name.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "model/knot.h"

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/refine.h"

@@ -7,10 +7,11 @@
 
 #include <cmath>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "interact/manipulation.h"
+#include "model/arrays.h"
 #include "model/clusters.h"
 #include "model/split.h"
 #include "support/knot_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/internal_knots.h"
 #include "panels/history.h"
-#include "files/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "panels/panel_definitions.h"

@@ -10,7 +10,7 @@
 #include "command/control.h"
 #include "command/decoder.h"
 #include "construct/transform.h"
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"

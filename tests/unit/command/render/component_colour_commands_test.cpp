@@ -15,8 +15,8 @@
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/registry.h"
-#include "model/arrays.h"
 #include "model/component_hues.h"
+#include "model/arrays.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 

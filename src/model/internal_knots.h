@@ -27,11 +27,8 @@ int saveForUndo();
 void undo(const char* word, int value, int npar);
 // prints every snapshot in name order: its name, filament configuration and age
 void listInternalKnots();
-// empties the store, the undo state and the in-memory text files
+// empties the store and the undo state
 void initInternalKnots();
-
-// registers `undo`
-void DISPATCH_internal_knots();
 
 // the reset: the internal knot store is enabled again
 void reset_internal_knots();

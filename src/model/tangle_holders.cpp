@@ -1,5 +1,5 @@
 // tangle_holders.cpp — the tangle-holder table.
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 #include <cstddef>
 #include <vector>

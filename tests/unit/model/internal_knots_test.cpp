@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "files/internal_knots.h"
+#include "command/model/components_commands.h"
+#include "command/model/internal_knots_commands.h"
+#include "files/internal_files.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
+#include "model/internal_knots.h"
+#include "support/complaints.h"
 #include "support/printed.h"
 
 namespace {
@@ -206,6 +210,21 @@ TEST_F(StoreTest, UndoInitEmptiesTheStore) {
     allowSaveForUndo = true;
     EXPECT_EQ(saveForUndo(), 1);
     EXPECT_EQ(printed([] { undo("list", 0, 0); }).rfind("undo0: ", 0), 0u);  // the counter began again
+}
+
+TEST_F(StoreTest, TheUndoInitCommandForgetsTheTextFilesToo) {
+    make(1, 0);
+    allowSaveForUndo = true;
+    saveForUndo();
+    fopenInt("notes");
+    DISPATCH_internal_knots();
+    char w[2][command_word_size] = {"undo", "init"};
+    int ints[2] = {};
+    printed([&] { commandDispatch::executeCallback("undo", w, ints, nullptr, nullptr, 1); });
+    EXPECT_EQ(printed(listInternalKnots), "");
+    ComplaintCollector seen;
+    EXPECT_EQ(fpIntFromFileName("notes"), 0);
+    EXPECT_EQ(seen.seen(), std::vector<std::string>{"!can't find internal file `notes'"});
 }
 
 TEST_F(StoreTest, GrowingTheArraysKeepsTheKnot) {

@@ -1,21 +1,19 @@
 // internal_knots.cpp — the in-memory knot store and the undo steps through it.
-#include "files/internal_knots.h"
+#include "model/internal_knots.h"
 
 #include <cstdio>
 #include <cstring>
 #include <map>
 
-#include "files/internal_files.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/timer.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/knot.h"
-#include "tangles/tangle_holders.h"
+#include "model/tangle_holders.h"
 
 bool internalEnabled = true;
 bool allowSaveForUndo = false;
@@ -36,11 +34,6 @@ double last_undo_time = no_undo_yet;
 
 // an undo step closer than this to the previous one goes one snapshot further back
 constexpr double quick_undo_seconds = 1.0;
-
-// the `undo` command: its first word, or the empty word
-void undo_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    undo(npar >= 1 ? words[1] : "", ints[0], npar);
-}
 
 }  // namespace
 
@@ -140,10 +133,7 @@ void initInternalKnots() {
     look_back = 0;
     last_undo_time = no_undo_yet;
     allowSaveForUndo = false;
-    initInternalFiles();
 }
-
-void DISPATCH_internal_knots() { commandDispatch::addCallback("undo", undo_command); }
 
 void reset_internal_knots() {
     internalEnabled = true;

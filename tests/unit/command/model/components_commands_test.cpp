@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "command/arguments.h"
+#include "command/model/components_commands.h"
 #include "construct/construct.h"
 #include "dynamics/relax.h"
-#include "files/internal_knots.h"
 #include "foundation/parameters.h"
 #include "invariants/gauss_code.h"
 #include "model/arrays.h"
 #include "model/components.h"
+#include "model/internal_knots.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "support/knot_fixture.h"
