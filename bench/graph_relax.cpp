@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "dynamics/relax.h"
 #include "construct/graph.h"
 #include "model/graph.h"
 #include "dynamics/forces.h"

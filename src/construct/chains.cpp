@@ -10,7 +10,6 @@
 
 #include "construct/construct.h"
 #include "model/internal_knots.h"
-#include "files/io.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

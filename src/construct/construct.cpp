@@ -12,7 +12,6 @@
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/knot.h"
-#include "render/component_colours.h"
 
 int spooling_enabled = 1;
 Knot work_knot;

@@ -33,8 +33,6 @@ int graph_last_spring_type_drawn = -1;
 
 namespace {
 
-constexpr uint16_t end_of_list = 0xFFFF;
-
 // the graph's vertices become the beads 0 .. n − 1 of one open component record
 void set_vertex_count(int n) {
     number_of_beads = n;
@@ -128,62 +126,6 @@ void draw_a_graph() {
         for (int v = 0; v < number_of_beads; v++)
             draw_arrow(location[v], acceleration[v], par_force_scale, 7, 22, 42, 12, par_nseg);
     par_dirty = 0;
-}
-
-void relax_graph(int n) {
-    graph_colour_flag = false;
-    const int count = number_of_beads;
-    const bool list = graph_representation == 2 && adjacent_list;
-    const bool matrix = graph_representation == 1 && adjacent;
-    for (; n > 0 && main_looping; n--) {
-        for (int v = 0; v < count; v++)
-            for (int k = 0; k < 3; k++) acceleration[v][k] = location[v][k] * par_central_potential;
-        if (par_zforce > 0) {
-            output_it("z ");
-            for (int v = 0; v < count; v++) acceleration[v][2] += par_zforce;
-        }
-        double f[3];
-        auto apply = [&](int i, int j, double scale) {
-            for (int k = 0; k < 3; k++) {
-                acceleration[i][k] += scale * f[k];
-                acceleration[j][k] -= scale * f[k];
-            }
-        };
-        if (list) {
-            // springs only: the list keeps no repulsion between vertices that are not neighbours
-            for (int i = 0; i < count; i++)
-                for (int s = 0; s < 10 && adjacent_list[i][s] != end_of_list; s++) {
-                    const int j = adjacent_list[i][s] & 0x0FFF;
-                    if (j <= i || j >= count) continue;
-                    alt_mechforce(i, j, f);
-                    apply(i, j, (adjacent_list[i][s] >> 12) != 0 ? par_spring_strength_ratio : 1.0);
-                }
-        } else if (matrix) {
-            for (int i = 0; i < count; i++) {
-                const uint16_t* row = adjacent + graph_pair_index(i, i + 1, count);
-                for (int j = i + 1; j < count; j++) {
-                    if (row[j - i - 1])
-                        mechforce(i, j, f);
-                    else
-                        elecforce(i, j, f);
-                    apply(i, j, 1.0);
-                }
-            }
-        }
-        const double limit = par_max_mag_dr;
-        for (int v = 0; v < count; v++) {
-            double d[3];
-            for (int k = 0; k < 3; k++) d[k] = acceleration[v][k] * time_increment_scaled;
-            const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-            if (length > limit)
-                for (int k = 0; k < 3; k++) d[k] *= limit / length;
-            for (int k = 0; k < 3; k++) location[v][k] += d[k];
-            if (v > constrain_beyond) location[v][2] = 0.0;
-        }
-        par_location_dirty = 1;
-        if (par_dstep <= 0 || par_iteration % par_dstep == 0) refreshWindow(0);
-        par_iteration++;
-    }
 }
 
 void construct_penta_graph(int rings, const char* option, int npar) {

@@ -13,11 +13,6 @@ extern int graph_last_spring_type_drawn;
 // vertex 0 after `cgraph` in the matrix representation, by spring type in the list one, weak springs
 // while drawn), a bead at every vertex (bit 16) and force arrows (bit 64); then the knot is clean
 void draw_a_graph();
-// n steps of graph mode's own relaxation (while main_looping): a central pull or push, the optional
-// constant z force, springs along the edges (matrix: repulsion between all other pairs; list: springs
-// with a rest length, weak ones scaled, no repulsion), each move clamped to max-dr; clears the colour
-// flag. The caller refreshes the derived constants (update_constants) first.
-void relax_graph(int n);
 
 // rings of 5, 10, 20, ... vertices, each a cycle, each vertex joined to two of the next ring; option
 // "constrain" holds the outer ring flat, "join" (list only) adds weak springs across it

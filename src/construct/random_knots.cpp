@@ -25,9 +25,6 @@
 #include "model/dictionary.h"
 #include "model/knot_metadata.h"
 #include "model/split.h"
-#include "render/draw.h"
-#include "scene/specials.h"
-#include "tangles/tangle_calc.h"
 
 namespace {
 

@@ -94,8 +94,6 @@ int move_bead_to_base(int b, int c);
 int delete_bead(int b, bool skipSlide);
 // delete_bead(b, false)
 int delete_bead(int b);
-// the control panel's delete-beads button
-void gui_delete_beads(int value);
 // the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
@@ -152,3 +150,9 @@ void reset_mass_saving();
 
 // the reset: no simulation running
 void reset_simulation();
+
+// n steps of graph mode's own relaxation (while main_looping): a central pull or push, the optional
+// constant z force, springs along the edges (matrix: repulsion between all other pairs; list: springs
+// with a rest length, weak ones scaled, no repulsion), each move clamped to max-dr; clears the colour
+// flag. The caller refreshes the derived constants (update_constants) first.
+void relax_graph(int n);

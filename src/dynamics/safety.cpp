@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/line_runner.h"
 #include "dynamics/pair_forces.h"
 #include "dynamics/relax.h"
 #include "model/internal_knots.h"
@@ -256,17 +255,3 @@ int delete_bead(int b, bool skipSlide) {
 
 int delete_bead(int b) { return delete_bead(b, false); }
 
-void gui_delete_beads(int) {
-    static int presses = 0;
-    if (presses++ < 5) {
-        output_it("\n\n**** This button is equivalent to `delete downto 0'.\n");
-        output_it("     Minimum number of beads in any component is controlled by the `dbmin' slider (below the "
-                  "button).\n");
-    } else {
-        output_it("\n\n");
-    }
-    char line[] = "del downto 0";
-    run_line(line);
-    if (par_auto_split_stuck_cylinders == 0)
-        output_it("**** If knot seems stuck, try changing `stusplit' to a non-zero value (slider to the right).\n\n");
-}

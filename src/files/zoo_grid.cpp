@@ -19,7 +19,7 @@
 #include "model/components.h"
 #include "render/view_rotation.h"
 #include "graphics/graphics.h"
-#include "shell/modes.h"
+#include "foundation/ui_state.h"
 #include "graphics/window_records.h"
 #include "tangles/tsolver_zoo.h"
 

@@ -14,9 +14,6 @@ int spring_type = 0;
 int constrain_beyond = 1000000;
 bool graph_colour_flag = false;
 
-namespace {
-constexpr uint16_t end_of_list = 0xFFFF;
-}  // namespace
 
 size_t graph_pair_index(int i, int j, int n) {
     if (i > j) std::swap(i, j);

@@ -13,6 +13,8 @@ extern uint16_t* adjacent;
 // list representation: 10 slots of 16 bits per bead slot (neighbour in bits 0-11, spring type in 12-15,
 // 0xFFFF ends the list), or null
 extern uint16_t (*adjacent_list)[10];
+// the slot value that ends a vertex's list
+constexpr uint16_t end_of_list = 0xFFFF;
 // the spring type new list entries receive
 extern int spring_type;
 // vertices with a higher index are held in the plane z = 0 by the relaxation (1000000: none)

@@ -260,3 +260,18 @@ void take_specific_action(int id) {
     check_for_dirt();
     if (par_dirty) refresh_view_window();
 }
+
+void gui_delete_beads(int) {
+    static int presses = 0;
+    if (presses++ < 5) {
+        output_it("\n\n**** This button is equivalent to `delete downto 0'.\n");
+        output_it("     Minimum number of beads in any component is controlled by the `dbmin' slider (below the "
+                  "button).\n");
+    } else {
+        output_it("\n\n");
+    }
+    char line[] = "del downto 0";
+    run_line(line);
+    if (par_auto_split_stuck_cylinders == 0)
+        output_it("**** If knot seems stuck, try changing `stusplit' to a non-zero value (slider to the right).\n\n");
+}

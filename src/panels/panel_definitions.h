@@ -31,3 +31,6 @@ struct WindowButtonActions {
     void (*square_pixels)() = nullptr;
 };
 extern WindowButtonActions window_button_actions;
+
+// the control panel's delete-beads button: `delete downto 0` with its notes
+void gui_delete_beads(int value);

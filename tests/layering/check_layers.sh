@@ -30,27 +30,13 @@ ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# invariants/: the workers of `name` and `nload` stay beside the names while files/ registers those commands (moving, folder by folder)
-invariants/names.cpp command/arguments.h
-invariants/names.cpp export/postscript.h
-invariants/names.cpp panels/control_panel.h
-invariants/names.cpp run_line
-# dynamics/: graph mode's relaxation (relax_graph) still stands in construct/graph
-dynamics/relax.cpp construct/graph.h
-# dynamics/: the control panel's delete button runs its line until it moves up with its panel
-dynamics/safety.cpp run_line
 # construct/: the knot store (files/) and the graph form (here) move to model/; rebuilt components are coloured by files/ and render/; cables, doubles, companions and the deform animation draw through the tube builder
-construct/chains.cpp files/io.h
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
-construct/construct.cpp render/component_colours.h
 construct/graph.cpp render/draw.h
 construct/graph.cpp render/materials.h
 construct/graph.cpp render/tubes.h
-construct/random_knots.cpp render/draw.h
-construct/random_knots.cpp scene/specials.h
-construct/random_knots.cpp tangles/tangle_calc.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
 # lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
@@ -60,7 +46,6 @@ files/internal_files.cpp run_line
 files/loading.cpp scripting/lua.h
 files/native_file.cpp render/draw.h
 files/zoo_grid.cpp render/view_rotation.h
-files/zoo_grid.cpp shell/modes.h
 EOF
 
 

@@ -15,6 +15,7 @@
 #include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/strings.h"
+#include "command/invariants/names_commands.h"
 #include "invariants/names.h"
 
 void executeFileWithParameters(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
