@@ -9,10 +9,6 @@
 // the spring type whose hue the list drawing gave the edges last (-1: none yet), kept between frames
 extern int graph_last_spring_type_drawn;
 
-// the knot drawing in graph mode (graphics only): the edges as cylinders (mode bit 2; hues spread from
-// vertex 0 after `cgraph` in the matrix representation, by spring type in the list one, weak springs
-// while drawn), a bead at every vertex (bit 16) and force arrows (bit 64); then the knot is clean
-void draw_a_graph();
 
 // rings of 5, 10, 20, ... vertices, each a cycle, each vertex joined to two of the next ring; option
 // "constrain" holds the outer ring flat, "join" (list only) adds weak springs across it

@@ -25,7 +25,7 @@
 #include "lattice/cube.h"
 #include "model/arrays.h"
 #include "model/knot_metadata.h"
-#include "render/draw.h"
+#include "model/bead_colours.h"
 #include "model/tangle_holders.h"
 #include "workbench/blocks.h"
 #include "workbench/celtic.h"

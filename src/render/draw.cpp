@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "construct/graph.h"
+#include "render/graph_drawing.h"
 #include "dynamics/relax.h"
 #include "render/map_slabs.h"
 #include "render/image_tiles.h"

@@ -93,10 +93,6 @@ void draw_cylinder(double* a, double* b, double radius);
 // a sphere of the radius at the point; nothing without graphics
 void draw_bead(double* p, double radius);
 
-// reads a CBC1 section (custom bead and cylinder colours; the stream just after the tag); 1 on success
-int handle_CBC1_section(FILE* f);
-// writes the CBC1 section of the custom colours
-void save_CBC1_section(FILE* f);
 
 // set while a broken-up drawing style is in force, so that par_broken_offset changes the picture
 extern int drawing_function_is_broken;

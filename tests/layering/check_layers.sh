@@ -34,9 +34,6 @@ read -r -d '' ALLOWED <<'EOF'
 construct/companion.cpp render/draw.h
 construct/companion.cpp render/twist.h
 construct/companion.cpp run_line
-construct/graph.cpp render/draw.h
-construct/graph.cpp render/materials.h
-construct/graph.cpp render/tubes.h
 construct/resample.cpp render/frame.h
 construct/resample.cpp render/twist.h
 # lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
@@ -44,7 +41,6 @@ lattice/canonical.cpp run_line
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
 files/internal_files.cpp run_line
 files/loading.cpp scripting/lua.h
-files/native_file.cpp render/draw.h
 files/zoo_grid.cpp render/view_rotation.h
 EOF
 
