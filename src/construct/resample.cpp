@@ -18,8 +18,6 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/components.h"
-#include "render/frame.h"
-#include "render/twist.h"
 
 int deform_twist_fixing = 0;
 int deform_stored_nbeads = 0;
@@ -110,16 +108,6 @@ void new_change_number_of_beads(char* word, int n, double f) {
     change_number_of_beads(word, n);
 }
 
-void fix_twist_while_deforming(double p) {
-    if (!deform_twist_fixing) return;
-    par_twist_for_Alias = 1;
-    par_twisting_angle = 0;
-    fix_twist(0.0, 0);
-    char text[120];
-    snprintf(text, sizeof text, "p = %.3f,  twist = %f\n", p, par_twisting_angle);
-    output_it(text);
-}
-
 // the current positions become the stored shape and the knot is emptied
 void deform_store_shape() {
     std::swap(location, acceleration);
@@ -157,7 +145,7 @@ bool deform_store_and_load(const std::function<bool()>& load) {
 }
 
 // "interp" with p, or the animation of "go"/"rgo" with the given steps and argument count
-void deform_morph(bool interp, bool rgo, int i2, double p, int count) {
+void deform_morph(bool interp, bool rgo, int i2, double p, int count, const DeformFrame& frame) {
     if (!stored_shape_reachable()) {
         complain("!no stored shape with this bead count");
         return;
@@ -168,7 +156,7 @@ void deform_morph(bool interp, bool rgo, int i2, double p, int count) {
     if (rgo) std::swap(velocity, acceleration);
     if (interp) {
         blend(acceleration, velocity, p);
-        fix_twist_while_deforming(1 - p);
+        frame(1 - p, false);
         par_location_dirty = 1;
         par_dirty = 1;
         return;
@@ -179,8 +167,7 @@ void deform_morph(bool interp, bool rgo, int i2, double p, int count) {
     for (int s = 0; s <= steps; s++) {
         const double t = steps == 0 ? 1.0 : static_cast<double>(s) / steps;
         blend(velocity, acceleration, t);
-        fix_twist_while_deforming(t);
-        if (doing_graphics) draw_everything();
+        frame(t, doing_graphics != 0);
     }
     if (rgo) std::swap(velocity, acceleration);
     par_location_dirty = 1;

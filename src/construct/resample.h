@@ -19,8 +19,8 @@ void deform_store_shape();
 // stores the shape, then load() puts the target knot in its place; when it fails the knot comes back as
 // it was, and false
 bool deform_store_and_load(const std::function<bool()>& load);
+// called at each shape of a morph with its fraction, and whether the frame is to be shown
+using DeformFrame = std::function<void(double fraction, bool show)>;
 // "interp" with p, or the animation of "go"/"rgo" in i2 steps (10 unless given; count is the argument
-// count); refused without a stored shape of a reachable bead count
-void deform_morph(bool interp, bool rgo, int i2, double p, int count);
-// re-fits the tube twist at morph fraction p when twist fixing is on
-void fix_twist_while_deforming(double p);
+// count); refused without a stored shape of a reachable bead count. frame runs after each blend.
+void deform_morph(bool interp, bool rgo, int i2, double p, int count, const DeformFrame& frame);

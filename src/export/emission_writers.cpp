@@ -2,7 +2,7 @@
 // table of drawing styles.
 #include "export/emission_writers.h"
 
-#include "construct/companion.h"
+#include "render/companion.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/drawing_styles.h"

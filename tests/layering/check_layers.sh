@@ -30,12 +30,6 @@ ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# construct/: the knot store (files/) and the graph form (here) move to model/; rebuilt components are coloured by files/ and render/; cables, doubles, companions and the deform animation draw through the tube builder
-construct/companion.cpp render/draw.h
-construct/companion.cpp render/twist.h
-construct/companion.cpp run_line
-construct/resample.cpp render/frame.h
-construct/resample.cpp render/twist.h
 # lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
 lattice/canonical.cpp run_line
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)

@@ -1,7 +1,7 @@
 // companion_commands.cpp — the words of `cable`, `companion` and `double`.
 #include "command/construct/companion_commands.h"
 
-#include "construct/companion.h"
+#include "render/companion.h"
 
 void cableKnot(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
     construct_satellite("cable", npar, reals[0]);

@@ -11,8 +11,27 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "model/arrays.h"
+#include "render/frame.h"
+#include "render/twist.h"
 
 namespace {
+
+// re-fits the tube twist at morph fraction p when twist fixing is on
+void fix_twist_while_deforming(double p) {
+    if (!deform_twist_fixing) return;
+    par_twist_for_Alias = 1;
+    par_twisting_angle = 0;
+    fix_twist(0.0, 0);
+    char text[120];
+    snprintf(text, sizeof text, "p = %.3f,  twist = %f\n", p, par_twisting_angle);
+    output_it(text);
+}
+
+// each morph frame: the twist re-fit, then the picture
+void deform_frame(double fraction, bool show) {
+    fix_twist_while_deforming(fraction);
+    if (show) draw_everything();
+}
 
 // the forms of `deform`: "twfix", "store", "go", "rgo", "interp", and the file forms "to FILE [N]" and
 // "by FILE P"
@@ -42,12 +61,12 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
         // from the knot that was current to the knot in the file
         saveForUndo();
         if (!deform_store_and_load(load_file)) return;
-        deform_morph(false, true, i3, 0.0, count - 1);
+        deform_morph(false, true, i3, 0.0, count - 1, deform_frame);
         return;
     }
     if (scom(w1, "by")) {
         if (!deform_store_and_load(load_file)) return;
-        deform_morph(true, false, i2, p, count);
+        deform_morph(true, false, i2, p, count, deform_frame);
         return;
     }
     const bool interp = scom(w1, "interp"), go = scom(w1, "go"), rgo = scom(w1, "rgo");
@@ -55,7 +74,7 @@ void deform_knot(const char* w1, const char* w2, int i2, int i3, double p, int c
         complain("!unknown option `%s'", w1);
         return;
     }
-    deform_morph(interp, rgo, i2, p, count);
+    deform_morph(interp, rgo, i2, p, count, deform_frame);
 }
 
 }  // namespace

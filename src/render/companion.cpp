@@ -1,5 +1,5 @@
 // companion.cpp — cables, doubles and companions sampled from the drawn tube.
-#include "construct/companion.h"
+#include "render/companion.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command/construct/companion_commands.h"
-#include "construct/companion.h"
+#include "render/companion.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "model/arrays.h"
