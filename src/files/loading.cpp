@@ -37,12 +37,13 @@
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "model/knot_metadata.h"
-#include "scripting/lua.h"
 #include "model/tangle_holders.h"
 #include "workbench/afm.h"
 #include "workbench/blocks.h"
 #include "workbench/dna.h"
 #include "workbench/worm.h"
+
+int (*yrda_file_reader)(const char* name) = nullptr;
 
 double timer_last_time_loaded = 0;
 double fa_jump[4][3] = {{0.5773502691896257, 0.5773502691896257, 0.5773502691896257},
@@ -269,7 +270,7 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
     if (fread(head, 1, 4, f) == 4) {
         if (memcmp(head, "Yrda", 4) == 0) {
             fclose(f);
-            return load_yrda_file(name);
+            return yrda_file_reader ? yrda_file_reader(name) : 0;
         }
         bool letters = true;
         for (int k = 0; k < 4; k++) letters = letters && strchr("neswudNESWUD", head[k]) && head[k];

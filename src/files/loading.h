@@ -55,3 +55,7 @@ bool convert_to_preferences_folder(char* name, size_t size);
 
 // prints each byte of 128 or above in the file with its position, then the count (`ca`)
 void report_non_ascii_characters(const char* file);
+
+// reads a Yrda lattice-sequence file as the current knot, 1 on success; the scripting installs it (the file is
+// read by a bundled script); null: such a file loads nothing
+extern int (*yrda_file_reader)(const char* name);

@@ -10,7 +10,7 @@
 #include "dynamics/forces.h"
 #include "model/internal_knots.h"
 #include "files/table.h"
-#include "files/zoo_grid.h"
+#include "interact/zoo_grid.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/complain.h"
+#include "files/loading.h"
 #include "foundation/console.h"
 
 bool shouldCaptureOutput = false;
@@ -53,6 +54,11 @@ int load_yrda_file(const char*) {
     complain("!lua is not built yet");
     return 0;
 }
+
+namespace {
+// the loader hands Yrda files to the scripting from the moment the program is loaded
+const bool yrda_reader_installed = (yrda_file_reader = load_yrda_file, true);
+}  // namespace
 
 void (*relaxCallbackLua)(int) = nullptr;
 

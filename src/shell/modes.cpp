@@ -7,7 +7,7 @@
 
 #include "foundation/line_runner.h"
 #include "dynamics/relax.h"
-#include "files/zoo_grid.h"
+#include "interact/zoo_grid.h"
 #include "files/zoos.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"

@@ -34,8 +34,6 @@ read -r -d '' ALLOWED <<'EOF'
 lattice/canonical.cpp run_line
 # files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
 files/internal_files.cpp run_line
-files/loading.cpp scripting/lua.h
-files/zoo_grid.cpp render/view_rotation.h
 EOF
 
 

@@ -1,6 +1,6 @@
 // zoo_grid.cpp — the zoo grid's state, layout and mode handlers. Windows and GL are reached only through
 // the graphics services, so the grid runs (and is tested) without a display.
-#include "files/zoo_grid.h"
+#include "interact/zoo_grid.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "files/table.h"
-#include "files/zoo_grid.h"
+#include "interact/zoo_grid.h"
 #include "files/zoos.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
-#include "knot_files_support.h"
+#include "unit/files/knot_files_support.h"
 #include "graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/windows.h"
