@@ -3,8 +3,13 @@
 // behind `getnews test`.
 #pragma once
 
-// prints the canonical code of the current knot and puts the knot back (the word "load" leaves the last
-// frame in place instead); needs the `mode` command, and complains without it
-void find_canonical(const char* word);
+#include <string>
+#include <vector>
+
+// the number of triad frames the canonical search turns the knot to
+constexpr int canonical_frames = 6;
+// the knot, as it stands, turned to triad frame 0 .. 5, then four quarter turns about z, each in both
+// directions and from every starting bead of the first beads: the NEWSUD code of every lattice position met
+void collect_frame_codes(int frame, int beads, std::vector<std::string>& codes);
 // the sort self-test: eight words sorted lexicographically on standard output
 void sdfsd();

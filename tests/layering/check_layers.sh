@@ -30,9 +30,8 @@ ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# lattice/: the canonical code still keeps the knot in the store and sets the drawing mode by text (moving, folder by folder)
-lattice/canonical.cpp run_line
-# files/: handlers beside the codecs; lines still run by text (moving, folder by folder)
+# files/: an in-memory text file run as a script holds the user's own lines; it hands them to the language as
+# every script does (the one road, foundation/line_runner.h)
 files/internal_files.cpp run_line
 EOF
 

@@ -8,6 +8,7 @@
 #include "files/saving.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "command/lattice/canonical_commands.h"
 #include "lattice/canonical.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "command/lattice/canonical_commands.h"
 #include "lattice/canonical.h"
 #include "model/arrays.h"
 #include "support/complaints.h"
