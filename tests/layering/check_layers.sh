@@ -15,12 +15,12 @@ src=${1:?source folder}/src
 # floor | folders, lowest first | what lives there
 FLOORS=(
   "ground      | foundation                      | console, complaints, keywords, named parameters, the registry's table, run flags, and the hooks higher floors install"
-  "services    | platform graphics               | small layers over Linux services; the graphics services, their headless stand-in, the window records and text drawing"
-  "model       | model                           | the knot and its data: beads, components, clusters, the graph form, the knot store for undo, per-knot state"
-  "engines     | invariants dynamics construct tangles lattice workbench files | computing on a knot without the command language; files, the knot-file codecs, carry the data of the engines below them"
-  "drawing     | scene render                    | the drawing core: scene objects and overlays, then the frame, tubes and view that draw the knot"
+  "services    | platform graphics               | small layers over Linux services; then the graphics services, their headless stand-in, the window records, lines and text"
+  "model       | model                           | the knot and its data: beads, components, clusters, the graph form, the knot store for undo, names, metadata, custom colours"
+  "engines     | invariants dynamics construct tangles lattice workbench files | computing on a knot without the language, each on those before it: measures, relaxation, constructions, tangles, lattice, workbenches; files last, the codecs that carry all their data"
+  "drawing     | scene render                    | the drawing core: scene objects and overlays, then the frame, tubes and view (and what is built from the drawn tube)"
   "export      | export                          | writers of pictures and meshes that read what the drawing core builds"
-  "application | interact panels scripting shell | pointer and selection, panels, scripting and sound, the windows and their event loop"
+  "application | interact panels scripting shell | pointer and selection, then panels, scripting and sound, then the windows and their event loop"
   "commands    | command                         | the language (decoder, execution, aliases, scripts) and the command words of every module"
 )
 # the composition root: names every module, installs the hooks, owns start-up (shell/startup.cpp: the

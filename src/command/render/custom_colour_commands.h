@@ -1,4 +1,4 @@
-// custom_colour_commands.h — the `cbc` command over the records of render/custom_colours.h.
+// custom_colour_commands.h — the `cbc` command over the records of model/bead_colours.h.
 #pragma once
 
 #include "foundation/registry.h"
