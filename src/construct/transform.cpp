@@ -366,3 +366,21 @@ void set_sense_of_rotation(const char* axisword, const char* senseword, int npar
 void reset_angle_units() {
     angle_units = 1.0;
 }
+
+const int triad_frames[6][6] = {{1, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
+                                {1, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
+
+void turn_knot_to_triad(double u[3], double v[3]) {
+    double w[3];
+    cross(w, u, v);
+    normalize_vector(w, w);
+    cross(v, w, u);
+    normalize_vector(v, v);
+    for (int i = 0; i < number_of_beads; i++) {
+        double* p = location[i];
+        double q[3];
+        for (int k = 0; k < 3; k++) q[k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
+        memcpy(p, q, sizeof q);
+    }
+    par_dirty = 1;
+}

@@ -53,5 +53,11 @@ void rotate_about(const char* axisword, double angle, int compnum, const char* c
 // the worker of `rotsense`: "reset", or an axis and a sense; reports the senses
 void set_sense_of_rotation(const char* axisword, const char* senseword, int npar);
 
+// the six frames of the triad form, u then v
+extern const int triad_frames[6][6];
+// every bead p becomes p.x u + p.y v + p.z (u x v), with v made square to u first; u and v are unit vectors
+// and not parallel
+void turn_knot_to_triad(double u[3], double v[3]);
+
 // the reset: angles are in degrees
 void reset_angle_units();

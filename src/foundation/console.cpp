@@ -1,6 +1,7 @@
 // console.cpp — output_it and its sinks.
 #include "foundation/console.h"
 
+#include <cstdarg>
 #include <cstring>
 
 #include "foundation/complain.h"
@@ -108,4 +109,13 @@ void usage(const char* text) {
     while (end > begin && strchr(blanks, end[-1])) end--;
     // a usage text may be longer than one output_it call takes
     output_long_text(std::string(begin, end) + "\n");
+}
+
+void print_formatted(const char* format, ...) {
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    output_it(text);
 }

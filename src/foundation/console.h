@@ -51,6 +51,8 @@ void output_it(std::string text);
 // output_it only when par_verbose is non-zero
 void output_it_if_verbose(const char* text);
 
+// console text of several values formatted into a bounded buffer of 400 bytes, then output_it
+__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...);
 // one-value formatting wrappers: format into oi_comment (bounded), then output_it(oi_comment)
 void output_it(const char* format, const char* text);
 void output_it(const char* format, char character);

@@ -19,30 +19,15 @@
 
 namespace {
 
-// the six triad frames, u then v; every bead p becomes p.x u + p.y v + p.z (u × v), as the view's
-// `project triad` turns it
-const int frames[6][6] = {{1, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
-                          {1, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
-
 void turn_to_frame(int t) {
-    double u[3], v[3], w[3];
+    double u[3], v[3];
     for (int k = 0; k < 3; k++) {
-        u[k] = frames[t][k];
-        v[k] = frames[t][3 + k];
+        u[k] = triad_frames[t][k];
+        v[k] = triad_frames[t][3 + k];
     }
     normalize_vector(u, u);
     normalize_vector(v, v);
-    cross(w, u, v);
-    normalize_vector(w, w);
-    cross(v, w, u);
-    normalize_vector(v, v);
-    for (int i = 0; i < number_of_beads; i++) {
-        double* p = location[i];
-        double q[3];
-        for (int k = 0; k < 3; k++) q[k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
-        memcpy(p, q, sizeof q);
-    }
-    par_dirty = 1;
+    turn_knot_to_triad(u, v);
 }
 
 // the code of the knot as it stands, when it is a lattice knot; a knot off the lattice is expected in

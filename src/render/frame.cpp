@@ -95,15 +95,6 @@ bool watched(int k) {
     }
 }
 
-// formatted console text of several values, bounded
-__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...) {
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    output_it(text);
-}
 
 void check(const char* letter) {
     char label[32];

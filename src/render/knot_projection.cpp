@@ -15,6 +15,7 @@
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
+#include "construct/transform.h"
 #include "foundation/vectors.h"
 #include "invariants/acn.h"
 #include "model/arrays.h"
@@ -28,9 +29,6 @@ int blink_mode = 0;
 bool blink_going_down = false;
 
 namespace {
-// the frames of the triad form: u then v
-const int frame[6][6] = {{1, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
-                         {1, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1},  {0, -1, 0, 0, 0, 1}};
 
 bool blinkers_made = false;
 
@@ -51,7 +49,7 @@ void run(const char* text) {
 // ---- projection
 
 void project_to_triad(double* numbers, int* ints, int n) {
-    double u[3], v[3], w[3];
+    double u[3], v[3];
     if (n == 2) {
         const int r = ints[1];
         if (r < 0 || r > 5) {
@@ -59,8 +57,8 @@ void project_to_triad(double* numbers, int* ints, int n) {
             return;
         }
         for (int k = 0; k < 3; k++) {
-            u[k] = frame[r][k];
-            v[k] = frame[r][3 + k];
+            u[k] = triad_frames[r][k];
+            v[k] = triad_frames[r][3 + k];
         }
     } else if (n == 7) {
         for (int k = 0; k < 3; k++) {
@@ -81,17 +79,7 @@ void project_to_triad(double* numbers, int* ints, int n) {
         complain("!vectors u and v are parallel");
         return;
     }
-    cross(w, u, v);
-    normalize_vector(w, w);
-    cross(v, w, u);
-    normalize_vector(v, v);
-    for (int i = 0; i < number_of_beads; i++) {
-        double* p = location[i];
-        double q[3];
-        for (int k = 0; k < 3; k++) q[k] = p[0] * u[k] + p[1] * v[k] + p[2] * w[k];
-        memcpy(p, q, sizeof q);
-    }
-    par_dirty = 1;
+    turn_knot_to_triad(u, v);
 }
 
 

@@ -21,17 +21,6 @@
 bool reset_keeps_view = false;
 double permanent_nonprop_scale[3] = {1.0, 1.0, 1.0};
 
-namespace {
-// formatted console text of several values, bounded
-__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...) {
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    output_it(text);
-}
-}  // namespace
 
 // The matrices live in the GL state of the view window; without graphics there are none to show.
 void show_current_matrix() {

@@ -30,7 +30,6 @@ ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# files/: an in-memory text file run as a script holds the user's own lines; it hands them to the language as
 # every script does (the one road, foundation/line_runner.h)
 files/internal_files.cpp run_line
 EOF

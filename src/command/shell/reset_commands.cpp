@@ -12,15 +12,6 @@
 #include "shell/reset.h"
 
 namespace {
-// formatted console text of several values, bounded
-__attribute__((format(printf, 1, 2))) void print_formatted(const char* format, ...) {
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    output_it(text);
-}
 
 void show_current_matrix_command(char[][command_word_size], int*, double*, unsigned char*, int) { show_current_matrix(); }
 
