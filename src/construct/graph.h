@@ -31,5 +31,3 @@ void save_graph_to_file(FILE* stream, const char* name);
 // file's size, the capacity and the list's limits, and a bad file leaves the graph as it was
 bool load_graph_from_file(const char* path);
 
-// registers `cgraph`, `penta`, `tree` and `graph`
-void DISPATCH_graph();

@@ -28,12 +28,6 @@
 #include "model/component_selection.h"
 
 double swirl_axis[3] = {0.0, 1.0, 0.0};
-
-void reset_homeomorphisms() {
-    swirl_axis[0] = 0.0;
-    swirl_axis[1] = 1.0;
-    swirl_axis[2] = 0.0;
-}
 namespace {
 // the step refuses to run outside a simulation, so the search runs its trials as one
 void relax_one_trial_step() {

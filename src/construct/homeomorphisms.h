@@ -4,8 +4,6 @@
 
 // the axis of the `swirl` transformation; (0, 1, 0) at start and after reset
 extern double swirl_axis[3];
-// the swirl axis back to (0, 1, 0)
-void reset_homeomorphisms();
 
 // ---- alignment
 

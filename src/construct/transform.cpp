@@ -22,8 +22,6 @@ double angle_units = 1.0;
 char rotation_sense[3] = {'R', 'R', 'R'};
 bool centre_print_offset = false;
 
-void reset_transform() { angle_units = 1.0; }
-
 namespace {
 void mark_moved() {
     par_location_dirty = 1;

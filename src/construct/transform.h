@@ -8,8 +8,6 @@ extern double angle_units;
 extern char rotation_sense[3];
 // one-shot request of `centre -offset`: the next centring prints the vector it subtracted
 extern bool centre_print_offset;
-// the angle unit back to one degree
-void reset_transform();
 
 // moves the knot so that the centre chosen by how ("", "mass", "ends", "x", "xy", ...) is at the origin;
 // the out-pointers (either may be null) receive its bounding box afterwards

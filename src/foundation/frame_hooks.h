@@ -3,26 +3,14 @@
 // draws nothing, so the drawing core stands alone in tests and headless runs.
 #pragma once
 
-using FrameHook = void (*)();
-
-// a short ordered list of hooks; plain data, so it is ready before any constructor runs
-struct FrameHookList {
-    static constexpr int capacity = 8;
-    FrameHook hooks[capacity] = {};
-    int count = 0;
-};
+#include "foundation/hook_list.h"
 
 // before anything of a frame is drawn (the scripted parameter update)
-extern FrameHookList frame_start_hooks;
+extern HookList frame_start_hooks;
 // in knot space after the specials and viewport objects, before the scenery (the selection feedback)
-extern FrameHookList frame_scene_overlay_hooks;
+extern HookList frame_scene_overlay_hooks;
 // in window space after the camera readouts (the text objects and buttons)
-extern FrameHookList frame_window_overlay_hooks;
-
-// appends the hook; false when the list is full
-bool add_frame_hook(FrameHookList& list, FrameHook hook);
-// calls every hook of the list in order
-void run_frame_hooks(const FrameHookList& list);
+extern HookList frame_window_overlay_hooks;
 
 // the script's drawing callback, installed by the scripting module: what 0, component -1 before the
 // smooth tubes, then what 0 and the component before each one; null when there is none

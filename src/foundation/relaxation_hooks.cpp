@@ -1,14 +1,6 @@
 // relaxation_hooks.cpp — the hook lists of the relaxation and its requests, empty until installed.
 #include "foundation/relaxation_hooks.h"
 
-bool HookList::add(Hook hook) {
-    for (int i = 0; i < count_; i++)
-        if (hooks_[i] == hook) return true;
-    if (count_ == capacity) return false;
-    hooks_[count_++] = hook;
-    return true;
-}
-
 constinit HookList relaxation_step_begins;
 constinit HookList relaxation_before_forces;
 constinit HookList relaxation_plugin_forces;

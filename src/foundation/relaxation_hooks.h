@@ -4,22 +4,7 @@
 // windows above them; until one is installed it does nothing.
 #pragma once
 
-// an ordered list of hooks; its room is fixed, so running it in the step allocates nothing
-class HookList {
-public:
-    using Hook = void (*)();
-    // adds the hook at the end; a hook already in the list is not added again. False when full
-    bool add(Hook hook);
-    void run() const {
-        for (int i = 0; i < count_; i++) hooks_[i]();
-    }
-    int size() const { return count_; }
-
-private:
-    static constexpr int capacity = 8;
-    Hook hooks_[capacity] = {};
-    int count_ = 0;
-};
+#include "foundation/hook_list.h"
 
 // ---- the points of the step
 

@@ -113,13 +113,6 @@ void compute_xings_allocate(int beads) {
     proj2d = allocated_beads ? reinterpret_cast<double (*)[3]>(edge_proj.data()) : nullptr;
 }
 
-void reset_crossings() {
-    compute_xings_allocate(0);
-    xing_projection = 4;
-    xing_projection2 = 2;
-    alphabetic_dt = false;
-}
-
 void free_xings() {
     records.clear();
     head_xing = tail_xing = nullptr;

@@ -66,9 +66,6 @@ bool is_a_valid_link();
 int compute_xings();
 // frees every record
 void free_xings();
-// the reset's part: the per-bead arrays released, the z projection, numeric codes (the code form,
-// show_dt and show_lktwwr, is set back earlier in the reset, before its early ways out)
-void reset_crossings();
 // builds the list, frees it, returns its length
 int number_of_xings();
 // the crossings of the z projection as points, in discovery order; ok false (and empty) for an invalid knot

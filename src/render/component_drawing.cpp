@@ -227,11 +227,11 @@ void newest_of_draw_everythings() {
     if (dna_drawmode) draw_dna_post();
     draw_specials();
     if (vpshow) draw_viewport_objects();
-    run_frame_hooks(frame_scene_overlay_hooks);
+    frame_scene_overlay_hooks.run();
     if (scenery_on == 1) render_scenery();
     g.pop_matrix();
     draw_specials_camera();
-    run_frame_hooks(frame_window_overlay_hooks);
+    frame_window_overlay_hooks.run();
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     g.swap_buffers();
 }

@@ -117,7 +117,7 @@ void draw_everything() {
 }
 
 void draw_frame_once() {
-    run_frame_hooks(frame_start_hooks);
+    frame_start_hooks.run();
     // without graphics only the knot is drawn, so exporters reach every quad through the slots
     if (!doing_graphics || !view_window_ready()) {
         draw_knot();
@@ -151,13 +151,13 @@ void draw_frame_once() {
     draw_specials();
     if (vpshow) draw_viewport_objects();
     if (dla_show == 1) dla_draw();
-    run_frame_hooks(frame_scene_overlay_hooks);
+    frame_scene_overlay_hooks.run();
     if (scenery_on == 1) render_scenery();
     if (drawingBlocks) drawBlocks();
     if (clipping) g.enable(GLCapability::clip_plane0, false);
     g.pop_matrix();
     draw_specials_camera();
-    run_frame_hooks(frame_window_overlay_hooks);
+    frame_window_overlay_hooks.run();
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
     if (double_buffering_view_window) g.swap_buffers();
     else g.flush();
@@ -176,7 +176,7 @@ void apply_view_transformation() {
 
 void draw_everything_glowing() {
     const double r = par_radius_cylinder;
-    run_frame_hooks(frame_start_hooks);
+    frame_start_hooks.run();
     GraphicsServices& g = graphics();
     g.clear(clear_colour_bit | clear_depth_bit);
     g.push_matrix();

@@ -8,6 +8,7 @@
 
 #include "command/aliases.h"
 #include "command/construct/construct_commands.h"
+#include "command/construct/graph_commands.h"
 #include "command/construct/homeomorphisms_commands.h"
 #include "command/construct/modify_commands.h"
 #include "command/construct/transform_commands.h"
@@ -254,9 +255,9 @@ void update_scripted_parameters() {
 }
 
 bool install_drawing_hooks() {
-    add_frame_hook(frame_start_hooks, update_scripted_parameters);
-    add_frame_hook(frame_scene_overlay_hooks, draw_selected_object);
-    add_frame_hook(frame_window_overlay_hooks, txt_render);
+    frame_start_hooks.add(update_scripted_parameters);
+    frame_scene_overlay_hooks.add(draw_selected_object);
+    frame_window_overlay_hooks.add(txt_render);
     install_emission_writers();
     return true;
 }
