@@ -97,8 +97,6 @@ int delete_bead(int b);
 // the worker of `pairs`: "list" prints every non-adjacent cylinder pair, "nonadj" number the partners
 // of that cylinder, "dhist" [bins [size]] the histogram of their distances (size defaults to close)
 void all_cylinder_pairs(const char* word, int number, int nargs, double size);
-// the `pairs` command handler
-void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 // the distance histogram of `pairs`: its preparation (1 prepared, 0 refused), the pair counter and the report
 extern int distance_histogram_N_bins;
 extern double distance_histogram_bin_size;

@@ -181,10 +181,6 @@ void all_cylinder_pairs(const char* word, int number, int nargs, double size) {
     }
 }
 
-void all_cylinder_pairs(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
-    all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
-}
-
 // ---- deletion
 
 int move_bead_to_base(int b, int c) {

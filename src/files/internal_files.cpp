@@ -101,6 +101,3 @@ void openTextFile(const char* name) {
     open_local_file(name);
 }
 
-void fileInformation(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    if (npar == 2 && strcmp(words[1], "show") == 0) openTextFile(words[2]);
-}

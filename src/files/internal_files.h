@@ -34,5 +34,3 @@ int executeInt(const char* name);
 void initInternalFiles();
 // opens the file name in the desktop's editor through the opener, printing what it runs
 void openTextFile(const char* name);
-// the `file` command: "show NAME"; any other form does nothing
-void fileInformation(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ void nload(char words[][command_word_size], int* ints, double*, unsigned char*, 
     load_and_name_and_output_eps(ints[0], ints[1], ints[2], words[1], npar);
 }
 }  // namespace
+
+void fileInformation(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    if (npar == 2 && strcmp(words[1], "show") == 0) openTextFile(words[2]);
+}
 
 void DISPATCH_io() {
     commandDispatch::addCallback("name", name);

@@ -10,3 +10,5 @@ void executeFileWithParameters(char words[][command_word_size], int* ints, doubl
 
 // registers the knot-file commands (`load`, `save`, `osave`, `getnews`, `ca`, `file`, `name`, `nload`, ...)
 void DISPATCH_io();
+// the `file` command: "show NAME"; any other form does nothing
+void fileInformation(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -18,8 +18,15 @@ void rsplit_command(char[][command_word_size], int*, double*, unsigned char*, in
 
 }  // namespace
 
+namespace {
+// handler of `pairs`
+void pairs_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    all_cylinder_pairs(npar >= 1 ? words[1] : "", npar >= 2 ? ints[1] : 0, npar, npar >= 3 ? reals[2] : 0.0);
+}
+}  // namespace
+
 void DISPATCH_split() {
     commandDispatch::addCallback("split", split_command);
     commandDispatch::addCallback("rsplit", rsplit_command);
-    commandDispatch::addCallback("pairs", all_cylinder_pairs);
+    commandDispatch::addCallback("pairs", pairs_command);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "command/files/io_commands.h"
 #include "files/internal_files.h"
 #include "foundation/run_flags.h"
 #include "model/dictionary.h"
