@@ -38,6 +38,7 @@
 #include "model/dictionary.h"
 #include "model/knot_metadata.h"
 #include "model/tangle_holders.h"
+#include "tangles/tangle_holders.h"
 #include "workbench/afm.h"
 #include "workbench/blocks.h"
 #include "workbench/dna.h"

@@ -362,8 +362,8 @@ int handle_THOL_section(FILE* f) {
     for (int h = number_of_tangle_holders; h < number_of_tangle_holders + k; h++) {
         TangleHolder& t = tangleholder[h];
         t.hand = 0;
-        t.normalised = 0;
-        t.scale = 1.0;
+        t.normalized = 0;
+        t.holder_mass = 1.0;
         for (int c = 0; c < 4; c++) {
             int32_t v;
             if (!read_int(&v, f)) return bad_section("THOL");

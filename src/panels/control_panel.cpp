@@ -26,6 +26,7 @@
 #include "render/view.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
+#include "render/tangle_stack_view.h"
 #include "tangles/tangle_calc.h"
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/celtic.h"

@@ -25,7 +25,9 @@
 #include "shell/keyboard.h"
 #include "shell/windows.h"
 #include "tangles/tangle_calc.h"
+#include "interact/tangle_holder_select.h"
 #include "model/tangle_holders.h"
+#include "render/tangle_stack_view.h"
 #include "tangles/tangle_solver.h"
 #include "workbench/celtic.h"
 

@@ -126,6 +126,10 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "model/tangle_holders.h"
+#include "tangles/tangle_templates.h"
+#include "files/loading.h"
+#include "command/tangles/tangle_commands.h"
+#include "command/tangles/tholder_commands.h"
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
@@ -245,6 +249,10 @@ void install_relaxation_hooks() {
 // installed as the program is loaded, before any step can run
 const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
 
+// a tangle template named by its letter is loaded through the knot-file reader
+const bool tangle_template_loader_installed =
+    (tangle_template_loader = [](const char* file) { return load_link_from_file(file, " ", 1); }, true);
+
 }  // namespace
 
 // What the application draws into each frame of the view window, in drawing order at each point, and
@@ -348,6 +356,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
+    DISPATCH_tangle_calc();
+    DISPATCH_tangleTemplate();
+    DISPATCH_tholder();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

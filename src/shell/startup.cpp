@@ -42,7 +42,6 @@
 #include "shell/modes.h"
 #include "foundation/version.h"
 #include "shell/windows.h"
-#include "model/tangle_holders.h"
 #include "workbench/field.h"
 
 extern char** environ;
@@ -316,7 +315,6 @@ int initND(int argc, char** argv) {
     set_sRand_seed_to_clocktime(par_debug_mode);
     if (shm_mode) shm_ND_init();
     set_program_prompt(shm_mode ? "Nodarium-shm> " : "Nodarium> ", 1);
-    initTangleHolders(102);
     if (par_debug_mode) {
         output_it(doing_graphics ? "Running with graphics.\n" : "Running without graphics.\n");
         snprintf(output_buffer, sizeof output_buffer, "Size of pointers is %d bits.\n",

@@ -11,3 +11,7 @@ void tsolver_rpath_drag(int, int) {}
 void tsolver_rpath_move(int, int) {}
 void tsolver_rpath_disp() {}
 void tsolver_rpath_reshape(int, int) {}
+
+double tsolver_circle_scale = 1.0;
+double tsolver_circle_loc[3] = {0, 0, 0};
+int tangle_solver_set_bead_masses = 0;

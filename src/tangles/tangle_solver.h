@@ -13,3 +13,10 @@ void tsolver_rpath_drag(int x, int y);
 void tsolver_rpath_move(int x, int y);
 void tsolver_rpath_disp();
 void tsolver_rpath_reshape(int width, int height);
+
+// the outer circle of the solution view: the radius and centre of the first holder of the last template
+// fill, scaled as the fill scaled the template
+extern double tsolver_circle_scale;
+extern double tsolver_circle_loc[3];
+// the solver weights the beads of its two-holder template: on, holder 0's beads get mass 0
+extern int tangle_solver_set_bead_masses;

@@ -32,12 +32,14 @@ uniform random knot with 30 beads and coords: x in (-1.00, 1.00), y in (-2.00, 2
 0 -0.844892 -1.387944 -2.059562 0.944495 1.639505 2.586524 1.789387 3.027450 4.646086 2.568371
 > random tangle
 constructing `tangle 2Z1Z3i2Z1Zc'
- *** the tangle calculator is not built yet
+Centering tangles ... Done.
+Rotating beads ... Done.
+Placing beads ... Done.
 > spool 80 1.5 1
  *** invalid parameters
  *** construction failed for some reason
 > param nbeads
-nbeads = 30
+nbeads = 82
 > spool 3
  *** absurd number (3) of vertices requested
 > spool closed toggle
