@@ -130,6 +130,7 @@
 #include "files/loading.h"
 #include "command/tangles/tangle_commands.h"
 #include "command/tangles/tholder_commands.h"
+#include "command/tangles/tsolver_commands.h"
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
@@ -359,6 +360,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_tangle_calc();
     DISPATCH_tangleTemplate();
     DISPATCH_tholder();
+    DISPATCH_vexilon();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
