@@ -95,3 +95,47 @@ TEST(TangleSolver, DivisorEnumerationRecordsWhatThePlainOneRecords) {
 }
 
 }  // namespace
+
+#include "tangles/vexilon/tangle_zoo.h"
+
+namespace {
+
+using Fractions = std::vector<VexilonTangleZoo::Fraction>;
+
+TEST(RationalTangleZoo, WindowsOfTheSequence) {
+    struct Case {
+        int n, m;
+        Fractions want;
+    } cases[] = {
+        {1, 0, {{0, 1}}},
+        {4, 0, {{0, 1}, {1, 0}, {1, 1}, {-1, 1}}},
+        {4, 4, {{2, 1}, {-2, 1}, {1, 2}, {-1, 2}}},
+        {2, 5, {{-2, 1}, {1, 2}}},
+        {2, 1, {{0, 1}, {1, 0}}},
+        {16, 0, {{0, 1}, {1, 0}, {1, 1}, {-1, 1}, {2, 1}, {-2, 1}, {1, 2}, {-1, 2}, {3, 1}, {-3, 1}, {1, 3}, {-1, 3},
+                 {3, 2}, {-3, 2}, {2, 3}, {-2, 3}}},
+    };
+    for (const Case& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(VexilonTangleZoo::getTangles(c.n, c.m, ok), c.want) << c.n << " " << c.m;
+        EXPECT_TRUE(ok);
+    }
+    for (auto [n, m] : {std::pair{0, 0}, {103, 0}, {4, -1}}) {
+        bool ok = true;
+        EXPECT_TRUE(VexilonTangleZoo::getTangles(n, m, ok).empty());
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(VexilonTangleZoo::errorMessage(), "invalid arguments");
+    }
+    // each crossing number gives exactly its count, none twice
+    bool ok;
+    const Fractions all = VexilonTangleZoo::getTangles(102, 0, ok);
+    EXPECT_EQ(all.size(), 102u);
+    for (size_t i = 0; i < all.size(); i++)
+        for (size_t j = i + 1; j < all.size(); j++) EXPECT_NE(all[i], all[j]);
+    EXPECT_EQ(VexilonTangleZoo::ntangles(0), 2);
+    EXPECT_EQ(VexilonTangleZoo::ntangles(2), 4);
+    EXPECT_EQ(VexilonTangleZoo::ntangles(6), 64);
+    EXPECT_EQ(VexilonTangleZoo::get_cross_seqs(3), (std::vector<std::vector<int>>{{3}, {2, 1}, {1, 2}, {1, 1, 1}}));
+}
+
+}  // namespace
