@@ -300,14 +300,13 @@ int psout_xing_positions(psoutFragment* buffer, int* index, const double* viewx,
         const int nj = xing_finder::cylinder_end(ranges[static_cast<size_t>(cj)], j);
         const auto &A = p[static_cast<size_t>(i)], &B = p[static_cast<size_t>(ni)];
         const auto &C = p[static_cast<size_t>(j)], &D = p[static_cast<size_t>(nj)];
-        // in the picture plane: the lengths below are plane lengths
-        const double a[3] = {A[0], A[1], 0}, b[3] = {B[0], B[1], 0}, c[3] = {C[0], C[1], 0}, d[3] = {D[0], D[1], 0};
-        double point[3], s = 0, t = 0;
-        if (!intersect_line_segments_2d(a, b, c, d, point, &s, &t)) return;
+        // the finder's one rule: a crossing through a bead is met by exactly one of its two cylinders
+        double s = 0, t = 0;
+        if (!xing_finder::segments_cross(A.data(), B.data(), C.data(), D.data(), s, t)) return;
         if (buffer && index && *index < psout_nfragments) {
-            const double la = std::hypot(b[0] - a[0], b[1] - a[1]), lb = std::hypot(d[0] - c[0], d[1] - c[1]);
-            s /= la;
-            t /= lb;
+            const double* a = A.data();
+            const double *b = B.data(), *c = C.data(), *d = D.data();
+            const double point[2] = {a[0] + s * (b[0] - a[0]), a[1] + s * (b[1] - a[1])};
             const double z1 = A[2] + s * (B[2] - A[2]), z2 = C[2] + t * (D[2] - C[2]);
             const double angle1 = atan2(b[1] - a[1], b[0] - a[0]) * radians_to_degrees;
             const double angle2 = atan2(d[1] - c[1], d[0] - c[0]) * radians_to_degrees;
