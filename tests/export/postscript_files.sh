@@ -141,19 +141,24 @@ grep -q 'Using alternate rendering idea #1.' console.txt || fail "no alternate-i
 grep -q ' \*\*\* Unknown psmode.' console.txt || fail "psmode 7 did not complain"
 grep -qE '^(-?[0-9]+\.[0-9]+ ){6}P0$' m42.eps || fail "psmode 42: no three-point pieces"
 
-# ---- a texture that is not a raw PGM falls back to flat patches
+# ---- a texture that cannot be read whole falls back to flat patches: not raw, short, or too large
 printf 'P2\n2 2\n255\n1 2 3 4\n' >plain.pgm
-run <<'IN'
+printf 'P5\n4 4\n255\nabc' >short.pgm
+printf 'P5\n100000 100000\n255\nabc' >huge.pgm
+printf 'P5\n0 4\n255\n' >empty.pgm
+for t in plain short huge empty; do
+  run <<IN
 torus 2 3
 smart = false
-psop texture plain.pgm
+psop texture $t.pgm
 psmode = 30
 psout fallback
 param psmode
 IN
-grep -qx '% psmode = 30' fallback.eps && ! grep -q '^/Patch0 {Patch} def' fallback.eps && fail "no fall back to psmode 1"
-grep -q 'psmode = 1$' console.txt || fail "psmode did not become 1"
-renders_inside_box fallback.eps
+  grep -q 'psmode = 1$' console.txt || fail "$t.pgm: psmode did not become 1"
+  grep -q "^/Patch0 {Patch} def" fallback.eps || fail "$t.pgm: no fall back to flat patches"
+  renders_inside_box fallback.eps
+done
 
 # ---- ball-and-stick
 run <<'IN'
