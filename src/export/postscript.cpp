@@ -16,7 +16,6 @@
 #include "export/postscript_strings.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
-#include "foundation/distances.h"
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
@@ -126,7 +125,6 @@ void new_method(const char* file, const char* style, const char* text, int npar)
                        "using phantom knot with extent (%.3f, %.3f) to (%.3f, %.3f)\n"))
         return;
 
-    const int data_count = psout_nfragments;
     psout_nfragments += 21;
     if (par_psout_xing) psout_nfragments += psout_xing_positions(nullptr, nullptr, ps_viewx, ps_viewy, ps_view);
     std::vector<psoutFragment> fragments(static_cast<size_t>(psout_nfragments), psoutFragment{});
@@ -139,10 +137,8 @@ void new_method(const char* file, const char* style, const char* text, int npar)
     if (!string_mode) draw_everything();
     else psout_draw_beads(nullptr, &psout_index, psout_buffer);
     ps_printing = 0;
-    (void)data_count;
 
     if (psout_index != psout_nfragments) {
-        print_formatted("\n");
         complain("!internal error: %d fragments stored, %d counted", psout_index, psout_nfragments);
         psout_buffer = nullptr;
         return;
