@@ -13,6 +13,9 @@ packages=(
   xvfb xauth x11-utils x11-apps xdotool binutils bc
   # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes
   clang-14 libclang-rt-14-dev
+  # the PostScript and PDF pictures: ghostscript (ps2pdf, the default converter of `pdfout`, and the
+  # tests' renderer) and poppler-utils (pdfinfo reads the tests' PDF files)
+  ghostscript poppler-utils
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

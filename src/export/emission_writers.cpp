@@ -7,11 +7,6 @@
 #include "render/draw.h"
 #include "render/drawing_styles.h"
 
-void PostScript_begin_polygon() {}
-void PostScript_persp_begin_polygon() {}
-void broken_PostScript_begin_polygon() {}
-void broken_PostScript_persp_begin_polygon() {}
-void PostScript_end_polygon() {}
 void optik_begin_polygon() {}
 void optik_end_polygon() {}
 void optik_normal(double*) {}

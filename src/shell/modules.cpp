@@ -55,6 +55,8 @@
 #include "export/movie.h"
 #include "export/postscript.h"
 #include "command/export/stuff_commands.h"
+// the PostScript and PDF pictures
+#include "command/export/postscript_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -361,6 +363,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_tangleTemplate();
     DISPATCH_tholder();
     DISPATCH_vexilon();
+    // the PostScript and PDF pictures
+    DISPATCH_postscript();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -421,6 +421,10 @@ const ProgramRow program_table[] = {
     {"xwininfo", "x11-utils", Provided::by_package},
     {"xwd", "x11-apps", Provided::by_package},
     {"xdotool", "xdotool", Provided::by_package},
+    // the PostScript and PDF checks: ghostscript renders and measures, pdfinfo reads the PDF
+    {"gs", "ghostscript", Provided::by_package},
+    {"pdfinfo", "poppler-utils", Provided::by_package},
+    {"cmp", "diffutils", Provided::by_base_system},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

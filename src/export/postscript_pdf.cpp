@@ -1,0 +1,83 @@
+// postscript_pdf.cpp — PDF through the PostScript writer and an outside converter.
+#include "export/postscript_pdf.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "export/postscript_driver.h"
+#include "export/postscript_file.h"
+#include "export/postscript_options.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/text_helpers.h"
+#include "model/arrays.h"
+
+extern char** environ;
+
+std::string eps2pdf_converter_path = "not set";
+
+namespace {
+
+bool is_regular_file(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// runs the converter on the EPS into the PDF path; true when it exited with status 0
+bool convert(const std::string& eps, const std::string& pdf) {
+    std::string program = eps2pdf_converter_path == "not set" ? "ps2pdf" : eps2pdf_converter_path;
+    std::string crop = "-dEPSCrop", in = eps, out = pdf;
+    char* argv[] = {program.data(), crop.data(), in.data(), out.data(), nullptr};
+    // the converter's chatter goes to standard error, never into the program's own output
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+void output_knot_as_PDF(const char* name) {
+    if (number_of_beads < 1) {
+        output_it("nothing to output\n");
+        return;
+    }
+    char pdf[1024];
+    snprintf(pdf, sizeof pdf, "%s", name && *name ? name : "knot");
+    append_extension(".pdf", pdf, sizeof pdf);
+
+    char scratch[1024];
+    unique_file_name(scratch);
+    const std::string eps = std::string(scratch) + psfile_extension;
+    unlink(eps.c_str());
+    psout_quiet = 1;
+    output_knot_as_PostScript(eps.c_str(), "", "", 0.0, 1);
+    psout_quiet = 0;
+
+    bool ok = is_regular_file(eps);
+    if (ok) {
+        PictureFile target;
+        ok = target.open(pdf);
+        if (ok) {
+            target.close_stream();
+            ok = convert(eps, target.temporary_path()) && is_regular_file(target.temporary_path()) && target.commit();
+        }
+    }
+    unlink(eps.c_str());
+    if (ok) output_it("PDF written to `%s'.\n", pdf);
+    else complain("!PDF conversion failed");
+}
