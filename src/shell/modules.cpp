@@ -28,6 +28,7 @@
 #include "command/interact/editing_commands.h"
 #include "command/interact/selection_commands.h"
 #include "command/interact/sketching_commands.h"
+#include "command/workbench/celtic_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 #include "command/panels/history_commands.h"
@@ -348,6 +349,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
+
+    DISPATCH_celtic();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
