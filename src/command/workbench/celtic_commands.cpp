@@ -102,7 +102,9 @@ void set_show(const char* w1, unsigned char type1, int i1, int nargs) {
     for (const char* s = w1; *s; s++) {
         const char* at = strchr(letters, *s);
         if (!at) {
-            complain("unknown value `%c'", std::string(1, *s).c_str());
+            char text[40];
+            snprintf(text, sizeof text, "unknown value `%c'", *s);
+            complain(text);
             return;
         }
         bits |= 1 << (at - letters);
