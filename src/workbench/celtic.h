@@ -39,6 +39,7 @@ struct CelticSketchServices {
     void (*after_copy)() = nullptr;                 // the copy actions of celtic_copy_actions
     void (*set_idle)(void (*f)()) = nullptr;        // the idle function (null removes it)
     void (*exit_force)() = nullptr;                 // Esc
+    void (*projection_changed)() = nullptr;         // the view's projection was replaced (the reshape)
 };
 extern CelticSketchServices celtic_services;
 

@@ -282,6 +282,7 @@ void celtic_mouse_reshape(int w, int h) {
     window_info[0].height = h;
     window_info[0].xmin = view_xmin, window_info[0].xmax = view_xmax;
     window_info[0].ymin = view_ymin, window_info[0].ymax = view_ymax;
+    if (celtic_services.projection_changed) celtic_services.projection_changed();
 }
 
 void celtic_window_to_grid(int x, int y, double out[3]) {

@@ -26,6 +26,7 @@
 #include "panels/panel_definitions.h"
 #include "panels/portals.h"
 #include "render/frame.h"
+#include "render/view.h"
 #include "shell/modes.h"
 #include "workbench/celtic.h"
 #include "workbench/celtic_diagram.h"
@@ -89,6 +90,7 @@ void install_sketch_services() {
     celtic_services.after_copy = copy_actions;
     celtic_services.set_idle = idleFunc;
     celtic_services.exit_force = [] { run_nomemo("exit force"); };
+    celtic_services.projection_changed = [] { current_projection_needs_update = 1; };
 }
 
 void set_show(const char* w1, unsigned char type1, int i1, int nargs) {
