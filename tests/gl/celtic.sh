@@ -12,7 +12,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 printf '%s\n' 'panel set celtic' 'tfunc 1 "disp celtic"' 'tfunc 3 "celtic click -1 0"' 'tfunc 5 "celtic show 0"' \
-  'tfunc 6.5 "celtic show 43"' 'tfunc 11 "exit force"' >setup.nds
+  'tfunc 7 "celtic show 43"' 'tfunc 14 "exit force"' >setup.nds
 run
 find_window "Nodarium Celtic"
 [ -n "$win" ] || { echo "FAIL: no view window titled Nodarium Celtic"; tail -5 "$work/err"; exit 1; }
@@ -20,29 +20,39 @@ find_window "Nodarium Celtic"
 # the window's size, and the colour counts of its middle (the Command Window may overlap its foot)
 read -r w h <<<"$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
 middle="$((w / 2))x$((h / 2))+$((w / 4))+$((h / 4))"
-colours() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle"; }
-count() { sed -n "s/^ *\([0-9]*\): ($1).*/\1/p" "$2" | head -1; }
+colours() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle" >"$work/$1"; }
+count() { sed -n "s/^ *\([0-9]*\): ($1).*/\1/p" "$work/$2" | head -1; }
 primary='0,102,102'
 background='68,68,68'
 breakline='255,153,0'
+# waits up to 3 s for the condition (a command) to hold on a fresh picture saved under the name
+await() {
+  local name=$1
+  shift
+  for _ in $(seq 15); do
+    colours "$name"
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+grid_shown() { [ "$(count "$primary" grid)" -gt 100 ] 2>/dev/null && [ "$(count "$background" grid)" -gt 10000 ] 2>/dev/null; }
+broken() { [ "$(count "$breakline" "$1")" -gt "$2" ] 2>/dev/null; }
+background_only() { [ "$(grep -c '^ *[0-9]*: (' "$work/hidden")" = 1 ] && [ -n "$(count "$background" hidden)" ]; }
 
-sleep 1.2
-colours >"$work/grid"
-[ "$(count "$primary" "$work/grid")" -gt 100 ] 2>/dev/null || fail "no grid outlines in the primary colour"
-[ "$(count "$background" "$work/grid")" -gt 10000 ] 2>/dev/null || fail "no background colour"
-[ -z "$(count "$breakline" "$work/grid")" ] || fail "a breakline before any click"
-
-sleep 2.3
-colours >"$work/clicked"
-one=$(count "$breakline" "$work/clicked")
-[ "${one:-0}" -gt 10 ] || fail "no breakline colour after celtic click -1 0"
+sleep 1
+await grid grid_shown || fail "no grid outlines in the primary colour on the background: $(head -3 "$work/grid")"
+[ -z "$(count "$breakline" grid)" ] || fail "a breakline before any click"
 
 sleep 1.5
-colours >"$work/hidden"
-[ "$(grep -c '^ *[0-9]*: (' "$work/hidden")" = 1 ] && [ -n "$(count "$background" "$work/hidden")" ] ||
-  fail "celtic show 0 leaves more than the background: $(head -3 "$work/hidden")"
+await clicked broken clicked 10 || fail "no breakline colour after celtic click -1 0"
+one=$(count "$breakline" clicked)
 
 sleep 1.5
+await hidden background_only || fail "celtic show 0 leaves more than the background: $(head -3 "$work/hidden")"
+
+sleep 1.5
+await grid grid_shown || fail "celtic show 43 shows no grid again"
 # the grid point (1, 0) in the window: the drawing's scale is 1.5 and 20 units span the shorter side
 short=$((w < h ? w : h))
 x=$(printf '%.0f' "$(echo "$w / 2 + 1.5 * $short / 20" | bc -l)")
@@ -50,10 +60,8 @@ y=$((h / 2))
 xdotool mousemove --window "$win" "$x" "$y"
 sleep 0.3
 xdotool mousemove --window "$win" "$x" "$((y + 1))" click 1
-sleep 1
-colours >"$work/second"
-two=$(count "$breakline" "$work/second")
-[ "${two:-0}" -gt "$((${one:-0} + 10))" ] || fail "a click on the side at (1, 0) added no breakline (${one:-0}, then ${two:-0})"
+await second broken second "$((${one:-0} + 10))" ||
+  fail "a click on the side at (1, 0) added no breakline (${one:-0}, then $(count "$breakline" second))"
 finish
 
 log=NDput.log

@@ -173,8 +173,7 @@ void celtic_command(const char* option, const char* w1, const char* w2, const in
                             reals[3]);
         refreshWindow(0);
     } else if (is("diagram")) {
-        if (firstcell) complete_knot_diagram(nullptr, nullptr);
-        else complain("!No cells.");
+        complete_knot_diagram(nullptr, nullptr);
         refreshWindow(0);
     } else if (is("copy")) {
         celtic_copy_and_act();

@@ -494,3 +494,65 @@ TEST_F(Celtic, BoxGenerator) {
 }
 
 }  // namespace
+
+namespace {
+
+// the sketch mode's pointer on an 800 by 800 view at the mode's scale of 1.5
+class CelticPointer : public Celtic {
+protected:
+    void SetUp() override {
+        Celtic::SetUp();
+        celtic_mouse_reshape(800, 800);
+        par_vscale = 1.5;
+        par_xtrans = par_ytrans = 0;
+        show_grids = 43;
+        modify_active_cells = 0;
+        grid(4, 2);
+    }
+    void TearDown() override {
+        modify_active_cells = 0;
+        show_grids = 43;
+        Celtic::TearDown();
+    }
+    // a click at the window pixel of grid point (x, y)
+    static void click(double x, double y) {
+        const int px = int(400 + x * 1.5 * 40), py = int(400 - y * 1.5 * 40);
+        quietly([&] { celtic_click_window(px, py); });
+    }
+};
+
+TEST_F(CelticPointer, ClicksToggleTheSideOrSegmentUnderThePointer) {
+    double p[3];
+    celtic_window_to_grid(400 + 60, 400, p);
+    EXPECT_NEAR(p[0], 1, 0.02) << "the pointer maps through the drawing's scale";
+    EXPECT_NEAR(p[1], 0, 0.02);
+
+    click(-1, 0);
+    EXPECT_EQ(celtic_cell(1)->pbreak[0], 1);
+    EXPECT_EQ(celtic_cell(5)->pbreak[2], 1);
+    EXPECT_EQ(crossing_kounter, 9) << "the diagram is traced again at once";
+    click(-1, 0);
+    EXPECT_EQ(celtic_cell(1)->pbreak[0], 0);
+    EXPECT_EQ(celtic_cell(5)->pbreak[2], 0);
+
+    click(-1, 0.5);  // on cell 1's segment to its lower side
+    EXPECT_EQ(celtic_cell(1)->sbreak[0], 1);
+    EXPECT_EQ(celtic_cell(5)->sbreak[2], 1);
+    click(-1, 0);
+    EXPECT_EQ(celtic_cell(1)->pbreak[0], 0) << "a side with a secondary breakline gets no primary one";
+
+    click(-1, 1.5);  // a segment to the grid's outer edge
+    for (int k = 0; k < 4; k++) EXPECT_EQ(celtic_cell(1)->sbreak[k], k == 0);
+
+    show_grids = 0;
+    click(1, 0);
+    EXPECT_EQ(celtic_cell(2)->pbreak[0], 0) << "nothing shown, nothing hovered";
+    EXPECT_EQ(primary_cell_hovering_over, nullptr);
+
+    show_grids = 43;
+    modify_active_cells = 1;
+    click(-3, -1);
+    EXPECT_EQ(celtic_cell(4)->active, 0);
+}
+
+}  // namespace
