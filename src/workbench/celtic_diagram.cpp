@@ -15,7 +15,6 @@
 #include "foundation/vectors.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
-#include "model/component_hues.h"
 #include "model/components.h"
 #include "model/knot_metadata.h"
 

@@ -12,8 +12,10 @@
 #include "foundation/vectors.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
+#include "model/component_hues.h"
 #include "workbench/celtic.h"
 #include "workbench/celtic_diagram.h"
+#include "workbench/scenery.h"
 
 CelticSketchServices celtic_services;
 
@@ -315,6 +317,7 @@ void draw_celtic() {
     if (show_grids & 16) draw_centrelines();
     if (show_grids & 32) draw_interlace();
     if (show_grids & 64) draw_nugatory_points();
+    if (scenery_on == 1) render_scenery();
     g().pop_matrix();
     g().swap_buffers();
 }
@@ -422,7 +425,9 @@ void trace_path() {
 }
 
 void celtic_copy_and_act() {
-    if (copy_celtic_knot_to_Nodarium_arena() && celtic_services.after_copy) celtic_services.after_copy();
+    if (!copy_celtic_knot_to_Nodarium_arena()) return;
+    if (celtic_services.after_copy) celtic_services.after_copy();
+    if (par_autocolour_upon_loading) autocolour_it();
 }
 
 void celtic_keyboard_down_function(unsigned char key, int, int) {
