@@ -81,4 +81,25 @@ TEST_F(CelticFiles, TheBoxMeshNamesEveryNeighbour) {
         for (int k = 0; k < 4; k++) EXPECT_GE(int_at(b, 16 + 69 * size_t(c) + 16 * size_t(k) + 12), 0);
 }
 
+// the show letters and numbers, and the sub-command words by prefix in the table's order
+TEST_F(CelticFiles, ShowLettersAndPrefixes) {
+    run("celtic show pk");
+    EXPECT_EQ(show_grids, 33);
+    run("celtic show 127");
+    EXPECT_EQ(show_grids, 127);
+    EXPECT_NE(run("celtic show pz").find("unknown value `z'"), std::string::npos);
+    EXPECT_EQ(show_grids, 127) << "an unknown letter changes nothing";
+    run("celtic show 43");
+
+    run("celtic grid 2 1");
+    run("celtic s 2");
+    EXPECT_DOUBLE_EQ(firstcell->corner[0][0], -4) << "s is scale";
+    run("celtic r 180");
+    EXPECT_NEAR(firstcell->corner[0][0], 4, 1e-12) << "r is rotate";
+    EXPECT_EQ(run("celtic i"), "") << "i is info, before the generator words";
+    EXPECT_EQ(celtic_cell_count(), 2);
+    EXPECT_NE(run("celtic d").find("8 knot path segments"), std::string::npos) << "d is diagram";
+    EXPECT_NE(run("celtic c 2").find("bad value for parameter"), std::string::npos) << "c is cgrid";
+}
+
 }  // namespace

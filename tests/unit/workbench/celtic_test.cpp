@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/binary_fields.h"
+#include "foundation/colours.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
@@ -214,6 +215,18 @@ TEST_F(Celtic, SmallDiagramsAndTheirCrossings) {
     double mid[3];
     EXPECT_EQ(get_next_mid(mid, first_path, first_path->first), 1);
     EXPECT_DOUBLE_EQ(mid[2], 0);
+
+    // the strands of one completion take the hues 33, 63, ... degrees
+    grid(4, 2);
+    c = complete();
+    ASSERT_EQ(c.strands, 2);
+    double rgb[3];
+    hsv_to_rgb(63, 0.8, 1.0, &rgb[0], &rgb[1], &rgb[2]);
+    for (int j = 0; j < 3; j++) EXPECT_DOUBLE_EQ(first_path->next->colour[j], rgb[j]);
+    EXPECT_DOUBLE_EQ(path_hue, 93);
+    new_knot_path();
+    EXPECT_EQ(last_path->first, nullptr);
+    EXPECT_DOUBLE_EQ(path_hue, 123);
 }
 
 TEST_F(Celtic, BreaklinesThatLeaveNoMoveFailTheCompletion) {
