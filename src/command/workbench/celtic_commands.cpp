@@ -124,10 +124,10 @@ void set_colour(const char* which, const char* name, int nargs) {
         output_it("       nd == knot path, bg = background\n");
         return;
     }
-    char spec[command_word_size];
-    snprintf(spec, sizeof spec, "%s", name);
+    char text[command_word_size];
+    snprintf(text, sizeof text, "%s", name);
     double rgb[3];
-    if (!get_colour_by_name(spec, rgb)) return;
+    if (!get_colour_by_name(text, rgb)) return;
     if (double* target = celtic_colour_named(which)) {
         memcpy(target, rgb, sizeof rgb);
         refreshWindow(0);
