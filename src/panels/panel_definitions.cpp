@@ -26,6 +26,9 @@
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
 #include "foundation/version.h"
+#include "panels/toolkit.h"
+#include "workbench/celtic.h"
+#include "workbench/celtic_diagram.h"
 
 int anchors_shown = 0;
 
@@ -274,4 +277,47 @@ void gui_delete_beads(int) {
     run_line(line);
     if (par_auto_split_stuck_cylinders == 0)
         output_it("**** If knot seems stuck, try changing `stusplit' to a non-zero value (slider to the right).\n\n");
+}
+
+// ---- the Celtic knotting panel
+
+namespace {
+void celtic_view_changed(int, int*) { refresh_celtic_grid(); }
+void celtic_create_button(int which) { gui_celtic_grid_create2(which); }
+}  // namespace
+
+void add_sketch_celtic_knot_objects() {
+    static bool built = false;
+    if (!first_time(built)) return;
+    const int p = 1 << 23, h = slider_horizontal | slider_linear, b = default_button_colour;
+    add_label(4, 275, 40, 10, "Celtic knotting", p);
+    add_label(4, 263, 40, 10, "Show:", p);
+    add_radio_button2(4, 226.6, 5, 36.4, 1, &show_grids,
+                      " primary grid| secondary grid| tertiary grid| breaklines| knot path centreline| knot "
+                      "interlace| nugatory xings",
+                      celtic_view_changed, p, 1);
+    add_button(59, 250.6, 25, 10, nullptr, celtic_knot_action, 7, "diagram", "diagram", b, b, p);
+    add_radio_button2(88, 250.6, 7, 7, 1, &auto_complete_knot_diagram, " auto", nullptr, p, 1);
+    add_label(59, 240.6, 40, 10, "Clear breaklines:", p);
+    add_button(59, 230.6, 13, 10, nullptr, celtic_knot_action, 3, "all", "all", b, b, p);
+    add_button(76, 230.6, 13, 10, nullptr, celtic_knot_action, 1, "prim", "prim", b, b, p);
+    add_button(93, 230.6, 13, 10, nullptr, celtic_knot_action, 2, "sec", "sec", b, b, p);
+    add_label(117, 259.6, 40, 10, "Apply symmetry:", p);
+    add_radio_button2(117, 238.8, 5, 20.8, 0, &celtic_symmetry, " left/right| top/bottom| C4| D4", celtic_view_changed,
+                      p, 1);
+    add_label(4, 210.3, 30, 10, "Regular grid", p);
+    add_radio_button2(51.18, 210.3, 8, 8, 1, &gui_celtic_grid_autocreate, " auto create", nullptr, p, 1);
+    add_button(33, 210.3, 16.18, 10, nullptr, celtic_create_button, 0, "create", "create", b, b, p);
+    add_slider(h, nullptr, &primary_grid_ncols, " ncols", gui_celtic_grid_create, p, 4, 198.3, 10, 74, 1, 6);
+    add_slider(h, nullptr, &primary_grid_nrows, " nrows", gui_celtic_grid_create, p, 82, 198.3, 10, 74, 1, 6);
+    add_label(4, 184.3, 30, 10, "Circular grid", p);
+    add_radio_button2(51.18, 184.3, 8, 8, 1, &gui_celtic_grid_autocreate_circ, " auto create", nullptr, p, 1);
+    add_button(33, 184.3, 16.18, 10, nullptr, celtic_create_button, 1, "create", "create", b, b, p);
+    add_slider(h, nullptr, &primary_grid_ncircum, " ncircum", gui_celtic_grid_create_circ, p, 4, 172.3, 10, 74, 3, 6);
+    add_slider(h, nullptr, &primary_grid_nrad, " nradial", gui_celtic_grid_create_circ, p, 82, 172.3, 10, 74, 1, 6);
+    add_slider(h, &primary_grid_innerR, nullptr, " innerR", gui_celtic_grid_create_circ, p, 4, 160.3, 10, 74, 1, 2);
+    add_slider(h, &incrR, nullptr, " incrR", gui_celtic_grid_create_circ, p, 82, 160.3, 10, 74, 1, 2);
+    add_button(4, 64.3, 48, 10, nullptr, celtic_knot_action, 9, "copy to arena", "copy to arena", b, b, p);
+    add_label(4, 52.5, 60, 10, "After copying to arena:", p);
+    add_radio_button2(4, 34.5, 30, 18, 1, &celtic_copy_actions, " sradius = 0.3| scale 2| ago 15", nullptr, p, 1);
 }

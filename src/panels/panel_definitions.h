@@ -17,6 +17,7 @@ void add_export_panel_objects();        // Export
 void add_comp_panel_objects();          // Comp
 void add_cat_panel_objects();           // Cat
 void add_cons_panel_objects();          // Cons
+void add_sketch_celtic_knot_objects();  // Celtic knotting, after the Sketch panel's own
 
 // the numbered button actions shared by many panels (3..8 catalogue loads, 13 reset, 33 undo, 101 beads and
 // cylinders, 102 smooth tubes, ...); an unknown id does nothing, an id whose service is missing complains

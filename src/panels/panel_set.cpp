@@ -1,4 +1,4 @@
-// panel_set.cpp — `panel set` and the enter and leave actions of the Sketch and Edit panels.
+// panel_set.cpp — `panel set` and the enter and leave actions of the Sketch, Edit and Celtic panels.
 #include "panels/panel_set.h"
 
 #include <cstring>
@@ -11,9 +11,10 @@
 #include "panels/edit_panel.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
+#include "workbench/celtic.h"
 
 namespace {
-constexpr int sketch_panel = 0x4, edit_panel = 0x80;
+constexpr int sketch_panel = 0x4, edit_panel = 0x80, celtic_panel = 0x800000;
 
 void view_title(const char* title) {
     if (!view_window_ready()) return;
@@ -30,6 +31,9 @@ void panel_mode_leave_actions(int panel, int subpanel) {
     } else if (panel == edit_panel) {
         edit_finish();
         view_title("Nodarium Arena");
+    } else if (panel == celtic_panel) {
+        sketch_celtic_finish();
+        view_title("Nodarium Arena");
     }
 }
 
@@ -40,6 +44,9 @@ void panel_mode_enter_actions(int panel, int subpanel) {
     } else if (panel == edit_panel) {
         edit_panel_enter();
         view_title("Nodarium Edit");
+    } else if (panel == celtic_panel) {
+        sketch_celtic_start();
+        view_title("Nodarium Celtic");
     }
 }
 

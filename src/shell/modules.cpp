@@ -28,6 +28,7 @@
 #include "command/interact/editing_commands.h"
 #include "command/interact/selection_commands.h"
 #include "command/interact/sketching_commands.h"
+#include "command/workbench/celtic_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 #include "command/panels/history_commands.h"
@@ -365,6 +366,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_vexilon();
     // the PostScript and PDF pictures
     DISPATCH_postscript();
+
+    DISPATCH_celtic();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
