@@ -55,11 +55,16 @@ PostScript patchname set to `Tile'
 > psop arrows up
 > psop clip circle 3
 > psop frame knot
+ *** unknown option `knot', use one of: circle path plpath sphere colour linewidth
 > psop fancy fill 1 0 0
+fill colour set to (1.000000, 0.000000, 0.000000)
+  *** Note: this psoption is experimental, usage may change without notice
 > psop tholders on
+tholder output is on
 > psop specials none
 > psop scenery x
 > psop e
+ *** unknown option `', use one of: circle path plpath sphere colour linewidth
 > psop zork
  *** unknown option `zork', use one of:
      phantom bbox pagesize name clip frame fancy format
