@@ -55,6 +55,8 @@
 #include "export/movie.h"
 #include "export/postscript.h"
 #include "command/export/stuff_commands.h"
+#include "command/export/nurbs_commands.h"
+#include "command/export/export_model_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -348,6 +350,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
+    // the surface, mesh and path exports
+    DISPATCH_nurbs();
+    DISPATCH_exportModel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
