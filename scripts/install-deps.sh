@@ -13,6 +13,8 @@ packages=(
   xvfb xauth x11-utils x11-apps xdotool binutils bc
   # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes
   clang-14 libclang-rt-14-dev
+  # the readers of the exported meshes, drawings, scenes and models in the export tests
+  admesh python3-minimal python3-ezdxf povray libxml2-utils
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -447,10 +447,10 @@ void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
 void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar) {
     if (npar >= 1 && strcmp(word1, "skip") == 0) {
         if (npar >= 2) {
-            bezier_patch_hsize = ints[2];
-            bezier_patch_vsize = ints[3];
-            bezier_patch_hskip = ints[4];
-            bezier_patch_vskip = ints[5];
+            bezier_patch_hsize = ints[1];
+            bezier_patch_vsize = ints[2];
+            bezier_patch_hskip = ints[3];
+            bezier_patch_vskip = ints[4];
         }
         snprintf(output_buffer, sizeof output_buffer, "Bezier patch hsize = %d, vsize = %d, hskip = %d, vskip = %d.\n",
                  bezier_patch_hsize, bezier_patch_vsize, bezier_patch_hskip, bezier_patch_vskip);

@@ -51,7 +51,7 @@ void broken_polygon_3dface_dxf_end_polygon();
 void output_knot_as_NURBS(const char* file, const char* patch, const char* shader, int npar);
 // `dxf` [FILE] (fudges 0) and `sdxf` [FILE [UFUDGE [VFUDGE]]]
 void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar);
-// `povray` [FILE], or `povray skip` [HSIZE VSIZE HSKIP VSKIP] (ints 2 to 5)
+// `povray` [FILE], or `povray skip` [HSIZE VSIZE HSKIP VSKIP] (ints[k - 1] the value of argument k)
 void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar);
 // `pdxf` (dxf 1) or `kpath` (dxf 0) [FILE [START [SKIP]]]
 void output_knot_as_path(int dxf, const char* file, const char* word2, int start, const char* word3, int skip,

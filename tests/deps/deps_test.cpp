@@ -421,6 +421,10 @@ const ProgramRow program_table[] = {
     {"xwininfo", "x11-utils", Provided::by_package},
     {"xwd", "x11-apps", Provided::by_package},
     {"xdotool", "xdotool", Provided::by_package},
+    {"admesh", "admesh", Provided::by_package},
+    {"python3", "python3-minimal", Provided::by_package},
+    {"povray", "povray", Provided::by_package},
+    {"xmllint", "libxml2-utils", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

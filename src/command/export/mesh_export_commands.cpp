@@ -21,7 +21,7 @@ void stlout_command(char words[][command_word_size], int*, double* reals, unsign
         set_StL_flavour(words[2]);
         return;
     }
-    output_knot_to_STL(npar >= 1 ? words[1] : "knot", words[2], npar, reals[2], reals[3]);
+    output_knot_to_STL(npar >= 1 ? words[1] : "knot", words[2], npar, reals[1], reals[2]);
 }
 
 void jvxout_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
@@ -29,11 +29,11 @@ void jvxout_command(char words[][command_word_size], int*, double*, unsigned cha
 }
 
 void vertex_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
-    output_knot_to_vertex_list(words[1], npar, reals[2]);
+    output_knot_to_vertex_list(words[1], npar, reals[1]);
 }
 
 void objout_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
-    output_knot_to_OBJ(words[1], words[2], ints[2], npar);
+    output_knot_to_OBJ(words[1], words[2], ints[1], npar);
 }
 
 void lobjout_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
