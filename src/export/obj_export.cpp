@@ -46,14 +46,21 @@ int next_quad(int step) {
 // i mod n in 0 .. n - 1
 int wrap(int i, int n) { return ((i % n) + n) % n; }
 
+constexpr int max_ring_points = 1024;
+
 void write_point(const double* p) {
     fprintf(fp_output, "%s%f %f %f%s\n", pointset_prefix, p[0], p[1], p[2], pointset_postfix);
 }
+
+// the far corners (d) of the latest ring of quads: an open tube's last ring has no quad after it to
+// write its points, so pass 1 adds them at its end
+double last_ring[max_ring_points][3];
 }  // namespace
 
 void wavefront_pass1_end_polygon() {
     if (!fp_output) return;
-    next_quad(102);
+    const int q = next_quad(102);
+    if (par_nseg > 0 && par_nseg <= max_ring_points) memcpy(last_ring[q % par_nseg], vertex_d, sizeof last_ring[0]);
     write_point(vertex_a);
     if (wavefront_output_normals) fprintf(fp_output, "vn %f %f %f\n", normal_a[0], normal_a[1], normal_a[2]);
 }
@@ -129,6 +136,12 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     fputs("\ng\n", stream);
     output_it("writing vertices: ");
     draw_everything();
+    const int quads = par_npoly;
+    if (!broken && number_of_components == 1 && !links[0].closed && quads >= par_nseg && par_nseg <= max_ring_points) {
+        for (int k = 0; k < par_nseg; k++) write_point(last_ring[k]);
+        // no closing ring: every face joins a ring to the next
+        num_last_wavefront_vertex = quads + par_nseg;
+    }
     // the counter is read, then raised: a run's first file holds group 00
     fprintf(stream, "\ng knot%02d\n", obj_group_counter++);
     set_drawing_functions(broken ? "bwavefront-2" : "wavefront-2");

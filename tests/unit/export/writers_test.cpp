@@ -133,10 +133,9 @@ TEST_F(ExportWriters, AnExportRestoresTheStyleBeforeIt) {
     EXPECT_STREQ(last_drawing_function, "normal");
 }
 
-TEST_F(ExportWriters, ObjFacesAreTheDrawnQuadsAcrossTheTurnedSeam) {
-    run("torus 2 3");
+// every OBJ face of `objout` is the quad the drawing emitted, corner for corner
+void expect_obj_faces_are_the_drawn_quads(const char* what) {
     record_frame();
-    ASSERT_NE(cfdcc_offset, 0) << "the seam of this knot is turned, or the test shows nothing";
     run("objout t");
     std::vector<Corner> points;
     std::vector<std::array<int, 4>> faces;
@@ -146,10 +145,24 @@ TEST_F(ExportWriters, ObjFacesAreTheDrawnQuadsAcrossTheTurnedSeam) {
         if (sscanf(line.c_str(), "v %lf %lf %lf", &p[0], &p[1], &p[2]) == 3) points.push_back(p);
         else if (sscanf(line.c_str(), "f %d %d %d %d", &f[0], &f[1], &f[2], &f[3]) == 4) faces.push_back(f);
     }
-    ASSERT_EQ(faces.size(), recorded.size());
+    ASSERT_EQ(faces.size(), recorded.size()) << what;
     for (size_t q = 0; q < faces.size(); q++)
-        for (int i = 0; i < 4; i++)
-            ASSERT_TRUE(same(points.at(faces[q][i] - 1), recorded[q][i], 2e-6)) << "quad " << q << " corner " << i;
+        for (int i = 0; i < 4; i++) {
+            ASSERT_LE(faces[q][i], static_cast<int>(points.size())) << what << ": quad " << q;
+            ASSERT_TRUE(same(points[faces[q][i] - 1], recorded[q][i], 2e-6)) << what << ": quad " << q << " corner " << i;
+        }
+}
+
+TEST_F(ExportWriters, ObjFacesAreTheDrawnQuadsAcrossTheTurnedSeam) {
+    run("torus 2 3");
+    record_frame();
+    ASSERT_NE(cfdcc_offset, 0) << "the seam of this knot is turned, or the test shows nothing";
+    expect_obj_faces_are_the_drawn_quads("closed");
+}
+
+TEST_F(ExportWriters, ObjFacesOfAnOpenTubeReachItsLastRing) {
+    run("open all");
+    expect_obj_faces_are_the_drawn_quads("open");
 }
 
 TEST_F(ExportWriters, TheRawDumpHoldsTheCountAndEveryQuadWithItsNormals) {
