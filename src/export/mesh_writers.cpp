@@ -28,7 +28,6 @@ int stl_number_of_facets = 0;
 const char* const nodarium_web_address = "https://nodarium.example.org";
 
 namespace {
-FILE* stl_stream = nullptr;
 double stl_min[3], stl_max[3];
 
 void put_float(unsigned char*& p, double v) {
@@ -113,9 +112,9 @@ void output_StL_facet(const double* p0, const double* p1, const double* p2) {
         v[2] = p1;
     }
     if (stl_flavour == 1) {
-        fprintf(stl_stream, "facet normal %f %f %f\nouter loop\n", n[0], n[1], n[2]);
-        for (const double* p : v) fprintf(stl_stream, "vertex %f %f %f\n", p[0], p[1], p[2]);
-        fputs("endloop\nendfacet\n", stl_stream);
+        fprintf(fp_output, "facet normal %f %f %f\nouter loop\n", n[0], n[1], n[2]);
+        for (const double* p : v) fprintf(fp_output, "vertex %f %f %f\n", p[0], p[1], p[2]);
+        fputs("endloop\nendfacet\n", fp_output);
     } else if (stl_flavour == 2 || stl_flavour == 4) {
         unsigned char facet[50], *p = facet;
         for (int k = 0; k < 3; k++) put_float(p, n[k]);
@@ -124,7 +123,7 @@ void output_StL_facet(const double* p0, const double* p1, const double* p2) {
         const uint16_t a = facet_attribute();
         p[0] = static_cast<unsigned char>(a & 0xFF);
         p[1] = static_cast<unsigned char>(a >> 8);
-        fwrite(facet, 1, sizeof facet, stl_stream);
+        fwrite(facet, 1, sizeof facet, fp_output);
     }
     for (const double* q : v) {
         max_vector(stl_max, stl_max, q);
@@ -134,7 +133,7 @@ void output_StL_facet(const double* p0, const double* p1, const double* p2) {
 }
 
 void StL_end_polygon() {
-    if (!stl_stream) return;
+    if (!fp_output) return;
     double a[3], b[3], c[3], d[3];
     const double* corners[4] = {vertex_a, vertex_b, vertex_c, vertex_d};
     double* out[4] = {a, b, c, d};
@@ -190,9 +189,9 @@ void output_knot_to_STL(const char* file, const char*, int npar, double scale, d
         put_u32(header + 80, static_cast<uint32_t>(expected));
         fwrite(header, 1, sizeof header, stream);
     }
-    stl_stream = stream;
+    fp_output = stream;
     draw_everything();
-    stl_stream = nullptr;
+    fp_output = nullptr;
     if (stl_flavour == 1) {
         fputs("endsolid\n", stream);
     } else if (stl_number_of_facets != expected) {

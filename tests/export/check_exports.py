@@ -68,7 +68,10 @@ colour = (folder / "kc.stl").read_bytes()
 check(all(struct.unpack_from("<H", colour, 84 + 50 * k + 48)[0] & 0x8000 for k in range(2880)),
       "kc.stl's facets carry colours")
 check(text("ka.stl").startswith("solid ka.stl\n") and text("ka.stl").endswith("endsolid\n"), "ka.stl's frame")
-for name in ("k", "kc", "ka"):
+# a hidden component draws no facets: the header counts the facets the file holds
+hidden = (folder / "h.stl").read_bytes()
+check(len(hidden) == 84 + 2880 * 50 and struct.unpack_from("<I", hidden, 80)[0] == 2880, "h.stl's facet count")
+for name in ("k", "kc", "ka", "h"):
     r = admesh_report(name)
     check(r["Number of parts"] == 1 and r["Total disconnected facets"] == 0 and r["Edges fixed"] == 0
           and r["Backwards edges"] == 0 and r["Normals fixed"] == 0 and (r["Volume"] or 0) > 0,

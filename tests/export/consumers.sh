@@ -41,9 +41,13 @@ torus 2 3
 smart = false
 objout t
 pfdxf t
+torus 2 4
+hide 1
+stlout flavour binary
+stlout h
 NDS
 
-for f in k kc ka; do admesh "$f.stl" >"admesh-$f.txt"; done
+for f in k kc ka h; do admesh "$f.stl" >"admesh-$f.txt"; done
 xmllint --noout k.jvx
 cat >scene.pov <<'POV'
 #declare ksurf = texture { pigment { color rgb <0.9, 0.3, 0.2> } finish { phong 0.5 } }

@@ -1,6 +1,7 @@
 # stlout: its settings words, the refusals that write nothing (no knot, other drawing modes, open
 # components, a scale that is not positive) and the export's report in each flavour; the writer
-# style's name is the program's own, never a user's drawing style
+# style's name is the program's own, never a user's drawing style; a hidden component leaves the facet
+# count short, which is reported
 > stlout
  *** nothing to output
 > unknot 40
@@ -49,3 +50,13 @@ Vertex_StL = 2.000000 * [Vertex_ND - (-9.150000, -9.150000, -0.900000)], using m
 Model extent: 0.056428 < x < 36.543572, 0.056428 < y < 36.543572, 0.000000 < z < 3.600000.
 Vertices ordered CCW as seen from outside. ASCII StL data (2880 facets) written to file `K.STL'.
 Non-positive vertex coordinates, you should increase the value of the margin.
+> torus 2 4
+Constructing 2-component torus link (2, 4)
+> hide 1
+> stlout flavour binary
+StL flavour set to binary.
+> stlout h
+Vertex_StL = 2.000000 * [Vertex_ND - (-11.900000, -11.900000, -3.650000)], using margin of 0.000000 ND units.
+ *** Warning: error in number of facets (expected 5760, output 2880).
+Model extent: 0.156643 < x < 47.448952, 10.093798 < y < 37.519509, 0.075664 < z < 14.523223.
+Vertices ordered CCW as seen from outside. Binary StL data (2880 facets) written to file `h.stl'.
