@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "export/emission_writers.h"
 #include "export/export_pattern.h"
 #include "export/mesh_writers.h"
 #include "export/obj_export.h"
@@ -83,6 +84,9 @@ protected:
         graphics_before = doing_graphics;
         doing_graphics = 0;
         if (!first_write_path_entry) push_path_entry(first_write_path_entry, ".");
+        // as start-up leaves them: the writers' styles known, the knot drawn normally
+        install_emission_writers();
+        printed([] { set_drawing_functions("normal"); });
         run("smart = false");
         printed([] {
             allocate_beads(2000, 1);
