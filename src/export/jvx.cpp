@@ -77,20 +77,36 @@ void jvx_faceSet_tail(FILE* fp, const double colour[3], const double P[3], const
     fputs("      </bndbox>\n      <center visible=\"hide\">\n        <p>0.0 0.0 0.0</p>\n      </center>\n", fp);
 }
 
+namespace {
+int counted_quads = 0;
+void count_quad() { counted_quads++; }
+}  // namespace
+
 void jvx_output_smooth(FILE* fp, int c, const double P[3], const double Q[3]) {
     const int n = links[c].last - links[c].first + 1;
-    const int total = n * par_nseg * par_ncur;
+    int total = n * par_nseg * par_ncur;
+    component_draw_lower_limit = component_draw_upper_limit = c;
+    // an open tube has fewer quads than a closed one and one more ring of points: count them first,
+    // so that the counts in the head are the counts that follow
+    const bool open = !links[c].closed;
+    if (open) {
+        set_drawing_functions("nothing");
+        pfun_end_quad = count_quad;
+        counted_quads = 0;
+        draw_everything();
+        total = counted_quads;
+    }
     total_number_of_things = total;
     num_last_wavefront_vertex = total - par_nseg;
-    component_draw_lower_limit = component_draw_upper_limit = c;
     wavefront_output_normals = 0;
     fprintf(fp, "    <geometry name=\"Component #%d\">\n", c);
-    jvx_pointSet_head(fp, total + 1);
+    jvx_pointSet_head(fp, total + 1 + (open && total >= par_nseg ? par_nseg : 0));
     // the OBJ face writer counts points from 1: point 0 is a placeholder
     fputs("<p>0.0 0.0 0.0</p>\n", fp);
     fp_output = fp;
     set_drawing_functions("wavefront-1");
     draw_everything();
+    if (open) wavefront_pass1_end_open_tube();
     jvx_pointSet_tail(fp);
     jvx_faceSet_head(fp, total);
     set_drawing_functions("wavefront-2");

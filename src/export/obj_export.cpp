@@ -65,6 +65,15 @@ void wavefront_pass1_end_polygon() {
     if (wavefront_output_normals) fprintf(fp_output, "vn %f %f %f\n", normal_a[0], normal_a[1], normal_a[2]);
 }
 
+int wavefront_pass1_end_open_tube() {
+    const int quads = par_npoly;
+    if (!fp_output || quads < par_nseg || par_nseg > max_ring_points) return 0;
+    for (int k = 0; k < par_nseg; k++) write_point(last_ring[k]);
+    // no closing ring: every face joins a ring to the next
+    num_last_wavefront_vertex = quads + par_nseg;
+    return par_nseg;
+}
+
 void wavefront_pass1_end_polygon_broken() {
     if (!fp_output) return;
     next_quad(102);
@@ -136,12 +145,7 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     fputs("\ng\n", stream);
     output_it("writing vertices: ");
     draw_everything();
-    const int quads = par_npoly;
-    if (!broken && number_of_components == 1 && !links[0].closed && quads >= par_nseg && par_nseg <= max_ring_points) {
-        for (int k = 0; k < par_nseg; k++) write_point(last_ring[k]);
-        // no closing ring: every face joins a ring to the next
-        num_last_wavefront_vertex = quads + par_nseg;
-    }
+    if (!broken && !links[0].closed) wavefront_pass1_end_open_tube();
     // the counter is read, then raised: a run's first file holds group 00
     fprintf(stream, "\ng knot%02d\n", obj_group_counter++);
     set_drawing_functions(broken ? "bwavefront-2" : "wavefront-2");

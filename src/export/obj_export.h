@@ -34,6 +34,9 @@ void output_knot_to_Alias(const char* word1, const char* word2, const char* word
 void output_knot_as_raw(const char* file, const char* word, int npar);
 
 void wavefront_pass1_end_polygon();
+// after pass 1 of an open tube: its last ring's points, which no later quad writes, and the face
+// numbering without a closing ring; the number of points written
+int wavefront_pass1_end_open_tube();
 void wavefront_pass1_end_polygon_broken();
 void wavefront_pass2_end_polygon();
 void wavefront_pass2_end_polygon_broken();

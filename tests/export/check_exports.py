@@ -124,6 +124,15 @@ check('<geometry name="Component #0">' in jvx and '<points num="1441">' in jvx a
       "k.jvx's component geometry")
 check(jvx.count("<f>") == 1440 and jvx.count("<p>") == 1441 + 2 + 1, "k.jvx's points and faces")
 
+# an open tube: the counts in the head are the counts that follow, and every face's points are there
+ko = text("ko.jvx")
+points = int(re.search(r'<points num="(\d+)">', ko).group(1))
+faces = [list(map(int, f.split())) for f in re.findall(r"^<f>([^<]*)</f>$", ko, re.M)]
+check(points == len(re.findall(r"^<p>", ko, re.M)) and int(re.search(r'<faces num="(\d+)">', ko).group(1)) ==
+      len(faces) and max(map(max, faces)) == points - 1, "ko.jvx's open tube")
+points, faces, _, _, _ = read_obj("ko.obj")
+check(max(map(max, faces)) == len(points) and len(points) == len(faces) + 12, "ko.obj's open tube")
+
 # POV: one patch a quad
 check(text("k.pov").count("#declare knot") == 1440, "k.pov's patches")
 

@@ -37,6 +37,8 @@ export -size 10in s2
 open all
 export -mat eo
 lobjout lo
+jvxout ko
+objout ko
 torus 2 3
 smart = false
 objout t
@@ -48,7 +50,7 @@ stlout h
 NDS
 
 for f in k kc ka h; do admesh "$f.stl" >"admesh-$f.txt"; done
-xmllint --noout k.jvx
+xmllint --noout k.jvx ko.jvx
 cat >scene.pov <<'POV'
 #declare ksurf = texture { pigment { color rgb <0.9, 0.3, 0.2> } finish { phong 0.5 } }
 camera { location <0, 0, -30> look_at <0, 0, 0> }
