@@ -1,5 +1,5 @@
-// emission_writers.cpp — the exporters' quad writers (none writes anything yet) and their rows of the
-// table of drawing styles.
+// emission_writers.cpp — the exporters' rows of the table of drawing styles; the mesh, surface and path
+// writers live with their exports, the PostScript ones stand here in their least form.
 #include "export/emission_writers.h"
 
 #include "render/companion.h"
