@@ -16,6 +16,8 @@ packages=(
   # the PostScript and PDF pictures: ghostscript (ps2pdf, the default converter of `pdfout`, and the
   # tests' renderer) and poppler-utils (pdfinfo reads the tests' PDF files)
   ghostscript poppler-utils
+  # the readers of the exported meshes, drawings, scenes and models in the export tests
+  admesh python3-minimal python3-ezdxf povray libxml2-utils
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -1,5 +1,5 @@
-// emission_writers.cpp — the exporters' quad writers (none writes anything yet) and their rows of the
-// table of drawing styles.
+// emission_writers.cpp — the exporters' rows of the table of drawing styles; the mesh, surface and path
+// writers live with their exports, the PostScript ones stand here in their least form.
 #include "export/emission_writers.h"
 
 #include "render/companion.h"
@@ -7,24 +7,11 @@
 #include "render/draw.h"
 #include "render/drawing_styles.h"
 
-void optik_begin_polygon() {}
-void optik_end_polygon() {}
-void optik_normal(double*) {}
-void optik_vertex(double*) {}
-void NURBS_Bezier_end_polygon() {}
-void wavefront_pass1_end_polygon() {}
-void wavefront_pass1_end_polygon_broken() {}
-void alias_end_polygon() {}
-void wavefront_pass2_end_polygon() {}
-void StL_end_polygon() {}
-void wavefront_pass2_end_polygon_broken() {}
-void raw_polygon_format_end_polygon() {}
-void knot_path_end_polygon() {}
-void knot_raw_path_end_polygon() {}
-void polygon_dxf_end_polygon() {}
-void broken_polygon_dxf_end_polygon() {}
-void polygon_3dface_dxf_end_polygon() {}
-void broken_polygon_3dface_dxf_end_polygon() {}
+// the writers of the mesh, surface and path exports are defined with their exports
+#include "export/dxf.h"
+#include "export/mesh_writers.h"
+#include "export/obj_export.h"
+
 
 namespace {
 constexpr StyleSlot K = StyleSlot::keep, N = StyleSlot::none;

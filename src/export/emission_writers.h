@@ -1,6 +1,5 @@
 // emission_writers.h — the exporters' quad writers: each is installed as the end-quad slot under an
-// internal style name and writes the quad in the corner registers. Each writes nothing until its
-// exporter is built.
+// internal style name and writes the quad in the corner registers to the exporter's open file.
 #pragma once
 
 void PostScript_begin_polygon();

@@ -36,3 +36,5 @@ bool icosahedron(double seconds, double& out, int level, void (*drawer)(double*,
 bool icosahedron(int level, int normals);
 bool icosahedron_aux(int level, double* a, double* b, double* c);
 void icos_tri(double* a, double* b, double* c);
+// the twelve unit vertices of the bead icosahedron (a fixed rotation of the regular one)
+extern const double icos_vert[12][3];

@@ -44,6 +44,11 @@ extern char save_drawing_function[32];
 extern int set_df_internal;
 // the break-up transform of the broken and textured styles
 extern EmitFunction pfun_break_up_stuff;
+// the open file of the exporter whose writer style is installed; null between exports
+extern FILE* fp_output;
+// the "vertex" writer: the chance that a quad's corner a is written (1.02 always), and the count written
+extern double vertex_output_probability;
+extern int vertex_polygons_output;
 
 // installs the style of that name ("normal" the GL defaults, "nothing" silence; an internal writer
 // name only while set_df_internal is 1); "!Unknown drawing function." when none matches
@@ -78,6 +83,7 @@ void SE_end_polygon();
 void half_flat_end_polygon();
 void e_begin_polygon();
 void skipping_begin_polygon();
+// the writer of style "vertex": corner a to fp_output with probability vertex_output_probability
 void vertex_end_polygon();
 void break_up_stuff();
 void break_up_stuff_2();

@@ -9,6 +9,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/random.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
@@ -314,7 +315,17 @@ void skipping_begin_polygon() {
     pfun_vertex = pfun_vertex_default;
     pfun_begin_polygon_default();
 }
-void vertex_end_polygon() {}
+FILE* fp_output = nullptr;
+double vertex_output_probability = 1.02;
+int vertex_polygons_output = 0;
+
+void vertex_end_polygon() {
+    if (!fp_output) return;
+    if (rand_uniform() < vertex_output_probability) {
+        fprintf(fp_output, "%f %f %f\n", vertex_a[0], vertex_a[1], vertex_a[2]);
+        vertex_polygons_output++;
+    }
+}
 // moves the quad outward along the sum of its normals
 void break_up_stuff() {
     double s[3];

@@ -58,6 +58,8 @@
 #include "command/export/stuff_commands.h"
 // the PostScript and PDF pictures
 #include "command/export/postscript_commands.h"
+#include "command/export/nurbs_commands.h"
+#include "command/export/export_model_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -368,6 +370,9 @@ void commandDispatch::addDispatches() {
     DISPATCH_postscript();
 
     DISPATCH_celtic();
+    // the surface, mesh and path exports
+    DISPATCH_nurbs();
+    DISPATCH_exportModel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

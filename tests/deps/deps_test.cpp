@@ -425,6 +425,10 @@ const ProgramRow program_table[] = {
     {"gs", "ghostscript", Provided::by_package},
     {"pdfinfo", "poppler-utils", Provided::by_package},
     {"cmp", "diffutils", Provided::by_base_system},
+    {"admesh", "admesh", Provided::by_package},
+    {"python3", "python3-minimal", Provided::by_package},
+    {"povray", "povray", Provided::by_package},
+    {"xmllint", "libxml2-utils", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

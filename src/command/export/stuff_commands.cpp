@@ -1,7 +1,9 @@
 // stuff_commands.cpp — the commands of DISPATCH_stuff: `breakup`, the break-up transform of the broken
-// styles; `surface`, the radial function and the per-bead surface colours; `cmask`, the colour write mask.
+// styles; `surface`, the radial function and the per-bead surface colours; `cmask`, the colour write
+// mask; and the mesh exports (command/export/mesh_export_commands.h).
 #include "command/export/stuff_commands.h"
 
+#include "command/export/mesh_export_commands.h"
 #include "foundation/registry.h"
 #include "render/breakup.h"
 #include "render/radial.h"
@@ -20,7 +22,13 @@ void cmask_command(char[][command_word_size], int* ints, double*, unsigned char*
 
 void DISPATCH_stuff() {
     commandDispatch::addCallback("cmask", cmask_command);
+    commandDispatch::addCallback("psdl", psdl_command);
     commandDispatch::addCallback("breakup", breakup_command);
+    commandDispatch::addCallback("stlout", stlout_command);
     commandDispatch::addCallback("surface", surface_command);
     commandDispatch::addCallback("surf", surface_command);
+    commandDispatch::addCallback("jvxout", jvxout_command);
+    commandDispatch::addCallback("vertex", vertex_command);
+    commandDispatch::addCallback("objout", objout_command);
+    commandDispatch::addCallback("lobjout", lobjout_command);
 }

@@ -1,6 +1,7 @@
 # twist fixing: an absurd ncur is clamped with its two notices; one closed component keeps its twist
-# in the global and leaves individual twists off; two closed components turn them on; Fun, the
-# polygon DXF writers and the animation registered with it are not built yet, under every name
+# in the global and leaves individual twists off; two closed components turn them on; the polygon
+# DXF writers registered with it write the link; Fun and the animation are not built yet, under every
+# name
 > ncurve = 100
 > torus 2 3
 Constructing torus knot (2, 3)
@@ -19,9 +20,17 @@ itw = true
 > Fun
  *** the effects of `Fun' are not built yet
 > pfdxf knot
- *** the 3DFACE DXF writer is not built yet
+Fixing the twist (set `smart = false' if you don't want this).
+Number of faces is 57600.
+(- \d+% \t)+- (re)
+Data written to file `knot.dxf'.
 > pgdxf knot broken
- *** the polyline DXF writer is not built yet
+Fixing the twist (set `smart = false' if you don't want this).
+Drawing as a broken surface.
+*** NOTE: This outputs DXF polylines. Use `pfdxf' if you want 3DFACEes.
+Number of polylines is 57600.
+(- \d+% \t)+- (re)
+Data written to file `knot.dxf'.
 > animate key 1
  *** `animate' is not built yet
 > anim
