@@ -21,6 +21,7 @@
 #include "render/frame.h"
 #include "render/view_rotation.h"
 #include "scripting/lua.h"
+#include "scripting/lua_hooks.h"
 #include "shell/command_window.h"
 #include "shell/function_keys.h"
 #include "graphics/graphics.h"
@@ -181,7 +182,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
 void monitor_window_special_function(int key, int x, int y) {
     const int mods = graphics().modifiers();
     const auto found = special_key_names.find(key);
-    if (lua_Keyboard(found != special_key_names.end() ? found->second.c_str() : "other", mods, x, y)) return;
+    if (lua_Keyboard(found != special_key_names.end() ? found->second.c_str() : "other", key, x, y)) return;
     if (key <= 0 || key > 108) return;
     bool acted = true;
     if (key >= 1 && key <= 12) {
@@ -249,13 +250,14 @@ const bool panel_keys_installed =
 }  // namespace
 
 // the other view-window keys belong to direct manipulation
+// (a script's keyboard hook sees every key but Escape first)
 void view_window_keyboard_down_function(unsigned char key, int x, int y) {
     if (key == 27) monitor_window_keyboard_function(27, x, y);
-    else viewport_keyboard_function(key, 1, x, y);
+    else if (!lua_Keyboard(key, 1, x, y)) viewport_keyboard_function(key, 1, x, y);
 }
 
 void view_window_keyboard_up_function(unsigned char key, int x, int y) {
-    if (key != 27) viewport_keyboard_function(key, 0, x, y);
+    if (key != 27 && !lua_Keyboard(key, 0, x, y)) viewport_keyboard_function(key, 0, x, y);
 }
 
 void set_keyboard_exhibit_mode() {

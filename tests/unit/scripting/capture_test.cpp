@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/console.h"
-#include "scripting/lua.h"
+#include "scripting/lua_capture.h"
 #include "support/printed.h"
 
 namespace {
