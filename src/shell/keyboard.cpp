@@ -114,22 +114,6 @@ void send_line() {
     }
     reset_sliders();
 }
-
-// what Ctrl-V pastes runs line by line, each shown with its number
-void paste_lines() {
-    const std::string text = clipboard_paste();
-    size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string one = text.substr(start, end - start);
-        snprintf(output_buffer, sizeof output_buffer, "%d: %s\n", ++number, one.c_str());
-        output_it(output_buffer);
-        run_line(one.c_str());
-        start = end + 1;
-    }
-}
 }  // namespace
 
 void monitor_window_keyboard_function(unsigned char key, int, int) {
@@ -137,7 +121,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
     switch (key) {
     case 1: InputLine_cursor = 0; break;
     case 3:
-    case 24: break;
+    case 24: clipboard_copy(2); break;
     case 4:
         if (InputLine_cursor < InputLine_end) {
             memmove(InputLine + InputLine_cursor, InputLine + InputLine_cursor + 1, InputLine_end - InputLine_cursor);
@@ -160,7 +144,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
         break;
     case 13: send_line(); break;
     case 21: clear_input_line(); break;
-    case 22: paste_lines(); break;
+    case 22: clipboard_paste(2); break;
     case 27: run_line("exit force"); break;
     case 200: history_back(); break;
     case 201: InputLine_cursor = std::min(InputLine_cursor + 1, InputLine_end); break;

@@ -38,6 +38,9 @@
 #include "command/scripting/speech_commands.h"
 #include "command/scripting/absent_facilities_commands.h"
 #include "command/scripting/lua_commands.h"
+#include "command/scripting/plugin_commands.h"
+#include "command/scripting/constructors_commands.h"
+#include "command/panels/lua_panel_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -358,8 +361,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
-    // scripting: Lua, and the facilities this build does not have
+    // scripting: Lua and its panel page, plug-ins, outside constructors, the facilities this build lacks
     DISPATCH_lua();
+    DISPATCH_CP_Lua();
+    DISPATCH_plugin();
+    DISPATCH_auxcons();
     DISPATCH_python();
     DISPATCH_leap();
     addCallback("cdinfo", listCallbacks);
