@@ -29,6 +29,27 @@ bool shouldSet_luaSource = false;
 unsigned char luaDebugFlag = 0;
 int lua_calls_running = 0;
 
+namespace {
+// at the end of the program every interpreter is released, unless the end came from inside a script
+struct ReleaseInterpretersAtExit {
+    ~ReleaseInterpretersAtExit() {
+        if (lua_calls_running > 0) return;
+        for (auto& [name, vm] : namedLuaVMs) {
+            lua_close(vm->L);
+            delete vm;
+        }
+        namedLuaVMs.clear();
+        if (currentLuaVM) {
+            lua_close(currentLuaVM->L);
+            delete currentLuaVM;
+            currentLuaVM = nullptr;
+        }
+    }
+};
+// defined after the map, so it is destroyed before it
+ReleaseInterpretersAtExit release_interpreters_at_exit;
+}  // namespace
+
 void complain_not_secure(const char* what) { complain("!secure mode: `%s' is not allowed", what); }
 
 namespace {

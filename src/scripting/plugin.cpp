@@ -119,6 +119,8 @@ void make_single_component(int n) {
     number_of_components = 1;
     fix_next_prev_numbering_in_component(0);
     par_dirty = 1;
+    // a knot of its own: the modules forget what they kept about the one before
+    reset_stuff_for_new_knot();
 }
 
 }  // namespace
@@ -298,6 +300,7 @@ void plugin_copy_from_external() {
     plugin_copy_function(&plugin_state);
     if (number_of_beads < 1) {
         number_of_components = 0;
+        reset_stuff_for_new_knot();
         return;
     }
     make_single_component(number_of_beads);
