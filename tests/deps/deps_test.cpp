@@ -421,6 +421,8 @@ const ProgramRow program_table[] = {
     {"xwininfo", "x11-utils", Provided::by_package},
     {"xwd", "x11-apps", Provided::by_package},
     {"xdotool", "xdotool", Provided::by_package},
+    // the scripting drawing test puts text on the clipboard
+    {"xclip", "xclip", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

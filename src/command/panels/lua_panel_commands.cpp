@@ -10,6 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/line_runner.h"
+#include "graphics/window_records.h"
 #include "panels/control_panel.h"
 #include "panels/lua_panel.h"
 #include "panels/toolkit.h"
@@ -25,6 +26,8 @@ void lua_slider(char words[][command_word_size], int*, double*, unsigned char* t
         return;
     }
     modify_slider_label(static_cast<SliderObject*>(found->second->record), words[2]);
+    // the new label shows at once, not at the panel's next redraw
+    refreshWindow(1);
 }
 
 void tabinfo(char words[][command_word_size], int*, double*, unsigned char*, int) {
@@ -87,6 +90,7 @@ void tab(char words[][command_word_size], int* ints, double* reals, unsigned cha
         button->id = mask;
         o->measure_label = 1;
     }
+    refreshWindow(1);
 }
 
 void DISPATCH_CP_Lua() {
