@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# lua_clipboard.sh PROGRAM SOURCE_ROOT — ctrl-V in the Command Window runs the clipboard's lines, each shown
+# scripting.sh PROGRAM SOURCE_ROOT — ctrl-V in the Command Window runs the clipboard's lines, each shown
 # with its number; the Lua page of the control panel: its label and ten sliders, one relabelled, a tab
-# retargeted, and a slider dragged calling the script's interfaceCallback. Skipped without a display.
+# retargeted, and a slider dragged calling the script's interfaceCallback; a script's mouse, drag and key
+# hooks in the view window and its resize and draw callbacks. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -81,5 +82,40 @@ grep -qE '^callback	0\.[0-9]+	0\.0$' out || fail "dragging par3 did not call int
 last=$(grep -E '^callback	' out | tail -1 | cut -f2)
 [ -n "$last" ] && [ "$(echo "$last > 0.3 && $last < 0.7" | bc)" = 1 ] || fail "par3 ended at $last, not near the middle"
 
-[ $failures -eq 0 ] && echo "lua_clipboard: all passed"
+# the view window (800 pixels square at 4, 44) hands clicks, drags and keys to the script first
+cat >hooks.lua <<'LUA'
+function __mouseFunc(x, y, button, released) print('mouse', x, y, button, released) return true end
+function __mouseMotionFunc(x, y) print('motion', x, y) return true end
+function __keyboardFunc(x, y, key, down) print('key', key, down) return true end
+function rs(w, h) print('resize', w, h) end
+function dc(what, c) if not drawn then print('draw', what, c) end if c == 0 then drawn = true end end
+mouseND('mouse')
+mouseND('motion')
+keyboardND('keyboard')
+executeND_orig('lua resize rs')
+executeND_orig('lua draw dc')
+executeND_orig('unknot 10 1')
+LUA
+timeout 25 "$program" -nopanel -nomonitor -start 'tfunc 2 "lua do hooks"; tfunc 5 "resize view 600 600"; tfunc 7 "exit force"' >out 2>err &
+pid=$!
+if wait_for_window "Nodarium Arena"; then
+  sleep 2.5
+  xdotool mousemove 104 144 mousedown 1
+  sleep 0.2
+  xdotool mousemove 204 144
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.2
+  xdotool key a
+fi
+wait "$pid"
+pid=""
+grep -q $'^mouse\t100\t700\t0\tfalse$' out || fail "the press did not reach the script: $(grep mouse out)"
+grep -q $'^motion\t200\t700$' out || fail "the drag did not reach the script: $(grep motion out)"
+grep -q $'^mouse\t200\t700\t0\ttrue$' out || fail "the release did not reach the script"
+grep -q $'^key\ta\ttrue$' out && grep -q $'^key\ta\tfalse$' out || fail "the key did not reach the script: $(grep key out)"
+grep -q $'^resize\t600\t600$' out || fail "the resize callback was not called: $(grep resize out)"
+grep -q $'^draw\t0\t-1$' out && grep -q $'^draw\t0\t0$' out || fail "the draw callback was not called: $(grep draw out)"
+
+[ $failures -eq 0 ] && echo "scripting: all passed"
 exit $((failures > 0))
