@@ -274,8 +274,12 @@ void luaRunLine(const char* text) {
 }
 
 int load_yrda_file(const char* name) {
+    // the script opens the file itself: it gets the path the read path found, quoted as one word
+    bool found = false;
+    const std::string path = getFullPathname(name, found);
+    if (!found) return 0;
     const int components = number_of_components;
-    run_line(("lua do load-yrda " + std::string(name)).c_str());
+    run_line(("lua do load-yrda \"" + path + "\"").c_str());
     return number_of_components > components ? 1 : 0;
 }
 
