@@ -20,5 +20,5 @@ std::string wildcard_regex(const std::string& pattern);
 // the conversion letter of a sprintfND format holding exactly one d, i, e, f or g conversion (with
 // flags, width and precision; "%%" elsewhere), or 0 for any other format
 char single_number_conversion(const char* format);
-// the interpreter's names: the script functions that run command lines, in order of registration
+// the names of the script functions, in their order of registration
 extern const char* const script_function_names[19];
