@@ -119,6 +119,16 @@ void install_secure_guards(lua_State* L) {
     guard_field(L, "dofile", "dofile", guard_always);
     guard_field(L, "loadfile", "loadfile", guard_always);
     lua_pop(L, 1);
+    // the originals live in the guards' upvalues: the debug functions that reach upvalues and the
+    // registry would hand them back
+    lua_getglobal(L, "debug");
+    if (lua_istable(L, -1)) {
+        guard_field(L, "getupvalue", "debug.getupvalue", guard_always);
+        guard_field(L, "setupvalue", "debug.setupvalue", guard_always);
+        guard_field(L, "upvaluejoin", "debug.upvaluejoin", guard_always);
+        guard_field(L, "getregistry", "debug.getregistry", guard_always);
+    }
+    lua_pop(L, 1);
     lua_getglobal(L, "package");
     guard_field(L, "loadlib", "package.loadlib", guard_always);
     lua_getfield(L, -1, "searchers");

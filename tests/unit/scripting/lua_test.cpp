@@ -149,6 +149,10 @@ TEST_F(Lua, EveryGuardRefusesInSecureModeAndReturnsNil) {
         {"dofile('x')", "dofile"},             {"loadfile('x')", "loadfile"},
         {"package.loadlib('x', 'y')", "package.loadlib"}, {"fprintfND('x', 'y')", "fprintfND"},
         {"dirND()", "dirND"},
+        // the originals must not be reachable through the guards' upvalues or the registry
+        {"debug.getupvalue(io.open, 1)", "debug.getupvalue"}, {"debug.getregistry()", "debug.getregistry"},
+        {"debug.setupvalue(io.open, 1, print)", "debug.setupvalue"},
+        {"debug.upvaluejoin(io.open, 1, io.lines, 1)", "debug.upvaluejoin"},
     };
     run_securely = 1;
     for (const Case& c : cases) {
