@@ -436,7 +436,7 @@ void callbackSelection(int n) {
 }
 
 void viewport_keyboard_function(unsigned char key, int down, int x, int y) {
-    // the script keyboard hook is not built yet: it takes no key
+    // a script's keyboard hook has seen the key first (the view window's key handlers)
     magnet_push_pull = 0;
     revert_edit_mode_on_release = 0;
     viewwindow_key_down = down;

@@ -9,6 +9,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/script_input_hooks.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui_state.h"
 #include "foundation/vectors.h"
@@ -140,13 +141,17 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
         else if (mods == (modifier_shift | modifier_control)) button = 0;
         else if (mods == modifier_alt) button = 1;
     }
-    // the in-view control panel and the txt buttons come first; the script mouse hook is not built yet
+    // the in-view control panel and the txt buttons come first, then a script's mouse hook
     lua_owns_mouse = 0;
     if (view_overlay.mouse_up_down && view_overlay.mouse_up_down(button, state, x, y)) {
         txt_owns_mouse = state == 0 ? 1 : 0;
         return;
     }
     txt_owns_mouse = 0;
+    if (script_mouse_hook && script_mouse_hook(x, window_info[0].height - y, button, state)) {
+        lua_owns_mouse = 1;
+        return;
+    }
     mouse_state = state;
     if (!viewwindow_key_down) {
         trackball_mode = 0;
@@ -178,7 +183,10 @@ void trackball_mouse_drag(int x, int y) {
         if (view_overlay.mouse_drag) view_overlay.mouse_drag(x, y);
         return;
     }
-    if (lua_owns_mouse) return;
+    if (lua_owns_mouse) {
+        if (script_motion_hook) script_motion_hook(x, window_info[0].height - y);
+        return;
+    }
     fps_count = 0;
     if (trackmouse_what_to_do == 2 && trackmouse_translate_on) track_mouse_for_translate_drag(x, y);
     else if (trackmouse_what_to_do == 1 && trackmouse_scale_on) track_mouse_for_scale_move(x, y);

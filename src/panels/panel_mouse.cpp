@@ -112,19 +112,6 @@ void finish_press(double px, double py) {
 }
 
 void report_impossible_cursor() { complain("!impossible value for cursor position detected!"); }
-
-void run_clipboard_lines() {
-    const std::string text = clipboard_paste();
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        char line[command_word_size * 4];
-        snprintf(line, sizeof line, "%s", text.substr(start, end - start).c_str());
-        run_line(line);
-        start = end + 1;
-    }
-}
 }  // namespace
 
 void cpanel_mouse_to_internal(int x, int y, double* px, double* py) {
@@ -378,7 +365,7 @@ void control_panel_keyboard_function(unsigned char key, int x, int y) {
         process_slider_edit_text();
         break;
     case 22:
-        run_clipboard_lines();
+        clipboard_paste(1);
         break;
     case 27:
         cpanel_mouse_mode = -1;

@@ -1,4 +1,25 @@
-// clipboard.cpp — the clipboard.
+// clipboard.cpp — pasting command lines from the clipboard.
 #include "platform/clipboard.h"
 
-std::string clipboard_paste() { return {}; }
+#include <cstdio>
+
+#include "foundation/line_runner.h"
+#include "foundation/strings.h"
+
+std::vector<std::string> (*clipboard_reader)() = nullptr;
+
+void clipboard_paste(int) {
+    if (!clipboard_reader) return;
+    int number = 0;
+    for (const std::string& item : clipboard_reader()) {
+        if (item.empty()) continue;
+        // a trailing line break gives a last, empty piece: it is shown and runs as an empty line
+        for (const std::string& piece : explode("\n", item, false)) {
+            printf("%d: %s\n", ++number, piece.c_str());
+            fflush(stdout);
+            run_line(piece.c_str());
+        }
+    }
+}
+
+void clipboard_copy(int) {}

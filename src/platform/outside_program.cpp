@@ -109,3 +109,45 @@ int mysystem(const char* command) {
     }
     return status;
 }
+
+bool ProgramPipe::start(const std::vector<std::string>& arguments) {
+    close();
+    if (arguments.empty()) return false;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    fflush(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    if (failed) {
+        ::close(ends[0]);
+        return false;
+    }
+    child_ = child;
+    stream_ = fdopen(ends[0], "r");
+    if (!stream_) {
+        ::close(ends[0]);
+        close();
+        return false;
+    }
+    return true;
+}
+
+int ProgramPipe::close() {
+    if (stream_) fclose(stream_);
+    stream_ = nullptr;
+    if (child_ < 0) return -1;
+    int wait_status = 0;
+    while (waitpid(child_, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    child_ = -1;
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}

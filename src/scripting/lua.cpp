@@ -1,65 +1,299 @@
-// lua.cpp — the embedded scripting language.
+// lua.cpp — the interpreters, the running of Lua text and files, the console mode and the guards.
 #include "scripting/lua.h"
 
-#include <string>
-#include <vector>
+#include <lua.hpp>
 
-#include "foundation/complain.h"
+#include <cstdio>
+#include <cstring>
+
 #include "files/loading.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/line_runner.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "foundation/strings.h"
+#include "foundation/version.h"
+#include "model/arrays.h"
+#include "scripting/lua_capture.h"
+#include "scripting/lua_functions.h"
 
-bool shouldCaptureOutput = false;
+LuaVM* currentLuaVM = nullptr;
+std::unordered_map<std::string, LuaVM*> namedLuaVMs;
 bool sendLineToLuaVM = false;
+unsigned char luaStackCheck = 0;
+Timer luaTimer;
+std::string runName;
+bool shouldSet_luaSource = false;
+unsigned char luaDebugFlag = 0;
+int lua_calls_running = 0;
 
 namespace {
-// one capture: the lines closed so far and the line still being written
-struct Capture {
-    std::vector<std::string> lines;
-    std::string pending;
+// at the end of the program every interpreter is released, unless the end came from inside a script
+struct ReleaseInterpretersAtExit {
+    ~ReleaseInterpretersAtExit() {
+        if (lua_calls_running > 0) return;
+        for (auto& [name, vm] : namedLuaVMs) {
+            lua_close(vm->L);
+            delete vm;
+        }
+        namedLuaVMs.clear();
+        if (currentLuaVM) {
+            lua_close(currentLuaVM->L);
+            delete currentLuaVM;
+            currentLuaVM = nullptr;
+        }
+    }
 };
-std::vector<Capture> captures;
-}
-
-void captureOutput(const char* text) {
-    if (captures.empty()) {
-        // nothing can capture: stop routing output here first, or the complaint would come back to us
-        shouldCaptureOutput = false;
-        complain("!capturer is empty!!");
-        return;
-    }
-    Capture& capture = captures.back();
-    capture.pending += text;
-    if (!capture.pending.empty() && capture.pending.back() == '\n') {
-        capture.lines.push_back(capture.pending);
-        capture.pending.clear();
-    }
-}
-
-namespace {
-// the console offers every visible text here first; only an active capture takes it
-bool capture_console_text(const char* text) {
-    if (!shouldCaptureOutput) return false;
-    captureOutput(text);
-    return true;
-}
-// installed as the program's image is loaded, so no start-up order can let output slip past a capture
-const bool capture_installed = (console_capture = capture_console_text, true);
+// defined after the map, so it is destroyed before it
+ReleaseInterpretersAtExit release_interpreters_at_exit;
 }  // namespace
 
-// No interpreter exists until the scripting language is wired in.
-void luaRunLine(const char*) {}
+void complain_not_secure(const char* what) { complain("!secure mode: `%s' is not allowed", what); }
 
-// The interpreter is not built into this program yet.
-int load_yrda_file(const char*) {
-    complain("!lua is not built yet");
-    return 0;
+namespace {
+
+// how a guard decides: always refused while secure, refused only for a file name (io.input, io.output),
+// or a searcher of require (the first file searcher complains, the others are quiet)
+enum Guard { guard_always = 0, guard_named = 1, guard_searcher = 2, guard_quiet_searcher = 3 };
+
+// the closure standing in for a library function: upvalues are the original, its name and the guard kind
+int guarded_call(lua_State* L) {
+    const int kind = static_cast<int>(lua_tointeger(L, lua_upvalueindex(3)));
+    const bool applies = kind != guard_named || lua_type(L, 1) == LUA_TSTRING;
+    if (run_securely && applies) {
+        if (kind != guard_quiet_searcher) complain_not_secure(lua_tostring(L, lua_upvalueindex(2)));
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// replaces field of the table on the top of the stack by a guard (nothing when the field is no function)
+void guard_field(lua_State* L, const char* field, const char* name, Guard kind) {
+    lua_getfield(L, -1, field);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua_pushstring(L, name);
+    lua_pushinteger(L, kind);
+    lua_pushcclosure(L, guarded_call, 3);
+    lua_setfield(L, -2, field);
+}
+
+// the same for entry k of the table on the top of the stack
+void guard_entry(lua_State* L, int k, const char* name, Guard kind) {
+    lua_rawgeti(L, -1, k);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua_pushstring(L, name);
+    lua_pushinteger(L, kind);
+    lua_pushcclosure(L, guarded_call, 3);
+    lua_rawseti(L, -2, k);
+}
+
+// in secure mode a script may neither start programs, touch files nor end the program
+void install_secure_guards(lua_State* L) {
+    lua_getglobal(L, "os");
+    guard_field(L, "execute", "os.execute", guard_always);
+    guard_field(L, "exit", "os.exit", guard_always);
+    guard_field(L, "remove", "os.remove", guard_always);
+    guard_field(L, "rename", "os.rename", guard_always);
+    guard_field(L, "tmpname", "os.tmpname", guard_always);
+    lua_pop(L, 1);
+    lua_getglobal(L, "io");
+    guard_field(L, "popen", "io.popen", guard_always);
+    guard_field(L, "open", "io.open", guard_always);
+    guard_field(L, "lines", "io.lines", guard_always);
+    guard_field(L, "input", "io.input", guard_named);
+    guard_field(L, "output", "io.output", guard_named);
+    lua_pop(L, 1);
+    lua_pushglobaltable(L);
+    guard_field(L, "dofile", "dofile", guard_always);
+    guard_field(L, "loadfile", "loadfile", guard_always);
+    lua_pop(L, 1);
+    // the originals live in the guards' upvalues: the debug functions that reach upvalues and the
+    // registry would hand them back
+    lua_getglobal(L, "debug");
+    if (lua_istable(L, -1)) {
+        guard_field(L, "getupvalue", "debug.getupvalue", guard_always);
+        guard_field(L, "setupvalue", "debug.setupvalue", guard_always);
+        guard_field(L, "upvaluejoin", "debug.upvaluejoin", guard_always);
+        guard_field(L, "getregistry", "debug.getregistry", guard_always);
+    }
+    lua_pop(L, 1);
+    lua_getglobal(L, "package");
+    guard_field(L, "loadlib", "package.loadlib", guard_always);
+    lua_getfield(L, -1, "searchers");
+    // entry 1 serves package.preload; the others read files
+    if (lua_istable(L, -1)) {
+        guard_entry(L, 2, "require", guard_searcher);
+        guard_entry(L, 3, "require", guard_quiet_searcher);
+        guard_entry(L, 4, "require", guard_quiet_searcher);
+    }
+    lua_pop(L, 2);
+}
+
+// sets a global to a text without going through Lua source, so no quote in it can end the literal
+void set_global_text(lua_State* L, const char* name, const std::string& text) {
+    lua_pushstring(L, text.c_str());
+    lua_setglobal(L, name);
+}
+
+}  // namespace
+
+LuaVM::LuaVM(const std::string& vm_name) : L(luaL_newstate()), name(vm_name) {
+    luaL_openlibs(L);
+    register_script_functions(L);
+    install_secure_guards(L);
+    const std::string resource = nodarium_resource_directory ? nodarium_resource_directory : "";
+    lua_getglobal(L, "package");
+    lua_pushstring(L, ("./?.lua;" + resource + "/Lua/?.lua").c_str());
+    lua_setfield(L, -2, "path");
+    lua_pop(L, 1);
+    set_global_text(L, "ndhome_path", nodarium_home ? nodarium_home : "");
+    doFile("Nodarium-init.lua");
+    if (par_verbose >= 2) {
+        snprintf(output_buffer, sizeof output_buffer, "created Lua VM `%s'\n", name.c_str());
+        output_it(output_buffer);
+    }
+}
+
+void LuaVM::doString(const std::string& text) {
+    if (!L) {
+        complain("!no Lua VM");
+        return;
+    }
+    LuaCallInProgress running;
+    int status = luaL_loadstring(L, text.c_str());
+    if (status == LUA_OK) status = lua_pcall(L, 0, 0, 0);
+    if (status == LUA_OK) return;
+    const char* message = lua_tostring(L, -1);
+    snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");
+    complain(comment);
+    fputs(comment, stdout);
+    fflush(stdout);
+    lua_pop(L, 1);
+}
+
+void LuaVM::doFile(const std::string& file) {
+    if (!L) {
+        complain("!no Lua VM");
+        return;
+    }
+    std::string name_lua = file;
+    appendExtension(".lua", name_lua);
+    FILE* stream = nullptr;
+    write_found_file_into_comment = 1;
+    if (!open_file(name_lua.c_str(), "r", &stream)) return;
+    fclose(stream);
+    const std::string path = comment;
+    if (runName.empty() || path.find(runName) != std::string::npos) {
+        doString(luaDebugFlag ? "luaDebug = true" : "luaDebug = false");
+        if (shouldSet_luaSource) {
+            set_global_text(L, "luaSource", path);
+            shouldSet_luaSource = false;
+        }
+    }
+    LuaCallInProgress running;
+    int status = luaL_loadfilex(L, path.c_str(), nullptr);
+    if (status == LUA_OK) status = lua_pcall(L, 0, LUA_MULTRET, 0);
+    CheckLua(L, status);
+}
+
+void lua_doFile(const std::string& file, const std::string& name) {
+    if (run_securely) {
+        complain_not_secure("lua_doFile");
+        return;
+    }
+    LuaVM*& vm = namedLuaVMs[name];
+    if (!vm) vm = new LuaVM(name);
+    vm->doFile(file);
+}
+
+bool CheckLua(lua_State* L, int status) {
+    if (!L) return false;
+    if (status == LUA_OK) return true;
+    const char* message = lua_tostring(L, -1);
+    complain("!%s", message ? message : "(no message)");
+    lua_pop(L, 1);
+    return false;
+}
+
+void dumpLuaStack(lua_State* L) {
+    const int top = lua_gettop(L);
+    snprintf(output_buffer, sizeof output_buffer, "stack (%d entr%s):\n", top, top == 1 ? "y" : "ies");
+    output_it(output_buffer);
+    for (int k = 1; k <= top; k++) {
+        std::string line = std::to_string(k) + ": ";
+        switch (lua_type(L, k)) {
+        case LUA_TBOOLEAN: line += lua_toboolean(L, k) ? "true" : "false"; break;
+        case LUA_TNUMBER: {
+            char number[40];
+            snprintf(number, sizeof number, "%g", lua_tonumber(L, k));
+            line += number;
+            break;
+        }
+        case LUA_TSTRING: line += "`" + std::string(lua_tostring(L, k)) + "'"; break;
+        default: line += lua_typename(L, lua_type(L, k)); break;
+        }
+        output_long_text(line + "\n");
+    }
+    run_line("echo -f");
+}
+
+bool close_current_lua_vm() {
+    if (!currentLuaVM) return true;
+    if (lua_calls_running > 0) {
+        complain("!the Lua VM is running a script and cannot be closed now");
+        return false;
+    }
+    if (par_verbose >= 2) {
+        printf("closing %s\n", currentLuaVM->name.c_str());
+        fflush(stdout);
+    }
+    lua_close(currentLuaVM->L);
+    delete currentLuaVM;
+    currentLuaVM = nullptr;
+    return true;
+}
+
+LuaVM* ensure_current_lua_vm() {
+    if (!currentLuaVM) {
+        currentLuaVM = new LuaVM("VM");
+        currentLuaVM->doString("arg = {}");
+    }
+    return currentLuaVM;
+}
+
+void luaRunLine(const char* text) {
+    const std::vector<std::string> words = explode(" ", lrtrim(text, capture_white_space), false);
+    if (words.size() >= 2 && words.front() == "lua" && words.back() == "end") {
+        sendLineToLuaVM = false;
+        set_program_prompt("Nodarium> ", 1);
+        return;
+    }
+    if (currentLuaVM) currentLuaVM->doString(text);
+}
+
+int load_yrda_file(const char* name) {
+    // the script opens the file itself: it gets the path the read path found, quoted as one word
+    bool found = false;
+    const std::string path = getFullPathname(name, found);
+    if (!found) return 0;
+    const int components = number_of_components;
+    run_line(("lua do load-yrda \"" + path + "\"").c_str());
+    return number_of_components > components ? 1 : 0;
 }
 
 namespace {
 // the loader hands Yrda files to the scripting from the moment the program is loaded
 const bool yrda_reader_installed = (yrda_file_reader = load_yrda_file, true);
 }  // namespace
-
-void (*relaxCallbackLua)(int) = nullptr;
-
-int lua_Keyboard(const char*, int, int, int) { return 0; }

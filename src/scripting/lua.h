@@ -1,27 +1,78 @@
-// lua.h — the embedded scripting language: interpreters, console mode and output capture.
+// lua.h — the embedded scripting language: named interpreters, the running of Lua text and files, the
+// console mode, the secure-mode guards every interpreter gets, and the Yrda reader built on a script.
+// Script functions: scripting/lua_functions.h; output capture: lua_capture.h; hooks: lua_hooks.h.
 #pragma once
 
-// true while a script's output capture is active
-extern bool shouldCaptureOutput;
+#include <string>
+#include <unordered_map>
 
-// appends a text to the innermost active capture; complains when none is active
-void captureOutput(const char* text);
+#include "foundation/timer.h"
 
-// set while the scripting console mode is on: the decoder hands every line to luaRunLine
+struct lua_State;
+
+// one named interpreter; made with new, never copied
+class LuaVM {
+public:
+    // a fresh state with the standard libraries, the script functions, the guards, the module path
+    // and Nodarium-init.lua
+    explicit LuaVM(const std::string& name);
+    LuaVM(const LuaVM&) = delete;
+    LuaVM& operator=(const LuaVM&) = delete;
+
+    // runs a chunk of text; an error is reported as "!an error: …" (complaint and standard output)
+    void doString(const std::string& text);
+    // runs NAME.lua found along the read path; an error is reported through CheckLua
+    void doFile(const std::string& name);
+
+    lua_State* L;      // the state; released by lua_close
+    std::string name;  // the name it was made under
+};
+
+// the interpreter of the `lua` command, the console mode, the hooks and the callbacks; null at start
+extern LuaVM* currentLuaVM;
+// the interpreters made by lua_doFile, by name; entries are never removed
+extern std::unordered_map<std::string, LuaVM*> namedLuaVMs;
+// set while the console mode is on: the decoder hands every line to luaRunLine
 extern bool sendLineToLuaVM;
+// 1: executeND and executeND_orig print the stack after each run
+extern unsigned char luaStackCheck;
+// the stopwatch timeND reads; restarted by `lua run`
+extern Timer luaTimer;
+// the file of a `lua run` in progress (empty otherwise): luaDebug and luaSource are set only in paths holding it
+extern std::string runName;
+// set by `lua run`; cleared once doFile has set luaSource
+extern bool shouldSet_luaSource;
+// the value doFile gives the global luaDebug
+extern unsigned char luaDebugFlag;
 
-// runs one console line in the current interpreter; does nothing while there is none
+// the number of Lua calls in progress (a script may run command lines that reach Lua again)
+extern int lua_calls_running;
+// counts one Lua call for its lifetime
+struct LuaCallInProgress {
+    LuaCallInProgress() { lua_calls_running++; }
+    ~LuaCallInProgress() { lua_calls_running--; }
+    LuaCallInProgress(const LuaCallInProgress&) = delete;
+    LuaCallInProgress& operator=(const LuaCallInProgress&) = delete;
+};
+
+// runs FILE.lua in the interpreter of that name, made on first use; refused in secure mode
+void lua_doFile(const std::string& file, const std::string& name);
+// true for status 0; otherwise complains "!…" with the message on the stack and returns false
+bool CheckLua(lua_State* L, int status);
+// prints every slot of the stack from the bottom, then runs "echo -f"
+void dumpLuaStack(lua_State* L);
+// releases the current interpreter (the `lua` sub-command "close"); refused while Lua code runs, since
+// the running code belongs to it; false then
+bool close_current_lua_vm();
+// the current interpreter, made under the name "VM" (with an empty arg table) when there is none
+LuaVM* ensure_current_lua_vm();
+
+// one console-mode line: "lua … end" leaves the mode, anything else runs as Lua in the current
+// interpreter; with no interpreter the line is dropped (the closing line still leaves the mode)
 void luaRunLine(const char* text);
 
-// reads a Yrda lattice-sequence file (through the bundled script) as the current knot; 1 on success
+// reads a Yrda lattice-sequence file through "lua do load-yrda FILE"; 1 when it made a knot
 int load_yrda_file(const char* name);
 
-// the relaxation step calls it with 0 before the forces and 1 after the move; null when no script hooks in
-extern void (*relaxCallbackLua)(int phase);
-
-// offers a special key (its name, the modifier bits, the pointer) to the script keyboard hook;
-// 1 when a script handled it. No script hooks in yet: never handled.
-int lua_Keyboard(const char* key_name, int modifiers, int x, int y);
-
-// the script's draw hook drawCallbackLua stands on the ground floor, in foundation/frame_hooks.h
-// (the Lua panel's widgets are the panels' own: panels/lua_panel.h)
+// the complaint of a Lua facility refused in secure mode, with the facility's name
+void complain_not_secure(const char* what);

@@ -21,6 +21,7 @@
 #include "render/frame.h"
 #include "render/view_rotation.h"
 #include "scripting/lua.h"
+#include "scripting/lua_hooks.h"
 #include "shell/command_window.h"
 #include "shell/function_keys.h"
 #include "graphics/graphics.h"
@@ -113,22 +114,6 @@ void send_line() {
     }
     reset_sliders();
 }
-
-// what Ctrl-V pastes runs line by line, each shown with its number
-void paste_lines() {
-    const std::string text = clipboard_paste();
-    size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string one = text.substr(start, end - start);
-        snprintf(output_buffer, sizeof output_buffer, "%d: %s\n", ++number, one.c_str());
-        output_it(output_buffer);
-        run_line(one.c_str());
-        start = end + 1;
-    }
-}
 }  // namespace
 
 void monitor_window_keyboard_function(unsigned char key, int, int) {
@@ -136,7 +121,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
     switch (key) {
     case 1: InputLine_cursor = 0; break;
     case 3:
-    case 24: break;
+    case 24: clipboard_copy(2); break;
     case 4:
         if (InputLine_cursor < InputLine_end) {
             memmove(InputLine + InputLine_cursor, InputLine + InputLine_cursor + 1, InputLine_end - InputLine_cursor);
@@ -159,7 +144,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
         break;
     case 13: send_line(); break;
     case 21: clear_input_line(); break;
-    case 22: paste_lines(); break;
+    case 22: clipboard_paste(2); break;
     case 27: run_line("exit force"); break;
     case 200: history_back(); break;
     case 201: InputLine_cursor = std::min(InputLine_cursor + 1, InputLine_end); break;
@@ -181,7 +166,7 @@ void monitor_window_keyboard_function(unsigned char key, int, int) {
 void monitor_window_special_function(int key, int x, int y) {
     const int mods = graphics().modifiers();
     const auto found = special_key_names.find(key);
-    if (lua_Keyboard(found != special_key_names.end() ? found->second.c_str() : "other", mods, x, y)) return;
+    if (lua_Keyboard(found != special_key_names.end() ? found->second.c_str() : "other", key, x, y)) return;
     if (key <= 0 || key > 108) return;
     bool acted = true;
     if (key >= 1 && key <= 12) {
@@ -249,13 +234,14 @@ const bool panel_keys_installed =
 }  // namespace
 
 // the other view-window keys belong to direct manipulation
+// (a script's keyboard hook sees every key but Escape first)
 void view_window_keyboard_down_function(unsigned char key, int x, int y) {
     if (key == 27) monitor_window_keyboard_function(27, x, y);
-    else viewport_keyboard_function(key, 1, x, y);
+    else if (!lua_Keyboard(key, 1, x, y)) viewport_keyboard_function(key, 1, x, y);
 }
 
 void view_window_keyboard_up_function(unsigned char key, int x, int y) {
-    if (key != 27) viewport_keyboard_function(key, 0, x, y);
+    if (key != 27 && !lua_Keyboard(key, 0, x, y)) viewport_keyboard_function(key, 0, x, y);
 }
 
 void set_keyboard_exhibit_mode() {

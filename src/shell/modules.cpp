@@ -37,6 +37,11 @@
 #include "command/panels/source_button_commands.h"
 #include "command/panels/txt_commands.h"
 #include "command/scripting/speech_commands.h"
+#include "command/scripting/absent_facilities_commands.h"
+#include "command/scripting/lua_commands.h"
+#include "command/scripting/plugin_commands.h"
+#include "command/scripting/constructors_commands.h"
+#include "command/panels/lua_panel_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -120,6 +125,7 @@
 #include "scene/specials.h"
 #include "scene/stereo.h"
 #include "scripting/lua.h"
+#include "scripting/lua_hooks.h"
 #include "scripting/plugin.h"
 #include "scripting/procomp.h"
 #include "scripting/sound.h"
@@ -251,6 +257,13 @@ void install_relaxation_hooks() {
     set_program_mode = set_nodarium_mode;
     run_interrupt_requested = [] { return cursor_in_zone(0, 2, 0, 2); };
     reset_everything = [] { reset_parameters_and_stuff("all"); };
+    // a script's passive-motion hook goes on the view window, behind the shell's y-flipping wrapper
+    install_view_passive_motion = [](void (*callback)(int, int)) {
+        if (!view_window_ready()) return;
+        select_view_window();
+        setPassiveMotionFunction(callback);
+        passive_motion_installed = callback != nullptr;
+    };
 }
 // installed as the program is loaded, before any step can run
 const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
@@ -373,6 +386,13 @@ void commandDispatch::addDispatches() {
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();
+    // scripting: Lua and its panel page, plug-ins, outside constructors, the facilities this build lacks
+    DISPATCH_lua();
+    DISPATCH_CP_Lua();
+    DISPATCH_plugin();
+    DISPATCH_auxcons();
+    DISPATCH_python();
+    DISPATCH_leap();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -14,6 +14,7 @@
 #include "foundation/keywords.h"
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
+#include "scripting/lua_hooks.h"
 #include "shell/command_window.h"
 #include "shell/reset.h"
 #include "foundation/version.h"
@@ -44,7 +45,6 @@ int numScreens = 0;
 double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
 int viewport_map_factor = 1, viewport_map_offset = 0, viewport_tile_count = 0;
 unsigned char fullscreen_hint_shown = 0;
-void (*resizeCallbackLua)(int width, int height) = nullptr;
 
 namespace {
 

@@ -40,8 +40,7 @@ extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
 extern int viewport_map_factor, viewport_map_offset, viewport_tile_count;
 // the full-screen hint of `wlayout fullscreen` has been shown
 extern unsigned char fullscreen_hint_shown;
-// script hook called with the view window's new size, or null
-extern void (*resizeCallbackLua)(int width, int height);
+// (the script's resize hook, resizeCallbackLua, is the scripting module's: scripting/lua_hooks.h)
 
 // creates the view window: placed for the screen, titled "Nodarium Arena", record 0 filled
 void open_view_window(int);

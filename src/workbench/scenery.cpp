@@ -1,6 +1,7 @@
 // scenery.cpp — scenery objects.
 #include "workbench/scenery.h"
 
+#include "foundation/complain.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 
@@ -24,3 +25,5 @@ int scenery_on = 0;
 void render_scenery() {}
 
 double scenery_scale_mult = 1.0;
+
+void createSceneryFromString(const char*, int) { complain("!no scenery objects can be made yet"); }

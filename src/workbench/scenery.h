@@ -21,3 +21,7 @@ extern int scenery_on;
 void render_scenery();
 // the display scale multiplier of every scenery object (the Edit panel's " scenery" slider); 1.0 at start
 extern double scenery_scale_mult;
+
+// makes a scenery object from an entity-object description; no scenery objects exist yet, so it
+// complains and makes nothing (flag is the caller's, unused so far)
+void createSceneryFromString(const char* text, int flag);

@@ -429,6 +429,8 @@ const ProgramRow program_table[] = {
     {"python3", "python3-minimal", Provided::by_package},
     {"povray", "povray", Provided::by_package},
     {"xmllint", "libxml2-utils", Provided::by_package},
+    // the scripting drawing test puts text on the clipboard
+    {"xclip", "xclip", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

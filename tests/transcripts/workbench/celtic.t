@@ -42,7 +42,7 @@ Celtic knot copied to Nodarium arena, 48 beads, 4 components, 12 crossings.
 using legacy method
 > celtic box 1 1 1 63
 using legacy method
- *** unknown command: `construct'
+ *** constructor `ND-cons-CelticGrid' not found in path
 24 knot path segments in 4 components, 12 crossings, 0 nugatory crossings, smallest component 6 points
 Celtic knot copied to Nodarium arena, 48 beads, 4 components, 12 crossings.
 > celtic legacy 0

@@ -1,0 +1,5 @@
+-- Nodarium-init.lua: run by every Lua interpreter of Nodarium as it is made.
+--
+-- Every interpreter already has the script functions (executeND, captureND, paramND, ...), the
+-- module path (./?.lua, then <resource>/Lua/?.lua) and ndhome_path, the home folder. Put here what
+-- every script should find; keep it quick, since it runs for each new interpreter.

@@ -1,0 +1,24 @@
+// lua_functions.h — the script functions every interpreter gets: the C functions through which a script
+// runs command lines, captures their output and reads the program's state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+// registers the nineteen script functions as globals, in their fixed order
+void register_script_functions(lua_State* L);
+
+// the text with "ARGk" replaced by replacements[k - 1], the highest k first (so ARG12 goes before ARG1)
+std::string replace_script_arguments(std::string text, const std::vector<std::string>& replacements);
+// the Lua value paramND gives for the third word of a `param` line: "on"/"true", "off"/"false",
+// a word holding "." a number, any other an integer
+void push_parameter_word(lua_State* L, const std::string& word);
+// the regular expression dirND makes of a wildcard pattern
+std::string wildcard_regex(const std::string& pattern);
+// the conversion letter of a sprintfND format holding exactly one d, i, e, f or g conversion (with
+// flags, width and precision; "%%" elsewhere), or 0 for any other format
+char single_number_conversion(const char* format);
+// the names of the script functions, in their order of registration
+extern const char* const script_function_names[19];
