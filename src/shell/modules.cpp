@@ -35,6 +35,8 @@
 #include "command/panels/portal_commands.h"
 #include "command/panels/source_button_commands.h"
 #include "command/panels/txt_commands.h"
+#include "command/scene/plot_commands.h"
+#include "command/scene/specials_commands.h"
 #include "command/scripting/speech_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
@@ -258,6 +260,11 @@ bool install_drawing_hooks() {
     frame_start_hooks.add(update_scripted_parameters);
     frame_scene_overlay_hooks.add(draw_selected_object);
     frame_window_overlay_hooks.add(txt_render);
+    // the specials reach the selection colour, the trackball and the panel's drawing through these
+    selection_colour_slot = &selection_colour;
+    clip_plane_mouse_hooks = {trackball_mouse_up_down, trackball_mouse_drag, general_trackball_mouse,
+                              general_trackball_drag};
+    draw_panel_objects_in_view = draw_control_panel_objects;
     install_emission_writers();
     return true;
 }
@@ -348,6 +355,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
+    // the specials and overlays of the view window
+    DISPATCH_specials();
+    DISPATCH_plot();
+    DISPATCH_trough();
+    DISPATCH_viewport();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -24,3 +24,6 @@ int scenery_on = 0;
 void render_scenery() {}
 
 double scenery_scale_mult = 1.0;
+
+// No spline can be made yet.
+void renderSplines() {}

@@ -21,3 +21,6 @@ extern int scenery_on;
 void render_scenery();
 // the display scale multiplier of every scenery object (the Edit panel's " scenery" slider); 1.0 at start
 extern double scenery_scale_mult;
+
+// the B-splines of the scene (the splines special); none can be made yet
+void renderSplines();
