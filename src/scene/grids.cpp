@@ -151,7 +151,7 @@ void clip_plane_reclip() {
 }
 
 void set_clip_plane(const char* word, int npar, double x, double y, double z) {
-    if (!doing_graphics) return;
+    if (!doing_graphics || !view_window_ready()) return;
     GraphicsServices& g = graphics();
     const char* w = word ? word : "";
     if (npar < 1) {

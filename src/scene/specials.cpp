@@ -190,6 +190,6 @@ void draw_specials_camera() {
 }
 
 void reset_specials_switches() {
-    vwt_string_blank = false;
+    vwt_string_blank = 0;
     trigger_alpha_on_colour = false;
 }

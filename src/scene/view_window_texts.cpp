@@ -19,8 +19,7 @@
 
 ViewWindowText vwt[view_window_text_slots];
 int view_window_text_active_buttons = 0;
-char vwt_blank_character = 0;
-bool vwt_string_blank = false;
+char vwt_string_blank = 0;
 void (*draw_panel_objects_in_view)() = nullptr;
 
 void init_view_window_texts() {
@@ -33,7 +32,7 @@ void init_view_window_texts() {
 
 void place_text_string(int group, int slot, const double position[3], int font, const char* short_text,
                        const char* text, int count) {
-    if (drawing_in_sstereo) return;
+    if (drawing_in_sstereo || !view_window_ready()) return;
     par_dirty = 1;
     if (count == 0) {
         init_view_window_texts();
@@ -94,14 +93,14 @@ int nstring_coordinate(const char* spec, int extent, int* align) {
 
 void new_place_string(int slot, const char* command, const char* xspec, const char* yspec, const char* text,
                       int count) {
-    if (drawing_in_sstereo) return;
+    if (drawing_in_sstereo || !view_window_ready()) return;
     if (count == 0) {
         init_view_window_texts();
         return;
     }
     if (count == 1 && *xspec && strncmp(xspec, "repos", strlen(xspec)) == 0) return;
     if (count == 2 && strcmp(xspec, "blank") == 0) {
-        vwt_blank_character = yspec[0];
+        vwt_string_blank = yspec[0];
         return;
     }
     if (count < 3) return;
@@ -115,9 +114,9 @@ void new_place_string(int slot, const char* command, const char* xspec, const ch
     }
     const int W = window_info[0].view_width, H = window_info[0].view_height;
     std::string s = text;
-    if (vwt_blank_character)
+    if (vwt_string_blank)
         for (char& c : s)
-            if (c == vwt_blank_character) c = ' ';
+            if (c == vwt_string_blank) c = ' ';
     const int w = gloot_strwidth(s.c_str());
     select_view_window();
     int align = 0, ignored = 0;

@@ -20,10 +20,8 @@ constexpr int view_window_text_slots = 20;
 extern ViewWindowText vwt[view_window_text_slots];
 // set when any button has been placed
 extern int view_window_text_active_buttons;
-// a character that `nstring` turns into a blank in its text; 0 for none
-extern char vwt_blank_character;
-// the view-window text strings are blanked (kept by the reset)
-extern bool vwt_string_blank;
+// a character that `nstring` turns into a blank in its text; 0 for none (the reset clears it)
+extern char vwt_string_blank;
 // draws the objects of the current control panel (the root fills it); the cpanel special calls it
 extern void (*draw_panel_objects_in_view)();
 
