@@ -10,7 +10,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "graphics/graphics.h"
-#include "render/view.h"
+#include "scene/render_services.h"
 #include "scene/stereo.h"
 
 int show_background_image = 0;
@@ -69,7 +69,7 @@ void compute_backdrop_v() {
                                   {1.0 * v[0], 1.0 * v[1] + v[3]}};
     for (int k = 0; k < 4; k++) {
         double w[3] = {corners[k][0], corners[k][1], 0.999};
-        unproject_camera(backdrop_v[k], w);
+        scene_unproject_camera(backdrop_v[k], w);
     }
 }
 

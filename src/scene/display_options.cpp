@@ -23,14 +23,8 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
-#include "render/beads.h"
-#include "render/draw.h"
-#include "render/frame.h"
-#include "render/materials.h"
-#include "render/tubes.h"
-#include "render/view.h"
-#include "render/view_rotation.h"
 #include "scene/backdrop.h"
+#include "scene/render_services.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
 #include "scene/utility_sphere.h"
@@ -85,7 +79,7 @@ unsigned* colour_slot(const char* key) {
                         {"cole", &energy_colour},
                         {"cols", selection_colour_slot ? selection_colour_slot : &spare},
                         {"colt", &vwts_colour},
-                        {"colp", &point_colour},
+                        {"colp", scene_render.point_colour ? scene_render.point_colour : &spare},
                         {"cola", &bead_label_colour_a},
                         {"colb", &bead_label_colour_b},
                         {"colc", &bead_label_colour_c},
@@ -129,7 +123,7 @@ void point_or_line(bool line, const char* sub, const char* value) {
         }
         if (line) {
             graphics().line_width(w);
-            current_line_width = w;
+            if (scene_render.current_line_width) *scene_render.current_line_width = w;
             output_it("line width set to %f\n", w);
         } else {
             graphics().point_size(w);
@@ -214,11 +208,11 @@ void set_3d_display_options(const char* key, const char* a, const char* b, const
             return;
         }
     } else if (strcmp(key, "bead") == 0) {
-        if (doing_graphics) make_bead_dlist(atoi(a), atoi(b));
+        if (doing_graphics && scene_render.make_bead_dlist) scene_render.make_bead_dlist(atoi(a), atoi(b));
     } else if (strcmp(key, "maxnseg") == 0) {
-        set_max_par_nseg(atoi(a));
+        if (scene_render.set_max_par_nseg) scene_render.set_max_par_nseg(atoi(a));
     } else if (strcmp(key, "maxncur") == 0) {
-        set_max_par_ncur(atoi(a));
+        if (scene_render.set_max_par_ncur) scene_render.set_max_par_ncur(atoi(a));
     } else if (strcmp(key, "ochmax") == 0) {
         ochmax = number(a);
         output_it("open component hue maximum set to %f\n", ochmax);
@@ -305,25 +299,26 @@ void draw_xyz_axes() {
     double tips[3][3] = {};
     for (int k = 0; k < 3; k++) {
         tips[k][k] = axis_length;
-        set_colour(colours[k]);
+        scene_colour(colours[k]);
         g.begin_lines();
         g.vertex(origin);
         g.vertex(tips[k]);
         g.end_primitive();
     }
-    set_colour(vwts_colour);
+    scene_colour(vwts_colour);
     for (int k = 0; k < 3; k++)
         if (axis_label[k]) put_string_at_xyz(1, readout_font, tips[k][0], tips[k][1], tips[k][2], axis_label[k]);
 }
 
 void draw_arrow_axes() {
     if (!doing_graphics) return;
-    bind_material(2);
+    if (!scene_render.draw_arrow) return;
+    scene_bind_material(2);
     const double origin[3] = {0, 0, 0};
     for (int k = 0; k < 3; k++) {
         double axis[3] = {0, 0, 0};
         axis[k] = 1;
-        draw_arrow(origin, axis, par_force_scale, 7.0, 22.0, 42.0, 12.0, par_nseg);
+        scene_render.draw_arrow(origin, axis, par_force_scale, 7.0, 22.0, 42.0, 12.0, par_nseg);
     }
 }
 
@@ -336,7 +331,7 @@ bool energy_cached = false;
 void readout(const char* text) {
     if (first_readout) {
         double w[3] = {readout_position[0], readout_position[1], readout_position[2]}, p[3];
-        unproject_camera(p, w);
+        scene_unproject_camera(p, w);
         put_string_at_xyz(1, readout_font, p[0], p[1], p[2], text);
         first_readout = false;
     } else {
@@ -409,17 +404,18 @@ void cached_acn_space_writhe(double& acn, double& writhe) {
 }
 
 void begin_readouts() {
-    set_colour(energy_colour);
+    scene_colour(energy_colour);
     first_readout = true;
 }
 
 void draw_readouts() {
     char text[200];
     if (special_mode & 0x40) {
-        if (recalculate_energy_for_drawing || !energy_cached) {
+        int* recalculate = scene_render.recalculate_energy_for_drawing;
+        if ((recalculate && *recalculate) || !energy_cached) {
             cached_energy = pfun_knot_energy();
             energy_cached = true;
-            recalculate_energy_for_drawing = 0;
+            if (recalculate) *recalculate = 0;
         }
         snprintf(text, sizeof text, energy_format, cached_energy);
         readout(text);
@@ -462,7 +458,7 @@ void draw_readouts() {
 void draw_annotations() {
     if (first_readout) {
         double w[3] = {readout_position[0], readout_position[1], readout_position[2]}, p[3];
-        unproject_camera(p, w);
+        scene_unproject_camera(p, w);
         set_text_pos(p[0], p[1], p[2]);
         first_readout = false;
     }

@@ -14,11 +14,8 @@
 #include "foundation/vectors.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
-#include "render/beads.h"
-#include "render/draw.h"
-#include "render/image_tiles.h"
-#include "render/view.h"
 #include "scene/display_options.h"
+#include "scene/render_services.h"
 #include "scene/utility_sphere.h"
 
 double grid_z = 0.0;
@@ -63,14 +60,14 @@ void draw_rectangular_grid(double s, unsigned major_colour, unsigned minor_colou
     g.translate(0, 0, grid_z);
     if (M >= 1) {
         const double step = 2 * s / M;
-        set_colour(major_colour);
-        g.line_width(par_grid_lwidth * imtile_expansion_factor * par_vscale);
+        scene_colour(major_colour);
+        g.line_width(par_grid_lwidth * scene_tile_expansion_factor() * par_vscale);
         g.begin_lines();
         for (int i = 0; i <= M; i++) draw_grid_line(-s + i * step, -s, -s + i * step, s);
         for (int i = 0; i <= M; i++) draw_grid_line(-s, -s + i * step, s, -s + i * step);
         g.end_primitive();
         if (m > 1) {
-            set_colour(minor_colour);
+            scene_colour(minor_colour);
             const double minor = step / m;
             g.begin_lines();
             for (int j = 0; j <= M * m; j++)
@@ -84,13 +81,13 @@ void draw_rectangular_grid(double s, unsigned major_colour, unsigned minor_colou
 }
 
 void draw_circle_grid(double radius) {
-    pfun_begin_closedline();
+    scene_begin_closedline();
     for (int k = 0; k < 50; k++) {
         const double a = 2 * M_PI * k / 50;
-        double p[3] = {radius * cos(a), radius * sin(a), 0};
-        pfun_vertex(p);
+        const double p[3] = {radius * cos(a), radius * sin(a), 0};
+        scene_emit_vertex(p);
     }
-    pfun_end_closedline();
+    scene_end_closedline();
 }
 
 void draw_pi_grid(int n, double a, double b, double c) {
@@ -98,10 +95,7 @@ void draw_pi_grid(int n, double a, double b, double c) {
     for (int k = 0; k < n; k++) {
         const double t = 2 * M_PI * k / n;
         double p[3] = {a * b * cos(t), a * b * sin(t), 0}, q[3] = {b * cos(t), b * sin(t), 0};
-        pfun_begin_lines();
-        pfun_vertex(q);
-        pfun_vertex(p);
-        pfun_end_lines();
+        scene_emit_line(q, p);
     }
     if (b + 0.001 > c && c > 0)
         for (double r = c; r < b + 0.001; r += c) draw_circle_grid(r);
@@ -115,9 +109,9 @@ void draw_grid() {
     if (par_grid_mode & 1)
         draw_rectangular_grid(par_grid_size, grid_colour[1], grid_colour[0], par_grid_major, par_grid_minor);
     if (par_grid_mode & 2) {
-        set_colour(grid_colour[0]);
+        scene_colour(grid_colour[0]);
         draw_pi_grid(4 * par_grid_nradials, 0.1, 10.0, 1.02);
-        set_colour(grid_colour[1]);
+        scene_colour(grid_colour[1]);
         draw_pi_grid(par_grid_nradials, 0.0, 10.0, 5.0);
     }
     g.pop_matrix();
@@ -140,9 +134,8 @@ void clip_plane_reclip() {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
     g.push_matrix();
-    g.translate(par_xtrans, par_ytrans, par_ztrans);
-    g.multiply_matrix(rotL);
-    g.scale(nonp_scale_x * par_vscale, nonp_scale_y * par_vscale, nonp_scale_z * par_vscale);
+    // the translation, rotL and the scales of the view, as the frame places the knot
+    if (scene_render.apply_view_transformation) scene_render.apply_view_transformation();
     for (int k = 0; k < 3; k++) clip_plane_params[k] = clip_plane_normal[k];
     clip_plane_params[3] = -(clip_plane_point[0] * clip_plane_normal[0] + clip_plane_point[1] * clip_plane_normal[1] +
                              clip_plane_point[2] * clip_plane_normal[2]);
@@ -207,11 +200,11 @@ void set_clip_plane(const char* word, int npar, double x, double y, double z) {
 
 void clip_plane_mouse_move(int x, int y) {
     double w[3], p[3], q[3];
-    project(w, clip_plane_point);
+    scene_project(w, clip_plane_point);
     q[0] = x;
     q[1] = window_info[0].view_height - y;
     q[2] = w[2];
-    unproject(p, q);
+    scene_unproject(p, q);
     double d = 0;
     for (int k = 0; k < 3; k++) d += (p[k] - clip_plane_point[k]) * (p[k] - clip_plane_point[k]);
     const int hover = sqrt(d) < 1.0 ? 1 : 0;
@@ -225,7 +218,7 @@ void clip_plane_mouse(int button, int state, int x, int y) {
     if (clip_plane_hover && clip_plane_on) {
         if (state == 0) {
             clip_plane_transform = (button != 0 || graphics().modifiers() == modifier_shift) ? 2 : 1;
-            project(cpcent, clip_plane_point);
+            scene_project(cpcent, clip_plane_point);
             multiply(clip_plane_manipulate_matrix, rotL, clip_plane_matrix);
             for (int r = 0; r < 4; r++)
                 for (int c = 0; c < 4; c++) rotL_inv[c * 4 + r] = rotL[r * 4 + c];
@@ -253,7 +246,7 @@ void clip_plane_mouse_drag(int x, int y) {
             cpcent[0] = cpcent_mouse_down[0] + (x - mouse_down_x);
             cpcent[1] = cpcent_mouse_down[1] + (mouse_down_y - y);
             cpcent[2] = cpcent_mouse_down[2];
-            unproject(clip_plane_point, cpcent);
+            scene_unproject(clip_plane_point, cpcent);
         } else if (clip_plane_mouse_hooks.general_drag) {
             clip_plane_mouse_hooks.general_drag(x, y);
             multiply(clip_plane_matrix, rotL_inv, clip_plane_manipulate_matrix);

@@ -10,10 +10,8 @@
 #include "graphics/graphics.h"
 #include "graphics/text.h"
 #include "model/arrays.h"
-#include "render/beads.h"
-#include "render/draw.h"
-#include "render/view.h"
 #include "scene/display_options.h"
+#include "scene/render_services.h"
 #include "workbench/blocks.h"
 
 double label_offset[3] = {0.0, 0.0, 0.0};
@@ -26,19 +24,16 @@ namespace {
 double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 void leader(const double a[3], const double b[3]) {
-    pfun_begin_lines();
-    pfun_vertex(const_cast<double*>(a));
-    pfun_vertex(const_cast<double*>(b));
-    pfun_end_lines();
+    scene_emit_line(a, b);
 }
 
 // a text at a model point after a trip to the window and back, as the component labels are placed
 void window_text(const double p[3], const char* s, double dx, double dy) {
     double w[3], q[3];
-    project(w, const_cast<double*>(p));
+    scene_project(w, p);
     w[0] += dx;
     w[1] += dy;
-    unproject(q, w);
+    scene_unproject(q, w);
     draw_prop_text2(BitmapFont::helvetica_18, q[0], q[1], q[2], s);
 }
 }  // namespace
@@ -84,7 +79,7 @@ void drawComponentLabel(int c, double r, const double z[3], bool numbers_only) {
 }
 
 void drawBeadLabels(int c) {
-    if (c == 0) set_colour(bead_label_colour_c);
+    if (c == 0) scene_colour(bead_label_colour_c);
     const FilamentC& f = links[c];
     auto label = [](const double p[3], const char* s) {
         window_text(p, s, -gloot_strwidth2(BitmapFont::helvetica_18, s) / 2.0 + label_offset[0], -9 + label_offset[1]);
@@ -110,7 +105,7 @@ void draw_bead_labels() {
     if (!doing_graphics) return;
     char text[64];
     if (par_graph_mode) {
-        set_colour(bead_label_colour_a);
+        scene_colour(bead_label_colour_a);
         for (int i = 0; i < number_of_beads; i++) {
             snprintf(text, sizeof text, "  %d", i);
             draw_fw_text(location[i][0], location[i][1], location[i][2], text);
@@ -137,9 +132,9 @@ void draw_bead_labels() {
             double e[3], end[3], at[3];
             for (int j = 0; j < 3; j++) e[j] = location[next_bead[b]][j] - location[b][j];
             bead_label_place(location[b], e, X, Y, par_radius_cylinder, end, at);
-            set_colour(bead_label_colour_b);
+            scene_colour(bead_label_colour_b);
             leader(location[b], end);
-            set_colour(bead_label_colour_c);
+            scene_colour(bead_label_colour_c);
             const int m = static_cast<int>(std::lround(mass[b] * 100));
             if (par_label_mode == 0) snprintf(text, sizeof text, "%d", b);
             else if (par_label_mode == 1) snprintf(text, sizeof text, "%d", m);
@@ -152,7 +147,7 @@ void draw_bead_labels() {
                 cross(n, w, e);
                 normalize_vector(n, n);
                 for (int j = 0; j < 3; j++) q[j] = location[b][j] + e[j] + 3.5 * par_radius_cylinder * n[j];
-                set_colour(bead_label_colour_d);
+                scene_colour(bead_label_colour_d);
                 leader(location[b], q);
                 component_label_text(c, text, sizeof text);
                 draw_fw_text(q[0], q[1], q[2], text);
@@ -160,7 +155,7 @@ void draw_bead_labels() {
         }
     }
     if (drawingBlocks) {
-        set_colour(block_label_colour);
+        scene_colour(block_label_colour);
         drawBlockLabels(X, Y);
     }
 }

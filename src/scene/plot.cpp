@@ -9,8 +9,6 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "graphics/graphics.h"
-#include "render/component_drawing.h"
-#include "render/tubes.h"
 
 int plotting_data = 0;
 double* plot_values = nullptr;
@@ -74,11 +72,3 @@ void plot_data() {
 }
 
 void plot_sine() { plot_value((sin(elapsed_T() * 9.686577348568528) + 1.0) * 108.0); }
-
-void install_xsect() { newdraw_set_xsect(); }
-
-void print_cylinder_tables() {
-    initialize_cos_sin_cyl();
-    for (int i = 0; i < par_nseg && i <= max_par_nseg; i++) printf("%d: %f %f\n", i, cos_cyl[i], sin_cyl[i]);
-    fflush(stdout);
-}

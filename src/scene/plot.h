@@ -1,5 +1,5 @@
 // plot.h — the value plot drawn over the view window in the txt pass: a ring buffer of recent values
-// drawn as a polyline or points above two axes; and the trough cross-section.
+// drawn as a polyline or points above two axes.
 #pragma once
 
 // the txt pass draws the plot while it is 1
@@ -24,7 +24,3 @@ void plot_data();
 // the test sine from the program clock
 void plot_sine();
 
-// installs the current knot as the tube's cross-section
-void install_xsect();
-// index, cosine and sine of the cylinder tables, one line each, after bringing them to par_nseg
-void print_cylinder_tables();

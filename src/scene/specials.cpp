@@ -15,9 +15,7 @@
 #include "graphics/window_records.h"
 #include "lattice/lattice_sites.h"
 #include "model/arrays.h"
-#include "render/arrows.h"
-#include "render/beads.h"
-#include "render/draw.h"
+#include "scene/render_services.h"
 #include "scene/stereo.h"
 #include "workbench/scenery.h"
 #include "workbench/worm.h"
@@ -115,7 +113,7 @@ void reset_specials() {
     if (!doing_graphics) return;
     reset_backdrop_colours();
     graphics().line_width(1.0);
-    current_line_width = 1.0;
+    if (scene_render.current_line_width) *scene_render.current_line_width = 1.0;
     graphics().smoothing(true, false);
 }
 
@@ -145,7 +143,7 @@ void draw_specials() {
     GraphicsServices& g = graphics();
     const unsigned m = static_cast<unsigned>(special_mode);
     if (m & 0x400) draw_utility_sphere_luxo();
-    if (m & 0x40000) draw_centre_of_mass();
+    if ((m & 0x40000) && scene_render.draw_centre_of_mass) scene_render.draw_centre_of_mass();
     if (m & 0x8000) draw_arrow_axes();
     // everything below is unlit; the camera hook restores the attribute
     g.push_lighting_attribute();
@@ -159,8 +157,8 @@ void draw_specials() {
     if (m & 0x4) draw_grid();
     if (m & 0x4000) draw_clip_plane();
     if (m & 0x200000) draw_control_panel_in_view_window();
-    if (m & 0x8)
-        for (int c = 0; c < number_of_components; c++) draw_orientation_arrows(c);
+    if ((m & 0x8) && scene_render.draw_orientation_arrows)
+        for (int c = 0; c < number_of_components; c++) scene_render.draw_orientation_arrows(c);
     if (m & 0x20000000) rotor_draw();
     if (m & 0x40000000) draw_clk_lattice_sites();
 }

@@ -12,9 +12,7 @@
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
-#include "render/beads.h"
-#include "render/frame.h"
-#include "render/materials.h"
+#include "scene/render_services.h"
 #include "scene/stereo.h"
 
 int utility_sphere_drawing_mode = 2;
@@ -197,16 +195,16 @@ void draw_unit_icos_sphere() {
     if (!utility_sphere_icos_is_made) {
         FILE* out = nullptr;
         if (write_icos_vertices) out = fopen(icos_vertex_file, "w");
-        fp_icosahedron_vertices = out;
+        if (scene_render.icosahedron_vertices) *scene_render.icosahedron_vertices = out;
         g.begin_list(&unit_sphere_icos_dlist);
         g.push_all_attributes();
         g.polygon_mode(1);
         g.begin_more_primitive(0);
-        icosahedron(utility_sphere_icos_subdivide, 0);
+        if (scene_render.icosahedron) scene_render.icosahedron(utility_sphere_icos_subdivide, 0);
         g.end_primitive();
         g.pop_attributes();
         g.end_list();
-        fp_icosahedron_vertices = nullptr;
+        if (scene_render.icosahedron_vertices) *scene_render.icosahedron_vertices = nullptr;
         if (out) {
             fclose(out);
             write_icos_vertices = false;
@@ -220,13 +218,13 @@ void draw_unit_icos_sphere() {
 void draw_unit_sphere_solid() {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
-    bind_material(11);
+    scene_bind_material(11);
     if (!utility_sphere_luxo_is_made) {
         g.begin_list(&unit_sphere_solid_dlist);
         const bool culling = g.is_enabled(GLCapability::cull_face);
         g.enable(GLCapability::cull_face, true);
         g.begin_more_primitive(0);
-        icosahedron(utility_sphere_icos_subdivide, 1);
+        if (scene_render.icosahedron) scene_render.icosahedron(utility_sphere_icos_subdivide, 1);
         g.end_primitive();
         g.enable(GLCapability::cull_face, culling);
         g.end_list();
@@ -254,7 +252,7 @@ void draw_utility_sphere_luxo() {
 void draw_utility_sphere_cheapo() {
     if (!doing_graphics || (utility_sphere_drawing_mode != 2 && utility_sphere_drawing_mode != 4)) return;
     if (anaglyph_drawing) graphics().colour(0.6f, 0.6f, 0.6f, 1.0f);
-    else set_colour(utility_sphere_colour);
+    else scene_colour(utility_sphere_colour);
     placed(utility_sphere_drawing_mode == 4 ? draw_unit_icos_sphere : draw_unit_sphere);
 }
 

@@ -12,9 +12,8 @@
 #include "graphics/graphics.h"
 #include "graphics/text.h"
 #include "graphics/window_records.h"
-#include "render/beads.h"
-#include "render/view.h"
 #include "scene/display_options.h"
+#include "scene/render_services.h"
 #include "scene/stereo.h"
 
 ViewWindowText vwt[view_window_text_slots];
@@ -126,7 +125,7 @@ void new_place_string(int slot, const char* command, const char* xspec, const ch
     if (align == 2) x -= w;
     ViewWindowText& t = vwt[slot];
     double p[3] = {static_cast<double>(x), static_cast<double>(y), 0.5};
-    unproject_camera(t.position, p);
+    scene_unproject_camera(t.position, p);
     if (count == 4) {
         t.button = 0;
         t.command[0] = 0;
@@ -144,7 +143,7 @@ void new_place_string(int slot, const char* command, const char* xspec, const ch
             t.box_pixels[k][0] = px[k][0];
             t.box_pixels[k][1] = px[k][1];
             double q[3] = {static_cast<double>(px[k][0]), static_cast<double>(px[k][1]), 0.6};
-            unproject_camera(t.box[k], q);
+            scene_unproject_camera(t.box[k], q);
         }
     }
     t.group = 1;
@@ -168,7 +167,7 @@ int view_window_text_which_button(int x, int y) {
 void draw_view_window_text_strings(int group) {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
-    set_colour(vwts_colour);
+    scene_colour(vwts_colour);
     for (const ViewWindowText& t : vwt) {
         if (!t.active || t.group != group) continue;
         put_string_at_xyz(1, t.font, t.position[0], t.position[1], t.position[2], t.text);
@@ -179,7 +178,7 @@ void draw_view_window_text_strings(int group) {
         g.begin_primitive(1);
         for (const auto& corner : t.box) g.vertex(corner);
         g.end_primitive();
-        set_colour(vwts_colour);
+        scene_colour(vwts_colour);
     }
 }
 

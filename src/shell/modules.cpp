@@ -93,7 +93,10 @@
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/filled_polygon.h"
+#include "render/beads.h"
 #include "render/frame.h"
+#include "render/image_tiles.h"
+#include "render/tubes.h"
 #include "command/render/component_colour_commands.h"
 #include "command/render/component_drawing_commands.h"
 #include "command/render/frame_commands.h"
@@ -113,6 +116,7 @@
 #include "scene/accumulation.h"
 #include "scene/four_d.h"
 #include "scene/plot.h"
+#include "scene/render_services.h"
 #include "scene/shaders.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
@@ -265,6 +269,28 @@ bool install_drawing_hooks() {
     clip_plane_mouse_hooks = {trackball_mouse_up_down, trackball_mouse_drag, general_trackball_mouse,
                               general_trackball_drag};
     draw_panel_objects_in_view = draw_control_panel_objects;
+    scene_render.project = project;
+    scene_render.unproject = unproject;
+    scene_render.unproject_camera = unproject_camera;
+    scene_render.apply_view_transformation = apply_view_transformation;
+    scene_render.bind_material = bind_material;
+    scene_render.draw_arrow = draw_arrow;
+    scene_render.icosahedron = static_cast<bool (*)(int, int)>(icosahedron);
+    scene_render.icosahedron_vertices = &fp_icosahedron_vertices;
+    scene_render.draw_centre_of_mass = draw_centre_of_mass;
+    scene_render.make_bead_dlist = make_bead_dlist;
+    scene_render.draw_orientation_arrows = draw_orientation_arrows;
+    scene_render.set_max_par_nseg = set_max_par_nseg;
+    scene_render.set_max_par_ncur = set_max_par_ncur;
+    scene_render.begin_lines = &pfun_begin_lines;
+    scene_render.end_lines = &pfun_end_lines;
+    scene_render.begin_closedline = &pfun_begin_closedline;
+    scene_render.end_closedline = &pfun_end_closedline;
+    scene_render.vertex = &pfun_vertex;
+    scene_render.current_line_width = &current_line_width;
+    scene_render.tile_expansion_factor = &imtile_expansion_factor;
+    scene_render.recalculate_energy_for_drawing = &recalculate_energy_for_drawing;
+    scene_render.point_colour = &point_colour;
     install_emission_writers();
     return true;
 }

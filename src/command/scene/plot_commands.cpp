@@ -7,9 +7,12 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "graphics/window_records.h"
+#include "render/component_drawing.h"
+#include "render/tubes.h"
 #include "scene/plot.h"
 #include "scene/viewport_overlay.h"
 
@@ -54,9 +57,17 @@ void plot(Words words, int* ints, double* reals, unsigned char*, int npar) {
     refresh_view_window();
 }
 
+// index, cosine and sine of the cylinder tables, one line each, after bringing them to par_nseg
+void print_cylinder_tables() {
+    initialize_cos_sin_cyl();
+    for (int i = 0; i < par_nseg && i <= max_par_nseg; i++) printf("%d: %f %f\n", i, cos_cyl[i], sin_cyl[i]);
+    fflush(stdout);
+}
+
 void trough(Words words, int*, double*, unsigned char*, int npar) {
     if (npar < 1) return;
-    if (strcmp(words[1], "xsect") == 0) install_xsect();
+    // the current knot becomes the tube's cross-section
+    if (strcmp(words[1], "xsect") == 0) newdraw_set_xsect();
     else if (strcmp(words[1], "print") == 0) print_cylinder_tables();
 }
 
