@@ -58,12 +58,19 @@ void frame() {
 void BM_frame(benchmark::State& state) {
     set_up();
     special_mode = state.range(0) ? 0x100 : 0;
-    for (auto _ : state) frame();
+    frame();  // the readout's first sum, outside the timing
+    double nudge = 1e-9;
+    for (auto _ : state) {
+        // a bead moved by a hair every frame: the sum as it would be without the cache
+        if (state.range(0) == 2) location[0][0] += (nudge = -nudge);
+        frame();
+    }
     state.SetItemsProcessed(state.iterations());  // frames per second
     special_mode = 0;
 }
-// 0: the knot alone; 1: with the acn and space-writhe readout
+// 0: the knot alone; 1: with the acn and space-writhe readout; 2: with it computed again every frame
 BENCHMARK(BM_frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_frame)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 double seconds_for(int mode, int frames) {
     special_mode = mode;
