@@ -210,6 +210,35 @@ TEST(Readouts, TheAcnIsComputedAgainOnlyWhenTheBeadsChange) {
     EXPECT_NE(acn, acn2);
 }
 
+TEST(Readouts, OneLineJoinedByCommasWithTheAnnotationsAfterIt) {
+    SpecialModeGuard guard;
+    WithGraphics<TextRecorder> with;
+    knot_fixture::make_knot({knot_fixture::circle(12)});
+    special_mode = 0x40 | 0x80000 | 0x8000000;
+    set_annotation(0, nullptr);
+    set_annotation(2, " right");
+    auto line = [&] {
+        with.g.texts.clear();
+        begin_readouts();
+        draw_readouts();
+        draw_annotations();
+        EXPECT_EQ(with.g.texts.size(), 1u);  // one raster position: the rest continues the line
+        return with.g.texts.empty() ? std::string() : with.g.texts[0].s;
+    };
+    EXPECT_EQ(line().substr(0, 4), "E = ");
+    for (int k = 0; k < 60; k++) line();
+    const std::string later = line();
+    EXPECT_NE(later.find(", fps = "), std::string::npos) << later;
+    EXPECT_EQ(later.substr(later.size() - 6), " right");
+    // the frame rate alone first, as the first readout of its line
+    special_mode = 0x80000;
+    EXPECT_EQ(line().substr(0, 6), "fps = ");
+    // an annotation alone starts the line itself
+    special_mode = 0x8000000;
+    EXPECT_EQ(line(), " right");
+    set_annotation(0, nullptr);
+}
+
 TEST(Readouts, AnnotationsAreSetClearedAndFreed) {
     set_annotation(1, "left");
     set_annotation(2, "right");
