@@ -312,6 +312,19 @@ public:
     virtual void push_all_attributes() {}
     virtual void push_projection() {}
     virtual void pop_projection() {}
+
+    // --- the specials and overlays of the view window (scene/specials_gl.cpp)
+    // separate lines, two vertices each, ended by end_primitive
+    virtual void begin_lines() {}
+    // saves the lighting attribute, or the current, line and lighting attributes (restored by pop_attributes)
+    virtual void push_lighting_attribute() {}
+    virtual void push_overlay_attributes() {}
+    // clip plane 0 keeps a x + b y + c z + d >= 0, taken through the current model-view matrix
+    virtual void clip_plane(const double /*equation*/[4]) {}
+    // the window system's sphere about the origin, filled or as wire
+    virtual void sphere(double /*radius*/, int /*slices*/, int /*stacks*/, bool /*solid*/) {}
+    // antialiasing of lines (lines true) or points, on or off
+    virtual void smoothing(bool /*lines*/, bool /*on*/) {}
 };
 
 

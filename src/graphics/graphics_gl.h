@@ -142,6 +142,13 @@ public:
     void copy_back_to_front(int width, int height) override;
     void push_both_matrices() override;
     void pop_both_matrices() override;
+    // scene/specials_gl.cpp
+    void begin_lines() override;
+    void push_lighting_attribute() override;
+    void push_overlay_attributes() override;
+    void clip_plane(const double equation[4]) override;
+    void sphere(double radius, int slices, int stacks, bool solid) override;
+    void smoothing(bool lines, bool on) override;
 
 private:
     bool display_open = false;

@@ -18,6 +18,7 @@
 #include "foundation/run_flags.h"
 #include "model/components.h"
 #include "render/view_rotation.h"
+#include "scene/display_options.h"
 #include "graphics/graphics.h"
 #include "foundation/ui_state.h"
 #include "graphics/window_records.h"
@@ -168,6 +169,7 @@ void zoo_display_next_knot() {
     } else {
         construct_tsolver_zoo(n, 0);
     }
+    if (zoo_show_labels) set_annotation(2, comment);
     if (progressive_zoo)
         gl.post_redisplay();
     else

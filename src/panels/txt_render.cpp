@@ -13,6 +13,7 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "panels/txt.h"
+#include "scene/plot.h"
 #include "render/view.h"
 #include "scene/stereo.h"
 #include "graphics/text.h"
@@ -160,6 +161,7 @@ void txt_render() {
         o = next;
     }
     {
+        if (plotting_data) plot_data();
         if (txt_popup && txt_popup->s) txt_render_aux(txt_popup);
         if (enable_view_subwindows) view_window_cpanel_command(false);
         txt_render_finish();

@@ -2,6 +2,7 @@
 #include "render/beads.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "dynamics/forces.h"
 #include "foundation/colours.h"
@@ -238,7 +239,12 @@ bool icosahedron_aux(int level, double* a, double* b, double* c) {
     return true;
 }
 
+FILE* fp_icosahedron_vertices = nullptr;
+
 void icos_tri(double* a, double* b, double* c) {
+    if (fp_icosahedron_vertices)
+        fprintf(fp_icosahedron_vertices, "%f %f %f|%f %f %f|%f %f %f\n", a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1],
+                c[2]);
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
     double* corners[3] = {a, b, c};

@@ -2,6 +2,8 @@
 // icosahedron.
 #pragma once
 
+#include <cstdio>
+
 // the bead list's id and whether it is current
 extern unsigned bead_dlist;
 extern bool bead_dlist_valid;
@@ -35,6 +37,10 @@ bool icosahedron(int level, void (*drawer)(double*, double*, double*));
 bool icosahedron(double seconds, double& out, int level, void (*drawer)(double*, double*, double*));
 bool icosahedron(int level, int normals);
 bool icosahedron_aux(int level, double* a, double* b, double* c);
+// a triangle of the subdivided icosahedron: normals (when asked) and vertices, and a line of its corners
+// in the vertex file while one is open
 void icos_tri(double* a, double* b, double* c);
 // the twelve unit vertices of the bead icosahedron (a fixed rotation of the regular one)
 extern const double icos_vert[12][3];
+// the open vertex file of the icosahedron's triangles, or null
+extern FILE* fp_icosahedron_vertices;

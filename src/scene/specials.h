@@ -1,64 +1,53 @@
-// specials.h — the `show` specials and the overlays of the view window: backdrop, clip plane, utility
-// sphere, view-window texts and the 3dop display options. Only what reset sets stands so far.
+// specials.h — the specials: everything the view window shows beside the knot's surface, chosen by the
+// flag word special_mode (foundation/parameters.h) and drawn by the frame through two hooks, one inside
+// the knot's modelling transformation and one for the view-fixed readouts. The specials' own parts
+// (options and readouts, sphere, grids and clip plane, texts, labels, backdrop, plot, overlay, solids)
+// have their own headers, gathered here for the frame and the panels.
 #pragma once
 
-#include "foundation/parameters.h"  // utility_sphere_centre, utility_sphere_radius
+#include "foundation/parameters.h"  // special_mode
+#include "scene/backdrop.h"
+#include "scene/display_options.h"
+#include "scene/grids.h"
+#include "scene/labels.h"
+#include "scene/solids.h"
+#include "scene/utility_sphere.h"
+#include "scene/view_window_texts.h"
+#include "scene/viewport_overlay.h"
 
-// offset of the bead and component labels
-extern double label_offset[3];
-// the view-window text strings are blanked
-extern bool vwt_string_blank;
-// colours with alpha switch blending on
-extern bool trigger_alpha_on_colour;
-// non-zero while the clip plane is on
-extern int clip_plane_on;
-
-// the special mode of `show`; two empty words and 0 change nothing
-void set_special_mode(const char* word, const char* word2, int npar);
-// backdrop corner colours, line width 1.0, no line smoothing
-void reset_specials();
-// resets the 3dop display options (a grey scheme when anaglyph is non-zero)
-void init_3d_display_options(int anaglyph);
 // the hue span of the spectrum colouring of an open component; 254 at start
 extern double ochmax;
-// clears the 20 view-window text slots
-void init_view_window_texts();
-// the utility sphere defaults (centre at the origin, radius 6.0)
-void utility_sphere_init();
+// the component whose shadow the shadow bit draws
+extern int shadowComponent;
 
-// 1 while the utility sphere is shown (the sphere bit 0x400 of special_mode)
-extern int show_utility_sphere;
+// the bit named by a word of `show` (a prefix of a keyword, tested in a fixed order); 0 for none
+unsigned special_bit_named(const char* name);
+// changes special_mode from one word: "!" or "~" toggles, "+" sets, "-" clears, "." prints the word,
+// anything else replaces; the second word is not read; an empty word changes nothing
+void set_special_mode(const char* word, const char* word2, int npar);
+// the single saved value of `show -push` and `show -pop`
+extern unsigned special_mode_pushed;
+// backdrop corner colours, line width 1.0, no line smoothing; nothing without graphics
+void reset_specials();
+
 // change callback of the panels' specials check boxes (the toolkit has already written special_mode):
 // copies the sphere bit and refreshes the view when the value changed
 void set_special_mode_from_panel(int old, int* value);
-// a wire-frame handle at a point: an icosahedron when flag is set, else a tetrahedron; nothing headless
-void wireHandle(const double point[3], int flag, double size);
-// draws the scene-space specials chosen in special_mode; so far the rotors (bit 0x20000000)
+// the specials' mouse action: nothing unless the spin plane is shown
+void do_special_mouse(int button, int x, int y);
+
+// the frame hooks: the scene-space specials, after the knot inside the modelling transformation; and the
+// view-fixed readouts after it was popped. The first saves the lighting attribute when it draws, the
+// second restores it only then.
 void draw_specials();
+void draw_specials_camera();
+// true while draw_specials has saved the lighting attribute and draw_specials_camera has not restored it
+extern bool specials_pushed_lighting;
+
 // a rotor's path, and while it is enabled its handle and the line to the bead it holds; all rotors
 struct rotor;
 void rotor_draw(rotor* r);
 void rotor_draw();
 
-// 1 while a background image is shown behind the knot; drawn by draw_background_image (none loads yet)
-extern int show_background_image;
-void draw_background_image();
-// the view-fixed readouts chosen in special_mode, drawn after the scene; none is built yet
-void draw_specials_camera();
-// non-zero while the viewport overlay is shown; its drawer (no overlay objects exist yet)
-extern int vpshow;
-void draw_viewport_objects();
-// the component whose shadow the shadow bit draws, and the height of the grid plane it falls on
-extern int shadowComponent;
-extern double grid_z;
-// the test solids of the drawing bit 0x100; none is built yet
-void polyhedraTest();
-
-// the reset: the labels sit where they are drawn
-void reset_label_offset();
-
 // the reset: the view-window text keeps its blanks and colours set no alpha
 void reset_specials_switches();
-
-// the reset with graphics: no clipping plane
-void reset_clip_plane();

@@ -36,6 +36,8 @@
 #include "command/panels/portal_commands.h"
 #include "command/panels/source_button_commands.h"
 #include "command/panels/txt_commands.h"
+#include "command/scene/plot_commands.h"
+#include "command/scene/specials_commands.h"
 #include "command/scripting/speech_commands.h"
 #include "command/scripting/absent_facilities_commands.h"
 #include "command/scripting/lua_commands.h"
@@ -101,7 +103,10 @@
 #include "render/component_colours.h"
 #include "render/draw.h"
 #include "render/filled_polygon.h"
+#include "render/beads.h"
 #include "render/frame.h"
+#include "render/image_tiles.h"
+#include "render/tubes.h"
 #include "command/render/component_colour_commands.h"
 #include "command/render/component_drawing_commands.h"
 #include "command/render/frame_commands.h"
@@ -121,6 +126,7 @@
 #include "scene/accumulation.h"
 #include "scene/four_d.h"
 #include "scene/plot.h"
+#include "scene/render_services.h"
 #include "scene/shaders.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
@@ -285,6 +291,33 @@ bool install_drawing_hooks() {
     frame_start_hooks.add(update_scripted_parameters);
     frame_scene_overlay_hooks.add(draw_selected_object);
     frame_window_overlay_hooks.add(txt_render);
+    // the specials reach the selection colour, the trackball and the panel's drawing through these
+    selection_colour_slot = &selection_colour;
+    clip_plane_mouse_hooks = {trackball_mouse_up_down, trackball_mouse_drag, general_trackball_mouse,
+                              general_trackball_drag};
+    draw_panel_objects_in_view = draw_control_panel_objects;
+    scene_render.project = project;
+    scene_render.unproject = unproject;
+    scene_render.unproject_camera = unproject_camera;
+    scene_render.apply_view_transformation = apply_view_transformation;
+    scene_render.bind_material = bind_material;
+    scene_render.draw_arrow = draw_arrow;
+    scene_render.icosahedron = static_cast<bool (*)(int, int)>(icosahedron);
+    scene_render.icosahedron_vertices = &fp_icosahedron_vertices;
+    scene_render.draw_centre_of_mass = draw_centre_of_mass;
+    scene_render.make_bead_dlist = make_bead_dlist;
+    scene_render.draw_orientation_arrows = draw_orientation_arrows;
+    scene_render.set_max_par_nseg = set_max_par_nseg;
+    scene_render.set_max_par_ncur = set_max_par_ncur;
+    scene_render.begin_lines = &pfun_begin_lines;
+    scene_render.end_lines = &pfun_end_lines;
+    scene_render.begin_closedline = &pfun_begin_closedline;
+    scene_render.end_closedline = &pfun_end_closedline;
+    scene_render.vertex = &pfun_vertex;
+    scene_render.current_line_width = &current_line_width;
+    scene_render.tile_expansion_factor = &imtile_expansion_factor;
+    scene_render.recalculate_energy_for_drawing = &recalculate_energy_for_drawing;
+    scene_render.point_colour = &point_colour;
     install_emission_writers();
     return true;
 }
@@ -393,6 +426,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_auxcons();
     DISPATCH_python();
     DISPATCH_leap();
+    // the specials and overlays of the view window
+    DISPATCH_specials();
+    DISPATCH_plot();
+    DISPATCH_trough();
+    DISPATCH_viewport();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

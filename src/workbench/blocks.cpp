@@ -12,3 +12,8 @@ int handle_BLOK_section(FILE* f) { return skip_section_payload(f, "BLOK"); }
 int drawingBlocks = 0;
 
 void drawBlocks() {}
+
+unsigned block_label_colour = 0xffffffffu;
+
+// No block can be made yet, so none has a label.
+void drawBlockLabels(const double*, const double*) {}

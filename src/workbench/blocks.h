@@ -14,3 +14,7 @@ void save_BLOK_sections(FILE* f);
 // non-zero while the blocks are shown, and their drawer (no block can be made yet)
 extern int drawingBlocks;
 void drawBlocks();
+
+// colour of the block labels, and the labels written along the screen's x and y axes (in model space)
+extern unsigned block_label_colour;
+void drawBlockLabels(const double x_axis[3], const double y_axis[3]);

@@ -5,3 +5,5 @@
 void field_init() {}
 
 void draw_field_lines() {}
+
+unsigned field_colour = 0xff00ffffu;

@@ -27,3 +27,5 @@ void render_scenery() {}
 double scenery_scale_mult = 1.0;
 
 void createSceneryFromString(const char*, int) { complain("!no scenery objects can be made yet"); }
+// No spline can be made yet.
+void renderSplines() {}

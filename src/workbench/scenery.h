@@ -25,3 +25,5 @@ extern double scenery_scale_mult;
 // makes a scenery object from an entity-object description; no scenery objects exist yet, so it
 // complains and makes nothing (flag is the caller's, unused so far)
 void createSceneryFromString(const char* text, int flag);
+// the B-splines of the scene (the splines special); none can be made yet
+void renderSplines();

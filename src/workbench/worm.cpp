@@ -25,3 +25,6 @@ WormSegment* worm_find_segment(int) { return nullptr; }
 
 // no worm can be made yet, so there is nothing to embed
 void embed_worms() {}
+
+// The worms are drawn with the worm tools, which are not built yet.
+void render_worms() {}

@@ -35,3 +35,6 @@ struct WormSegment {
 WormSegment* worm_find_segment(int id);
 // clears the bead arrays and embeds every worm into them (nothing while there are no worms)
 void embed_worms();
+
+// the worms (the worms special); they are drawn with the worm tools
+void render_worms();

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# specials.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the specials as the view window shows them: the
+# grid's white major and orange minor lines with the axes and the energy readout in the lower-left corner,
+# gone again with the grid bit; the clip plane with normal +x removes the knot's left half; the viewport
+# overlay's diagonal runs from 10 pixels inside the lower-left corner to 10 inside the upper-right one;
+# `sphere eobj` writes the level-3 icosahedron's 1280 triangles once. Skipped without a display.
+set -u
+program=$1
+root=$2
+xwd_pixels=$4
+[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
+
+work=$(mktemp -d)
+pid=""
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
+export ASAN_OPTIONS=detect_leaks=0
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+start() {
+  mkfifo "$work/in"
+  ( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
+  pid=$!
+  exec 3>"$work/in"
+  for _ in $(seq 100); do
+    xwininfo -name "Nodarium Arena" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+}
+send() {
+  for line in "$@"; do
+    printf '%s\n' "$line" >&3
+    sleep 0.5
+  done
+  sleep 1
+}
+finish() {
+  echo exit >&3
+  exec 3>&-
+  wait "$pid" 2>/dev/null
+  pid=""
+  rm -f "$work/in"
+}
+# the count of pixels of the colour RRGGBB in a box WxH+X+Y of the view window (all of it without a box)
+count() {
+  local n
+  n=$(xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram ${2:+"$2"} |
+    sed -n "s/^ *\([0-9]*\): .* #$1\$/\1/p")
+  echo "${n:-0}"
+}
+# the pixels of a box that are not the background
+drawn() {
+  xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram "$1" |
+    awk '$NF != "#444444" { n += $1 } END { print n + 0 }'
+}
+
+start
+size=$(xwininfo -name "Nodarium Arena" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+read -r W H <<<"$size"
+send "unknot 40" "show axes grid energy" disp
+white=$(count FFFFFF)
+orange=$(count FFAE4C)
+[ "$white" -gt 2000 ] || fail "only $white white pixels of major grid lines"
+[ "$orange" -gt 5000 ] || fail "only $orange orange pixels of minor grid lines"
+# the x axis (hue 0, half saturated) runs right from the centre, inside the tube's hole
+[ "$(count FF7F7F "$((W / 4))x5+$((W / 2 + 5))+$((H / 2 - 2))")" -gt 10 ] || fail "no x axis right of the centre"
+[ "$(drawn "200x30+0+$((H - 30))")" -gt 100 ] || fail "no readout in the lower-left corner"
+[ "$(drawn "200x30+$((W - 200))+0")" = 0 ] || fail "something drawn in the upper-right corner"
+send "show -grid" disp
+[ "$(count FFAE4C)" -lt 100 ] || fail "the minor grid lines stay without the grid bit"
+
+send "show 0" "clipplane normal 1 0 0" "clipplane on" disp
+left=$(drawn "$((W / 2 - 20))x$H+0+0")
+right=$(drawn "$((W / 2 - 20))x$H+$((W / 2 + 20))+0")
+[ "$left" -lt 50 ] || fail "$left pixels of the knot left of the clip plane"
+[ "$right" -gt 5000 ] || fail "only $right pixels of the knot right of the clip plane"
+send "clipplane off" "vpshow draw" "vpshow moveto <10 <10" "vpshow lineto >10 >10" disp
+# a window row r counts from the top: the point (x, y) from the lower left is at row H - 1 - y
+for k in 10 100 300 $((W - 11)); do
+  y=$((k * (H - 20) / (W - 20) + 10 - 10 * (H - 20) / (W - 20)))
+  [ "$(count FFFFFF "3x3+$((k - 1))+$((H - 2 - y))")" -gt 0 ] || fail "no diagonal at x = $k"
+done
+[ "$(count FFFFFF "8x8+0+$((H - 8))")" = 0 ] || fail "the diagonal reaches the lower-left corner"
+finish
+
+start
+send "sphere eobj" "sphere icos 3" "show sphere" disp disp
+finish
+[ -f __icos-tmp.txt ] || fail "no vertex file"
+n=$(grep -cE '^(-?[0-9]+\.[0-9]{6} -?[0-9]+\.[0-9]{6} -?[0-9]+\.[0-9]{6}\|){2}-?[0-9]+\.[0-9]{6} -?[0-9]+\.[0-9]{6} -?[0-9]+\.[0-9]{6}$' __icos-tmp.txt)
+[ "$n" = 1280 ] || fail "the vertex file has $n triangle lines, not 1280"
+[ "$(grep -c "vertices written to file \`__icos-tmp.txt'" out)" = 1 ] || fail "the file was not reported once"
+
+[ "$failures" -eq 0 ] && echo "specials: all passed"
+exit $((failures > 0))
