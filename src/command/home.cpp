@@ -375,10 +375,10 @@ int read_resource_file_from_directory(const char* folder, const char* name) {
         return 0;
     }
     // a line buffer of its own, as the script reader keeps: the caller's line is still in use
-    char line[script_line_length + 1];
+    char line[input_line_size];
     read_from_file = 1;
-    while (fgets(line, sizeof line, f))
-        if (!decode_line_nomemo(line)) break;
+    for (int got; (got = read_input_line(line, f)) != 0;)
+        if (got > 0 && !decode_script_line(line)) break;
     read_from_file = 0;
     fclose(f);
     leave_script();

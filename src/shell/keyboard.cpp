@@ -125,7 +125,7 @@ void paste_lines() {
         const std::string one = text.substr(start, end - start);
         snprintf(output_buffer, sizeof output_buffer, "%d: %s\n", ++number, one.c_str());
         output_it(output_buffer);
-        run_line(one.c_str());
+        if (!refuse_long_line(one.size())) run_line(one.c_str());
         start = end + 1;
     }
 }

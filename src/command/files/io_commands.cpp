@@ -67,9 +67,9 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     if (!enter_script(name.c_str())) return;
     for (const std::string& l : lines) {
         if (l == "exit") break;
+        if (refuse_long_line(l.size())) continue;
         std::vector<char> text(l.begin(), l.end());
-        text.push_back(0);
-        if (text.size() > input_line_size) text[input_line_size - 1] = 0;
+        text.resize(input_line_size > l.size() ? input_line_size : l.size() + 1, 0);
         run_line(text.data());
     }
     leave_script();
