@@ -181,6 +181,17 @@ FILE* open_regular_file(const char* path, const char* mode) {
     return stream;
 }
 
+bool read_regular_file(const char* path, std::string& text) {
+    FILE* f = open_regular_file(path, "rb");
+    if (!f) return false;
+    text.clear();
+    char piece[65536];
+    for (size_t n; (n = fread(piece, 1, sizeof piece, f)) > 0;) text.append(piece, n);
+    const bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
 bool writing_refused(const char* what) {
     if (!file_writing_refused) return false;
     complain("!%s refused: a knot file's own command line may not write files", what);

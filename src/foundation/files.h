@@ -52,6 +52,8 @@ int open_file(const char* name, const char* mode, FILE** stream);
 // opens the path itself (no list) for reading when it is a regular file, the way open_file reads; null
 // otherwise (errno ENOENT, EISDIR for a folder; other kinds after the "not a regular file" complaint)
 FILE* open_regular_file(const char* path, const char* mode);
+// the whole of a regular file (read the way open_regular_file opens it) into text; false when it cannot
+bool read_regular_file(const char* path, std::string& text);
 // true, after the complaint "!%s refused: a knot file's own command line may not write files" naming
 // what, while file_writing_refused is set
 bool writing_refused(const char* what);

@@ -30,7 +30,7 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     if (!open_file(name.c_str(), "r", &f)) return;
     const std::string path = comment;
     fclose(f);
-    f = fopen(path.c_str(), "r");
+    f = open_regular_file(path.c_str(), "r");
     if (!f) {
         complain("!can't open file `%s'", name.c_str());
         return;
