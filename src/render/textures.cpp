@@ -153,9 +153,8 @@ void paint_rows(int first, int last, const int rgb[3]) {
 
 void write_painted_image() {
     const TextureImage& t = painted_texture;
-    if (writing_refused("teximage write")) return;
-    FILE* f = fopen("a.ppm", "wb");
-    if (!f) return;
+    FILE* f = nullptr;
+    if (!open_file("a.ppm", "wb", &f)) return;
     fprintf(f, "P6\n%d %d\n255\n", t.width, t.height);
     fwrite(t.pixels.data(), 1, t.pixels.size(), f);
     fclose(f);
