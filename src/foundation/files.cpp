@@ -87,9 +87,9 @@ bool make_candidate(const char* first, char separator, const char* second) {
 // Opens the candidate in the path buffer. A write or append never touches an existing file while
 // noclobber is set, whichever route the candidate came by.
 Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
-    // looked at, not opened: opening a FIFO to see whether it exists would wait for a writer
-    struct stat existing;
     if (writing && par_noclobber) {
+        // looked at, not opened: opening a FIFO to see whether it exists would wait for a writer
+        struct stat existing;
         if (stat(path_buffer, &existing) == 0) {
             output_it("file `%s' already exists, ignoring save...\n", path_buffer);
             return Attempt::refused;

@@ -153,8 +153,10 @@ void paint_rows(int first, int last, const int rgb[3]) {
 
 void write_painted_image() {
     const TextureImage& t = painted_texture;
-    FILE* f = nullptr;
-    if (!open_file("a.ppm", "wb", &f)) return;
+    // written in the working folder, whatever the write list says; the one write gate still decides
+    if (writing_refused("writing `a.ppm'")) return;
+    FILE* f = fopen("a.ppm", "wb");
+    if (!f) return;
     fprintf(f, "P6\n%d %d\n255\n", t.width, t.height);
     fwrite(t.pixels.data(), 1, t.pixels.size(), f);
     fclose(f);

@@ -69,7 +69,7 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
         if (l == "exit") break;
         if (refuse_long_line(l.size())) continue;
         std::vector<char> text(l.begin(), l.end());
-        text.resize(input_line_size > l.size() ? input_line_size : l.size() + 1, 0);
+        text.resize(input_line_size, 0);
         run_line(text.data());
     }
     leave_script();
