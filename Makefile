@@ -5,7 +5,7 @@ CMAKE_GEN   := -G Ninja
 ARGS ?=
 
 FUZZ_DIR    := build/fuzz
-# how long `make fuzz` runs, and its seed (0: a new one each run)
+# how long `make fuzz` runs each target, and its seed (0: a new one each run)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?= 0
 
@@ -29,11 +29,11 @@ test: deps
 bench: build
 	scripts/run-benchmarks.sh $(RELEASE_DIR)
 
-# the command-road fuzz target (clang's libFuzzer, ASan + UBSan); outside `make test`
+# the fuzz targets (clang's libFuzzer, ASan + UBSan), each in turn; outside `make test`
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	      -DCMAKE_CXX_COMPILER=clang++-14 -DNODARIUM_FUZZ=ON
-	cmake --build $(FUZZ_DIR) --target fuzz_command_road
+	cmake --build $(FUZZ_DIR) --target fuzz_command_road fuzz_knot_file fuzz_lzw fuzz_image fuzz_texture
 	tests/fuzz/run-fuzzer.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:

@@ -16,6 +16,7 @@
 #include "dynamics/relax.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
@@ -341,7 +342,7 @@ int if_condition_boolean(const char* condition, const char* then_line, const cha
 }
 
 int if_condition_file_exists(const char* path, const char* then_line, const char* else_line) {
-    FILE* stream = fopen(path, "r");
+    FILE* stream = open_regular_file(path, "r");
     if (stream) fclose(stream);
     execute_if_condition(stream ? then_line : else_line);
     return 0;

@@ -348,7 +348,8 @@ void execute_input_line_repeatedly(const char* text) {
 
 void get_line(char* buffer, FILE* stream, int prompt) {
     if (prompt) output_it(program_prompt.c_str());
-    if (fgets(buffer, input_line_size, stream)) return;
+    // a refused line leaves the buffer empty: nothing of it runs
+    if (read_input_line(buffer, stream) != 0) return;
     // "-Dnop" is for a terminal, where Ctrl-D should not end the session; a pipe or a file that has
     // ended gives no further lines, so reading "nop" from it forever would only spin.
     if (control_D_is_nop && isatty(fileno(stream))) {

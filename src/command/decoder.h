@@ -40,8 +40,9 @@ int decode_line(const char* format, int value);
 void execute_input_line_repeatedly(const char* text);
 // the standard-input loop: prompt, read, decode, until a line yields 0
 void parse_input_lines();
-// one step of a reading loop: prompt when asked, read at most 547 characters; at the end of the stream
-// "stop", or "nop" with "-Dnop" on a terminal
+// one step of a reading loop: prompt when asked, read a line of at most 547 characters (a longer one is
+// refused whole and leaves the buffer empty); at the end of the stream "stop", or "nop" with "-Dnop" on a
+// terminal
 void get_line(char* buffer, FILE* stream, int prompt);
 // removes trailing bytes whose value, read as signed, is at most 13; returns the new length
 int strip_terminals(char* text);

@@ -67,8 +67,37 @@ void commandDispatch::showHelp(const char* name) {
     }
 }
 
+int execution_depth = 0;
+
+namespace {
+// set by the refusal: every command nested below it is refused too, without a word, until the outermost
+// one returns, so that a line that runs itself twice stops as surely as one that runs itself once
+bool execution_overflow = false;
+
+// counts one level of nested execution for as long as it lives
+struct ExecutionLevel {
+    ExecutionLevel() { execution_depth++; }
+    ~ExecutionLevel() {
+        if (--execution_depth == 0) execution_overflow = false;
+    }
+    ExecutionLevel(const ExecutionLevel&) = delete;
+    ExecutionLevel& operator=(const ExecutionLevel&) = delete;
+};
+}  // namespace
+
 int execute(char*, char words[][command_word_size], int* ints, double* reals, unsigned char* types, short*, int npar) {
+    // an alias is bounded by its own depth; the commands it expands into count here
     if (alias(true, words, ints, reals, types, npar)) return 1;
+
+    // A command may run lines (a knot file's command line, a txt or panel button, a timer, a script), and
+    // one that runs itself would go on until the stack ran out.
+    if (execution_overflow) return 1;
+    if (execution_depth >= max_execution_depth) {
+        execution_overflow = true;
+        complain("!commands nested too deeply (%d)", max_execution_depth);
+        return 1;
+    }
+    const ExecutionLevel level;
 
     FILE* redirect = nullptr;
     if (npar >= 2 && (strcmp(words[npar - 1], ">") == 0 || strcmp(words[npar - 1], ">>") == 0)) {
@@ -77,6 +106,8 @@ int execute(char*, char words[][command_word_size], int* ints, double* reals, un
             redirect = stream;
             if (par_debug_mode) printf("opened file %s for echo\n", words[npar]);
             npar -= 2;
+        } else if (file_writing_refused) {
+            return 1;  // the command would print its redirection words instead of writing them
         }
     }
     if (!redirect && npar >= 1 && strcmp(words[npar], ">") == 0) {

@@ -177,7 +177,7 @@ int guess_resource(const char* candidate) {
                 : snprintf(versions, sizeof versions, "%s%cresource%cNDversions%s.txt", candidate, '/', '/', suffix);
     if (n < 0 || static_cast<size_t>(n) >= sizeof versions) return 0;
     if (par_debug_mode) printf("\nTrying to find %s home at >%s<\nby looking for >%s<   ", "Nodarium", candidate, versions);
-    FILE* f = fopen(versions, "r");
+    FILE* f = open_regular_file(versions, "r");
     if (!f) {
         if (par_debug_mode) printf("Not there.\n");
         return 0;
@@ -363,7 +363,7 @@ int read_resource_file_from_directory(const char* folder, const char* name) {
     const int n = snprintf(path, sizeof path, "%s%c%s", folder, '/', name);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return 0;
     if (par_debug_mode) printf("Looking for `%s' ... ", path);
-    FILE* f = fopen(path, "r");
+    FILE* f = open_regular_file(path, "r");
     if (par_debug_mode) {
         if (f) printf("found.\nReading file `%s' from directory `%s'.\n", name, folder);
         else printf("not found.\n");
@@ -375,10 +375,10 @@ int read_resource_file_from_directory(const char* folder, const char* name) {
         return 0;
     }
     // a line buffer of its own, as the script reader keeps: the caller's line is still in use
-    char line[script_line_length + 1];
+    char line[input_line_size];
     read_from_file = 1;
-    while (fgets(line, sizeof line, f))
-        if (!decode_line_nomemo(line)) break;
+    for (int got; (got = read_input_line(line, f)) != 0;)
+        if (got > 0 && !decode_script_line(line)) break;
     read_from_file = 0;
     fclose(f);
     leave_script();

@@ -131,6 +131,7 @@ void write_gui_pref_file() {
     const int n = snprintf(path, sizeof path, "%s/%s", preferences_folder, "guipref.nds");
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return;
     snprintf(scratch, sizeof scratch, "%s.new", path);
+    if (writing_refused("writing the preferences")) return;
     // written beside it and renamed, so a failed write leaves the old preferences in place
     FILE* f = fopen(scratch, "w");
     if (!f) return;

@@ -27,6 +27,21 @@ int reading_not_interrupted = 1;
 char* record_file_name = nullptr;
 int script_depth = 0;
 
+bool decode_script_line(const char* line) {
+    const size_t length = strlen(line);
+    size_t at = 0;
+    do {
+        // each piece in a buffer of its own: the decoder writes into its text
+        char piece[input_line_size];
+        const size_t n = length - at < static_cast<size_t>(script_line_length) ? length - at : script_line_length;
+        memcpy(piece, line + at, n);
+        piece[n] = 0;
+        at += n;
+        if (!decode_line_nomemo(piece)) return false;
+    } while (at < length);
+    return true;
+}
+
 bool enter_script(const char* name) {
     if (script_depth >= max_script_depth) {
         complain("!scripts nested too deeply (more than 64), not reading `%s'", name);
@@ -50,12 +65,13 @@ bool ends_with(const char* text, const char* tail) {
 // own: the outer line (the standard-input line, or a script line split at ';') is still being
 // decoded while this runs, and overwriting it would corrupt the commands that follow.
 void run_script_lines(FILE* f) {
-    char line[script_line_length + 1];
+    char line[input_line_size];
     read_from_file = 1;
     bad_input_lines = 0;
-    while (fgets(line, sizeof line, f)) {
+    for (int got; (got = read_input_line(line, f)) != 0;) {
         if (!reading_not_interrupted || !main_looping) break;
-        if (!decode_line_nomemo(line)) break;
+        if (got < 0) continue;
+        if (!decode_script_line(line)) break;
         if (bad_input_lines >= 11) {
             complain("File seems to contain non-ascii characters, ignoring remainder of file.");
             break;
@@ -141,6 +157,7 @@ void echo(char words[][command_word_size], int npar) {
 }
 
 void record_info(const char* name) {
+    if (writing_refused("record")) return;
     char candidate[1100];
     snprintf(candidate, sizeof candidate, "%s.txt", name);
     // Created exclusively, so that a file of the chosen name is never overwritten, even one that

@@ -19,6 +19,10 @@ constexpr int max_script_depth = 64;
 // longest piece of a script line decoded at once; a longer text line arrives in several pieces
 constexpr int script_line_length = 279;
 
+// Decodes one script line (at most 547 characters) the way the script reader always has, in pieces of
+// script_line_length characters; false when a piece asked to stop reading
+bool decode_script_line(const char* line);
+
 // Enters one more level of script reading; past max_script_depth complains and returns false, and
 // the caller reads nothing. Every true result is paired with leave_script.
 bool enter_script(const char* name);

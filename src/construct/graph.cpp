@@ -289,7 +289,7 @@ bool read_items(FILE* f, T* out, size_t count) {
 }  // namespace
 
 bool load_graph_from_file(const char* path) {
-    FILE* f = fopen(path, "rb");
+    FILE* f = open_regular_file(path, "rb");
     if (!f) {
         complain("can't open file `%s'", path);
         return false;

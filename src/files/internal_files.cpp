@@ -19,10 +19,10 @@ int descriptor_counter = 0;
 const bool reset_registered = (CommonUtilities::addResetCallback(initInternalFiles), true);
 
 void run_line(const std::string& line) {
+    // a line longer than the decoder's buffer is refused whole, as any typed line is
+    if (refuse_long_line(line.size())) return;
     std::vector<char> text(line.begin(), line.end());
-    text.push_back(0);
-    // a line longer than the decoder's buffer is cut there, as any typed line is
-    if (text.size() > input_line_size) text[input_line_size - 1] = 0;
+    text.resize(input_line_size, 0);
     ::run_line(text.data());
 }
 }  // namespace

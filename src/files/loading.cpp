@@ -714,10 +714,12 @@ int load_raw_coords(FILE* f) {
     if (strncmp(line, "VECT", 4) == 0) return load_VECT_file(f);
     blank_separators(line);
     int expected = -1;
+    std::string count_given;  // the count as the file wrote it, for the warning
     {
         const char* p = line + strspn(line, " \r\n");
         const char* q = p + strspn(p, "0123456789");
         if (q > p && q[strspn(q, " \r\n")] == 0) {
+            count_given.assign(p, static_cast<size_t>(q - p));
             expected = static_cast<int>(std::min(strtol(p, nullptr, 10), 2000000000L));
             if (expected <= 1) {
                 complain("!bad value (%d) for number of vertices in file", expected);
@@ -781,7 +783,7 @@ int load_raw_coords(FILE* f) {
         }
     }
     if (expected >= 0 && read != expected) {
-        snprintf(oi_comment, sizeof oi_comment, "!warning: read %d beads, expected %d", read, expected);
+        snprintf(oi_comment, sizeof oi_comment, "!warning: read %d beads, expected %s", read, count_given.c_str());
         complain(oi_comment);
     }
     if (beads == number_of_beads) return 0;

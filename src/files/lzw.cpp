@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/console.h"
+#include "foundation/files.h"
 
 namespace lzw {
 
@@ -279,7 +280,7 @@ int easyDecode(const uint8_t* compressed, int compressedSizeBytes, int compresse
 }  // namespace lzw
 
 uint8_t* decodeLZWEFile(const char* path, int* uncompressedSize, bool verbose) {
-    FILE* f = fopen(path, "rb");
+    FILE* f = open_regular_file(path, "rb");
     if (!f) {
         output_it(std::string("couldn't open `") + path + "'\n");
         return nullptr;

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "construct/graph.h"
 #include "construct/transform.h"
@@ -111,7 +112,8 @@ std::string folder_of(const std::string& path) {
 }
 
 // The file the write lists would open for name, found the way open_file finds one, without touching it:
-// 1 found (into path), 0 nowhere writable, -1 refused because it exists and noclobber is set.
+// 1 found (into path), 0 nowhere writable, -1 refused because it exists and noclobber is set. An existing
+// file counts when it can be written, whether or not its folder can take new files.
 int resolve_write_path(const char* name, std::string& path) {
     std::vector<std::string> candidates;
     if (temporary_path) candidates.push_back(std::string(temporary_path) + "/" + name);
@@ -126,8 +128,7 @@ int resolve_write_path(const char* name, std::string& path) {
         struct stat st;
         const bool exists = stat(c.c_str(), &st) == 0;
         if (exists && S_ISDIR(st.st_mode)) continue;
-        if (access(folder_of(c).c_str(), W_OK | X_OK) != 0) continue;
-        if (exists && access(c.c_str(), W_OK) != 0) continue;
+        if (exists ? access(c.c_str(), W_OK) != 0 : access(folder_of(c).c_str(), W_OK | X_OK) != 0) continue;
         if (exists && par_noclobber) {
             snprintf(output_buffer, sizeof output_buffer, "file `%s' already exists, ignoring save...\n", c.c_str());
             output_it(output_buffer);
@@ -139,27 +140,65 @@ int resolve_write_path(const char* name, std::string& path) {
     return 0;
 }
 
+// The file a path names once its symbolic links are followed (the last link's target, which need not
+// exist yet); the path itself when it is no link.
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
+        if (n <= 0) return path;
+        const std::string next(target.data(), static_cast<size_t>(n));
+        path = next[0] == '/' ? next : folder_of(path) + "/" + next;
+    }
+    return path;
+}
+
+// Runs the writer on path opened in place ("wb", or "ab" when appending); a failed write says so.
+bool write_in_place(const std::string& path, const char* name, bool append, const std::function<bool(FILE*)>& writer) {
+    FILE* f = fopen(path.c_str(), append ? "ab" : "wb");
+    if (!f) {
+        complain("!can't open file `%s'", name);
+        return false;
+    }
+    bool ok = writer(f);
+    ok = !ferror(f) && ok;
+    ok = (fclose(f) == 0) && ok;
+    if (!ok) complain("!writing `%s' in place failed: the file may be incomplete", name);
+    return ok;
+}
+
 // Writes the file name through a temporary beside it, renamed over it only when every write and the close
-// succeeded; append copies the old file in first. false (the old file untouched, no temporary left) otherwise.
+// succeeded; append copies the old file in first. false (the old file untouched, no temporary left)
+// otherwise. A symbolic link is followed, so that the link stays and its target is saved. A target that is
+// no plain file (a FIFO, a device) or has other hard links, or whose folder takes no temporary file, is
+// written in place: a rename would replace the FIFO, the device or the shared file by a new one.
 bool write_atomically(const char* name, bool append, const std::function<bool(FILE*)>& writer) {
+    if (writing_refused("save")) return false;
     std::string path;
     const int found = resolve_write_path(name, path);
     if (found <= 0) {
         if (found == 0) complain("!can't open file `%s'", name);
         return false;
     }
+    path = follow_links(path);
+    struct stat st;
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || st.st_nlink > 1)) return write_in_place(path, name, append, writer);
+
     std::string temporary = folder_of(path) + "/.nd-save-XXXXXX";
     std::vector<char> pattern(temporary.begin(), temporary.end());
     pattern.push_back(0);
     const int fd = mkstemp(pattern.data());
     if (fd < 0) {
+        if (exists && access(path.c_str(), W_OK) == 0) return write_in_place(path, name, append, writer);
         complain("!can't open file `%s'", name);
         return false;
     }
     temporary = pattern.data();
-    struct stat st;
     mode_t mode;
-    if (stat(path.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);

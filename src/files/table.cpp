@@ -160,7 +160,7 @@ bool readinSpecialCollection() {
     bool found = false;
     open_file_complain_when_file_not_found = 0;
     const std::string path = getFullPathname("SpecialCollection.txt", found);
-    FILE* f = found ? fopen(path.c_str(), "r") : nullptr;
+    FILE* f = found ? open_regular_file(path.c_str(), "r") : nullptr;
     if (!f) {
         complain("!can't find special collection database");
         return false;

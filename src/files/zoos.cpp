@@ -145,7 +145,7 @@ void zoo_dir(const char* folder) {
     Zoo& z = create_zoo(folder);
     for (const fs::path& p : entries) {
         const std::string path = p.string();
-        FILE* f = fopen(path.c_str(), "rb");
+        FILE* f = open_regular_file(path.c_str(), "rb");
         if (!f) continue;
         ZooCell cell;
         par_silent = 1;

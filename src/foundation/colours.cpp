@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <initializer_list>
 
 #include "foundation/complain.h"
@@ -86,11 +86,12 @@ const NamedColour& entry_of(const std::string& display) { return colourByKey[low
 
 bool readColoursDatabase(std::string path) {
     if (!hasEnding(path, ".txt")) path += ".txt";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string whole;
+    if (!read_regular_file(path.c_str(), whole)) {
         complain("couldn't open file `%s'", path.c_str());
         return false;
     }
+    std::istringstream in(whole);
     colourByKey.clear();
     colourNameList.clear();
     colourNamesByValue.clear();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "foundation/complain.h"
@@ -26,6 +27,7 @@ int open_file_complain_when_file_not_found = 1;
 int write_found_file_into_comment = 0;
 int open_file_also_look_in_Nodarium_home = 0;
 const char* scratch_directory = nullptr;
+int file_writing_refused = 0;
 
 namespace {
 
@@ -48,6 +50,33 @@ struct SwitchRestorer {
 
 enum class Attempt { opened, absent, refused };
 
+// Opens path for reading without blocking (a FIFO nobody writes would hang the open) and keeps it only
+// when it is a regular file: a FIFO, a device such as /dev/zero or a socket is no file to read.
+Attempt open_for_reading(const char* path, const char* mode, FILE** stream) {
+    *stream = nullptr;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Attempt::absent;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        close(fd);
+        if (folder) {
+            errno = EISDIR;
+            return Attempt::absent;
+        }
+        complain("!`%s' is not a regular file", path);
+        return Attempt::refused;
+    }
+    // reads block as usual from here on
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    *stream = fdopen(fd, mode);
+    if (!*stream) {
+        close(fd);
+        return Attempt::absent;
+    }
+    return Attempt::opened;
+}
+
 // Formats a candidate into the path buffer; false when it does not fit (never open a cut path).
 bool make_candidate(const char* first, char separator, const char* second) {
     int n = second ? snprintf(path_buffer, path_buffer_size, "%s%c%s", first, separator, second)
@@ -59,19 +88,16 @@ bool make_candidate(const char* first, char separator, const char* second) {
 // noclobber is set, whichever route the candidate came by.
 Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
     if (writing && par_noclobber) {
-        if (FILE* existing = fopen(path_buffer, "r")) {
-            fclose(existing);
+        // looked at, not opened: opening a FIFO to see whether it exists would wait for a writer
+        struct stat existing;
+        if (stat(path_buffer, &existing) == 0) {
             output_it("file `%s' already exists, ignoring save...\n", path_buffer);
             return Attempt::refused;
         }
     }
+    // a folder is no file to read, so the search goes on past it
+    if (!writing) return open_for_reading(path_buffer, mode, stream);
     *stream = fopen(path_buffer, mode);
-    // a folder opens for reading as if it were an empty file; it is no file to read, so the search goes on
-    struct stat status;
-    if (*stream && !writing && fstat(fileno(*stream), &status) == 0 && S_ISDIR(status.st_mode)) {
-        fclose(*stream);
-        *stream = nullptr;
-    }
     return *stream ? Attempt::opened : Attempt::absent;
 }
 
@@ -108,6 +134,10 @@ Attempt find_and_open(const char* name, const char* caller_mode, FILE** stream) 
         default: return Attempt::absent;  // no list serves any other mode
     }
     const bool writing = mode[0] == 'w' || mode[0] == 'a';
+    if (writing) {
+        std::string what = std::string("writing `") + name + "'";
+        if (writing_refused(what.c_str())) return Attempt::refused;
+    }
 
     // The temporary location serves execute mode too, opened for reading like the lists.
     if (temporary_path && make_candidate(temporary_path, '/', name)) {
@@ -144,6 +174,30 @@ int open_file(const char* name, const char* mode, FILE** stream) {
     return 0;
 }
 
+FILE* open_regular_file(const char* path, const char* mode) {
+    FILE* stream = nullptr;
+    if (!path || !mode) return nullptr;
+    open_for_reading(path, mode, &stream);
+    return stream;
+}
+
+bool read_regular_file(const char* path, std::string& text) {
+    FILE* f = open_regular_file(path, "rb");
+    if (!f) return false;
+    text.clear();
+    char piece[65536];
+    for (size_t n; (n = fread(piece, 1, sizeof piece, f)) > 0;) text.append(piece, n);
+    const bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+bool writing_refused(const char* what) {
+    if (!file_writing_refused) return false;
+    complain("!%s refused: a knot file's own command line may not write files", what);
+    return true;
+}
+
 int open_file_silently(const char* name, const char* mode, FILE** stream) {
     open_file_complain_when_file_not_found = 0;
     return open_file(name, mode, stream);
@@ -176,7 +230,7 @@ int close_file(FILE* stream) {
 
 void copy_file_to_output(const char* folder, const char* name, FILE* stream) {
     std::string path = folder ? std::string(folder) + '/' + name : std::string(name);
-    FILE* in = fopen(path.c_str(), "r");
+    FILE* in = open_regular_file(path.c_str(), "r");
     if (!in) {
         complain("!can't find file %s", name);
         return;

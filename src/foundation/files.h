@@ -37,13 +37,26 @@ extern int write_found_file_into_comment;
 extern int open_file_also_look_in_Nodarium_home;
 // the scratch folder, "/tmp" or ".", or null when none was found
 extern const char* scratch_directory;
+// non-zero while no file may be written (a knot file's own command line runs): open_file's write modes
+// refuse, and every writer that does not open through open_file asks writing_refused first
+extern int file_writing_refused;
 
 // puts a copy of folder in front of a list (lists only grow; nothing removes entries)
 void push_path_entry(PathEntry*& head, const char* folder);
 
 // opens name along the list chosen by the first letter of mode ('r' read, 'w'/'a' write, 'x' execute,
-// opened for reading); returns 1 with *stream open, or 0; restores the three one-call switches
+// opened for reading); returns 1 with *stream open, or 0; restores the three one-call switches.
+// Reading opens only regular files (without blocking on a FIFO or a device); a folder is stepped over,
+// anything else refused with "!`%s' is not a regular file". Writing is refused while file_writing_refused.
 int open_file(const char* name, const char* mode, FILE** stream);
+// opens the path itself (no list) for reading when it is a regular file, the way open_file reads; null
+// otherwise (errno ENOENT, EISDIR for a folder; other kinds after the "not a regular file" complaint)
+FILE* open_regular_file(const char* path, const char* mode);
+// the whole of a regular file (read the way open_regular_file opens it) into text; false when it cannot
+bool read_regular_file(const char* path, std::string& text);
+// true, after the complaint "!%s refused: a knot file's own command line may not write files" naming
+// what, while file_writing_refused is set
+bool writing_refused(const char* what);
 // open_file without the not-found complaint
 int open_file_silently(const char* name, const char* mode, FILE** stream);
 // 1 when open_file would find name for reading (silently; the stream is closed again)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/complain.h"
 #include "foundation/parameters.h"
 
 constinit LineDecoder line_decoder = nullptr;
@@ -31,4 +32,37 @@ int run_line_silently(const char* text) {
     std::vector<char> line(std::max<size_t>(length, input_line_size));
     memcpy(line.data(), text, length);
     return run_line_silently(line.data());
+}
+
+bool refuse_long_line(size_t length) {
+    if (length <= static_cast<size_t>(longest_input_line)) return false;
+    complain("!line too long (%d characters, at most %d)", length > 2147483647u ? 2147483647 : static_cast<int>(length),
+             longest_input_line);
+    return true;
+}
+
+int read_input_line(char* buffer, FILE* stream) {
+    // counted whole, so that no piece of a long line is ever taken for a line of its own
+    size_t length = 0;
+    int c = EOF, last = EOF;
+    bool any = false;
+    while ((c = getc(stream)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (length < static_cast<size_t>(longest_input_line)) buffer[length] = static_cast<char>(c);
+        length++;
+        last = c;
+    }
+    if (!any) {
+        buffer[0] = 0;
+        return 0;
+    }
+    // a carriage return before the line feed is the line's end, not one of its characters
+    const size_t counted = (c == '\n' && last == '\r') ? length - 1 : length;
+    if (refuse_long_line(counted)) {
+        buffer[0] = 0;
+        return -1;
+    }
+    buffer[length < static_cast<size_t>(longest_input_line) ? length : static_cast<size_t>(longest_input_line)] = 0;
+    return 1;
 }

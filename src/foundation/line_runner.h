@@ -2,8 +2,20 @@
 // The language's decoder installs itself when the program is loaded; without it a line does nothing.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 // bytes of a line buffer of the readers: at most 547 characters and the end
 constexpr int input_line_size = 548;
+// the longest line any reader takes; a longer one is refused whole
+constexpr int longest_input_line = input_line_size - 1;
+
+// true, after "!line too long (%d characters, at most 547)", when a line of length characters is too long
+bool refuse_long_line(size_t length);
+// Reads one line of stream (up to its line feed, which is dropped) into buffer, of input_line_size bytes:
+// 1 read, 0 at the end of the stream, -1 refused as too long (after the complaint; the rest of the line up
+// to its line feed is read and dropped, and buffer is empty)
+int read_input_line(char* buffer, FILE* stream);
 
 // the installed decoder: decodes and runs a writable line; 1 go on reading the current input, 0 stop it
 using LineDecoder = int (*)(char* text);

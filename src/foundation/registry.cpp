@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -90,23 +89,19 @@ void commandDispatch::loadHelp() {
     printf("loading help...\n");
     fflush(stdout);
     const std::string path = help_file_path();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string whole;
+    if (!read_regular_file(path.c_str(), whole)) {
         complain("can't open help file `%s'", path.c_str());
         return;
     }
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    read_help_entries(whole.str(), helpInfo);
+    read_help_entries(whole, helpInfo);
 }
 
 bool command_help_text(const char* name, std::string* text) {
-    std::ifstream in(help_file_path(), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream whole;
-    whole << in.rdbuf();
+    std::string whole;
+    if (!read_regular_file(help_file_path().c_str(), whole)) return false;
     commandDispatch::NameMap<std::string> entries;
-    read_help_entries(whole.str(), entries);
+    read_help_entries(whole, entries);
     std::string primary = name;
     const auto entry = commandDispatch::callbacks.find(std::string_view(name));
     if (entry != commandDispatch::callbacks.end()) primary = explode(",", entry->second.names, false)[0];

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/random.h"
 
 const std::unordered_map<std::string, std::string> irregularPlurals = {{"alias", "aliases"}};
@@ -142,7 +143,7 @@ std::vector<std::string> filesInDir(const std::string& folder) {
 
 std::string fileContents(const std::string& folder, const std::string& name, char* buffer) {
     std::string text;
-    FILE* file = fopen((folder + "/" + name).c_str(), "r");
+    FILE* file = open_regular_file((folder + "/" + name).c_str(), "r");
     if (!file) return text;
     while (fgets(buffer, 200, file)) text += buffer;
     fclose(file);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/files.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
@@ -341,6 +342,7 @@ void printPots() {
 void check_pots() {
     if (!checking || pots.empty()) return;
     checking = false;
+    if (writing_refused("checking the pots")) return;
     FILE* txt = fopen("_tmp.txt", "w");
     FILE* nds = fopen("_tmp.nds", "w");
     if (txt) {

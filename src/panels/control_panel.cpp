@@ -142,7 +142,7 @@ void view_clear_colour(float r, float g, float b, float a) {
 void copy_resource_to_stdout(const char* name) {
     if (!nodarium_resource_directory) return;
     const std::string path = std::string(nodarium_resource_directory) + "/" + name;
-    FILE* f = fopen(path.c_str(), "r");
+    FILE* f = open_regular_file(path.c_str(), "r");
     if (!f) return;
     char buffer[4096];
     size_t n;

@@ -130,6 +130,7 @@ void write_panel_memo(FILE* f) {
 void panel_save_settings(const char* folder) {
     if (!doing_graphics || !control_panel_opened || !folder || !panel_remember_settings) return;
     const std::string path = std::string(folder) + "/cpanelMemo.nds";
+    if (writing_refused("writing the panel settings")) return;
     FILE* f = fopen(path.c_str(), "w");
     if (!f) return;
     write_panel_memo(f);

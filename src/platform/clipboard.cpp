@@ -17,7 +17,8 @@ void clipboard_paste(int) {
         for (const std::string& piece : explode("\n", item, false)) {
             printf("%d: %s\n", ++number, piece.c_str());
             fflush(stdout);
-            run_line(piece.c_str());
+            // a pasted line longer than the line buffer is refused whole, as a typed one is
+            if (!refuse_long_line(piece.size())) run_line(piece.c_str());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
@@ -67,7 +68,7 @@ void initialize_lighting() {
             printf("Looking for lighting preferences in file `%s'.\n", lighting_preference_path.c_str());
             fflush(stdout);
         }
-        FILE* f = fopen(lighting_preference_path.c_str(), "r");
+        FILE* f = open_regular_file(lighting_preference_path.c_str(), "r");
         if (f) {
             if (par_debug_mode) output_it("Reading lighting preferences.\n");
             int v;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "render/pix.h"
+#include "foundation/files.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -152,6 +153,8 @@ void paint_rows(int first, int last, const int rgb[3]) {
 
 void write_painted_image() {
     const TextureImage& t = painted_texture;
+    // written in the working folder, whatever the write list says; the one write gate still decides
+    if (writing_refused("writing `a.ppm'")) return;
     FILE* f = fopen("a.ppm", "wb");
     if (!f) return;
     fprintf(f, "P6\n%d %d\n255\n", t.width, t.height);

@@ -399,7 +399,7 @@ void timer_function_callback(int slot) {
         graphics().post_redisplay();
     }
     tfunc_fired = 1;
-    if (!fired.skip_first) {
+    if (!fired.skip_first && !refuse_long_line(fired.command.size())) {
         // the decoder writes into its line and may lengthen it up to a full input line
         std::vector<char> line(std::max<size_t>(fired.command.size() + 1, input_line_size));
         memcpy(line.data(), fired.command.c_str(), fired.command.size() + 1);

@@ -203,6 +203,10 @@ int create_local_file(const char* file) {
         complain("!file `%s' already exists", file);
         return 0;
     }
+    if (writing_refused(file)) {
+        fclose(in);
+        return 0;
+    }
     FILE* out = fopen(file, "wx");
     if (!out) {
         fclose(in);

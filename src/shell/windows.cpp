@@ -2,6 +2,7 @@
 #include "shell/windows.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -442,15 +443,17 @@ bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* h
         complain("!uncomfortable with an aspect ratio of %d:%d", a, b);
         return false;
     }
-    if (side_is_height) {
-        while ((a * side) % b) side++;
-        *height = side;
-        *width = a * side / b;
-    } else {
-        while ((b * side) % a) side++;
-        *width = side;
-        *height = b * side / a;
+    // in 64 bits: the side is rounded up to fit the ratio, and the other side may pass the int range
+    long long given = side;
+    const long long along = side_is_height ? a : b, across = side_is_height ? b : a;
+    while ((along * given) % across) given++;
+    const long long other = along * given / across;
+    if (given > INT_MAX || other > INT_MAX) {
+        complain("!one or more absurd values given");
+        return false;
     }
+    *(side_is_height ? height : width) = static_cast<int>(given);
+    *(side_is_height ? width : height) = static_cast<int>(other);
     return true;
 }
 

@@ -255,22 +255,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-// One batch: the lines of the input, each cut as the standard-input reader cuts it (at most
-// input_line_size - 1 characters a read, a NUL ends the text), until a command stops the input.
+// One batch: the lines of the input, each read as the standard-input reader reads it (whole; a line of more
+// than input_line_size - 1 characters refused; a NUL ends the text), until a command stops the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fresh_state();
     arm_the_interrupt(batch_microseconds);
-    size_t at = 0;
-    while (at < size && main_looping) {
-        size_t n = 0;
-        while (at + n < size && n < input_line_size - 1 && data[at + n] != '\n') n++;
-        memcpy(input_line, data + at, n);
-        input_line[n] = 0;
-        at += n;
-        if (at < size && data[at] == '\n') at++;
-        if (!decode_line(input_line)) break;
-        par_die_upon_complaint = 0;
-        bad_input_lines = 0;
+    // an empty input has no lines (and fmemopen takes no empty buffer)
+    if (FILE* input = size ? fmemopen(const_cast<uint8_t*>(data), size, "r") : nullptr) {
+        for (int got; main_looping && (got = read_input_line(input_line, input)) != 0;) {
+            if (got > 0 && !decode_line(input_line)) break;
+            par_die_upon_complaint = 0;
+            bad_input_lines = 0;
+        }
+        fclose(input);
     }
     arm_the_interrupt(0);
     if (chdir(start_folder.c_str()) != 0) exit(1);

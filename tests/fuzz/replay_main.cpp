@@ -1,6 +1,6 @@
-// replay_main.cpp — fuzz_replay FILE|FOLDER…: runs every input file through the command-road target
-// once, as the fuzzer would, so that the inputs that once broke the program are replayed by `make test`
-// under the sanitizer build. Exits 0 when every input ran to its end (a fault ends it through the
+// replay_main.cpp — fuzz_replay FILE|FOLDER…: runs every input file once through the target it is linked
+// with (the command road; the image and texture readers), as the fuzzer would, so that the inputs that
+// once broke the program are replayed by `make test` under the sanitizer build. Exits 0 when every input ran to its end (a fault ends it through the
 // sanitizers first); 1 when an input could not be read or there were none.
 #include <dirent.h>
 #include <sys/stat.h>
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+// optional, as for libFuzzer: a target without it starts on its first input
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     int no_arguments = 1;
     char* program[] = {argv[0], nullptr};
     char** program_argv = program;
-    LLVMFuzzerInitialize(&no_arguments, &program_argv);
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&no_arguments, &program_argv);
     for (size_t k = 0; k < files.size(); k++) {
         fprintf(stderr, "replaying %s\n", files[k].c_str());
         LLVMFuzzerTestOneInput(contents[k].data(), contents[k].size());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -33,6 +34,7 @@ void write_operations() {
     }
     char file[32];
     snprintf(file, sizeof file, "op/%03d.txt", current_entry);
+    if (writing_refused(file)) return;
     FILE* f = fopen(file, "w");
     if (!f) {
         complain("!couldn't open file for write");

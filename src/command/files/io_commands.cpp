@@ -30,7 +30,7 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     if (!open_file(name.c_str(), "r", &f)) return;
     const std::string path = comment;
     fclose(f);
-    f = fopen(path.c_str(), "r");
+    f = open_regular_file(path.c_str(), "r");
     if (!f) {
         complain("!can't open file `%s'", name.c_str());
         return;
@@ -67,9 +67,9 @@ void executeFileWithParameters(char words[][command_word_size], int*, double*, u
     if (!enter_script(name.c_str())) return;
     for (const std::string& l : lines) {
         if (l == "exit") break;
+        if (refuse_long_line(l.size())) continue;
         std::vector<char> text(l.begin(), l.end());
-        text.push_back(0);
-        if (text.size() > input_line_size) text[input_line_size - 1] = 0;
+        text.resize(input_line_size, 0);
         run_line(text.data());
     }
     leave_script();

@@ -8,6 +8,7 @@
 #include "command/decoder.h"
 #include "files/native_file.h"
 #include "foundation/complain.h"
+#include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
@@ -23,11 +24,7 @@ void refuse_in_file_command(char words[][command_word_size], int*, double*, unsi
 const bool runner_installed = (knot_file_command_line_runner = run_knot_file_command_line, true);
 }  // namespace
 
-bool refuse_write_from_file_command(const char* what) {
-    if (!running_file_command_line) return false;
-    complain("!%s refused: a knot file's own command line may not write files", what);
-    return true;
-}
+bool refuse_write_from_file_command(const char* what) { return writing_refused(what); }
 
 void run_knot_file_command_line(const char* text) {
     // the line is decoded in the input line's buffer, as a typed line is
@@ -36,6 +33,8 @@ void run_knot_file_command_line(const char* text) {
     const int was_return = commandDispatch::returnCode;
     run_securely = 1;
     running_file_command_line++;
+    // every writer asks this one flag, through open_file's write modes or writing_refused
+    file_writing_refused++;
     // the commands of this program that end it, stop its input, or write or remove files stand aside
     std::vector<std::pair<const char*, CommandHandler>> stood_aside;
     for (const char* name : {"exit", "quit", "stop", "panic", "panick", "record", "tempfile"}) {
@@ -51,6 +50,7 @@ void run_knot_file_command_line(const char* text) {
         if (found != commandDispatch::callbacks.end() && found->second.handler == refuse_in_file_command)
             found->second.handler = handler;
     }
+    file_writing_refused--;
     running_file_command_line--;
     run_securely = was_secure;
     commandDispatch::returnCode = was_return;

@@ -2,6 +2,8 @@
 // VECT with closed counts and colours; the reflected load, the combining loads and the last-name forms.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "files/loading.h"
 #include "knot_files_support.h"
 #include "model/arrays.h"
@@ -142,4 +144,22 @@ TEST_F(Loading, TheSequenceWalkPlacesABeadEveryNLetters) {
     for (double& w : fa_weight) w = 1.0;
 }
 
+}  // namespace
+
+namespace {
+// A FIFO nobody writes is no knot file, script or image: each reader returns at once with one complaint,
+// and the knot stays.
+TEST_F(Loading, AFifoNobodyWritesIsRefusedAtOnce) {
+    make_knot({square()}, 2000);
+    ASSERT_EQ(mkfifo("pipe.k", 0600), 0);
+    ASSERT_EQ(mkfifo("pipe.ppm", 0600), 0);
+    for (const char* line : {"load pipe.k", "read pipe.k", "<pipe.k", "texture pipe.ppm"}) {
+        SCOPED_TRACE(line);
+        ComplaintCollector seen;
+        run(line);
+        ASSERT_FALSE(seen.seen().empty());
+        EXPECT_EQ(seen.seen()[0], std::string("!`pipe.") + (line[0] == 't' ? "ppm" : "k") + "' is not a regular file");
+        EXPECT_EQ(number_of_beads, 4);
+    }
+}
 }  // namespace

@@ -3,7 +3,14 @@
 // text forms; the coordinate format; the raw dump.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <thread>
 
 #include "command/files/saving_commands.h"
 #include "files/saving.h"
@@ -202,3 +209,87 @@ TEST_F(Saving, TheRawDumpIsInMachineOrderAndTakesANumberedName) {
 }
 
 }  // namespace
+
+// A save keeps what the name is: a symbolic link stays a link and its target is saved; a FIFO is written
+// into (a reader receives the knot); a hard link stays shared; an existing file keeps its mode.
+TEST_F(Saving, ASaveKeepsLinksFifosHardLinksAndModes) {
+    make_knot({chain(2)}, 2000);
+    const std::string knot = "0 0 0\n1 0 0\n";
+
+    fs::create_directory("real");
+    put("real/target.txt", "old");
+    fs::permissions("real/target.txt", fs::perms(0640));
+    fs::create_symlink("real/target.txt", "link.txt");
+    run("save link.txt");
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(bytes("real/target.txt"), knot);
+    EXPECT_EQ(fs::status("real/target.txt").permissions() & fs::perms::all, fs::perms(0640));
+    // a link to a file not made yet makes the file where the link points
+    fs::create_symlink("real/later.txt", "dangling.txt");
+    run("save dangling.txt");
+    EXPECT_TRUE(fs::is_symlink("dangling.txt"));
+    EXPECT_EQ(bytes("real/later.txt"), knot);
+
+    put("shared.txt", "old");
+    fs::create_hard_link("shared.txt", "other-name.txt");
+    run("save shared.txt");
+    EXPECT_EQ(fs::hard_link_count("shared.txt"), 2u);
+    EXPECT_EQ(bytes("other-name.txt"), knot);
+
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in("pipe.txt", std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    ComplaintCollector seen;
+    const std::string said = run("save pipe.txt");
+    reader.join();
+    EXPECT_TRUE(seen.seen().empty()) << seen.seen()[0];
+    EXPECT_EQ(received, knot);
+    EXPECT_TRUE(fs::is_fifo("pipe.txt"));
+    EXPECT_NE(said.find("saved"), std::string::npos) << said;
+    // no temporary is left beside any of them
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().rfind(".nd-save-", 0), std::string::npos) << entry.path();
+}
+
+// A writable file in a folder that takes no new file is written in place. Root may write anywhere, so the
+// save then runs in a child that has given its rights up.
+TEST_F(Saving, AWritableFileInAFolderThatTakesNoTemporaryIsWrittenInPlace) {
+    make_knot({chain(2)}, 2000);
+    fs::create_directory("locked");
+    put("locked/knot.txt", "old");
+    fs::permissions("locked/knot.txt", fs::perms(0666));
+    fs::permissions("locked", fs::perms(0555));
+    fs::permissions(".", fs::perms(0755));
+    for (fs::path up = folder.parent_path(); up != up.root_path(); up = up.parent_path())
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) GTEST_SKIP() << up;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        ComplaintCollector seen;
+        run("save locked/knot.txt");
+        _exit(seen.seen().empty() ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions("locked", fs::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(bytes("locked/knot.txt"), "0 0 0\n1 0 0\n");
+}
+
+// A save in place that cannot write says so and reports no success.
+TEST_F(Saving, AFailedSaveInPlaceSaysSo) {
+    make_knot({chain(2)}, 2000);
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", "full.txt");
+    ComplaintCollector seen;
+    const std::string said = run("save full.txt");
+    EXPECT_EQ(said.find("saved"), std::string::npos) << said;
+    ASSERT_FALSE(seen.seen().empty());
+    EXPECT_EQ(seen.seen().back(), "!writing `full.txt' in place failed: the file may be incomplete");
+    EXPECT_TRUE(fs::is_symlink("full.txt"));
+}

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "support/complaints.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +208,71 @@ TEST_F(FilesTest, NoclobberRefusesExistingFilesOnEveryRouteAndAllowsNewOnes) {
     ASSERT_EQ(open_file("new-file", "w", &f), 1);
     fclose(f);
     EXPECT_TRUE(fs::exists(root / "new-file"));
+}
+
+// A FIFO nobody writes, a device that never ends and a socket are no files to read: each is refused at once
+// with one complaint, on the searched and on the direct road, and the search does not go on past it.
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+    push_path_entry(first_path_entry, ".");
+    push_path_entry(first_path_entry, in("b").c_str());
+    ASSERT_EQ(mkfifo((root / "b" / "fifo").c_str(), 0600), 0);
+    write_file(root / "fifo", "a regular file further along the list\n");
+    struct Case {
+        std::string name, complaint;
+    } cases[] = {
+        {"fifo", "!`" + in("b") + "/fifo' is not a regular file"},
+        {"/dev/zero", "!`/dev/zero' is not a regular file"},
+        {"/dev/null", "!`/dev/null' is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"r", "rb"}) {
+            ComplaintCollector seen;
+            FILE* f = reinterpret_cast<FILE*>(1);
+            EXPECT_EQ(open_file(c.name.c_str(), mode, &f), 0) << c.name << " " << mode;
+            EXPECT_EQ(f, nullptr);
+            ASSERT_EQ(seen.seen().size(), 1u) << c.name << " " << mode;
+            EXPECT_EQ(seen.seen()[0], c.complaint);
+        }
+        ComplaintCollector seen;
+        const std::string path = c.name[0] == '/' ? c.name : in("b") + "/" + c.name;
+        EXPECT_EQ(open_regular_file(path.c_str(), "r"), nullptr) << c.name;
+        EXPECT_EQ(seen.seen(), std::vector<std::string>{c.complaint});
+    }
+    // a folder is still stepped over quietly, and a regular file opens for reading as before
+    EXPECT_EQ(open_regular_file(root.c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, EISDIR);
+    FILE* f = open_regular_file((root / "fifo").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(first_line(f), "a regular file further along the list\n");
+    fclose(f);
+}
+
+// While writing is refused every write mode of open_file refuses with one complaint and makes no file;
+// reading goes on; afterwards writing works again.
+TEST_F(FilesTest, WritingIsRefusedThroughTheOneFlag) {
+    push_path_entry(first_write_path_entry, ".");
+    push_path_entry(first_path_entry, ".");
+    write_file(root / "kept", "original\n");
+    file_writing_refused = 1;
+    for (const char* mode : {"w", "wb", "a", "ab"}) {
+        ComplaintCollector seen;
+        FILE* f = nullptr;
+        EXPECT_EQ(open_file("kept", mode, &f), 0) << mode;
+        EXPECT_EQ(open_file("new-file", mode, &f), 0) << mode;
+        EXPECT_EQ(seen.seen(), (std::vector<std::string>{
+                                   "!writing `kept' refused: a knot file's own command line may not write files",
+                                   "!writing `new-file' refused: a knot file's own command line may not write files"}));
+    }
+    EXPECT_TRUE(writing_refused("teximage write"));
+    FILE* f = nullptr;
+    ASSERT_EQ(open_file("kept", "r", &f), 1);
+    fclose(f);
+    file_writing_refused = 0;
+    EXPECT_FALSE(writing_refused("teximage write"));
+    EXPECT_EQ(read_all(root / "kept"), "original\n");
+    EXPECT_FALSE(fs::exists(root / "new-file"));
+    ASSERT_EQ(open_file("new-file", "w", &f), 1);
+    fclose(f);
 }
 
 TEST_F(FilesTest, ExistenceAndFullPathnameFollowTheReadList) {

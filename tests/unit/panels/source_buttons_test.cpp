@@ -10,6 +10,7 @@
 #include "command/panels/source_button_commands.h"
 #include "panels/source_buttons.h"
 #include "panels/toolkit.h"
+#include "support/complaints.h"
 #include "support/knot_fixture.h"
 
 using namespace knot_fixture;
@@ -135,6 +136,21 @@ TEST_F(SourceButtons, OneShotRemovingAndUniqueButtons) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(gone_object->panel_mask, static_cast<int>(1u << 31));
+}
+
+// A panel button whose line clicks the same button stops with one complaint; the next line runs.
+int self_clicking_button = 0;
+void click_self(char[][command_word_size], int*, double*, unsigned char*, int) { read_source_file_button(self_clicking_button); }
+
+TEST_F(SourceButtons, AButtonThatClicksItselfStopsWithOneComplaint) {
+    commandDispatch::addCallback("buttontestclickself", click_self);
+    button_line({std::to_string(panel), "me", "buttontestclickself", "5", "5", "20", "10"});
+    self_clicking_button = lastButtonSourceFile->number;
+    ComplaintCollector complaints;
+    run("buttontestclickself");
+    EXPECT_EQ(complaints.seen(), std::vector<std::string>{"!commands nested too deeply (64)"});
+    run("buttontestclick");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

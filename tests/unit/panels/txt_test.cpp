@@ -397,6 +397,22 @@ TEST_F(Txt, RadioGroupsAndClicksByLabel) {
                                                            "!no button with label `none' in group "}));
 }
 
+// A button whose line clicks the button itself (once, or twice over) stops with one complaint, and the
+// next line runs as usual.
+TEST_F(Txt, AButtonThatClicksItselfStopsWithOneComplaint) {
+    for (const char* action : {"txt click me", "txt click me; txt click me"}) {
+        SCOPED_TRACE(action);
+        txt_init();
+        window_label("me", 10, 100, nullptr, nullptr, action);
+        ComplaintCollector complaints;
+        run("txt click me");
+        EXPECT_EQ(complaints.seen(), std::vector<std::string>{"!commands nested too deeply (64)"});
+        run("txttestcount");
+        EXPECT_EQ(runs, 1);
+        runs = 0;
+    }
+}
+
 TEST_F(Txt, TheInViewPanelScalesAboutThePressedPoint) {
     window_info[1].xmin = window_info[1].ymin = 0;
     window_info[1].xmax = 160;

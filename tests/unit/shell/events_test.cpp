@@ -64,6 +64,22 @@ TEST_F(TimerFunctions, ACancelByPriorityKeepsTheHighOnes) {
     EXPECT_EQ(tfunc_pending_count, 0);
 }
 
+// A timer's line longer than 547 characters is refused whole when it fires; one of 547 runs.
+TEST_F(TimerFunctions, AnOverLongLineIsRefusedWholeWhenItFires) {
+    const std::string words = "echo " + std::string(250, 'a') + " " + std::string(250, 'b');
+    const std::string fits = words + " " + std::string(547 - words.size() - 1, 'c');
+    ASSERT_EQ(fits.size(), 547u);
+    arm_timer_function(1, (fits + "c ; echo ran").c_str(), 0);
+    {
+        ComplaintCollector seen;
+        EXPECT_EQ(printed([&] { fire_all(); }), " *** line too long (559 characters, at most 547)\n");
+        EXPECT_EQ(seen.seen(), std::vector<std::string>{"!line too long (559 characters, at most 547)"});
+    }
+    arm_timer_function(1, fits.c_str(), 0);
+    EXPECT_EQ(printed([&] { fire_all(); }), fits.substr(5) + "\n");
+    EXPECT_EQ(tfunc_pending_count, 0);
+}
+
 TEST_F(TimerFunctions, NothingIsArmedWithoutGraphicsAndTheTableHolds118) {
     doing_graphics = 0;
     arm_timer_function(1, "echo x", 0);
