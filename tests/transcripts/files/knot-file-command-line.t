@@ -156,3 +156,14 @@ written by the user
  *** unknown command: `written'
 > param nbeads
 nbeads = 4
+> load commlua.k
+ *** secure mode: `io.open' is not allowed
+ *** an error: [string "io.open('w.txt', 'w'):write('hostile')"]:1: attempt to index a nil value
+
+!an error: [string "io.open('w.txt', 'w'):write('hostile')"]:1: attempt to index a nil value
+ *** secure mode: `os.execute' is not allowed
+knot loaded from `commlua.k'
+> load w.txt
+ *** can't open file `w.txt'
+> load v.txt
+ *** can't open file `v.txt'
