@@ -30,6 +30,8 @@
 #include "command/interact/sketching_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
+// knot sequences
+#include "command/lattice/sequence_commands.h"
 #include "command/panels/history_commands.h"
 #include "command/panels/panel_commands.h"
 #include "command/panels/portal_commands.h"
@@ -348,6 +350,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_source_buttons();
     DISPATCH_stats();
     DISPATCH_Portal();
+    // knot sequences
+    DISPATCH_sequence();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
