@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "construct/construct.h"
 #include "foundation/complain.h"
@@ -156,12 +157,17 @@ bool open_write_sequence(const char* name) {
 
 bool sequence_next_binary() {
     if (no_sequence("!no sequence open")) return false;
-    empty_arrays();
+    // read aside first: at the end of the data the knot shown stays
+    static std::vector<double[3]> points;
+    if (points.size() < static_cast<size_t>(max_number_beads)) points = std::vector<double[3]>(max_number_beads);
     int n = 0;
-    if (max_number_beads < 1 || !input_CUBE(&n, sequence_fp, location, max_number_beads)) {
+    if (max_number_beads < 1 || !input_CUBE(&n, sequence_fp, points.data(), max_number_beads)) {
         end_reached();
         return false;
     }
+    empty_arrays();
+    for (int i = 0; i < n; i++)
+        for (int k = 0; k < 3; k++) location[i][k] = points[i][k];
     add_new_component(n, 1);
     quiet_knot_line(n);
     return true;
