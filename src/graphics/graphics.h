@@ -312,6 +312,9 @@ public:
     virtual void push_all_attributes() {}
     virtual void push_projection() {}
     virtual void pop_projection() {}
+
+    // --- the lattice sites: count points (x y z each) in one colour, lighting off while they are drawn
+    virtual void draw_points(const float* /*xyz*/, int /*count*/, const float /*rgb*/[3]) {}
 };
 
 
