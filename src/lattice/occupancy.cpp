@@ -170,15 +170,26 @@ void bfacf_set_lattice_sphere(CubicLatticeKnot* clk, unsigned char value, double
 
 void fill_clear_0moves(CubicLatticeKnot* clk, unsigned char value) {
     if (!clk) return;
+    // a flip site may be a vertex of the knot itself (a U-turn's, or another strand's): writing there would
+    // unmark the knot or relabel it, so the knot's own sites are told apart by the labels and kept
+    if (!clk_allocation_alt_lattice(clk) || !clk->site_labels) return;
+    clk_fill_path_alt(clk, true);
     clk->obstacles_written = 1;
     for (_comp* c = clk->first_comp; c; c = c->next) {
+        int end[3] = {0, 0, 0};
+        const bool open = c->flags & clk_open_component;
+        if (open)
+            for (int k = 0; k < 3; k++) end[k] = c->last->loc[k] + c->last->incr[k];
         _edge* e = c->first;
         for (int i = 0; i < c->n; i++, e = e->next) {
             if (!perp[e->dir][e->next->dir]) continue;
             const int at[3] = {e->loc[0] + e->next->incr[0], e->loc[1] + e->next->incr[1], e->loc[2] + e->next->incr[2]};
-            clk->lattice[lattice_index(at)] = value;
+            const int64_t index = lattice_index(at);
+            if (clk->site_labels[index] != 0 || (open && lattice_index(end) == index)) continue;
+            clk->lattice[index] = value;
         }
     }
+    clk_fill_path_alt(clk, false);
 }
 
 long long bfacf_info_filled(CubicLatticeKnot* clk) {

@@ -245,4 +245,53 @@ TEST(LatticeRecombination, Refusals) {
     clk_recombo_limit = saved;
 }
 
+// two hooked hairpins of a Hopf link: the E edge from the origin heads one, the D edge from (0, 1, 0)
+// the other; pulled apart they unlink
+const char* const clasp_file =
+    "-1 1 0\n-1 0 0\n0 0 0\n1 0 0\n1 1 0\n1 2 0\n1 3 0\n1 4 0\n0 4 0\n-1 4 0\n-1 3 0\n-1 2 0\n"
+    "-\n"
+    "0 0 1\n0 1 1\n0 1 0\n0 1 -1\n0 0 -1\n0 -1 -1\n0 -2 -1\n0 -3 -1\n0 -3 0\n0 -3 1\n0 -2 1\n0 -1 1\n";
+
+TEST(LatticeStrandPassage, TightClaspIsFoundAndPulledApart) {
+    Knot k(clasp_file);
+    ASSERT_EQ(k.clk->used, 24);
+    _edge* e = k.at(0, 0, 0);
+    _edge* g = k.at(0, 1, 0);
+    EXPECT_EQ(is_tight_clasp(k.clk, e), g);
+    EXPECT_EQ(is_tight_clasp(k.clk, g), e);
+    EXPECT_EQ(is_tight_clasp(k.clk, k.at(1, 0, 0)), nullptr);
+    EXPECT_EQ(numb_tight_clasps(k.clk), 1);
+    ASSERT_TRUE(bfacf_strand_pass(k.clk));
+    EXPECT_EQ(k.clk->used, 20);
+    EXPECT_EQ(clk_validate(k.clk), 0);
+    EXPECT_EQ(bfacf_info_filled(k.clk), 20);
+    EXPECT_EQ(numb_tight_clasps(k.clk), 0);
+    // the heads swapped sites: the ring in z = 0 now runs through (0, 1, 0), the other through the origin
+    EXPECT_EQ(k.at(0, 1, 0)->comp->index, 0);
+    EXPECT_EQ(k.at(0, 0, 0)->comp->index, 1);
+}
+
+// two parallel E strands of one ring, two sites apart in y, with room above, between and below: the
+// strand at y = 1 is carried over to y = 3, down and back under, ten edges longer
+TEST(LatticeStrandPassage, ParsitePassage) {
+    Knot k("-3 1 0\n-2 1 0\n-1 1 0\n0 1 0\n1 1 0\n2 1 0\n3 1 0\n4 1 0\n4 2 0\n4 3 0\n4 4 0\n4 5 0\n3 5 0\n"
+           "2 5 0\n1 5 0\n0 5 0\n-1 5 0\n-2 5 0\n-3 5 0\n-4 5 0\n-4 4 0\n-4 3 0\n-3 3 0\n-2 3 0\n-1 3 0\n"
+           "0 3 0\n1 3 0\n2 3 0\n3 3 0\n3 3 -1\n3 3 -2\n2 3 -2\n1 3 -2\n0 3 -2\n-1 3 -2\n-2 3 -2\n-3 3 -2\n"
+           "-4 3 -2\n-5 3 -2\n-5 2 -2\n-5 1 -2\n-5 1 -1\n-5 1 0\n-4 1 0\n");
+    ASSERT_EQ(k.clk->used, 44);
+    _edge* e = k.at(0, 1, 0);
+    EXPECT_EQ(is_parsite(k.clk, e), k.at(0, 3, 0));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(bfacf_parsite_pass(k.clk, k.comp(), e));
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.rfind("ep, ID ", 0), 0u) << said;
+    EXPECT_EQ(k.clk->used, 54);
+    EXPECT_EQ(clk_validate(k.clk), 0);
+    EXPECT_EQ(bfacf_info_filled(k.clk), 54);
+    // the strand now climbs over (-1, 1, 1) and the other strand runs along y = 2
+    EXPECT_EQ(k.site(-1, 1, 1), 1);
+    EXPECT_EQ(k.site(0, 2, 0), 1);
+    EXPECT_EQ(k.site(0, 3, -1), 1);
+}
+
 }  // namespace
