@@ -35,8 +35,16 @@ Sequence `badbit.cube' opened as binary cubic lattice sequence
 end of sequence reached
 [stderr]
 bad bit seen!
-> sequence open sq3d.txt
+> sequence open two_squares.nd
 closing sequence `badbit.cube'
+Sequence `two_squares.nd' opened as Nodarium native file sequence
+Knot #1 loaded with 4 vertices
+> sequence next
+Knot #2 loaded with 4 vertices
+> sequence next
+end of sequence reached
+> sequence open sq3d.txt
+closing sequence `two_squares.nd'
 Sequence `sq3d.txt' opened as 3D sequence
 Knot #1 loaded with 4 vertices
 > sequence next
