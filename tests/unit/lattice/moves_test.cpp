@@ -152,6 +152,16 @@ TEST(LatticeMoves, EnergyAndKnownZ) {
     EXPECT_FALSE(findz(100, "12_1", &z));
     EXPECT_EQ(get_known_lengths("3_1"), "56 100 200 300 ");
     EXPECT_EQ(get_known_lengths("8_20"), "56 ");
+    testing::internal::CaptureStdout();
+    print_zknown();
+    MMC_prob_report("4_1");
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.substr(0, said.find('\n')),
+              "z-values are known for the following lengths: 56 60 65 70 75 80 85 90 95 100 105 110 115 120 124 125 "
+              "130 135 140 145 150 155 160 165 170 175 180 185 190 195 200 300");
+    // 4_1 is known at 56, 100 and 300: each length against the later ones, 100 (z_i / z_j)^(table steps)
+    EXPECT_NE(said.find("knot 4_1\n\nlength 56 at z = 0.183241\n100 0.204489 "), std::string::npos) << said;
+    EXPECT_NE(said.find("length 300 at z = 0.212186\n\n"), std::string::npos) << said;
     double p = -1;
     const int state = rand_state;
     EXPECT_TRUE(MMC_swap(&p, 0.2, 100, 0.21, 90));
