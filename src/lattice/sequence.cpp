@@ -117,9 +117,9 @@ bool open_sequence(const char* name) {
     sequence_knot_number = 1;
     rewind(f);
     if (sequence_format == SequenceFormat::yrda) {
+        // the first line names the walks and holds no knot
         char skipped[104];
-        if (!fgets(skipped, sizeof skipped, f)) {
-        }
+        if (!fgets(skipped, sizeof skipped, f)) skipped[0] = '\0';
     }
     sequence_ended = 0;
     sequence_next();
