@@ -169,7 +169,9 @@ bool refuse(const char* text) {
 
 }  // namespace
 
-CubicLatticeKnot* bfacf_input_start_configuration(FILE* fp) { return bfacf_input_start_configuration(fp, false, 108000); }
+CubicLatticeKnot* bfacf_input_start_configuration(FILE* fp) {
+    return bfacf_input_start_configuration(fp, false, 108000);
+}
 CubicLatticeKnot* bfacf_input_start_configuration(FILE* fp, bool keep_origin) {
     return bfacf_input_start_configuration(fp, keep_origin, 108000);
 }
@@ -434,8 +436,9 @@ bool clk_check_lattice(CubicLatticeKnot* clk) {
         printf("\n\nchecking entire lattice to see if it's EMPTY\n");
         for (int64_t i = 0; i < lattice_size_total; i++)
             if (clk->lattice[i] != 0) {
-                const int x = static_cast<int>(i % lattice_size_x), y = static_cast<int>(i / lattice_size_x % lattice_size_y),
-                          z = static_cast<int>(i / lattice_size_slice);
+                const int x = static_cast<int>(i % lattice_size_x);
+                const int y = static_cast<int>(i / lattice_size_x % lattice_size_y);
+                const int z = static_cast<int>(i / lattice_size_slice);
                 printf("\n\nlattice location %d %d %d is not EMPTY as it should be!\n\n", x, y, z);
                 ok = false;
                 break;

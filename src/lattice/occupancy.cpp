@@ -183,7 +183,8 @@ void fill_clear_0moves(CubicLatticeKnot* clk, unsigned char value) {
         _edge* e = c->first;
         for (int i = 0; i < c->n; i++, e = e->next) {
             if (!perp[e->dir][e->next->dir]) continue;
-            const int at[3] = {e->loc[0] + e->next->incr[0], e->loc[1] + e->next->incr[1], e->loc[2] + e->next->incr[2]};
+            const int* f = e->next->incr;
+            const int at[3] = {e->loc[0] + f[0], e->loc[1] + f[1], e->loc[2] + f[2]};
             const int64_t index = lattice_index(at);
             if (clk->site_labels[index] != 0 || (open && lattice_index(end) == index)) continue;
             clk->lattice[index] = value;

@@ -94,7 +94,8 @@ TEST_F(Sites, OccupiedAndEmptySitesInTheirColours) {
     EXPECT_EQ(empty, 45);
     // between the sites nothing is drawn
     const double unit = b.width / (2 * half_width);
-    const unsigned char* between = b.at(static_cast<int>(b.width / 2 + 0.5 * unit), static_cast<int>(b.height / 2 + 0.5 * unit));
+    const unsigned char* between =
+        b.at(static_cast<int>(b.width / 2 + 0.5 * unit), static_cast<int>(b.height / 2 + 0.5 * unit));
     EXPECT_TRUE(is(between, 0, 0, 0));
 }
 

@@ -202,7 +202,9 @@ TEST_F(CopyToArena, OpenChainGetsItsFarEnd) {
 // a closed serpentine through every site of an r x c rectangle (r even) in the plane z
 std::string serpentine(int r, int c, int z) {
     std::string s;
-    auto point = [&](int x, int y) { s += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n"; };
+    auto point = [&](int x, int y) {
+        s += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+    };
     for (int x = 0; x < c; x++) point(x, 0);
     for (int y = 1; y < r; y++)
         for (int i = 1; i < c; i++) point(y % 2 ? c - i : i, y);
@@ -214,7 +216,8 @@ TEST_F(CopyToArena, TooManyEdgesLeavesTheArraysAlone) {
     knot_fixture::make_knot({knot_fixture::square()}, 200);
     std::string text;
     int edges = 0;
-    for (int z = 0; edges < max_number_beads; z += 2, edges += 250 * 250) text += (z ? "-\n" : "") + serpentine(250, 250, z);
+    for (int z = 0; edges < max_number_beads; z += 2, edges += 250 * 250)
+        text += (z ? "-\n" : "") + serpentine(250, 250, z);
     clkp = from_text(text, false, edges * 2).clk;
     ASSERT_NE(clkp, nullptr);
     ASSERT_EQ(clkp->used, edges);

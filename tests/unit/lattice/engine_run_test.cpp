@@ -68,15 +68,16 @@ std::vector<Crossing> crossings_of_arena() {
         {sin(a) * sin(c) - cos(a) * sin(b) * cos(c), sin(a) * cos(c) + cos(a) * sin(b) * sin(c), cos(a) * cos(b)}};
     for (int i = 0; i < number_of_beads; i++) {
         double p[3];
-        for (int k = 0; k < 3; k++) p[k] = r[k][0] * location[i][0] + r[k][1] * location[i][1] + r[k][2] * location[i][2];
+        for (int k = 0; k < 3; k++)
+            p[k] = r[k][0] * location[i][0] + r[k][1] * location[i][1] + r[k][2] * location[i][2];
         for (int k = 0; k < 3; k++) location[i][k] = p[k];
     }
     reset_crossing_projection();
     compute_xings();
     std::vector<Crossing> out;
     for (Xing* x = head_xing; x; x = x->next)
-        out.push_back({x->under_edge + x->under_pos, x->over_edge + x->over_pos, x->sign, which_component(x->under_edge),
-                       which_component(x->over_edge)});
+        out.push_back({x->under_edge + x->under_pos, x->over_edge + x->over_pos, x->sign,
+                       which_component(x->under_edge), which_component(x->over_edge)});
     free_xings();
     return out;
 }
