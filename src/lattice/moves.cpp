@@ -132,7 +132,8 @@ inline void insert_plus2(CubicLatticeKnot* clk, _comp* c, _edge* e, const int A[
 
 // the tests of the +2 move up to the energy test; A and B set when it may go on
 inline bool plus2_allowed(CubicLatticeKnot* clk, _comp* c, _edge* e, const int s[3], int d, int A[3], int B[3]) {
-    if (clk->used > clk->pool_size - 3 || c->n > c->max_edges) return false;
+    // the move puts e's start at A: a pinned start stays
+    if (clk->used > clk->pool_size - 3 || c->n > c->max_edges || e->pinned) return false;
     add(A, e->loc, s);
     if (in_border_zone(A, d)) {
         clk->border_hits[d]++;
@@ -169,7 +170,7 @@ inline void flip_corner(CubicLatticeKnot* clk, _edge* e, _edge* f, const int V[3
 
 inline bool minus2_allowed(CubicLatticeKnot* clk, _comp* c, _edge* e) {
     if (c->n < 5 || c->n < c->min_edges) return false;
-    if (e->next->pinned || e->prev->pinned) return false;
+    if (e->next->pinned || e->prev->pinned || e->pinned) return false;
     if (clk->energy_mode && reject_via_energy(0, minus2_energy_change(c, e->prev, e, e->next))) return false;
     return true;
 }

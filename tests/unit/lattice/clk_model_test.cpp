@@ -7,6 +7,7 @@
 
 #include "lattice/bfacf.h"
 #include "lattice/clk_model.h"
+#include "lattice/moves.h"
 #include "lattice/occupancy.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
@@ -148,6 +149,10 @@ TEST(LatticeModel, FreezeAndThaw) {
     EXPECT_FALSE(freeze_component(k.clk, 1, true));
     ASSERT_TRUE(freeze_component(k.clk, 0, false));
     EXPECT_EQ(k.clk->frozen, 0);
+    // a pinned start stays where it is, also once the edge is thawed and may be drawn
+    const int up[3] = {0, 0, 1};
+    EXPECT_FALSE(perform_plus2_move(k.clk, k.comp(), e, up, clk_U));
+    EXPECT_TRUE(perform_plus2_move(k.clk, k.comp(), k.at(0, 0, 0), up, clk_U));
     EXPECT_EQ(clk_validate(k.clk), 0);
 }
 
