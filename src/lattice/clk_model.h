@@ -109,16 +109,24 @@ extern int clk_minedges, clk_maxedges;
 extern int clk_min_arc_length_distance, clk_max_arc_length_distance;
 
 // --- the draws of the moves: rand_uniform's and rand_integer's values, inline ---
-inline double clk_uniform() {
+inline int clk_next_state() {
     const int hi = rand_state / park_miller_q;
     const int lo = rand_state % park_miller_q;
     const int t = park_miller_a * lo - park_miller_r * hi;
     rand_state = t > 0 ? t : t + park_miller_m;
-    return rand_state / 2147483647.0;
+    return rand_state;
 }
+inline double clk_uniform() { return clk_next_state() / 2147483647.0; }
 inline int clk_rand_integer(int lo, int hi) {
+    const int d = hi - lo;
+    if (lo >= 0 && d > 0 && hi < (1 << 20)) {
+        // floor(lo + d (s / m)) in integers: d s / m is never an integer (m is prime, 0 < d, s < m), so its
+        // fraction keeps at least 1 / m from one, far beyond the rounding of the doubles for sums below
+        // 2^20; both forms give the same integer, this one without dividing doubles
+        return lo + static_cast<int>(static_cast<int64_t>(d) * clk_next_state() / park_miller_m);
+    }
     // lo + d u lies in [lo, hi) for the non-negative ranges the moves draw from, so truncation is floor
-    return static_cast<int>(lo + static_cast<double>(hi - lo) * clk_uniform());
+    return static_cast<int>(lo + static_cast<double>(d) * clk_uniform());
 }
 
 // --- construction ---

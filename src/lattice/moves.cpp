@@ -197,36 +197,48 @@ bool reject_via_energy(double old_energy, double new_energy) {
 
 // --- plain moves ---
 
-bool perform_plus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e, const int s[3], int d) {
+namespace {
+
+// the bodies of the plain moves, inlined into the BFACF step: its cost is mostly latency, and calls add
+// to it
+[[gnu::always_inline]] inline bool do_plus2(CubicLatticeKnot* clk, _comp* c, _edge* e, const int s[3], int d) {
     int A[3], B[3];
     if (!plus2_allowed(clk, c, e, s, d, A, B)) return false;
     insert_plus2(clk, c, e, A, B, d);
     return true;
 }
-
-bool perform_plus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e) {
-    const int d = turn[e->dir][clk_rand_integer(0, 4)];
-    return perform_plus2_move(clk, c, e, increment_NEWSUD[d], d);
-}
-
-bool perform_plus2_move_alt(CubicLatticeKnot* clk, _comp* c, _edge* e) {
-    const int d = alt_direction(e);
-    return perform_plus2_move(clk, c, e, increment_NEWSUD[d], d);
-}
-
-bool perform_0_move(CubicLatticeKnot* clk, _comp* c, _edge* e) {
+[[gnu::always_inline]] inline bool do_zero(CubicLatticeKnot* clk, _comp* c, _edge* e) {
     _edge* f = e->next;
     int V[3];
     if (!zero_allowed(clk, c, e, f, V)) return false;
     flip_corner(clk, e, f, V);
     return true;
 }
-
-bool perform_minus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e) {
+[[gnu::always_inline]] inline bool do_minus2(CubicLatticeKnot* clk, _comp* c, _edge* e) {
     if (!minus2_allowed(clk, c, e)) return false;
     remove_minus2(clk, c, e);
     return true;
 }
+
+}  // namespace
+
+bool perform_plus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e, const int s[3], int d) {
+    return do_plus2(clk, c, e, s, d);
+}
+
+bool perform_plus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e) {
+    const int d = turn[e->dir][clk_rand_integer(0, 4)];
+    return do_plus2(clk, c, e, increment_NEWSUD[d], d);
+}
+
+bool perform_plus2_move_alt(CubicLatticeKnot* clk, _comp* c, _edge* e) {
+    const int d = alt_direction(e);
+    return do_plus2(clk, c, e, increment_NEWSUD[d], d);
+}
+
+bool perform_0_move(CubicLatticeKnot* clk, _comp* c, _edge* e) { return do_zero(clk, c, e); }
+
+bool perform_minus2_move(CubicLatticeKnot* clk, _comp* c, _edge* e) { return do_minus2(clk, c, e); }
 
 // --- the bond lattice and the x-variants ---
 
@@ -310,10 +322,16 @@ inline Thresholds component_thresholds(const _comp* c) {
 }
 
 struct PlainMoves {
-    static bool plus2(CubicLatticeKnot* k, _comp* c, _edge* e) { return perform_plus2_move(k, c, e); }
-    static bool plus2_alt(CubicLatticeKnot* k, _comp* c, _edge* e) { return perform_plus2_move_alt(k, c, e); }
-    static bool zero(CubicLatticeKnot* k, _comp* c, _edge* e) { return perform_0_move(k, c, e); }
-    static bool minus2(CubicLatticeKnot* k, _comp* c, _edge* e) { return perform_minus2_move(k, c, e); }
+    static bool plus2(CubicLatticeKnot* k, _comp* c, _edge* e) {
+        const int d = turn[e->dir][clk_rand_integer(0, 4)];
+        return do_plus2(k, c, e, increment_NEWSUD[d], d);
+    }
+    static bool plus2_alt(CubicLatticeKnot* k, _comp* c, _edge* e) {
+        const int d = alt_direction(e);
+        return do_plus2(k, c, e, increment_NEWSUD[d], d);
+    }
+    static bool zero(CubicLatticeKnot* k, _comp* c, _edge* e) { return do_zero(k, c, e); }
+    static bool minus2(CubicLatticeKnot* k, _comp* c, _edge* e) { return do_minus2(k, c, e); }
 };
 struct XMoves {
     static bool plus2(CubicLatticeKnot* k, _comp* c, _edge* e) { return x_perform_plus2_move(k, c, e); }

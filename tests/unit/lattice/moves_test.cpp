@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "lattice/clk_model.h"
 #include "lattice/fugacity.h"
@@ -302,6 +303,26 @@ TEST(LatticeStrandPassage, ParsitePassage) {
     EXPECT_EQ(k.site(-1, 1, 1), 1);
     EXPECT_EQ(k.site(0, 2, 0), 1);
     EXPECT_EQ(k.site(0, 3, -1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// the moves' inline draws are the generator's own
+TEST(LatticeDraws, SameAsTheGenerator) {
+    const int ranges[][2] = {{0, 4}, {1, 8}, {0, 7}, {2, 1000}, {0, 99999}, {5, 1 << 19}, {0, 1 << 21}};
+    for (const auto& r : ranges) {
+        sRandSimple(99);
+        std::vector<int> want;
+        for (int i = 0; i < 200000; i++) want.push_back(rand_integer(r[0], r[1]));
+        sRandSimple(99);
+        for (int i = 0; i < 200000; i++) ASSERT_EQ(clk_rand_integer(r[0], r[1]), want[i]) << r[1] << " draw " << i;
+    }
+    sRandSimple(5);
+    const double u = rand_uniform();
+    sRandSimple(5);
+    EXPECT_EQ(clk_uniform(), u);
 }
 
 }  // namespace
