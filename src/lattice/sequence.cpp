@@ -2,10 +2,9 @@
 #include "lattice/sequence.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "construct/construct.h"
 #include "foundation/complain.h"
@@ -158,10 +157,14 @@ bool open_write_sequence(const char* name) {
 bool sequence_next_binary() {
     if (no_sequence("!no sequence open")) return false;
     // read aside first: at the end of the data the knot shown stays
-    static std::vector<double[3]> points;
-    if (points.size() < static_cast<size_t>(max_number_beads)) points = std::vector<double[3]>(max_number_beads);
+    static std::unique_ptr<double[][3]> points;
+    static int room = 0;
+    if (room < max_number_beads) {
+        points.reset(new double[max_number_beads][3]);
+        room = max_number_beads;
+    }
     int n = 0;
-    if (max_number_beads < 1 || !input_CUBE(&n, sequence_fp, points.data(), max_number_beads)) {
+    if (max_number_beads < 1 || !input_CUBE(&n, sequence_fp, points.get(), max_number_beads)) {
         end_reached();
         return false;
     }

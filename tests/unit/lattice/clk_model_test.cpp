@@ -64,6 +64,9 @@ TEST(LatticeModel, StartFileRefusals) {
         {"ends in a separator", std::string(square_file) + "\n", "start file ends in a separator line\n"},
         {"site twice", "0 0 0\n1 0 0\n1 1 0\n0 1 0\n0 0 0\n", "site (0, 0, 0) visited twice on line #5\n"},
         {"not a unit step", "0 0 0\n1 0 0\n1 2 0\n", "bad increment of (0, 2, 0) seen on line #3\n"},
+        // two points would make a ring of two edges running back over each other
+        {"two points", std::string(square_file) + "-\n0 0 5\n1 0 5\n",
+         " *** component of fewer than three points ends on line #7\n"},
         {"too wide", "0 0 0\n" + [] {
              std::string s;
              for (int x = 1; x <= 254; x++) s += std::to_string(x) + " 0 0\n";
