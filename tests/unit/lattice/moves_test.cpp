@@ -326,3 +326,42 @@ TEST(LatticeDraws, SameAsTheGenerator) {
 }
 
 }  // namespace
+
+namespace {
+
+double chain_energy(CubicLatticeKnot* clk) {
+    std::vector<int> points;
+    _edge* e = clk->first_comp->first;
+    for (int i = 0; i < clk->first_comp->n; i++, e = e->next) points.insert(points.end(), e->loc, e->loc + 3);
+    return energy(points.data(), clk->first_comp->n);
+}
+
+// with a huge amplitude every move that raises the chain energy is refused and every other is made: the
+// chain energy of the whole component never rises, so each move's own reckoning of its change is exact
+TEST(LatticeEnergyMode, TheChainEnergyNeverRises) {
+    const double A = energy_A, kappa = energy_kappa, nu = energy_nu;
+    for (const double contact : {0.0, 1e6, -1e6}) {
+        SCOPED_TRACE(contact);
+        energy_set_A(contact == 0 ? 1e6 : 0);
+        energy_set_nu(contact);
+        Knot k(fixture_text("trefoil_coords.txt"));
+        k.clk->energy_mode = 1;
+        sRandSimple(11);
+        double before = chain_energy(k.clk);
+        int made = 0;
+        for (int m = 0; m < 5000; m++) {
+            if (!perform_move(k.clk)) continue;
+            made++;
+            const double after = chain_energy(k.clk);
+            ASSERT_LE(after, before + 1e-6 * (1 + std::fabs(before))) << "move " << m;
+            before = after;
+        }
+        EXPECT_GT(made, 20);
+        EXPECT_EQ(clk_validate(k.clk), 0);
+    }
+    energy_set_A(A);
+    energy_set_kappa(kappa);
+    energy_set_nu(nu);
+}
+
+}  // namespace
