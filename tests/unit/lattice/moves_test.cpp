@@ -266,6 +266,31 @@ const char* const clasp_file =
 TEST(LatticeStrandPassage, TightClaspIsFoundAndPulledApart) {
     Knot k(clasp_file);
     ASSERT_EQ(k.clk->used, 24);
+    // the path table names each edge's clasp partner
+    const std::string table = testing::TempDir() + "clasp_path.txt";
+    ASSERT_TRUE(clk_verbose_knot_path_info(k.clk, table.c_str()));
+    FILE* t = fopen(table.c_str(), "r");
+    ASSERT_NE(t, nullptr);
+    char line[200];
+    ASSERT_TRUE(fgets(line, sizeof line, t));
+    EXPECT_STREQ(line, "ID, component, xstart, ystart, zstart, direction, locpool, prev, next, tclasp, parsite\n");
+    int clasps = 0;
+    while (fgets(line, sizeof line, t)) {
+        int id, comp, x, y, z, pool, prev, next, clasp, par;
+        char dir[8];
+        ASSERT_EQ(sscanf(line, "%d, %d, %d, %d, %d, %7[^,], %d, %d, %d, %d, %d", &id, &comp, &x, &y, &z, dir, &pool,
+                         &prev, &next, &clasp, &par),
+                  11)
+            << line;
+        if (clasp >= 0) {
+            clasps++;
+            EXPECT_TRUE((x == 0 && y == 0 && z == 0 && std::string(dir) == "East") ||
+                        (x == 0 && y == 1 && z == 0 && std::string(dir) == "Down"))
+                << line;
+        }
+    }
+    fclose(t);
+    EXPECT_EQ(clasps, 2);
     _edge* e = k.at(0, 0, 0);
     _edge* g = k.at(0, 1, 0);
     EXPECT_EQ(is_tight_clasp(k.clk, e), g);
