@@ -325,6 +325,8 @@ public:
     virtual void sphere(double /*radius*/, int /*slices*/, int /*stacks*/, bool /*solid*/) {}
     // antialiasing of lines (lines true) or points, on or off
     virtual void smoothing(bool /*lines*/, bool /*on*/) {}
+    // --- the lattice sites: count points (x y z each) in one colour, lighting off while they are drawn
+    virtual void draw_points(const float* /*xyz*/, int /*count*/, const float /*rgb*/[3]) {}
 };
 
 

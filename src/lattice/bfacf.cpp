@@ -9,6 +9,9 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 
+int bfacf_method = 1;
+bool equilateral = true;
+
 // The engine cannot load a knot yet, so there is never one to check.
 bool taut_bfacf() {
     complain("!nothing loaded to check, do a `bfacf load' first");

@@ -31,6 +31,8 @@
 #include "command/workbench/celtic_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
+// knot sequences
+#include "command/lattice/sequence_commands.h"
 #include "command/panels/history_commands.h"
 #include "command/panels/panel_commands.h"
 #include "command/panels/portal_commands.h"
@@ -431,6 +433,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_plot();
     DISPATCH_trough();
     DISPATCH_viewport();
+    // knot sequences
+    DISPATCH_sequence();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
