@@ -24,6 +24,7 @@
 #include "invariants/geometry.h"
 #include "model/arrays.h"
 #include "scene/backdrop.h"
+#include "scene/orientation.h"
 #include "scene/render_services.h"
 #include "scene/specials.h"
 #include "scene/stereo.h"
@@ -182,8 +183,7 @@ void set_3d_display_options(const char* key, const char* a, const char* b, const
             if (!step && v < 1) v = 0;
         }
     } else if (strcmp(key, "oshape") == 0) {
-        // the arrow shapes read from files come with the orientation arrows' own drawing
-        if (values == 1) complain("!`3dop oshape' is not built yet");
+        if (values == 1) make_orientation_arrow_dlist(a);
     } else if (strcmp(key, "anagtex") == 0) {
         anaglyph_texture = values >= 1 && !is_off(a);
         output_it(anaglyph_texture ? "on\n" : "off\n");

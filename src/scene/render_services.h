@@ -22,6 +22,8 @@ struct SceneRenderServices {
     void (*draw_centre_of_mass)() = nullptr;
     void (*make_bead_dlist)(int slices, int stacks) = nullptr;
     void (*draw_orientation_arrows)(int component) = nullptr;
+    // the normal slot of the emission
+    void (**normal)(double*) = nullptr;
     void (*set_max_par_nseg)(int n) = nullptr;
     void (*set_max_par_ncur)(int n) = nullptr;
     // the emission slots of lines, closed lines and vertices

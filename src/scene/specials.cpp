@@ -15,6 +15,7 @@
 #include "graphics/window_records.h"
 #include "lattice/lattice_sites.h"
 #include "model/arrays.h"
+#include "scene/orientation.h"
 #include "scene/render_services.h"
 #include "scene/stereo.h"
 #include "workbench/scenery.h"
@@ -145,6 +146,7 @@ void draw_specials() {
     if (m & 0x400) draw_utility_sphere_luxo();
     if ((m & 0x40000) && scene_render.draw_centre_of_mass) scene_render.draw_centre_of_mass();
     if (m & 0x8000) draw_arrow_axes();
+    if (m & 0x1000) draw_component_attitudes();
     // everything below is unlit; the camera hook restores the attribute
     g.push_lighting_attribute();
     specials_pushed_lighting = true;
@@ -155,10 +157,10 @@ void draw_specials() {
     if (m & 0x10000000) render_worms();
     if (m & 0x400) draw_utility_sphere_cheapo();
     if (m & 0x4) draw_grid();
+    if (m & 0x20) draw_tangleholders();
     if (m & 0x4000) draw_clip_plane();
     if (m & 0x200000) draw_control_panel_in_view_window();
-    if ((m & 0x8) && scene_render.draw_orientation_arrows)
-        for (int c = 0; c < number_of_components; c++) scene_render.draw_orientation_arrows(c);
+    if (m & 0x8) draw_orientation();
     if (m & 0x20000000) rotor_draw();
     if (m & 0x40000000) draw_clk_lattice_sites();
 }

@@ -309,6 +309,7 @@ bool install_drawing_hooks() {
     scene_render.draw_centre_of_mass = draw_centre_of_mass;
     scene_render.make_bead_dlist = make_bead_dlist;
     scene_render.draw_orientation_arrows = draw_orientation_arrows;
+    scene_render.normal = &pfun_normal;
     scene_render.set_max_par_nseg = set_max_par_nseg;
     scene_render.set_max_par_ncur = set_max_par_ncur;
     scene_render.begin_lines = &pfun_begin_lines;
