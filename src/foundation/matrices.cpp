@@ -116,8 +116,6 @@ void get_orientation_matrix(double M[16], const double a[3], const double b[3]) 
     M[15] = 1.0;
 }
 
-namespace {
-
 // out = A B in column order; out may alias either
 void mat4x4mult(double out[16], const double A[16], const double B[16]) {
     double product[16];
@@ -129,6 +127,8 @@ void mat4x4mult(double out[16], const double A[16], const double B[16]) {
         }
     std::memcpy(out, product, sizeof product);
 }
+
+namespace {
 
 // the rotation by angle (radians) about axis, built as the graphics library's rotation call builds it:
 // the axis is normalised first, and a zero axis gives the identity

@@ -42,6 +42,8 @@ void copy_rotation_matrix(double dst[16], const double src[16]);
 void invert_rotation_matrix(double M[16]);
 // columns a, b, a × b and (0, 0, 0, 1)
 void get_orientation_matrix(double M[16], const double a[3], const double b[3]);
+// out = A B; out may alias either
+void mat4x4mult(double out[16], const double A[16], const double B[16]);
 // A = A B
 void multMatrix(double A[16], const double B[16]);
 // interpolates the first two columns linearly and re-orthonormalises them; translation cleared

@@ -10,6 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/line_runner.h"
+#include "foundation/matrices.h"
 #include "foundation/parameters.h"
 #include "foundation/ui_state.h"
 #include "foundation/version.h"
@@ -29,24 +30,14 @@ namespace {
 double model[16], proj[16];
 int viewport[4];
 
-void multiply(const double a[16], const double b[16], double out[16]) {
-    double r[16];
-    for (int c = 0; c < 4; c++)
-        for (int row = 0; row < 4; row++) {
-            double s = 0;
-            for (int k = 0; k < 4; k++) s += a[k * 4 + row] * b[c * 4 + k];
-            r[c * 4 + row] = s;
-        }
-    for (int k = 0; k < 16; k++) out[k] = r[k];
-}
 
 void compute_selection_matrices() {
     double t[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, par_xtrans, par_ytrans, par_ztrans, 1};
     double m[16];
-    multiply(t, rotL, m);
+    mat4x4mult(m, t, rotL);
     const double s[16] = {par_vscale * nonp_scale_x, 0, 0, 0, 0, par_vscale * nonp_scale_y, 0, 0, 0, 0,
                           par_vscale * nonp_scale_z, 0, 0, 0, 0, 1};
-    multiply(m, s, model);
+    mat4x4mult(model, m, s);
     graphics().read_projection(proj);
     graphics().read_viewport(viewport);
 }

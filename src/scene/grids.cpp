@@ -8,6 +8,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/matrices.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
@@ -35,16 +36,6 @@ int mouse_down_x = 0, mouse_down_y = 0;
 double clip_plane_manipulate_matrix[16] = {};
 double rotL_inv[16] = {};
 
-void multiply(double out[16], const double a[16], const double b[16]) {
-    double r[16];
-    for (int c = 0; c < 4; c++)
-        for (int row = 0; row < 4; row++) {
-            double s = 0;
-            for (int k = 0; k < 4; k++) s += a[k * 4 + row] * b[c * 4 + k];
-            r[c * 4 + row] = s;
-        }
-    memcpy(out, r, sizeof r);
-}
 }  // namespace
 
 void draw_grid_line(double x0, double y0, double x1, double y1) {
@@ -219,7 +210,7 @@ void clip_plane_mouse(int button, int state, int x, int y) {
         if (state == 0) {
             clip_plane_transform = (button != 0 || graphics().modifiers() == modifier_shift) ? 2 : 1;
             scene_project(cpcent, clip_plane_point);
-            multiply(clip_plane_manipulate_matrix, rotL, clip_plane_matrix);
+            mat4x4mult(clip_plane_manipulate_matrix, rotL, clip_plane_matrix);
             for (int r = 0; r < 4; r++)
                 for (int c = 0; c < 4; c++) rotL_inv[c * 4 + r] = rotL[r * 4 + c];
             if (clip_plane_transform == 2) {
@@ -249,7 +240,7 @@ void clip_plane_mouse_drag(int x, int y) {
             scene_unproject(clip_plane_point, cpcent);
         } else if (clip_plane_mouse_hooks.general_drag) {
             clip_plane_mouse_hooks.general_drag(x, y);
-            multiply(clip_plane_matrix, rotL_inv, clip_plane_manipulate_matrix);
+            mat4x4mult(clip_plane_matrix, rotL_inv, clip_plane_manipulate_matrix);
             for (int k = 0; k < 3; k++) clip_plane_normal[k] = clip_plane_matrix[8 + k];
         }
         clip_plane_reclip();
