@@ -28,6 +28,8 @@
 #include "interact/tangle_holder_select.h"
 #include "model/tangle_holders.h"
 #include "render/tangle_stack_view.h"
+#include "render/tsolver_view.h"
+#include "interact/tsolver_pointer.h"
 #include "tangles/tangle_solver.h"
 #include "workbench/celtic.h"
 

@@ -24,7 +24,8 @@
 // No rational zoo can be loaded yet, so no fraction names a knot.
 const char* rational_zoo_knot(int, int) { return ""; }
 
-double tangcalc_scale = 1.0, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
+// the solution view starts zoomed out far enough to hold both sides of an equation in its quarter
+double tangcalc_scale = 0.45, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
 
 int tangle_pending = 0;
 int tangle_duplicate_missing = 0;

@@ -1,12 +1,8 @@
-// tangle_solver.h — the tangle solver's views: its solutions and its reaction paths in the view window.
-// Only the view window's callbacks of its two program modes stand so far.
+// tangle_solver.h — the tangle solver's state: the user's equation and the solve's settings, the circles
+// of the shown solution, and the reaction-path view's callbacks (the solution view is render/tsolver_view.h
+// and interact/tsolver_pointer.h).
 #pragma once
 
-// the solution view: mouse (button, state, x, y), drag, passive motion, display
-void tsolverMouseUpDownFunc(int button, int state, int x, int y);
-void tsolverDragFunc(int x, int y);
-void tsolverMoveFunc(int x, int y);
-void tangle_solution2_display_function();
 // the reaction-path view: mouse, drag, passive motion, display, reshape
 void tsolver_rpath_mouse(int button, int state, int x, int y);
 void tsolver_rpath_drag(int x, int y);
