@@ -1,6 +1,9 @@
-// four_d.h — four-dimensional knots: spinning, slicing and projecting the knot through 4-D.
-// Only the spin-plane state a new knot resets stands so far.
+// four_d.h — four-dimensional knots: spinning, slicing and projecting the knot through 4-D (the rotations
+// and projections are scene/fourd/rotations.h, the spun and suspended surfaces scene/fourd/spin.h); the
+// state the rest of the program reads, and the drawing, display options and files still to come.
 #pragma once
+
+#include "scene/fourd/rotations.h"
 
 // non-zero once the spin plane has been placed for the current knot
 extern int spin_plane_positioned;
@@ -11,16 +14,11 @@ extern int movie_4d_active;
 
 // the 4-D drawing mode ("s" the default)
 void set_drawing_mode_4d(const char* mode, const char* word, int npar);
-// rotation plane n spans axes a and b
-void set_4dknots_axes(int n, int a, int b, int npar);
-// the 4-D to 3-D projection: "persp" perspective
-void set_4d_3d_projection_mode(int mode, const char* word, int npar);
 // the 4-D display options: "axes" with the four axis labels
 void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
                             int npar);
 
-// the 4-D to 3-D projection mode and the 4-D drawing mode, read by the redraw check
-extern int projection_4d_mode;
+// the 4-D drawing mode, read by the redraw check (the projection mode is in scene/fourd/rotations.h)
 extern int drawing_mode_4d;
 
 // set while a spun four-dimensional surface is present: it is drawn even when the knot has no beads

@@ -15,6 +15,7 @@
 #include "graphics/window_records.h"
 #include "lattice/lattice_sites.h"
 #include "model/arrays.h"
+#include "scene/fourd/spin.h"
 #include "scene/orientation.h"
 #include "scene/render_services.h"
 #include "scene/stereo.h"
@@ -143,6 +144,7 @@ void draw_specials() {
     if (special_mode == 0 || !doing_graphics) return;
     GraphicsServices& g = graphics();
     const unsigned m = static_cast<unsigned>(special_mode);
+    if (m & 0x20000) draw_spin_plane();
     if (m & 0x400) draw_utility_sphere_luxo();
     if ((m & 0x40000) && scene_render.draw_centre_of_mass) scene_render.draw_centre_of_mass();
     if (m & 0x8000) draw_arrow_axes();

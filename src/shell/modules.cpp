@@ -150,6 +150,7 @@
 #include "command/tangles/tangle_commands.h"
 #include "command/tangles/tholder_commands.h"
 #include "command/tangles/tsolver_commands.h"
+#include "command/scene/four_d_commands.h"
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
@@ -415,6 +416,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_tangleTemplate();
     DISPATCH_tholder();
     DISPATCH_vexilon();
+    // the four-dimensional knots
+    DISPATCH_4d();
     // the PostScript and PDF pictures
     DISPATCH_postscript();
 
@@ -613,10 +616,7 @@ const ResetStage reset_stages[] = {
     {always,
      [] {
          set_drawing_mode_4d("s", "", 1);
-         set_4dknots_axes(0, 0, 3, 3);
-         set_4dknots_axes(1, 1, 2, 3);
-         set_4dknots_axes(2, 2, 3, 3);
-         set_4d_3d_projection_mode(0, "persp", 1);
+         reset_4d_projection();
          set_4d_display_options("axes", "x", "y", "z", "w", 5);
      }},                                      // the 4-D drawing, axes and projection
     {always, reset_4d_movie},                 // no 4-D movie

@@ -1,0 +1,62 @@
+// four_d_commands.cpp — the words of the four-dimensional knots.
+#include "command/scene/four_d_commands.h"
+
+#include "foundation/complain.h"
+#include "scene/four_d.h"
+#include "scene/fourd/rotations.h"
+#include "scene/fourd/spin.h"
+
+namespace {
+void spin_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    spin_or_suspend_knot_in_4d(words[0], words[1], words[1][0], words[2][0], words[3][0], npar, reals[0], reals[1],
+                               reals[2], reals[3]);
+}
+
+void spactivate_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    spun_knot_activate_range(reals[0], reals[1], npar >= 3 ? ints[2] : 1, npar >= 4 ? ints[3] : 0, npar);
+}
+
+void spslice_command(char[][command_word_size], int* ints, double*, unsigned char*, int) {
+    spun_knot_activate_range_by_slice(ints[0], ints[1], ints[2]);
+}
+
+void saxes_command(char[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_4dknots_axes(ints[0], ints[1], ints[2], npar);
+}
+
+void projection_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    set_4d_3d_projection_mode(ints[0], words[1], npar);
+}
+
+void splane_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    set_spin_plane(ints[0], ints[1], reals[2], npar);
+}
+
+// the surface files, the drawing options, the twist check and the movies come with the 4-D drawing
+void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
+    complain("!`%s' is not built yet", words[0]);
+}
+
+void nothing(char[][command_word_size], int*, double*, unsigned char*, int) {}
+}  // namespace
+
+void DISPATCH_4d() {
+    commandDispatch::addCallback("asmovie", not_built_yet);
+    commandDispatch::addCallback("asmsetup", not_built_yet);
+    commandDispatch::addCallback("spactivate", spactivate_command);
+    commandDispatch::addCallback("spslice", spslice_command);
+    commandDispatch::addCallback("smovie", nothing);
+    commandDispatch::addCallback("sload", not_built_yet);
+    commandDispatch::addCallback("ssave", not_built_yet);
+    commandDispatch::addCallback("suspend", spin_command);
+    commandDispatch::addCallback("spin", spin_command);
+    commandDispatch::addCallback("splane", splane_command);
+    commandDispatch::addCallback("spdxf", not_built_yet);
+    commandDispatch::addCallback("spsdl", not_built_yet);
+    commandDispatch::addCallback("spface", not_built_yet);
+    commandDispatch::addCallback("saxes,4dplane", saxes_command);
+    commandDispatch::addCallback("tscheck", not_built_yet);
+    commandDispatch::addCallback("4dcurve", not_built_yet);
+    commandDispatch::addCallback("4dto3d", projection_command);
+    commandDispatch::addCallback("4doptions,4dop", not_built_yet);
+}

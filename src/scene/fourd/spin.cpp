@@ -1,0 +1,482 @@
+// spin.cpp — spun and suspended knots, the spin plane and twist spinning.
+#include "scene/fourd/spin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/colours.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/random.h"
+#include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
+#include "foundation/vectors.h"
+#include "model/arrays.h"
+#include "graphics/graphics.h"
+#include "scene/four_d.h"
+#include "scene/render_services.h"
+#include "scene/specials.h"
+
+std::vector<SpinSegment4d> spinSegment4d;
+int number_of_spin_segments = 0;
+std::vector<Segment4d> segment4d;
+int knot_type_4d = 0;
+int suspended = 0, spun = 0;
+int spin_it = 1;
+double cpanel_theta[3] = {0, 0, 0};
+double last_tincr_time = -102.2;
+int spin_start_bead = 0, spin_end_bead = 1;
+uint32_t spin_segment_colour = 0;
+int draw_mode_spun_knot = 1;
+double north_pole_3d[3], south_pole_3d[3], axis_tips_3d[4][3];
+
+int spin_plane_bead_a = 0, spin_plane_bead_b = 1;
+double spin_plane_centre[3] = {0, 0, 0}, spin_plane_xhat[3] = {1, 0, 0}, spin_plane_yhat[3] = {0, 1, 0},
+       spin_plane_zhat[3] = {0, 0, 1};
+
+namespace {
+// the cache of the last rebuild
+double cached_centre[3] = {-102.2, -102.2, -102.2}, cached_normal[3] = {-102.2, -102.2, -102.2};
+int cached_mode = -102, cached_twists = 0;
+int built_beads = -1, built_sections = -1, built_suspended_beads = -1;
+double hue = 0, hue_step = 0;
+int last_pair[2] = {-1, -1};
+// twist spinning
+double twist_centre[3], twist_north[3], twist_u[3], twist_v[3], twist_n = 0;
+bool twist_ready = false;
+
+void unit(double v[3]) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (l > 0)
+        for (int k = 0; k < 3; k++) v[k] /= l;
+}
+void cross3(const double a[3], const double b[3], double out[3]) {
+    const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    for (int k = 0; k < 3; k++) out[k] = r[k];
+}
+double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+vector4 spun_point(const double p[3], double theta) {
+    return {p[0], p[1], p[2] * std::cos(theta), p[2] * std::sin(theta)};
+}
+
+void set_normals(SpinSegment4d& s) {
+    double a[3], b[3];
+    for (int k = 0; k < 3; k++) {
+        a[k] = s.projected[3][k] - s.projected[1][k];
+        b[k] = s.projected[0][k] - s.projected[2][k];
+    }
+    cross3(a, b, s.normal);
+    unit(s.normal);
+    for (int k = 0; k < 3; k++) s.reversed_normal[k] = -s.normal[k];
+}
+
+void append_quad(const vector4 corners[4]) {
+    if (number_of_spin_segments >= static_cast<int>(spinSegment4d.size())) return;
+    SpinSegment4d& s = spinSegment4d[static_cast<size_t>(number_of_spin_segments)];
+    for (int k = 0; k < 4; k++) {
+        s.corner[k] = corners[k];
+        pfun_project_to_3d(s.projected[k], corners[k]);
+    }
+    set_normals(s);
+    s.colour = spin_segment_colour;
+    s.active = 1;
+    number_of_spin_segments++;
+}
+
+int sections() { return par_4d_spin_sections > 0 ? par_4d_spin_sections : 1; }
+
+void project_axis_tips() {
+    const double w = par_4d_w;
+    const vector4 tips[4] = {{1.1 * w, 0, 0, 0}, {0, 1.1 * w, 0, 0}, {0, 0, 1.1 * w, 0}, {0, 0, 0, 1.1 * w}};
+    for (int k = 0; k < 4; k++) pfun_project_to_3d(axis_tips_3d[k], tips[k]);
+}
+
+void local_of(int b, double out[3]) {
+    double d[3];
+    for (int k = 0; k < 3; k++) d[k] = location[b][k] - spin_plane_centre[k];
+    out[0] = dot3(d, spin_plane_xhat);
+    out[1] = dot3(d, spin_plane_yhat);
+    out[2] = dot3(d, spin_plane_zhat);
+}
+
+bool twisted(int b, int b2) {
+    const int A = par_twist_spin_beadA, B = par_twist_spin_beadB;
+    return twist_ready && ((A < b && b < B) || (A < b2 && b2 < B));
+}
+
+// the records from index first to last - 1 hidden or shown
+void activate(int first, int last, uint8_t on) {
+    for (int i = first < 0 ? 0 : first; i < last && i < number_of_spin_segments; i++)
+        spinSegment4d[static_cast<size_t>(i)].active = on;
+}
+
+int latitude_index(double latitude) {
+    return static_cast<int>((latitude + 90.0) / 180.0 * number_of_spin_segments);
+}
+
+void finish_surface() {
+    knot_drawing_mode = 2048;
+    par_dirty = 1;
+    set_special_mode("-labels", "", 1);
+}
+}  // namespace
+
+void spin_line_segment(const double p[3], const double q[3]) {
+    const int S = sections();
+    const double delta = 2 * M_PI / S;
+    for (int i = 0; i < S; i++) {
+        const double a = i * delta, b = (i + 1) * delta;
+        const vector4 corners[4] = {spun_point(p, a), spun_point(q, a), spun_point(q, b), spun_point(p, b)};
+        append_quad(corners);
+    }
+}
+
+void set_up_twist_spinning() {
+    twist_ready = false;
+    if (par_debug_mode) output_it(" * Twist spinning * ");
+    const int A = par_twist_spin_beadA, B = par_twist_spin_beadB;
+    if (A >= B) {
+        complain("!Bad order for tsba and tsbb.  You'll get ordinary spinning.");
+        return;
+    }
+    if (A < 0 || B >= number_of_beads) {
+        complain("!tsba and tsbb must be beads of the knot.  You'll get ordinary spinning.");
+        return;
+    }
+    double m[3], h[3], d[3];
+    for (int k = 0; k < 3; k++) {
+        m[k] = 0.5 * (location[A][k] + location[B][k]);
+        h[k] = location[A][k] - m[k];
+        d[k] = m[k] - spin_plane_centre[k];
+    }
+    twist_centre[0] = dot3(d, spin_plane_xhat);
+    twist_centre[1] = dot3(d, spin_plane_yhat);
+    twist_centre[2] = dot3(d, spin_plane_zhat);
+    twist_north[0] = dot3(h, spin_plane_xhat);
+    twist_north[1] = dot3(h, spin_plane_yhat);
+    twist_north[2] = dot3(h, spin_plane_zhat);
+    unit(twist_north);
+    perp_vector(twist_u, twist_north);
+    unit(twist_u);
+    cross3(twist_north, twist_u, twist_v);
+    twist_n = par_twist_spin_n;
+    twist_ready = true;
+}
+
+void twist_spin_adjust(double out[3], const double p[3], double theta) {
+    const double psi = theta * twist_n;
+    double d[3];
+    for (int k = 0; k < 3; k++) d[k] = p[k] - twist_centre[k];
+    const double u = dot3(d, twist_u), v = dot3(d, twist_v), h = dot3(d, twist_north);
+    const double cu = std::cos(psi) * u - std::sin(psi) * v, cv = std::sin(psi) * u + std::cos(psi) * v;
+    for (int k = 0; k < 3; k++) out[k] = cu * twist_u[k] + cv * twist_v[k] + h * twist_north[k] + twist_centre[k];
+}
+
+void twist_spin_line_segment(const double p[3], const double q[3]) {
+    const int S = sections();
+    const double delta = 2 * M_PI / S;
+    auto at = [&](const double x[3], double theta) {
+        double t[3];
+        twist_spin_adjust(t, x, theta);
+        return spun_point(t, theta);
+    };
+    for (int i = 0; i < S; i++) {
+        const double a = i * delta, b = (i + 1) * delta;
+        const vector4 corners[4] = {at(p, a), at(q, a), at(q, b), at(p, b)};
+        append_quad(corners);
+    }
+}
+
+void project_it_only() {
+    for (int i = 0; i < number_of_spin_segments; i++) {
+        SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
+        double w[4];
+        for (int k = 0; k < 4; k++) pfun_project_to_3dw(s.projected[k], s.corner[k], &w[k]);
+        set_normals(s);
+        if (draw_mode_spun_knot < 10) continue;
+        double v = 1.0;
+        if (par_4d_value_mode) {
+            const double d = std::fabs(w[0] - par_4d_value_depth);
+            if (d < par_4d_value_par0)
+                v = 1;
+            else if (d - par_4d_value_par0 > par_4d_value_par1)
+                v = 0;
+            else
+                v = 1 - (d - par_4d_value_par0) / par_4d_value_par1;
+        }
+        const double h = (w[0] + w[1] + w[2] + w[3]) * par_4d_curve_huemult + par_4d_curve_hue;
+        s.colour = pfun_RGB_Colour(h, par_4d_curve_saturation, v, nullptr, nullptr, nullptr) | 0xff000000u;
+        s.active = v >= 0.1;
+    }
+}
+
+int spin_knot_in_4d_aux() {
+    if (!extern_4d_surf && number_of_components != 1) {
+        complain("!Spinning only implemented for proper knots.");
+        return 0;
+    }
+    if (!extern_4d_surf && !spin_plane_positioned)
+        complain("!Spin plane not positioned! \n         Results are unpredictable.");
+    knot_type_4d = 2;
+    build_4d_rotation();
+    if (par_draw_mode_spun_knot_colour == 1)
+        draw_mode_spun_knot = par_draw_mode_spun_knot_what % 10 + 10;
+    else if (par_draw_mode_spun_knot_colour == 2)
+        draw_mode_spun_knot = par_draw_mode_spun_knot_what;
+    const int S = sections();
+    if (!extern_4d_surf && (number_of_beads != built_beads || S != built_sections || spinSegment4d.empty())) {
+        const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
+        if (par_debug_mode) output_it("Getting memory for SpinSegment4ds.\n");
+        spinSegment4d.assign(n, SpinSegment4d{});
+        if (par_debug_mode)
+            print_formatted("Got %d segments (%d bytes).\n", static_cast<int>(n), static_cast<int>(n * sizeof(SpinSegment4d)));
+        built_beads = number_of_beads;
+        built_sections = S;
+        spin_it = 1;
+    }
+    project_axis_tips();
+    spin_segment_colour = 0;
+    const bool same = memcmp(cached_centre, spin_plane_centre, sizeof cached_centre) == 0 &&
+                      memcmp(cached_normal, spin_plane_zhat, sizeof cached_normal) == 0 &&
+                      cached_mode == draw_mode_spun_knot && cached_twists == par_twist_spin_n;
+    if (!same && !extern_4d_surf) spin_it = 1;
+    if (!spin_it) {
+        project_it_only();
+        finish_surface();
+        suspended = 0;
+        spun = 1;
+        return 1;
+    }
+    // the spun arc must lie on this knot; without it nothing is built
+    if (spin_start_bead < 0 || spin_start_bead >= number_of_beads || spin_end_bead < 0 ||
+        spin_end_bead >= number_of_beads)
+        return 0;
+    number_of_spin_segments = 0;
+    memcpy(cached_centre, spin_plane_centre, sizeof cached_centre);
+    memcpy(cached_normal, spin_plane_zhat, sizeof cached_normal);
+    cached_mode = draw_mode_spun_knot;
+    cached_twists = par_twist_spin_n;
+    if (par_debug_mode) output_it("\nRespinning ... ");
+    hue = 0;
+    twist_ready = false;
+    if (par_twist_spin_n != 0) set_up_twist_spinning();
+    int b = spin_start_bead;
+    for (int walked = 0; walked < number_of_beads; walked++) {
+        const int b2 = next_bead[b];
+        double p[3], q[3];
+        local_of(b, p);
+        local_of(b2, q);
+        if (draw_mode_spun_knot >= 1 && draw_mode_spun_knot <= 3) {
+            spin_segment_colour = pfun_RGB_Colour(hue, 1.0, 1.0, nullptr, nullptr, nullptr) | 0xff000000u;
+            hue += hue_step;
+        }
+        if (twisted(b, b2))
+            twist_spin_line_segment(p, q);
+        else
+            spin_line_segment(p, q);
+        b = b2;
+        if (b2 == spin_end_bead) break;
+    }
+    spin_it = 0;
+    if (par_debug_mode) output_it("Done.\n\n");
+    finish_surface();
+    suspended = 0;
+    spun = 1;
+    return 1;
+}
+
+void suspend_knot_in_4d_aux() {
+    knot_type_4d = 1;
+    build_4d_rotation();
+    if (static_cast<int>(segment4d.size()) != number_of_beads || built_suspended_beads != number_of_beads) {
+        segment4d.assign(static_cast<size_t>(number_of_beads), Segment4d{});
+        built_suspended_beads = number_of_beads;
+    }
+    const double w = par_4d_w;
+    pfun_project_to_3d(north_pole_3d, vector4{0, 0, 0, w});
+    pfun_project_to_3d(south_pole_3d, vector4{0, 0, 0, -w});
+    project_axis_tips();
+    auto normal = [](const double a[3], const double b[3], const double c[3], double out[3]) {
+        double u[3], v[3];
+        for (int k = 0; k < 3; k++) u[k] = b[k] - a[k], v[k] = c[k] - a[k];
+        cross3(u, v, out);
+        unit(out);
+    };
+    for (int i = 0; i < number_of_beads; i++) {
+        Segment4d& s = segment4d[static_cast<size_t>(i)];
+        // the segment to the next bead of its component: an open component has no closing segment
+        const int j = next_bead[i];
+        pfun_project_to_3d(s.first, vector4{location[i][0], location[i][1], location[i][2], 0});
+        pfun_project_to_3d(s.second, vector4{location[j][0], location[j][1], location[j][2], 0});
+        normal(s.first, s.second, north_pole_3d, s.north_normal);
+        normal(s.second, s.first, south_pole_3d, s.south_normal);
+        for (int k = 0; k < 3; k++) {
+            s.reversed_north[k] = -s.north_normal[k];
+            s.reversed_south[k] = -s.south_normal[k];
+        }
+    }
+    finish_surface();
+    suspended = 1;
+    spun = 0;
+}
+
+void spin_or_suspend_knot_in_4d(const char* name, const char* word1, char c1, char c2, char c3, int npar, double r0,
+                                double r1, double r2, double r3) {
+    if (number_of_components < 1 && !extern_4d_surf) return;
+    const bool suspend = scom(name, "suspend");
+    if (suspend && number_of_components != 1 && !extern_4d_surf)
+        output_it("A suspended link may self intersect in 4d,\n       but proceeding anyway.\n");
+    double* theta[3] = {&rot_4d_theta0, &rot_4d_theta1, &rot_4d_theta2};
+    const double degree = M_PI / 180;
+    bool random = false;
+    const bool timed = npar >= 1 && word1 && word1[0] && scom(word1, "tincr");
+    const bool incremental = !timed && npar >= 1 && word1 && word1[0] && scom(word1, "incr");
+    if (timed && npar == 2) {
+        tinc_mul_4d = r1;
+        return;
+    }
+    if (timed || incremental) {
+        const double rates[3] = {r1, r2, r3};
+        double factor = 1;
+        if (timed) {
+            const double now = elapsed_T();
+            factor = (now - last_tincr_time) * tinc_mul_4d;
+            last_tincr_time = now;
+        }
+        for (int k = 0; k < 3 && k + 1 < npar; k++) *theta[k] += rates[k] * degree * factor;
+    } else {
+        const double values[3] = {r0, r1, r2};
+        const char firsts[3] = {c1, c2, c3};
+        for (int k = 0; k < 3 && k < npar; k++) {
+            if (firsts[k] == '`') continue;
+            if (firsts[k] == 'r') {
+                *theta[k] = 2 * M_PI * rand_uniform();
+                random = true;
+            } else {
+                *theta[k] = values[k] * degree;
+            }
+        }
+    }
+    for (int k = 0; k < 3; k++) {
+        *theta[k] = std::fmod(*theta[k], 2 * M_PI);
+        if (*theta[k] < 0) *theta[k] += 2 * M_PI;
+        cpanel_theta[k] = *theta[k] / degree;
+    }
+    if (random)
+        print_formatted("4d rotation angles: theta0 = %.1f, theta1 = %.1f, theta2 = %.1f\n", cpanel_theta[0],
+                        cpanel_theta[1], cpanel_theta[2]);
+    if (suspend)
+        suspend_knot_in_4d_aux();
+    else
+        spin_knot_in_4d_aux();
+    if (sliders_changed) sliders_changed();
+}
+
+void spun_knot_activate_range(double a, double b, int flag, int quiet, int npar) {
+    if (npar < 2) {
+        output_it("Command needs at least two parameters (start and stop in                   degrees latitude.\n");
+        return;
+    }
+    if (npar == 2) flag = 1;
+    const int N = number_of_spin_segments;
+    const int start = std::max(0, latitude_index(std::min(a, b)));
+    const int end = std::min(N, latitude_index(std::max(a, b)));
+    if (!quiet) print_formatted("%s from %d to %d of %d segments.\n", flag ? "Activating" : "Deactivating", start, end, N);
+    activate(start, end, flag ? 1 : 0);
+}
+
+void spun_knot_activate_range_by_slice(int pole, int slice, int gap) {
+    print_formatted("pole = %d, slice = %d, gap = %d\n", pole, slice, gap);
+    if (slice == 0 || gap == 0) {
+        complain("!last two parameters must be non-zero.");
+        return;
+    }
+    const int S = sections(), N = number_of_spin_segments;
+    activate(0, N, 1);
+    activate(0, pole * S, 0);
+    activate(N - pole * S, N, 0);
+    for (int i = pole * S; i < N - pole * S; i++)
+        spinSegment4d[static_cast<size_t>(i)].active = ((i - pole * S) % (S * (slice + gap))) < S * slice;
+    par_dirty = 1;
+}
+
+void draw_spin_plane() {
+    const int n = number_of_beads;
+    // the frame follows the knot, not the 4-D surface drawn in its place
+    if (n < 1 || (doing_graphics && knot_drawing_mode == 2048)) return;
+    int a = ((spin_plane_bead_a % n) + n) % n, b = ((spin_plane_bead_b % n) + n) % n;
+    if (a == b) b = (a + 1) % n;
+    spin_plane_bead_a = a;
+    spin_plane_bead_b = b;
+    double d[3], u[3], v[3];
+    for (int k = 0; k < 3; k++) d[k] = location[a][k] - location[b][k];
+    for (int k = 0; k < 3; k++) spin_plane_yhat[k] = d[k];
+    unit(spin_plane_yhat);
+    perp_vector(u, d);
+    unit(u);
+    cross3(u, d, v);
+    unit(v);
+    const double phi = par_4d_spin_plane_angle * M_PI / 180;
+    for (int k = 0; k < 3; k++) spin_plane_zhat[k] = std::cos(phi) * u[k] + std::sin(phi) * v[k];
+    cross3(spin_plane_yhat, spin_plane_zhat, spin_plane_xhat);
+    for (int k = 0; k < 3; k++) spin_plane_centre[k] = 0.5 * (location[a][k] + location[b][k]);
+    spin_plane_positioned = 1;
+    spin_it = 1;
+    double e[3];
+    for (int k = 0; k < 3; k++) e[k] = location[next_bead[a]][k] - spin_plane_centre[k];
+    if (dot3(e, spin_plane_zhat) > 0)
+        spin_start_bead = a, spin_end_bead = b;
+    else
+        spin_start_bead = b, spin_end_bead = a;
+    extern_4d_surf = 0;
+    hue_step = 260.0 / n;
+    if (!doing_graphics) return;
+    // the plane as a square of half-size 4dw, and arrows along its normal and its two axes
+    GraphicsServices& g = graphics();
+    scene_bind_material(1);
+    const double w = par_4d_w;
+    double corners[4][3];
+    for (int k = 0; k < 3; k++) {
+        corners[0][k] = spin_plane_centre[k] + w * spin_plane_xhat[k];
+        corners[1][k] = spin_plane_centre[k] + w * spin_plane_yhat[k];
+        corners[2][k] = spin_plane_centre[k] - w * spin_plane_xhat[k];
+        corners[3][k] = spin_plane_centre[k] - w * spin_plane_yhat[k];
+    }
+    g.begin_primitive(1);
+    g.normal(spin_plane_zhat);
+    for (const auto& c : corners) g.vertex(c);
+    g.end_primitive();
+    if (scene_render.draw_arrow)
+        for (const double* axis : {spin_plane_zhat, spin_plane_xhat, spin_plane_yhat})
+            scene_render.draw_arrow(spin_plane_centre, axis, 0.3 * w, 26, 77, 122, 45, par_nseg);
+}
+
+void set_spin_plane(int a, int b, double angle, int npar) {
+    if (npar < 2) {
+        print_formatted("Current spin plane beads: %d %d   angle: %.2f\n", spin_plane_bead_a, spin_plane_bead_b,
+                        par_4d_spin_plane_angle);
+        return;
+    }
+    const int n = number_of_beads;
+    if (n < 1) return;
+    set_special_mode("+spin", "", 1);
+    if (npar == 3) par_4d_spin_plane_angle = angle;
+    if (a < 0) a += n;
+    if (b < 0) b += n;
+    a = ((a % n) + n) % n;
+    b = ((b % n) + n) % n;
+    if (a == b) b = (a + 2) % n;
+    spin_plane_bead_a = a;
+    spin_plane_bead_b = b;
+    par_dirty = 1;
+    if (a != last_pair[0] || b != last_pair[1]) spin_it = 1;
+    last_pair[0] = a;
+    last_pair[1] = b;
+    extern_4d_surf = 0;
+    if (!doing_graphics) draw_spin_plane();
+}
