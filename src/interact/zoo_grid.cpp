@@ -208,6 +208,7 @@ void zoo_display_next_knot() {
         g.label = comment;
     } else {
         construct_tsolver_zoo(n, 0);
+        g.label = comment;
     }
     if (progressive_zoo)
         gl.post_redisplay();
