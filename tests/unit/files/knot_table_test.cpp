@@ -41,7 +41,7 @@ const fs::path table_folder = resources / "basic";
 const fs::path braid_data = resources / ".." / "tests" / "fixtures" / "knot-table" / "knots-to-10-crossings-braids.txt";
 
 // no two beads that are not neighbours lie closer than this many mean bead spacings
-constexpr double least_gap = 0.5;
+constexpr double least_gap = 1.5;
 // the projections each file is seen in: along its own z axis, then turned along these directions
 const char* const turns[] = {"project x",        "project y",         "project 1 1 1",
                              "project 1 -2 0.5", "project -0.3 1 2",  "project 2 0.7 -1",
@@ -186,7 +186,7 @@ TEST(KnotTable, EveryShippedEntryIsACleanCopyOfItsKnot) {
     std::map<std::string, const LinkEntry*> links;
     for (const LinkEntry& l : shipped_links) links[l.name] = &l;
 
-    std::string questions;            // to the oracle: each knot's Dowker code, then its braid
+    std::string questions;            // to the oracle: each knot's Dowker code in every view, then its braid
     std::vector<std::string> knots;   // the knots asked about, in order
     int shipped = 0;
     for (int n = 1; n <= table_entries; n++) {
