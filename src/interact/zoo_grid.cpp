@@ -16,10 +16,14 @@
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
+#include "model/arrays.h"
 #include "model/components.h"
 #include "render/view_rotation.h"
 #include "scene/display_options.h"
 #include "graphics/graphics.h"
+#include "graphics/text.h"
+#include "render/draw.h"
+#include "scene/specials.h"
 #include "foundation/ui_state.h"
 #include "graphics/window_records.h"
 #include "tangles/tsolver_zoo.h"
@@ -32,6 +36,8 @@ namespace {
 constexpr int torus_candidates = 159;
 
 bool grid_mode(int mode) { return mode == 0 || mode == 8 || mode == 11; }
+
+void draw_nothing() {}
 
 void start_grid(int mode, int start, int rows, int columns, int count) {
     zoo_mode = mode;
@@ -71,6 +77,8 @@ void start_grid(int mode, int start, int rows, int columns, int count) {
         g.cells.resize(static_cast<size_t>(size));
     }
     set_nodarium_mode(8);
+    // the cells are drawn straight into the back buffer: a frame drawn meanwhile would clear it
+    if (!progressive_zoo) graphics().set_display_callback(draw_nothing);
     if (!restarting) {
         g.saved_radius = par_radius_cylinder;
         g.saved_vscale = par_vscale;
@@ -107,25 +115,57 @@ void start_grid(int mode, int start, int rows, int columns, int count) {
     rotate("identity", 0.0, 1);
 }
 
-// a number not drawn for an earlier cell of this grid
+// table entries whose file is not shipped are passed over by a random grid this many times at most
+constexpr int draws_for_a_shipped_entry = 1000;
+
+bool table_entry_shipped(int n) {
+    char name[table_name_size];
+    return rolfsen_table(n, nullptr, nullptr, nullptr, name) && fileExists(name);
+}
+
+// a number not drawn for an earlier cell of this grid; a table grid prefers entries whose file is found,
+// so that its cells are not left empty by the links the table does not ship
 int draw_distinct(int lo, int hi, int before) {
-    for (;;) {
+    for (int tries = 0;; tries++) {
         const int n = rand_integer(lo, hi);
-        if (std::find(zoo_grid.cells.begin(), zoo_grid.cells.begin() + before, n) == zoo_grid.cells.begin() + before)
-            return n;
+        if (std::find(zoo_grid.cells.begin(), zoo_grid.cells.begin() + before, n) != zoo_grid.cells.begin() + before)
+            continue;
+        if (zoo_mode != 0 || tries >= draws_for_a_shipped_entry || table_entry_shipped(n)) return n;
     }
 }
 
-void load_table_entry(const char* name) { load_link_from_file(name, "", 1); }
+bool load_table_entry(const char* name) { return load_link_from_file(name, "", 1) != 0; }
 
-// The cell's knot into the back buffer. The knot's own drawing joins here when the drawing module
-// lands; until then the cell is placed and left empty.
+// The cell's label in its lower right corner. The annotation readout that will show it is not built
+// yet, so the grid writes the label itself, over the knot, in the proportional font.
+void draw_cell_label(const std::string& label) {
+    if (label.empty()) return;
+    const ZooGrid& g = zoo_grid;
+    GraphicsServices& gl = graphics();
+    double projection[16], modelview[16];
+    gl.read_projection(projection);
+    gl.read_modelview(modelview);
+    gl.ortho_projection(0, g.inner_width, 0, g.inner_height, -1, 1);
+    gl.colour(1, 1, 1, 1);
+    const int margin = 3;
+    draw_prop_text(std::max(margin, g.inner_width - gloot_strwidth(label.c_str()) - margin), margin, 0,
+                   label.c_str());
+    gl.load_matrix(true, projection);
+    gl.load_matrix(false, modelview);
+}
+
+// the cell's knot into the back buffer, then the view-fixed readouts and the label
 void draw_cell_now() {
     GraphicsServices& gl = graphics();
     gl.push_matrix();
     gl.translate(par_xtrans, par_ytrans, par_ztrans);
     gl.scale(par_vscale, par_vscale, par_vscale);
+    if (number_of_components > 0) draw_knot();
     gl.pop_matrix();
+    gl.enable(GLCapability::lighting, false);
+    draw_specials_camera();
+    if (zoo_show_labels) draw_cell_label(zoo_grid.label);
+    gl.enable(GLCapability::lighting, true);
 }
 
 }  // namespace
@@ -160,7 +200,8 @@ void zoo_display_next_knot() {
             return;
         }
         g.label = comment;
-        load_table_entry(g.label.c_str());
+        // a cell whose file is missing stays empty rather than showing the previous cell's knot
+        if (!load_table_entry(g.label.c_str())) delete_knot_component(0, "all", 1);
     } else if (zoo_mode == 1) {
         int p = 0, q = 0;
         construct_torus_knot_N(n, &p, &q);
@@ -168,6 +209,7 @@ void zoo_display_next_knot() {
         g.label = comment;
     } else {
         construct_tsolver_zoo(n, 0);
+        g.label = comment;
     }
     if (zoo_show_labels) set_annotation(2, comment);
     if (progressive_zoo)

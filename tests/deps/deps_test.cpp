@@ -382,6 +382,7 @@ const ProgramRow program_table[] = {
     {"basename", "coreutils", Provided::by_base_system},
     {"bash", "bash", Provided::by_base_system},
     {"cat", "coreutils", Provided::by_base_system},
+    {"cmp", "diffutils", Provided::by_base_system},
     {"cp", "coreutils", Provided::by_base_system},
     {"cut", "coreutils", Provided::by_base_system},
     {"date", "coreutils", Provided::by_base_system},

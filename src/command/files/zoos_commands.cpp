@@ -10,6 +10,7 @@
 #include "files/zoos.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "interact/zoo_grid.h"
 
 // npar counts the argument words with the sub-command
 void newzoo(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
@@ -20,7 +21,10 @@ void newzoo(char words[][command_word_size], int* ints, double*, unsigned char* 
     }
     const char* sub = words[1];
     const char* word = words[2];
-    if (strcmp(sub, "init") == 0) {
+    if (npar == 0) {
+        // the word alone shows the table: a random grid of its knots
+        zoo_init(0, 0, 0, 0);
+    } else if (strcmp(sub, "init") == 0) {
         zooInit();
     } else if (strcmp(sub, "test") == 0) {
         zoo_test();

@@ -7,15 +7,15 @@ nothing to do
 > cat fix n 17
 operations = 0
 knot number 17;fitto 11
-\s+17:\s+\*\*\* can't open file `8\.2'.* (re)
+  17: knot loaded from `8.2'
 > cat fix x
 operations = 1
 knot number 17;refl x;fitto 11
-\s+17:\s+\*\*\* can't open file `8\.2'.* (re)
+  17: knot loaded from `8.2'
 > cat fix x
 operations = 0
 knot number 17;fitto 11
-\s+17:\s+\*\*\* can't open file `8\.2'.* (re)
+  17: knot loaded from `8.2'
 > cat fix q
  *** unknown option `q'
 > cat fox n 3

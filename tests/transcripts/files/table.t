@@ -11,7 +11,7 @@ ncomps = 2
 > k number 1
    1: knot loaded from `0.1'
 > link
- \s*\d+:\s+\*\*\* can't open file `\d+\.[2-5]\.\d+' (re)
+ \s*\d+:\s+(\*\*\* can't open file|link loaded from) `\d+\.[2-5]\.\d+' (re)
 > knot number 2 ms
    2: knot loaded from `ms/3.1'
 > knot number 385
@@ -36,7 +36,7 @@ knot catalog is currently Nodarium
 > knot cd 3 d
  \*\*\* can't open file `d3/\d+\.k' (re)
 > knot 4
- \s*(379|38[0-3]):\s+\*\*\* can't open file `(0\.4\.1|8\.4\.[1-3]|9\.4\.1)' (re)
+ \s*(379|38[0-3]):\s+(\*\*\* can't open file|link loaded from) `(0\.4\.1|8\.4\.[1-3]|9\.4\.1)' (re)
 > knot newcd
 found 1 knots in newcd catalogue
 knot loaded from `newcd/sq.k'

@@ -84,46 +84,46 @@ zoo2: 0 cells
 no zoos
 > path NDHOME ../tests/fixtures/table
 > zoo test
- *** can't open file `5.2'
- *** can't open file `6.1'
- *** can't open file `6.2'
- *** can't open file `6.3'
- *** can't open file `7.1'
- *** can't open file `7.2'
- *** can't open file `7.3'
- *** can't open file `7.4'
- *** can't open file `7.5'
- *** can't open file `7.6'
- *** can't open file `7.7'
- *** can't open file `8.1'
- *** can't open file `8.2'
- *** can't open file `8.3'
- *** can't open file `8.4'
- *** can't open file `8.5'
- *** can't open file `8.6'
- *** can't open file `8.7'
- *** can't open file `8.8'
- *** can't open file `8.9'
- *** can't open file `8.10'
- *** can't open file `8.11'
- *** can't open file `8.12'
- *** can't open file `8.13'
- *** can't open file `8.14'
- *** can't open file `8.15'
- *** can't open file `8.16'
- *** can't open file `8.17'
- *** can't open file `8.18'
- *** can't open file `8.19'
- *** can't open file `8.20'
- *** can't open file `8.21'
 > zoo list
-basic: 4 cells
+basic: 36 cells
 > zoo list basic
 Zoo basic
 0.1: 4 edges, 1 filament
 3.1: 12 edges, 1 filament
 4.1: 16 edges, 1 filament
 5.1: 20 edges, 1 filament
+5.2: 160 edges, 1 filament
+6.1: 180 edges, 1 filament
+6.2: 180 edges, 1 filament
+6.3: 180 edges, 1 filament
+7.1: 200 edges, 1 filament
+7.2: 200 edges, 1 filament
+7.3: 200 edges, 1 filament
+7.4: 200 edges, 1 filament
+7.5: 200 edges, 1 filament
+7.6: 200 edges, 1 filament
+7.7: 200 edges, 1 filament
+8.1: 220 edges, 1 filament
+8.2: 220 edges, 1 filament
+8.3: 220 edges, 1 filament
+8.4: 220 edges, 1 filament
+8.5: 220 edges, 1 filament
+8.6: 220 edges, 1 filament
+8.7: 220 edges, 1 filament
+8.8: 220 edges, 1 filament
+8.9: 220 edges, 1 filament
+8.10: 220 edges, 1 filament
+8.11: 220 edges, 1 filament
+8.12: 220 edges, 1 filament
+8.13: 220 edges, 1 filament
+8.14: 220 edges, 1 filament
+8.15: 220 edges, 1 filament
+8.16: 220 edges, 1 filament
+8.17: 220 edges, 1 filament
+8.18: 220 edges, 1 filament
+8.19: 220 edges, 1 filament
+8.20: 220 edges, 1 filament
+8.21: 220 edges, 1 filament
 > zoo load 3.1
 > param nbeads
 nbeads = 12

@@ -166,6 +166,25 @@ TEST_F(ZooGridTest, ARandomGridDrawsDistinctNumbers) {
     EXPECT_LE(*numbers.rbegin(), 383);
 }
 
+TEST_F(ZooGridTest, ARandomTableGridTakesShippedEntriesAndAMissingFileLeavesItsCellEmpty) {
+    // only entries 1 to 6 have files here
+    make_knot({chain(10, 0, true)}, 2000);
+    run("save 5.2");
+    make_knot({chain(11, 0, true)}, 2000);
+    run("save 6.1");
+    sRandSimple(9);
+    printed([] { zoo_init(0, 2, 2, 3); });
+    EXPECT_EQ(turns(10), 5);
+    for (int i = 0; i < 4; i++) EXPECT_LE(zoo_grid.cells[i], 6) << "cell " << i;
+    // a sequential grid shows entry 7 (6.2) as an empty cell, not with entry 6's knot
+    nodarium_mode = 0;
+    printed([] { zoo_init(6, 2, 2, 3); });
+    printed([] { zoo_display_next_knot(); });
+    EXPECT_EQ(number_of_beads, 11);
+    printed([] { zoo_display_next_knot(); });
+    EXPECT_EQ(number_of_components, 0);
+}
+
 TEST_F(ZooGridTest, ASequentialGridEndsAtTheTable) {
     printed([] { zoo_init(321, 8, 8, 3); });
     EXPECT_EQ(turns(100), 65);
