@@ -164,7 +164,8 @@ void draw_cell_now() {
     gl.pop_matrix();
     gl.enable(GLCapability::lighting, false);
     draw_specials_camera();
-    if (zoo_show_labels) draw_cell_label(zoo_grid.label);
+    // the annotations special draws the label set below; without it the cell draws its own
+    if (zoo_show_labels && !(special_mode & 0x8000000)) draw_cell_label(zoo_grid.label);
     gl.enable(GLCapability::lighting, true);
 }
 
