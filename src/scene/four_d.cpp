@@ -14,17 +14,12 @@ const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_spi
 double tinc_mul_4d = 1.0;
 int movie_4d_active = 0;
 
-// The four-dimensional view is not built yet; its defaults come with it.
-void set_drawing_mode_4d(const char*, const char*, int) {}
 
 void set_4d_display_options(const char*, const char*, const char*, const char*, const char*, int) {}
 
-int drawing_mode_4d = 0;
 
 int extern_4d_surf = 0;
 
-// No four-dimensional knot can be made yet.
-void draw_4dknot() {}
 
 void reset_4d_time_step() {
     tinc_mul_4d = 1.0;

@@ -3,6 +3,7 @@
 // state the rest of the program reads, and the drawing, display options and files still to come.
 #pragma once
 
+#include "scene/fourd/drawing.h"
 #include "scene/fourd/rotations.h"
 
 // non-zero once the spin plane has been placed for the current knot
@@ -12,19 +13,15 @@ extern double tinc_mul_4d;
 // non-zero while a 4-D movie plays
 extern int movie_4d_active;
 
-// the 4-D drawing mode ("s" the default)
-void set_drawing_mode_4d(const char* mode, const char* word, int npar);
 // the 4-D display options: "axes" with the four axis labels
 void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
                             int npar);
 
-// the 4-D drawing mode, read by the redraw check (the projection mode is in scene/fourd/rotations.h)
-extern int drawing_mode_4d;
+
 
 // set while a spun four-dimensional surface is present: it is drawn even when the knot has no beads
 extern int extern_4d_surf;
-// draws the current four-dimensional knot (the drawing bit 0x800); nothing until 4-D knots exist
-void draw_4dknot();
+
 
 // the reset: the 4-D time step is not scaled
 void reset_4d_time_step();

@@ -5,6 +5,7 @@
 #include "scene/four_d.h"
 #include "scene/fourd/rotations.h"
 #include "scene/fourd/spin.h"
+#include "scene/fourd/surface_files.h"
 
 namespace {
 void spin_command(char words[][command_word_size], int*, double* reals, unsigned char*, int npar) {
@@ -32,7 +33,15 @@ void splane_command(char[][command_word_size], int* ints, double* reals, unsigne
     set_spin_plane(ints[0], ints[1], reals[2], npar);
 }
 
-// the surface files, the drawing options, the twist check and the movies come with the 4-D drawing
+void ssave_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    save_spun_knot(words[1], npar);
+}
+
+void sload_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    load_spun_knot(words[1], npar);
+}
+
+// the outside formats, the drawing options, the twist check and the movies come with the 4-D drawing
 void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
     complain("!`%s' is not built yet", words[0]);
 }
@@ -46,8 +55,8 @@ void DISPATCH_4d() {
     commandDispatch::addCallback("spactivate", spactivate_command);
     commandDispatch::addCallback("spslice", spslice_command);
     commandDispatch::addCallback("smovie", nothing);
-    commandDispatch::addCallback("sload", not_built_yet);
-    commandDispatch::addCallback("ssave", not_built_yet);
+    commandDispatch::addCallback("sload", sload_command);
+    commandDispatch::addCallback("ssave", ssave_command);
     commandDispatch::addCallback("suspend", spin_command);
     commandDispatch::addCallback("spin", spin_command);
     commandDispatch::addCallback("splane", splane_command);

@@ -405,10 +405,10 @@ void spun_knot_activate_range_by_slice(int pole, int slice, int gap) {
     par_dirty = 1;
 }
 
-void draw_spin_plane() {
+namespace {
+// the spin frame from the two beads and the angle, and the arc it cuts off
+void compute_spin_frame() {
     const int n = number_of_beads;
-    // the frame follows the knot, not the 4-D surface drawn in its place
-    if (n < 1 || (doing_graphics && knot_drawing_mode == 2048)) return;
     int a = ((spin_plane_bead_a % n) + n) % n, b = ((spin_plane_bead_b % n) + n) % n;
     if (a == b) b = (a + 1) % n;
     spin_plane_bead_a = a;
@@ -435,6 +435,13 @@ void draw_spin_plane() {
         spin_start_bead = b, spin_end_bead = a;
     extern_4d_surf = 0;
     hue_step = 260.0 / n;
+}
+}  // namespace
+
+void draw_spin_plane() {
+    // the frame follows the knot, not the 4-D surface drawn in its place
+    if (number_of_beads < 1 || (doing_graphics && knot_drawing_mode == 2048)) return;
+    compute_spin_frame();
     if (!doing_graphics) return;
     // the plane as a square of half-size 4dw, and arrows along its normal and its two axes
     GraphicsServices& g = graphics();
@@ -478,5 +485,6 @@ void set_spin_plane(int a, int b, double angle, int npar) {
     last_pair[0] = a;
     last_pair[1] = b;
     extern_4d_surf = 0;
-    if (!doing_graphics) draw_spin_plane();
+    // placed at once, so that a spin typed before the next frame spins about it
+    compute_spin_frame();
 }
