@@ -1,4 +1,4 @@
-# four-dimensional knots: the spin plane, rotation planes and projections; spinning refused on a link, suspension warned; the spun arc shown by latitude and by slices
+# four-dimensional knots: the spin plane, rotation planes and projections; spinning refused on a link, suspension warned; the spun arc shown by latitude and by slices, saved and read back
 > splane
 Current spin plane beads: 0 1   angle: 0.00
 > saxes 1 0 3
@@ -34,4 +34,4 @@ pole = 1, slice = 0, gap = 1
 > spin 370 -30
 > spin tincr 2
 > ssave s
- *** `ssave' is not built yet
+Data saved to file `s.4ds'.
