@@ -57,6 +57,8 @@
 #include "command/export/stuff_commands.h"
 // the PostScript and PDF pictures
 #include "command/export/postscript_commands.h"
+// the effects and the small exporters
+#include "command/export/small_writers_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -352,6 +354,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_Portal();
     // the PostScript and PDF pictures
     DISPATCH_postscript();
+    // the effects and the small exporters
+    DISPATCH_nog();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
