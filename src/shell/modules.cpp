@@ -58,6 +58,7 @@
 // the PostScript and PDF pictures
 #include "command/export/postscript_commands.h"
 // the effects and the small exporters
+#include "command/export/level_map_commands.h"
 #include "command/export/small_writers_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
@@ -356,6 +357,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_postscript();
     // the effects and the small exporters
     DISPATCH_nog();
+    DISPATCH_qmap();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
