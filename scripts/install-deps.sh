@@ -16,6 +16,9 @@ packages=(
   # the PostScript and PDF pictures: ghostscript (ps2pdf, the default converter of `pdfout`, and the
   # tests' renderer) and poppler-utils (pdfinfo reads the tests' PDF files)
   ghostscript poppler-utils
+  # the Delaunay view's triangulator (header-only), and the tests' outside readers of the MRC maps
+  # (python3-mrcfile with the system's python) and of the OBJ meshes (assimp)
+  libcgal-dev python3-minimal python3-mrcfile assimp-utils
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -60,6 +60,7 @@
 // the effects and the small exporters
 #include "command/export/level_map_commands.h"
 #include "command/export/small_writers_commands.h"
+#include "command/export/volume_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -358,6 +359,8 @@ void commandDispatch::addDispatches() {
     // the effects and the small exporters
     DISPATCH_nog();
     DISPATCH_qmap();
+    DISPATCH_mrc();
+    DISPATCH_voxel();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
