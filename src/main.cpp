@@ -1,10 +1,12 @@
 // main.cpp — the Nodarium program: the GL services go in before start-up.
 #include "interact/selection_feedback_gl.h"
 #include "graphics/graphics_gl.h"
+#include "scene/shaders_gl.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
     install_graphics(&glut_graphics());
     install_selection_feedback_gl();
+    install_shaders_gl();
     return initND(argc, argv);
 }

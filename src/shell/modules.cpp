@@ -61,6 +61,7 @@
 #include "command/export/level_map_commands.h"
 #include "command/export/small_writers_commands.h"
 #include "command/export/volume_commands.h"
+#include "command/scene/glsl_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -361,6 +362,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_qmap();
     DISPATCH_mrc();
     DISPATCH_voxel();
+    DISPATCH_glsl();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
