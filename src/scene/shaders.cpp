@@ -17,7 +17,6 @@
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
-#include "render/draw.h"
 
 unsigned program_object = 0;
 unsigned noise_texture = 0;
@@ -29,8 +28,14 @@ int orb_count = 0;
 double orb_big = 0.07, orb_small = 0.035, orb_timeout = 50.0;
 OrbitParameters orbit_parameters;
 
+void (*set_silhouette_edges)(bool on) = nullptr;
+
 namespace {
 GlslBackend gl;
+
+void silhouettes(bool on) {
+    if (set_silhouette_edges) set_silhouette_edges(on);
+}
 unsigned vertex_object = 0, fragment_object = 0;
 double orb_clock = 0;
 
@@ -84,7 +89,7 @@ void make_noise() {
 
 // the part of glsl_off that set_shader begins with
 void shading_off() {
-    show_silhouette_edges = false;
+    silhouettes(false);
     shader_component_colours = false;
     if (doing_graphics && gl.use) gl.use(0);
     if (program_object && gl.release) gl.release(program_object, vertex_object, fragment_object);
@@ -104,7 +109,7 @@ void preset_uniforms(const char* name, char words[][command_word_size], int* int
         u3("LightPosition", 0, 10, 0);
         u1("DiffuseWarm", 0.4f);
         u1("DiffuseCool", 0.4f);
-        show_silhouette_edges = true;
+        silhouettes(true);
     } else if (strcmp(name, "Orb") == 0) {
         make_orb_records();
         u3("OrbColour", 1.0f, 0.3f, 0.0f, true);

@@ -26,6 +26,9 @@ struct GlslBackend {
 };
 void install_glsl_backend(const GlslBackend& backend);
 
+// switches the frame's silhouette edges (the Gooch shader draws them); the root fills it in
+extern void (*set_silhouette_edges)(bool on);
+
 // the current program, 0 while shading is off
 extern unsigned program_object;
 // the noise texture of the noise shaders, 0 when none

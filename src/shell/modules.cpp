@@ -183,6 +183,8 @@ void DISPATCH_stats();
 namespace {
 // the scenery moves along when the knot is centred
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+// the Gooch shader switches the frame's silhouette edges
+const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
