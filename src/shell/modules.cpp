@@ -61,6 +61,7 @@
 #include "command/export/level_map_commands.h"
 #include "command/export/small_writers_commands.h"
 #include "command/export/volume_commands.h"
+#include "command/scene/delaunay_commands.h"
 #include "command/scene/glsl_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
@@ -365,6 +366,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_mrc();
     DISPATCH_voxel();
     DISPATCH_glsl();
+    DISPATCH_newdraw();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -425,8 +425,9 @@ const ProgramRow program_table[] = {
     {"gs", "ghostscript", Provided::by_package},
     {"pdfinfo", "poppler-utils", Provided::by_package},
     {"cmp", "diffutils", Provided::by_base_system},
-    // the volume checks: the system's python with its MRC reader
+    // the volume and mesh checks: the system's python with its MRC reader, and assimp reading OBJ
     {"python3", "python3-minimal", Provided::by_package},
+    {"assimp", "assimp-utils", Provided::by_package},
     {"stat", "coreutils", Provided::by_base_system},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
