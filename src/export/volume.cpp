@@ -130,7 +130,7 @@ void write_mrc_header(FILE* f, int size, const char* name) {
     put_float(record.rms, f);
     put_int(10, f);
     char text[80];
-    snprintf(text, sizeof text, "Filename: %s", name);
+    snprintf(text, sizeof text, "Filename: %.68s", name);
     put_label(f, text);
     snprintf(text, sizeof text, "Creator: Nodarium %.4f (build %d%s)", nodarium_version_number, nodarium_build_number,
              "l");

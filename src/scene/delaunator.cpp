@@ -7,7 +7,6 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace delaunator {
@@ -26,22 +25,23 @@ Delaunator::Delaunator(const std::vector<double>& coords) {
     const std::size_t n = coords.size() / 2;
     if (n < 3) return;
     // coincident points keep the lowest index: the triangulation would keep an arbitrary one
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (coords[2 * a] != coords[2 * b]) return coords[2 * a] < coords[2 * b];
-        if (coords[2 * a + 1] != coords[2 * b + 1]) return coords[2 * a + 1] < coords[2 * b + 1];
-        return a < b;
+    struct Entry {
+        double x, y;
+        std::size_t index;
+    };
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; i++) entries[i] = {coords[2 * i], coords[2 * i + 1], i};
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        return a.index < b.index;
     });
     std::vector<std::pair<Kernel::Point_2, std::size_t>> points;
     points.reserve(n);
     for (std::size_t k = 0; k < n; k++) {
-        const std::size_t i = order[k];
-        if (k > 0) {
-            const std::size_t j = order[k - 1];
-            if (coords[2 * i] == coords[2 * j] && coords[2 * i + 1] == coords[2 * j + 1]) continue;
-        }
-        points.emplace_back(Kernel::Point_2(coords[2 * i], coords[2 * i + 1]), i);
+        const Entry& e = entries[k];
+        if (k > 0 && e.x == entries[k - 1].x && e.y == entries[k - 1].y) continue;
+        points.emplace_back(Kernel::Point_2(e.x, e.y), e.index);
     }
     Triangulation t;
     t.insert(points.begin(), points.end());

@@ -1,6 +1,7 @@
 // delaunay.cpp — the Delaunay and Voronoi diagrams of the beads.
 #include "scene/delaunay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -71,32 +72,43 @@ VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::v
     std::vector<std::optional<Vec2>> centres;
     centres.reserve(triangles.size());
     for (const auto& t : triangles) centres.push_back(circumcenter(points[t[0]], points[t[1]], points[t[2]]));
-    std::map<std::pair<int, int>, std::vector<int>> edges;
-    auto key = [](int a, int b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); };
+    // every triangle's three edges by key (smaller index, larger), walked in ascending key order
+    struct EdgeOf {
+        int low, high, triangle;
+    };
+    std::vector<EdgeOf> edges;
+    edges.reserve(3 * triangles.size());
     for (size_t i = 0; i < triangles.size(); i++) {
         const auto& t = triangles[i];
         const int n = static_cast<int>(i);
-        edges[key(t[0], t[1])].push_back(n);
-        edges[key(t[1], t[2])].push_back(n);
-        edges[key(t[0], t[2])].push_back(n);
+        for (const auto& [p, q] : {std::pair{t[0], t[1]}, std::pair{t[1], t[2]}, std::pair{t[0], t[2]}})
+            edges.push_back({std::min(p, q), std::max(p, q), n});
     }
-    for (const auto& [edge, owners] : edges) {
-        if (owners.size() == 2) {
-            const auto &c1 = centres[owners[0]], &c2 = centres[owners[1]];
+    // stable: the triangles of one edge stay in triangle order
+    std::stable_sort(edges.begin(), edges.end(), [](const EdgeOf& a, const EdgeOf& b) {
+        return a.low != b.low ? a.low < b.low : a.high < b.high;
+    });
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i + 1;
+        while (j < edges.size() && edges[j].low == edges[i].low && edges[j].high == edges[i].high) j++;
+        const size_t owners = j - i;
+        if (owners == 2) {
+            const auto &c1 = centres[edges[i].triangle], &c2 = centres[edges[i + 1].triangle];
             if (c1 && c2) diagram.edges.push_back({*c1, *c2});
-        } else if (owners.size() == 1 && centres[owners[0]]) {
-            const Vec2 c = *centres[owners[0]];
-            const Vec2 &u = points[edge.first], &w = points[edge.second];
-            const auto& t = triangles[owners[0]];
+        } else if (owners == 1 && centres[edges[i].triangle]) {
+            const Vec2 c = *centres[edges[i].triangle];
+            const Vec2 &u = points[edges[i].low], &w = points[edges[i].high];
+            const auto& t = triangles[edges[i].triangle];
             int third = t[0];
             for (int v : t)
-                if (v != edge.first && v != edge.second) third = v;
+                if (v != edges[i].low && v != edges[i].high) third = v;
             const Vec2& o = points[third];
             const double length = std::hypot(w.x - u.x, w.y - u.y);
             Vec2 n{-(w.y - u.y) / length, (w.x - u.x) / length};
             if (n.x * (o.x - c.x) + n.y * (o.y - c.y) > 0) n = {-n.x, -n.y};
             if (const auto end = clip_ray(c, n, box)) diagram.edges.push_back({c, *end});
         }
+        i = j;
     }
     for (const auto& c : centres)
         if (c) diagram.vertices.push_back(*c);
