@@ -2,6 +2,7 @@
 // forms alike), the z-projection, and the MRC reader on our own files, short files and bad modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +139,29 @@ TEST_F(MrcFiles, SizesOutsideTheRangeAreRefusedAndTheMaximumKeepsItsLowByte) {
     EXPECT_EQ(knot_fixture::run("mrcout -max 300"), "maximum value set to 44\n");
     EXPECT_EQ(knot_fixture::run("mrcout -max 200"), "maximum value set to -56\n");
     EXPECT_EQ(knot_fixture::run("mrcout -max 126"), "maximum value set to 126\n");
+}
+
+TEST_F(MrcFiles, PotentialSlicesCheckWritesNothingAndScaleMapsTheLargestTo255) {
+    knot_fixture::make_knot({knot_fixture::circle(12, 2)});
+    testing::internal::CaptureStdout();
+    const double factor = output_voxel_view(10, "check", 3, 1.0);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("Checking for correct scale.\n"), std::string::npos);
+    EXPECT_NE(said.find("Maximum potential is "), std::string::npos);
+    EXPECT_GT(factor, 0);
+    EXPECT_FALSE(fs::exists("1"));
+    testing::internal::CaptureStdout();
+    output_voxel_view(10, "scale", 3, 1.0);
+    const std::string scaled = testing::internal::GetCapturedStdout();
+    EXPECT_NE(scaled.find("Using auto scale. \n"), std::string::npos);
+    int largest = 0;
+    for (int k = 1; k <= 10; k++) {
+        const std::string slice = read_all(std::to_string(k));
+        ASSERT_EQ(slice.size(), 100u) << k;
+        for (char c : slice) largest = std::max(largest, static_cast<int>(static_cast<unsigned char>(c)));
+    }
+    EXPECT_GE(largest, 254);
+    EXPECT_FALSE(fs::exists("11"));
 }
 
 }  // namespace
