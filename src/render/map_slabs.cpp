@@ -83,7 +83,8 @@ void draw_qmap_slabs() {
                 double normal[3], corner[3];
                 for (int i = 0; i < 3; i++) normal[i] = sign * n[i];
                 g.normal(normal);
-                const double signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                // wound as the tubes are, so that culling keeps the faces towards the viewer
+                const double signs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
                 for (const auto& sg : signs) {
                     for (int i = 0; i < 3; i++)
                         corner[i] = f.m[i] + sign * off * n[i] + sg[0] * a * e1[i] + sg[1] * bl * e2[i];

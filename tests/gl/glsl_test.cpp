@@ -1,7 +1,8 @@
 // GLSL shading in the real view window: the Gooch preset's colour pair read back from the program
 // (an out-of-range pair number gives pair 0) with silhouette edges on and off again for Toon; the brick
 // shader shows bricks and mortar on the tube, and `glsl off` the lit tube without them; "none" reads no
-// file; a shader that does not compile is reported and leaves shading off; `orb` refuses a reversed range.
+// file; a shader that does not compile is reported and leaves shading off; `orb` refuses a reversed range;
+// the level map's slabs show in the view.
 #define GL_GLEXT_PROTOTYPES 1
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <GL/glext.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -149,6 +151,20 @@ TEST_F(Glsl, OrbRefusesAReversedRangeAndSetsARandomHi) {
     EXPECT_EQ(knot_fixture::run("orb 3 hcolour rgb:1/0/0"), "");
     EXPECT_DOUBLE_EQ(orbs[3].high_colour[0], 1.0);
     EXPECT_DOUBLE_EQ(orbs[3].high_colour[1], 0.0);
+}
+
+// the level map's slabs drawn in the view face the viewer as the tubes do (culling keeps them)
+TEST_F(Glsl, MapSlabsShowInTheView) {
+    knot_fixture::make_example(ExampleKnot::trefoil);
+    knot_fixture::run("mode q");
+    const gl_view::BackBuffer b = gl_view::draw_unswapped_frame(glsl_gl);
+    knot_fixture::run("mode s");
+    const unsigned char* background = b.at(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < b.height; y++)
+        for (int x = 0; x < b.width; x++)
+            if (memcmp(b.at(x, y), background, 3) != 0) drawn++;
+    EXPECT_GT(drawn, 1000);
 }
 
 }  // namespace
