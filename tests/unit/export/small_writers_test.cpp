@@ -101,6 +101,24 @@ TEST_F(SmallWriters, MetafontCharactersFollowTheLastCodeAndSixBeadsWriteNothing)
     EXPECT_EQ(run("mf 1 n r"), " *** file mode must be w or a\n");
 }
 
+TEST_F(SmallWriters, EachCrossingErasesAndRedrawsItsUnderStrandAndDrawsItsOverStrand) {
+    run("torus 2 3 23");
+    run("rotate x 10");
+    const std::string said = run("mf T t w");
+    const std::string text = read_all("t.mf");
+    auto count = [](const std::string& in, const std::string& word) {
+        size_t n = 0;
+        for (size_t at = in.find(word); at != std::string::npos; at = in.find(word, at + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(count(said, "ERASE: from "), 3u) << said;
+    EXPECT_EQ(count(said, "DRAW:  from "), 3u);
+    EXPECT_EQ(count(text, "erasestringdraw ("), 3u) << text;
+    EXPECT_EQ(count(text, "stringdraw ("), 9u);
+    EXPECT_EQ(count(text, "ndpenpos"), count(text, "labels ("));
+    EXPECT_NE(text.find("endchar;\n"), std::string::npos);
+}
+
 TEST_F(SmallWriters, SticksAreOneACylinderAndBeadsOneABead) {
     make_knot({knot_fixture::circle(5), knot_fixture::chain(4, 5)});
     EXPECT_EQ(run("bssdl k"), "Bead data written to file `k-b.sdl'.\n\nStick data written to file `k-s.sdl'.\n");
