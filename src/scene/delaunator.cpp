@@ -24,27 +24,34 @@ Delaunator::Delaunator(const std::vector<double>& coords) {
     result_Nodarium = false;
     const std::size_t n = coords.size() / 2;
     if (n < 3) return;
-    // coincident points keep the lowest index: the triangulation would keep an arbitrary one
-    struct Entry {
-        double x, y;
-        std::size_t index;
-    };
-    std::vector<Entry> entries(n);
-    for (std::size_t i = 0; i < n; i++) entries[i] = {coords[2 * i], coords[2 * i + 1], i};
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.x != b.x) return a.x < b.x;
-        if (a.y != b.y) return a.y < b.y;
-        return a.index < b.index;
-    });
     std::vector<std::pair<Kernel::Point_2, std::size_t>> points;
     points.reserve(n);
-    for (std::size_t k = 0; k < n; k++) {
-        const Entry& e = entries[k];
-        if (k > 0 && e.x == entries[k - 1].x && e.y == entries[k - 1].y) continue;
-        points.emplace_back(Kernel::Point_2(e.x, e.y), e.index);
-    }
+    for (std::size_t i = 0; i < n; i++) points.emplace_back(Kernel::Point_2(coords[2 * i], coords[2 * i + 1]), i);
     Triangulation t;
     t.insert(points.begin(), points.end());
+    if (t.number_of_vertices() < n) {
+        // coincident points: the triangulation kept an arbitrary one of each; the lowest index is to stay
+        points.clear();
+        points.reserve(n);
+        struct Entry {
+            double x, y;
+            std::size_t index;
+        };
+        std::vector<Entry> entries(n);
+        for (std::size_t i = 0; i < n; i++) entries[i] = {coords[2 * i], coords[2 * i + 1], i};
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.x != b.x) return a.x < b.x;
+            if (a.y != b.y) return a.y < b.y;
+            return a.index < b.index;
+        });
+        for (std::size_t k = 0; k < n; k++) {
+            const Entry& e = entries[k];
+            if (k > 0 && e.x == entries[k - 1].x && e.y == entries[k - 1].y) continue;
+            points.emplace_back(Kernel::Point_2(e.x, e.y), e.index);
+        }
+        t.clear();
+        t.insert(points.begin(), points.end());
+    }
     if (t.dimension() < 2) return;
     triangles.reserve(3 * t.number_of_faces());
     for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f) {

@@ -84,9 +84,10 @@ VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::v
         for (const auto& [p, q] : {std::pair{t[0], t[1]}, std::pair{t[1], t[2]}, std::pair{t[0], t[2]}})
             edges.push_back({std::min(p, q), std::max(p, q), n});
     }
-    // stable: the triangles of one edge stay in triangle order
-    std::stable_sort(edges.begin(), edges.end(), [](const EdgeOf& a, const EdgeOf& b) {
-        return a.low != b.low ? a.low < b.low : a.high < b.high;
+    // the triangles of one edge in triangle order
+    std::sort(edges.begin(), edges.end(), [](const EdgeOf& a, const EdgeOf& b) {
+        if (a.low != b.low) return a.low < b.low;
+        return a.high != b.high ? a.high < b.high : a.triangle < b.triangle;
     });
     for (size_t i = 0; i < edges.size();) {
         size_t j = i + 1;
