@@ -102,7 +102,7 @@ TEST_F(SmallWriters, MetafontCharactersFollowTheLastCodeAndSixBeadsWriteNothing)
 }
 
 TEST_F(SmallWriters, EachCrossingErasesAndRedrawsItsUnderStrandAndDrawsItsOverStrand) {
-    run("torus 2 3 23");
+    knot_fixture::make_example(ExampleKnot::trefoil, 23);
     run("rotate x 10");
     const std::string said = run("mf T t w");
     const std::string text = read_all("t.mf");
