@@ -20,6 +20,9 @@ packages=(
   ghostscript poppler-utils
   # the readers of the exported meshes, drawings, scenes and models in the export tests
   admesh python3-minimal python3-ezdxf povray libxml2-utils
+  # the Delaunay view's triangulator (header-only), and the tests' outside readers of the MRC maps
+  # (python3-mrcfile with the system's python) and of the OBJ meshes (assimp)
+  libcgal-dev python3-mrcfile assimp-utils
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -2,11 +2,13 @@
 #include "interact/selection_feedback_gl.h"
 #include "graphics/graphics_gl.h"
 #include "platform/clipboard_gl.h"
+#include "scene/shaders_gl.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
     install_graphics(&glut_graphics());
     install_selection_feedback_gl();
     install_clipboard_x();
+    install_shaders_gl();
     return initND(argc, argv);
 }

@@ -69,6 +69,12 @@
 #include "command/export/postscript_commands.h"
 #include "command/export/nurbs_commands.h"
 #include "command/export/export_model_commands.h"
+// the effects and the small exporters
+#include "command/export/level_map_commands.h"
+#include "command/export/small_writers_commands.h"
+#include "command/export/volume_commands.h"
+#include "command/scene/delaunay_commands.h"
+#include "command/scene/glsl_commands.h"
 #include "model/internal_knots.h"
 #include "render/map_slabs.h"
 #include "files/zoos.h"
@@ -201,6 +207,8 @@ void DISPATCH_stats();
 namespace {
 // the scenery moves along when the knot is centred
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+// the Gooch shader switches the frame's silhouette edges
+const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
@@ -439,6 +447,13 @@ void commandDispatch::addDispatches() {
     DISPATCH_viewport();
     // knot sequences
     DISPATCH_sequence();
+    // the effects and the small exporters
+    DISPATCH_nog();
+    DISPATCH_qmap();
+    DISPATCH_mrc();
+    DISPATCH_voxel();
+    DISPATCH_glsl();
+    DISPATCH_newdraw();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -432,6 +432,9 @@ const ProgramRow program_table[] = {
     {"xmllint", "libxml2-utils", Provided::by_package},
     // the scripting drawing test puts text on the clipboard
     {"xclip", "xclip", Provided::by_package},
+    // the volume and mesh checks: the system's python with its MRC reader, and assimp reading OBJ
+    {"assimp", "assimp-utils", Provided::by_package},
+    {"stat", "coreutils", Provided::by_base_system},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

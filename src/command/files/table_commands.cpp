@@ -1,6 +1,7 @@
 // table_commands.cpp — `knot` and `link`: the table's loads by class, number, name or at random.
 #include "command/files/table_commands.h"
 
+#include "command/export/small_writers_commands.h"
 #include "files/table.h"
 #include "foundation/registry.h"
 
@@ -18,4 +19,6 @@ void link_command(char[][command_word_size], int*, double*, unsigned char*, int)
 void DISPATCH_table() {
     commandDispatch::addCallback("knot,k", knot_command);
     commandDispatch::addCallback("link", link_command);
+    // the knot as a METAFONT character
+    commandDispatch::addCallback("mf", mf_command);
 }

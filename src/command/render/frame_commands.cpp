@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "command/export/small_writers_commands.h"
 #include "command/render/arrow_commands.h"
 #include "command/render/filled_polygon_commands.h"
 #include "foundation/complain.h"
@@ -120,10 +121,6 @@ void ar_handler(Words, int*, double*, unsigned char*, int) {
     run_line(line);
 }
 
-void bssdl_handler(Words, int*, double*, unsigned char*, int) {
-    complain("!the beads-and-sticks SDL writer is not built yet");
-}
-
 void sbuffer_handler(Words, int*, double*, unsigned char*, int) { set_buffering_mode(0); }
 
 void dbuffer_handler(Words, int*, double*, unsigned char*, int) { set_buffering_mode(1); }
@@ -151,5 +148,5 @@ void DISPATCH_draw() {
 void DISPATCH_extras() {
     commandDispatch::addCallback("fog", fog_handler);
     commandDispatch::addCallback("ar,AR", ar_handler);
-    commandDispatch::addCallback("bssdl", bssdl_handler);
+    commandDispatch::addCallback("bssdl", bssdl_command);
 }
