@@ -37,6 +37,8 @@
 #include "command/panels/source_button_commands.h"
 #include "command/panels/txt_commands.h"
 #include "command/scripting/speech_commands.h"
+// sound, MIDI, biofeedback and the links between processes
+#include "command/scripting/sound_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -355,6 +357,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_postscript();
 
     DISPATCH_celtic();
+    // sound, MIDI, biofeedback and the links between processes
+    DISPATCH_sound();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

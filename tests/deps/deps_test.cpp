@@ -425,6 +425,8 @@ const ProgramRow program_table[] = {
     {"gs", "ghostscript", Provided::by_package},
     {"pdfinfo", "poppler-utils", Provided::by_package},
     {"cmp", "diffutils", Provided::by_base_system},
+    // the sound, MIDI and OSC checks: sox measures the files
+    {"sox", "sox", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };
