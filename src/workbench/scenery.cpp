@@ -24,3 +24,5 @@ int scenery_on = 0;
 void render_scenery() {}
 
 double scenery_scale_mult = 1.0;
+
+void scenery_set_bead(int) {}

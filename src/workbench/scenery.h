@@ -21,3 +21,5 @@ extern int scenery_on;
 void render_scenery();
 // the display scale multiplier of every scenery object (the Edit panel's " scenery" slider); 1.0 at start
 extern double scenery_scale_mult;
+// moves the scenery's marker to the bead (the step-by-step melody follows it); no marker exists yet
+void scenery_set_bead(int bead);
