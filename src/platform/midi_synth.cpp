@@ -1,6 +1,7 @@
 // midi_synth.cpp — the software MIDI synthesisers.
 #include "platform/midi_synth.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <atomic>
@@ -13,6 +14,36 @@
 #include <vector>
 
 namespace {
+
+// The synthesiser library is opened when first needed: it brings a sound system (and through it X)
+// that the headless core and its tests must not load.
+struct Library {
+#define NODARIUM_FLUID_FUNCTIONS(F)                                                                        \
+    F(fluid_set_log_function) F(new_fluid_settings) F(fluid_settings_setnum) F(fluid_settings_setstr)      \
+    F(new_fluid_synth) F(fluid_synth_sfload) F(new_fluid_audio_driver2) F(delete_fluid_audio_driver)       \
+    F(delete_fluid_synth) F(delete_fluid_settings) F(fluid_synth_process) F(fluid_synth_noteon)            \
+    F(fluid_synth_noteoff) F(fluid_synth_cc) F(fluid_synth_program_change)
+#define NODARIUM_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+    NODARIUM_FLUID_FUNCTIONS(NODARIUM_FLUID_POINTER)
+#undef NODARIUM_FLUID_POINTER
+    bool loaded = false;
+};
+Library fl;
+
+bool load_library() {
+    if (fl.loaded) return true;
+    void* handle = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) handle = dlopen("libfluidsynth.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return false;
+    bool all = true;
+#define NODARIUM_FLUID_RESOLVE(name)                                                  \
+    fl.name = reinterpret_cast<decltype(fl.name)>(dlsym(handle, #name));             \
+    all = all && fl.name;
+    NODARIUM_FLUID_FUNCTIONS(NODARIUM_FLUID_RESOLVE)
+#undef NODARIUM_FLUID_RESOLVE
+    fl.loaded = all;
+    return all;
+}
 
 constexpr float ceiling = 0.98f;
 constexpr double rate = 44100.0;
@@ -38,7 +69,7 @@ void render(Output& o, int len, float* left, float* right) {
     for (fluid_synth_t* s : o.synths) {
         float* fx[4] = {left, right, left, right};
         float* dry[2] = {left, right};
-        fluid_synth_process(s, len, 4, fx, 2, dry);
+        fl.fluid_synth_process(s, len, 4, fx, 2, dry);
     }
     limit_peaks(left, right, len, &o.gain);
 }
@@ -109,12 +140,13 @@ void limit_peaks(float* left, float* right, int frames, float* state) {
 
 bool midi_synth_open(int count) {
     midi_synth_close();
+    if (!load_library()) return false;
     for (int level = FLUID_PANIC; level <= FLUID_DBG; level++)
-        fluid_set_log_function(level, quiet_log, nullptr);
+        fl.fluid_set_log_function(level, quiet_log, nullptr);
     out = new Output;
-    out->settings = new_fluid_settings();
-    fluid_settings_setnum(out->settings, "synth.sample-rate", rate);
-    fluid_settings_setnum(out->settings, "synth.gain", 0.5);
+    out->settings = fl.new_fluid_settings();
+    fl.fluid_settings_setnum(out->settings, "synth.sample-rate", rate);
+    fl.fluid_settings_setnum(out->settings, "synth.gain", 0.5);
     const char* font = nullptr;
     for (const char* f : sound_fonts)
         if (FILE* probe = fopen(f, "rb")) {
@@ -123,9 +155,9 @@ bool midi_synth_open(int count) {
             break;
         }
     for (int k = 0; k < count; k++) {
-        fluid_synth_t* s = new_fluid_synth(out->settings);
+        fluid_synth_t* s = fl.new_fluid_synth(out->settings);
         if (!s) break;
-        if (font) fluid_synth_sfload(s, font, 1);
+        if (font) fl.fluid_synth_sfload(s, font, 1);
         out->synths.push_back(s);
     }
     if (out->synths.empty()) {
@@ -144,8 +176,8 @@ bool midi_synth_open(int count) {
     }
     // the first sound system that opens; none at all leaves the synthesisers silent
     for (const char* driver : {"pulseaudio", "alsa"}) {
-        fluid_settings_setstr(out->settings, "audio.driver", driver);
-        out->driver = new_fluid_audio_driver2(out->settings, device_callback, out);
+        fl.fluid_settings_setstr(out->settings, "audio.driver", driver);
+        out->driver = fl.new_fluid_audio_driver2(out->settings, device_callback, out);
         if (out->driver) break;
     }
     return true;
@@ -153,7 +185,7 @@ bool midi_synth_open(int count) {
 
 void midi_synth_close() {
     if (!out) return;
-    if (out->driver) delete_fluid_audio_driver(out->driver);
+    if (out->driver) fl.delete_fluid_audio_driver(out->driver);
     if (out->wav) {
         out->running = false;
         if (out->writer.joinable()) out->writer.join();
@@ -161,8 +193,8 @@ void midi_synth_close() {
         write_wav_header(out->wav, static_cast<uint32_t>(out->frames_written * 4));
         fclose(out->wav);
     }
-    for (fluid_synth_t* s : out->synths) delete_fluid_synth(s);
-    if (out->settings) delete_fluid_settings(out->settings);
+    for (fluid_synth_t* s : out->synths) fl.delete_fluid_synth(s);
+    if (out->settings) fl.delete_fluid_settings(out->settings);
     delete out;
     out = nullptr;
 }
@@ -174,12 +206,12 @@ int midi_synth_send(int synth, int status, int data1, int data2) {
     int r = FLUID_FAILED;
     switch (status & 0xF0) {
     case 0x90:
-        r = data2 > 0 ? fluid_synth_noteon(s, channel, data1, data2) : fluid_synth_noteoff(s, channel, data1);
+        r = data2 > 0 ? fl.fluid_synth_noteon(s, channel, data1, data2) : fl.fluid_synth_noteoff(s, channel, data1);
         if (data2 == 0) r = FLUID_OK;  // a release of a note not sounding is no failure
         break;
-    case 0x80: fluid_synth_noteoff(s, channel, data1); r = FLUID_OK; break;
-    case 0xB0: r = fluid_synth_cc(s, channel, data1, data2); break;
-    case 0xC0: r = fluid_synth_program_change(s, channel, data1); break;
+    case 0x80: fl.fluid_synth_noteoff(s, channel, data1); r = FLUID_OK; break;
+    case 0xB0: r = fl.fluid_synth_cc(s, channel, data1, data2); break;
+    case 0xC0: r = fl.fluid_synth_program_change(s, channel, data1); break;
     default: break;
     }
     return r == FLUID_OK ? 0 : -1;

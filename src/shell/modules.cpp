@@ -39,6 +39,7 @@
 #include "command/scripting/speech_commands.h"
 // sound, MIDI, biofeedback and the links between processes
 #include "command/scripting/sound_commands.h"
+#include "command/scripting/procomp_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -359,6 +360,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_celtic();
     // sound, MIDI, biofeedback and the links between processes
     DISPATCH_sound();
+    DISPATCH_procompND();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

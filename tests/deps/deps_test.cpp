@@ -427,6 +427,7 @@ const ProgramRow program_table[] = {
     {"cmp", "diffutils", Provided::by_base_system},
     // the sound, MIDI and OSC checks: sox measures the files
     {"sox", "sox", Provided::by_package},
+    {"chmod", "coreutils", Provided::by_base_system},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

@@ -62,7 +62,8 @@ say hush
 say -off
 say gone
 IN
-expected='hello there
+cat >expected.txt <<'OUT'
+hello there
 --
 it s
 --
@@ -77,8 +78,9 @@ yes
 -v
 whisper
 hush
---'
-[ "$(cat spoken.txt 2>/dev/null)" = "$expected" ] || fail "spoken: $(cat spoken.txt 2>/dev/null)"
+--
+OUT
+cmp -s expected.txt spoken.txt || fail "spoken: $(cat spoken.txt 2>/dev/null)"
 
 rm -f spoken.txt
 PATH="$work/bin:$PATH" "$program" -nographics -securely >console.txt 2>&1 <<'IN'
