@@ -19,7 +19,7 @@ packages=(
   # sound, MIDI, speech, notifications and OSC: FluidSynth and its General MIDI sound font, D-Bus
   # (dbus-daemon runs the tests' private bus), OpenAL Soft, the speech program; sox measures pitches
   # and liblo-tools' oscsend is the tests' OSC client
-  libfluidsynth-dev timgm6mb-soundfont libdbus-1-dev dbus libopenal-dev espeak-ng sox liblo-tools
+  libfluidsynth-dev timgm6mb-soundfont libdbus-1-dev dbus dbus-daemon libopenal-dev espeak-ng sox liblo-tools
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

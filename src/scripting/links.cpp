@@ -1,11 +1,311 @@
 // links.cpp — the links to other processes.
 #include "scripting/links.h"
 
-// The shared-memory pair, the notifications and the OSC receiver come with the scripting links; until
-// then "-shm" only marks the run (prompt and titles) and forks nothing.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/line_runner.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
+#include "model/arrays.h"
+#include "platform/input_wait.h"
+#include "render/materials.h"
+#include "render/view_rotation.h"
+
+// The shared-memory pair and the OSC receiver come later; until then "-shm" only marks the run
+// (prompt and titles) and forks nothing.
 void shm_ND_init() {}
 void shm_ND_close(int) {}
-void setNotifyNames(const char*, const char*) {}
 void tearDown_dumpOSC() {}
 
-void notify(const char*, const char*, int) {}
+NotificationManager* notification_manager = nullptr;
+int notify_verbose = 0;
+int notify_listening = 0;
+void (*links_update_window_info)() = nullptr;
+
+namespace {
+
+constexpr const char* command_notification = "NodariumNotification";
+constexpr const char* send_notification = "NodariumSend";
+// the room of a received command line, its end included
+constexpr size_t buff_size = 335;
+
+std::string startup_name, startup_partner;
+bool startup_names_given = false;
+int notify_count = 0;
+
+void deliver(const std::string&, const NotificationInfo& info) {
+    if (notification_manager) notification_manager->gumbytron(info);
+}
+
+// with windows, the bus is also looked at between events
+void poll_timer(int) {
+    notifications_dispatch();
+    if (notifications_connected()) graphics().add_timer(50, poll_timer, 0);
+}
+
+std::vector<std::string> split_at_semicolons(const char* text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char* c = text; *c; c++) {
+        if (*c == ';') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+NotificationValue text_value(const std::string& s) {
+    NotificationValue v;
+    v.s = s;
+    return v;
+}
+
+}  // namespace
+
+void setNotifyNames(const char* mine, const char* partner) {
+    print_formatted("\nsetNotifyNames: >%s< >%s<\n", mine ? mine : "", partner ? partner : "");
+    startup_name = mine ? mine : "";
+    startup_partner = partner ? partner : "";
+    startup_names_given = true;
+}
+
+NotificationManager::NotificationManager() {
+    static bool polling = false;
+    centre = notifications_connect();
+    if (centre) {
+        notification_receiver = deliver;
+        notification_observe(command_notification);
+        observing.push_back(command_notification);
+        if (!polling) {
+            polling = true;
+            add_input_source(notifications_fd(), notifications_dispatch);
+            if (doing_graphics) graphics().add_timer(50, poll_timer, 0);
+        }
+    } else {
+        complain("!couldn't get default notification center!!");
+    }
+    myPID = static_cast<int>(getpid());
+    char name[32];
+    snprintf(name, sizeof name, "ND%d", myPID);
+    myName = name;
+    if (notify_verbose) print_formatted("init: myName is %s\n", myName.c_str());
+    if (startup_names_given && centre) {
+        output_it("Here we go...\n");
+        myName = startup_name;
+        notification_observe(myName);
+        observing.push_back(myName);
+        otherName = startup_partner;
+        print_formatted("%s listening to %s\n", myName.c_str(), otherName.c_str());
+    }
+}
+
+NotificationManager::~NotificationManager() { stopListening(); }
+
+void NotificationManager::stopListening() {
+    for (const std::string& name : observing) notification_unobserve(name);
+    observing.clear();
+}
+
+void NotificationManager::setInstanceName(const char* name, int npar) {
+    if (npar == 2) myName = name;
+    print_formatted("name set to %s\n", myName.c_str());
+}
+
+void NotificationManager::broadcastCommands(std::vector<std::string> commands, const char* recipient) {
+    commands.push_back("display t");
+    commands.push_back("echo -f");
+    if (notify_verbose) print_formatted("%s broadcasting...\n", myName.c_str());
+    NotificationInfo info;
+    info["PID"].kind = NotificationValue::number;
+    info["PID"].i = myPID;
+    info["Commands"].kind = NotificationValue::texts;
+    info["Commands"].list = commands;
+    info["Sender"] = text_value(myName);
+    if (recipient) info["Recipient"] = text_value(recipient);
+    if (par_verbose >= 3) printf("sending using %s\n", command_notification);
+    notification_post(command_notification, info);
+}
+
+void NotificationManager::sendCommand(const char* text) { broadcastCommands(split_at_semicolons(text), nullptr); }
+
+void NotificationManager::sendCommand(const char* text, const char* recipient) {
+    broadcastCommands(split_at_semicolons(text), recipient);
+}
+
+void NotificationManager::sendViewInfo() {
+    char mode[64] = "", matrix[1024] = "", line[1100];
+    knotDrawingMode(mode);
+    viewMatrix(matrix, sizeof matrix);
+    std::vector<std::string> lines;
+    auto add = [&](const char* format, auto value) {
+        snprintf(line, sizeof line, format, value);
+        lines.push_back(line);
+    };
+    add("mode %s", mode);
+    add("cradius = %f", par_cradius);
+    add("sradius = %f", par_sradius);
+    add("bradius = %f", par_bradius);
+    add("vscale = %f", par_vscale);
+    add("show set %d\n", special_mode);
+    add("ccmode = %d\n", par_cylinder_colouring_mode);
+    add("ncur = %d\n", par_ncur);
+    add("nseg = %d\n", par_nseg);
+    add("hstart = %f\n", par_hue_start);
+    add("hincr = %f\n", par_hue_incr);
+    add("viewmatrix %s", matrix);
+    lines.push_back("panel draw");
+    broadcastCommands(lines, nullptr);
+}
+
+void NotificationManager::sendCWD() {
+    char folder[222] = "";
+    if (!getcwd(folder, sizeof folder)) folder[0] = 0;
+    NotificationInfo info;
+    info["CWD"] = text_value(folder);
+    notification_post(send_notification, info);
+}
+
+void NotificationManager::broadcastStateToOther(const char* state) {
+    if (otherName.empty()) return;
+    if (!centre) {
+        complain("!there is no notification center!");
+        return;
+    }
+    if (notify_verbose) print_formatted("state is `%s'\n", state);
+    if (links_update_window_info) links_update_window_info();
+    char text[64];
+    NotificationInfo info;
+    info["STATE"] = text_value(state);
+    snprintf(text, sizeof text, "%d", number_of_beads);
+    info["NBEADS"] = text_value(text);
+    const WindowInfo& w = window_info[0];
+    snprintf(text, sizeof text, "%.0f,%.0f", w.x + w.width / 2.0, w.y + w.height / 2.0);
+    info["CLICKAT"] = text_value(text);
+    notification_post(otherName, info);
+}
+
+void NotificationManager::sendFile(const char* filename) {
+    FILE* f = nullptr;
+    if (!open_file(filename, "r", &f)) return;
+    std::vector<std::string> lines;
+    char line[334];
+    while (fgets(line, sizeof line, f)) lines.push_back(line);
+    fclose(f);
+    broadcastCommands(lines, nullptr);
+}
+
+void NotificationManager::gumbytron(const NotificationInfo& info) {
+    if (!notify_listening) return;
+    if (info.empty()) {
+        complain("!info is nil!\n");
+        return;
+    }
+    const auto sender = info.find("Sender");
+    if (sender != info.end()) {
+        if (notify_verbose) print_formatted("\ngot stuff from %s", sender->second.s.c_str());
+        if (sender->second.s == myName) {
+            if (notify_verbose) output_it(", which is me, ignoring...\n");
+            return;
+        }
+        if (notify_verbose) output_it(", not me\n");
+    }
+    if (!otherName.empty() && (sender == info.end() || sender->second.s != otherName)) return;
+    const auto recipient = info.find("Recipient");
+    if (recipient != info.end()) {
+        if (recipient->second.s != myName) {
+            if (notify_verbose) print_formatted("message intended for %s, so ignoring...\n", recipient->second.s.c_str());
+            return;
+        }
+    } else if (notify_verbose) {
+        output_it("no intended recipient found\n");
+    }
+    const auto commands = info.find("Commands");
+    if (commands == info.end()) {
+        complain("!couldn't find object for key `Commands'\n");
+        return;
+    }
+    for (const std::string& command : commands->second.list) {
+        if (command == "@CWD") {
+            sendCWD();
+            continue;
+        }
+        if (command.size() >= buff_size) {
+            complain("!received command too long");
+            continue;
+        }
+        char buff[buff_size];
+        snprintf(buff, sizeof buff, "%s", command.c_str());
+        // shown as it came: decoding the echo line would run a ';' tail of it a second time
+        if (par_verbose >= 2) output_it(std::string(">>>") + buff + "<<<\n");
+        run_line(buff);
+    }
+}
+
+void notify(const char* option, const char* value, int npar) {
+    std::vector<std::string> words;
+    if (npar >= 1 && option) words.push_back(option);
+    if (npar >= 2 && value) words.push_back(value);
+    const bool yes = value && (!strcmp(value, "on") || !strcmp(value, "true") || !strcmp(value, "yes"));
+    notify(words, yes ? 1 : value ? atoi(value) : 0);
+}
+
+void notify(const std::vector<std::string>& words, int value) {
+    notify_count++;
+    if (notify_verbose) print_formatted("kount is %d\n", notify_count);
+    if (!notification_manager) notification_manager = new NotificationManager;
+    if (notify_verbose) print_formatted("notMan.myName is %s  %d\n", notification_manager->myName.c_str(), notify_count);
+    NotificationManager& m = *notification_manager;
+    const size_t n = words.size();
+    auto usage = [] {
+        output_it("usage: notify RECIPIENT COMMAND\n");
+        output_it("       notify all COMMAND\n");
+        output_it("       where COMMAND can be several words\n");
+        output_it("       use `all' to notify all listeners\n");
+    };
+    if (n == 0) {
+        usage();
+        return;
+    }
+    const std::string& first = words[0];
+    if (first == "listen") {
+        if (n >= 2) notify_listening = value != 0;
+        if (!notify_listening) output_it("not ");
+        output_it("listening for notifications\n");
+        if (!notify_listening) {
+            delete notification_manager;
+            notification_manager = nullptr;
+        }
+    } else if (first == "view") {
+        m.sendViewInfo();
+    } else if (first == "state") {
+        m.broadcastStateToOther(n >= 2 ? words[1].c_str() : "");
+    } else if (first == "file") {
+        if (n != 2) output_it("usage: notify file FILENAME\n");
+        else m.sendFile(words[1].c_str());
+    } else if (first == "name") {
+        m.setInstanceName(n >= 2 ? words[1].c_str() : "", static_cast<int>(n));
+    } else if (first == "verbose") {
+        notify_verbose = !notify_verbose;
+        output_it(notify_verbose ? "on\n" : "off\n");
+    } else if (n == 1) {
+        usage();
+    } else {
+        std::string command;
+        for (size_t k = 1; k < n; k++) command += words[k] + " ";
+        if (first == "send" || first == "all") m.sendCommand(command.c_str());
+        else m.sendCommand(command.c_str(), first.c_str());
+    }
+}

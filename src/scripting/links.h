@@ -1,6 +1,12 @@
-// links.h — the links to other processes: the shared-memory pair, the notification names and the
-// outside OSC dump program. Only what start-up and shut-down call stands so far.
+// links.h — the links to other processes: the shared-memory pair, notifications between instances
+// (over the session bus, platform/notifications.h) and the outside OSC dump program.
 #pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/notifications.h"
 
 // the "-shm" start: creates the shared memory and forks; the child returns and runs the graphical program
 void shm_ND_init();
@@ -10,6 +16,44 @@ void shm_ND_close(int);
 void setNotifyNames(const char* mine, const char* partner);
 // stops the outside OSC dump program when one runs
 void tearDown_dumpOSC();
-// the notification link: "listen" VALUE switches listening, "name" VALUE names the partner to notify.
-// No notification layer stands yet: it does nothing.
+
+// the notification manager: posts command lines to other instances and runs theirs
+class NotificationManager {
+public:
+    NotificationManager();
+    ~NotificationManager();
+    // "name set to %s": with a count of 2 the name becomes this instance's
+    void setInstanceName(const char* name, int npar);
+    // the receiver of every observed notification
+    void gumbytron(const std::map<std::string, NotificationValue>& info);
+    void broadcastStateToOther(const char* state);
+    void broadcastCommands(std::vector<std::string> commands, const char* recipient);
+    void sendCommand(const char* text);
+    void sendCommand(const char* text, const char* recipient);
+    void sendViewInfo();
+    void sendCWD();
+    void sendFile(const char* filename);
+    // removes the observations, so that a manager made later does not receive each message twice
+    void stopListening();
+    bool has_centre() const { return centre; }
+
+    int myPID = 0;
+    std::string myName;
+    std::string otherName;  // empty: none
+
+private:
+    bool centre = false;
+    std::vector<std::string> observing;
+};
+
+// the one manager (none until the first `notify`), the verbosity and listening flags
+extern NotificationManager* notification_manager;
+extern int notify_verbose;
+extern int notify_listening;
+// refreshes the window records before a state message (the shell's update_window_info)
+extern void (*links_update_window_info)();
+// the notification link: the words of `notify` after the command word, and the integer value of the
+// second word (as the decoder typed it: "on" is 1)
+void notify(const std::vector<std::string>& words, int value);
+// the same from an option word and its value ("listen" "on", "name" NAME), npar words in all
 void notify(const char* option, const char* value, int npar);

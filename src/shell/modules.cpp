@@ -40,6 +40,7 @@
 // sound, MIDI, biofeedback and the links between processes
 #include "command/scripting/sound_commands.h"
 #include "command/scripting/procomp_commands.h"
+#include "command/scripting/links_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -361,6 +362,7 @@ void commandDispatch::addDispatches() {
     // sound, MIDI, biofeedback and the links between processes
     DISPATCH_sound();
     DISPATCH_procompND();
+    DISPATCH_notify();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

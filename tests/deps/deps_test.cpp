@@ -428,6 +428,7 @@ const ProgramRow program_table[] = {
     // the sound, MIDI and OSC checks: sox measures the files
     {"sox", "sox", Provided::by_package},
     {"chmod", "coreutils", Provided::by_base_system},
+    {"dbus-daemon", "dbus-daemon", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

@@ -1,0 +1,16 @@
+// links_commands.cpp — `notify`.
+#include "command/scripting/links_commands.h"
+
+#include "scripting/links.h"
+#include "shell/windows.h"
+
+void notify_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    std::vector<std::string> args;
+    for (int k = 1; k <= npar; k++) args.push_back(words[k]);
+    notify(args, npar >= 2 ? ints[1] : 0);
+}
+
+void DISPATCH_notify() {
+    commandDispatch::addCallback("notify", notify_command);
+    links_update_window_info = update_window_info;
+}
