@@ -429,6 +429,7 @@ const ProgramRow program_table[] = {
     {"sox", "sox", Provided::by_package},
     {"chmod", "coreutils", Provided::by_base_system},
     {"dbus-daemon", "dbus-daemon", Provided::by_package},
+    {"oscsend", "liblo-tools", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };
