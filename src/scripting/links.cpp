@@ -1,8 +1,17 @@
 // links.cpp — the links to other processes.
 #include "scripting/links.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +25,7 @@
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
+#include "platform/child_process.h"
 #include "platform/input_wait.h"
 #include "render/materials.h"
 #include "render/view_rotation.h"
@@ -24,7 +34,6 @@
 // (prompt and titles) and forks nothing.
 void shm_ND_init() {}
 void shm_ND_close(int) {}
-void tearDown_dumpOSC() {}
 
 NotificationManager* notification_manager = nullptr;
 int notify_verbose = 0;
@@ -46,10 +55,16 @@ void deliver(const std::string&, const NotificationInfo& info) {
     if (notification_manager) notification_manager->gumbytron(info);
 }
 
-// with windows, the bus is also looked at between events
+// with windows, the bus and the OSC lines are looked at between events, every 50 ms
 void poll_timer(int) {
-    notifications_dispatch();
-    if (notifications_connected()) graphics().add_timer(50, poll_timer, 0);
+    poll_input_sources();
+    graphics().add_timer(50, poll_timer, 0);
+}
+void start_poll_timer() {
+    static bool started = false;
+    if (started || !doing_graphics) return;
+    started = true;
+    graphics().add_timer(50, poll_timer, 0);
 }
 
 std::vector<std::string> split_at_semicolons(const char* text) {
@@ -92,7 +107,7 @@ NotificationManager::NotificationManager() {
         if (!polling) {
             polling = true;
             add_input_source(notifications_fd(), notifications_dispatch);
-            if (doing_graphics) graphics().add_timer(50, poll_timer, 0);
+            start_poll_timer();
         }
     } else {
         complain("!couldn't get default notification center!!");
@@ -308,4 +323,188 @@ void notify(const std::vector<std::string>& words, int value) {
         if (first == "send" || first == "all") m.sendCommand(command.c_str());
         else m.sendCommand(command.c_str(), first.c_str());
     }
+}
+
+// ---- OSC
+
+OSCManager* osc_manager = nullptr;
+int osc_port = 50002;
+int osc_running = 0;
+
+namespace {
+
+int short_lines = 0;
+
+// the receiver built beside the program, else the one in the resource folder
+std::string receiver_path() {
+    char exe[1024];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        exe[n] = 0;
+        std::string beside(exe);
+        beside = beside.substr(0, beside.rfind('/') + 1) + "dumpOSC";
+        if (access(beside.c_str(), X_OK) == 0) return beside;
+    }
+    return std::string(nodarium_resource_directory ? nodarium_resource_directory : ".") + "/linux/dumpOSC";
+}
+
+std::string trimmed(const std::string& text) {
+    const char* blanks = " \t\r\n\f\v";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+void serve_osc_lines() {
+    if (osc_manager) osc_manager->serve_lines();
+}
+
+}  // namespace
+
+// Whole lines only: a line that reaches the pipe in two pieces is still one command.
+struct OSCManager::Reader {
+    std::thread thread;
+    std::mutex lock;
+    std::deque<std::string> lines;
+};
+
+OSCManager::OSCManager() {
+    pathToDumpOSC = receiver_path();
+    printf("%s\n", pathToDumpOSC.c_str());
+}
+
+OSCManager::~OSCManager() { stopOSC(); }
+
+bool OSCManager::startOSCOnPort(int port) {
+    stopOSC();
+    OSCPort = port;
+    printf("startOSCOnPort: %d\n", port);
+    return startOSCTask();
+}
+
+bool OSCManager::startOSCTask() {
+    const pid_t child = start_program_with_output({pathToDumpOSC, std::to_string(OSCPort)}, &pipe_fd);
+    if (child < 0) return false;
+    if (pipe(wake) != 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        close(pipe_fd);
+        pipe_fd = -1;
+        return false;
+    }
+    task = child;
+    reader = new Reader;
+    const int from = pipe_fd, to = wake[1];
+    Reader* r = reader;
+    r->thread = std::thread([r, from, to] {
+        std::string pending;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = read(from, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // the receiver has ended: no more reads
+            pending.append(chunk, static_cast<size_t>(n));
+            size_t end;
+            bool queued = false;
+            while ((end = pending.find('\n')) != std::string::npos) {
+                std::lock_guard<std::mutex> hold(r->lock);
+                r->lines.push_back(pending.substr(0, end));
+                pending.erase(0, end + 1);
+                queued = true;
+            }
+            if (queued && write(to, "x", 1) < 0) break;
+        }
+    });
+    add_input_source(wake[0], serve_osc_lines);
+    start_poll_timer();
+    return true;
+}
+
+void OSCManager::serve_lines() {
+    char drain[256];
+    while (wake[0] >= 0) {
+        pollfd p{wake[0], POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0 || read(wake[0], drain, sizeof drain) <= 0) break;
+    }
+    for (;;) {
+        std::string line;
+        {
+            if (!reader) return;
+            std::lock_guard<std::mutex> hold(reader->lock);
+            if (reader->lines.empty()) return;
+            line = reader->lines.front();
+            reader->lines.pop_front();
+        }
+        OSC_callback_3(trimmed(line).c_str());
+    }
+}
+
+bool OSCManager::stopOSC() {
+    if (task < 0) return false;
+    // our own child only, by its process id: other instances' receivers go on
+    kill(task, SIGTERM);
+    waitpid(task, nullptr, 0);
+    task = -1;
+    if (reader) {
+        if (reader->thread.joinable()) reader->thread.join();
+        delete reader;
+        reader = nullptr;
+    }
+    remove_input_source(wake[0]);
+    for (int& fd : wake) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    if (pipe_fd >= 0) close(pipe_fd);
+    pipe_fd = -1;
+    printf("stopOSC: terminated task");
+    fflush(stdout);
+    return true;
+}
+
+void OSC_callback_3(const char* line) {
+    if (strlen(line) > 2) {
+        char buffer[334];
+        snprintf(buffer, sizeof buffer, "%s", line);
+        output_it(std::string("`") + buffer + "'\n");
+        run_line(buffer);
+    } else if (++short_lines % 11111 == 0) {
+        print_formatted("short kount is %d\n", short_lines);
+    }
+}
+
+void osc_command(const char* option, const char* value, int number, int npar) {
+    if (!doing_graphics) return;
+    if (!osc_manager) osc_manager = new OSCManager;
+    const auto prefix = [option](const char* full) { return *option && !strncmp(option, full, strlen(option)); };
+    if (npar < 1) return;
+    if (prefix("start")) {
+        if (!osc_manager->startOSCOnPort(osc_port)) {
+            complain("!couldn't start OSC listener, try\n     osc path /PATH/TO/dumpOSC");
+            print_formatted("current path is `%s'\n", osc_manager->pathToDumpOSC.c_str());
+        } else {
+            print_formatted("listening for OSC messages on port %d\n", osc_port);
+            osc_running = 1;
+        }
+    } else if (prefix("stop")) {
+        osc_manager->stopOSC();
+        osc_running = 0;
+    } else if (prefix("path")) {
+        if (npar == 2) osc_manager->pathToDumpOSC = value;
+    } else if (prefix("port")) {
+        if (npar == 2) {
+            if (number < 2048) {
+                complain("!bad value of %d for OSC port", number);
+                return;
+            }
+            osc_port = number;
+        }
+        print_formatted("OSC port is %d\n", osc_port);
+    } else {
+        complain("!unknown option `%s'", option);
+    }
+}
+
+void tearDown_dumpOSC() {
+    if (osc_manager && osc_running) osc_manager->stopOSC();
 }

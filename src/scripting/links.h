@@ -17,6 +17,37 @@ void setNotifyNames(const char* mine, const char* partner);
 // stops the outside OSC dump program when one runs
 void tearDown_dumpOSC();
 
+// the OSC link: the receiver program runs as a child; a reading thread queues its whole lines, which
+// run as command lines on the main thread
+class OSCManager {
+public:
+    OSCManager();
+    ~OSCManager();
+    bool startOSCOnPort(int port);
+    bool stopOSC();
+    bool startOSCTask();
+    // the queued lines, on the main thread
+    void serve_lines();
+
+    int OSCPort = 50002;
+    std::string pathToDumpOSC;
+
+private:
+    int task = -1;
+    int pipe_fd = -1;
+    int wake[2] = {-1, -1};
+    struct Reader;
+    Reader* reader = nullptr;
+};
+// the one OSC manager (none until the first `osc` with graphics), the port, the running flag
+extern OSCManager* osc_manager;
+extern int osc_port;
+extern int osc_running;
+// a line of the receiver: echoed between ` and ' and run (more than 2 characters), else only counted
+void OSC_callback_3(const char* line);
+// `osc` OPTION [VALUE]: "start", "stop", "path" P, "port" [N]; nothing without graphics
+void osc_command(const char* option, const char* value, int number, int npar);
+
 // the notification manager: posts command lines to other instances and runs theirs
 class NotificationManager {
 public:

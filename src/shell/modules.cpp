@@ -363,6 +363,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_sound();
     DISPATCH_procompND();
     DISPATCH_notify();
+    DISPATCH_osc();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

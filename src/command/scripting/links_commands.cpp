@@ -10,6 +10,12 @@ void notify_command(char words[][command_word_size], int* ints, double*, unsigne
     notify(args, npar >= 2 ? ints[1] : 0);
 }
 
+void osc(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    osc_command(words[1], words[2], npar >= 2 ? ints[1] : 0, npar);
+}
+
+void DISPATCH_osc() { commandDispatch::addCallback("osc", osc); }
+
 void DISPATCH_notify() {
     commandDispatch::addCallback("notify", notify_command);
     links_update_window_info = update_window_info;

@@ -8,3 +8,7 @@ void DISPATCH_notify();
 // handler of `notify`: "listen" [N], "view", "state" TEXT, "file" FILE, "name" [NAME], "verbose",
 // "send"/"all" COMMAND, RECIPIENT COMMAND
 void notify_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// registers "osc"
+void DISPATCH_osc();
+// handler of `osc`: "start", "stop", "path" P, "port" [N]; with graphics only
+void osc(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
