@@ -16,8 +16,6 @@
 #include "model/arrays.h"
 #include "render/view.h"
 
-int openal_playing = 0;
-
 int sound_sample_rate = 44100;
 double sound_base_frequency = 261.63;
 double sound_max_megabytes = 30.0;
@@ -58,8 +56,6 @@ void put_le16(FILE* f, int v) {
 }
 
 }  // namespace
-
-void update_soundsource_positions() {}
 
 void get_sound_xy_nongraphics(double* x, double* y, double t) {
     double p[3];

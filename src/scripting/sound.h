@@ -3,11 +3,40 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// 1 while sound sources play
+// ---- sound sources on beads (OpenAL): looping mono WAV sounds at points or riding on beads ----
+// 1 while OpenAL is open
 extern int openal_playing;
-// moves the sound sources with their beads
+// moves the sound sources with their beads (the relaxation calls it when it redraws)
 void update_soundsource_positions();
+
+struct SoundSource {
+    int playing = 0;
+    int flags = 0;      // bit 3 (8): attached to a bead
+    int index = 0;      // the bead, or the component
+    int kind = 1;       // 1 bead index, 2 first bead of component index, 3 its last bead
+    double fade_start = 0, fade_end = 0;
+    std::string file;
+    float position[3] = {}, velocity[3] = {};
+    float pitch = 1, target_gain = 1, gain = -1;
+    unsigned source = 0, buffer = 0;
+};
+// the records (made at the first `oal`), their count (10 .. 256), the current object (-1 the listener)
+extern std::vector<SoundSource> soundsource;
+extern int maxsources;
+extern int oal_current;
+extern int oal_flags;
+// the samples of a mono 16-bit PCM WAV file and its rate; false after a complaint naming the file
+bool qtzLoadWAVFile(const char* name, std::vector<char>* data, int* frequency);
+// the gain of a source at time t from its target and fade
+double source_gain_at(const SoundSource& s, double t);
+// the bead a source rides on
+int source_bead(const SoundSource& s);
+// the body of `oal`: the words after the command word
+void oal(const std::vector<std::string>& words);
+// the reset: OpenAL closed while it plays
+void initOAL();
 
 // ---- the waveform files ----
 // samples per second (fixed)

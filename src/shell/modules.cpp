@@ -364,6 +364,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_procompND();
     DISPATCH_notify();
     DISPATCH_osc();
+    DISPATCH_oal();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -66,4 +68,12 @@ void sound_command(char words[][command_word_size], int*, double*, unsigned char
     }
 }
 
+void oal_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    std::vector<std::string> args;
+    for (int k = 1; k <= npar; k++) args.push_back(words[k]);
+    oal(args);
+}
+
 void DISPATCH_sound() { commandDispatch::addCallback("sound", sound_command); }
+
+void DISPATCH_oal() { commandDispatch::addCallback("oal", oal_command); }
