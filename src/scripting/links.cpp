@@ -1,10 +1,14 @@
 // links.cpp — the links to other processes.
 #include "scripting/links.h"
 
+#include <fcntl.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -12,6 +16,8 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,13 +33,13 @@
 #include "model/arrays.h"
 #include "platform/child_process.h"
 #include "platform/input_wait.h"
+#include "foundation/random.h"
+#include "foundation/timer.h"
+#include "render/frame.h"
+#include "scripting/speech.h"
 #include "render/materials.h"
 #include "render/view_rotation.h"
 
-// The shared-memory pair and the OSC receiver come later; until then "-shm" only marks the run
-// (prompt and titles) and forks nothing.
-void shm_ND_init() {}
-void shm_ND_close(int) {}
 
 NotificationManager* notification_manager = nullptr;
 int notify_verbose = 0;
@@ -507,4 +513,296 @@ void osc_command(const char* option, const char* value, int number, int npar) {
 
 void tearDown_dumpOSC() {
     if (osc_manager && osc_running) osc_manager->stopOSC();
+}
+
+// ---- the shared-memory twin
+
+int shmupdate_policy = 0;
+void (*links_exit_program)(int) = nullptr;
+int shm_min_interval_ms = 15;
+int shm_frequency = 67;
+int shm_reading = 0;
+
+namespace {
+
+constexpr size_t map_size = 1024;
+constexpr int quit_word = 20, status_to_parent = 21, status_to_child = 22;
+constexpr int slot_offsets[5] = {500, 600, 700, 800, 900};
+constexpr int ring_size = 108;
+
+double quit_code = 0, status_code = 0;
+sem_t* semaphore = nullptr;
+unsigned char* shm_map = nullptr;
+char slot_commands[5][108];
+bool other_side_quit = false;
+int read_count = 0;
+int last_read_ms = -1000000;
+int read_times[ring_size];
+double last_info_T = 0;
+bool is_parent = false;
+
+double* doubles() { return reinterpret_cast<double*>(shm_map); }
+
+struct Locked {
+    Locked() {
+        while (sem_wait(semaphore) != 0 && errno == EINTR) {
+        }
+    }
+    ~Locked() { sem_post(semaphore); }
+};
+
+int now_ms() { return static_cast<int>(elapsed_T() * 1000.0); }
+
+void speak_in_background(const char* voice, const char* text) {
+    run_program({say_app, "-v", speech_voice(voice), text}, false);
+}
+
+[[noreturn]] void parent_loop(pid_t child) {
+    output_it("parent Nodarium (without graphics) reporting...\n");
+    bool going = true;
+    char line[108];
+    while (going && fgets(line, 97, stdin)) {
+        size_t n = strlen(line);
+        if (n > 0 && line[n - 1] == '\n') line[--n] = 0;
+        if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
+        int slot = -1, index = -1;
+        double value = 0;
+        switch (line[0]) {
+        case '/': slot = 0; break;
+        case '|': slot = 1; break;
+        case '$': slot = 2; break;
+        case '#': slot = 3; break;
+        case '@': slot = 4; break;
+        default: break;
+        }
+        if (slot > 0) line[0] = '/';
+        if (line[0] == '?') {
+            Locked hold;
+            doubles()[status_to_child] = status_code;
+        } else if (slot < 0 && !strncmp(line, "par", 3)) {
+            // a "par" line without its digit names no parameter and is ignored
+            if (isdigit(static_cast<unsigned char>(line[3])) && n >= 6) {
+                index = line[3] - '0';
+                value = atof(line + 5);
+            }
+        } else if (slot < 0 && !strncmp(line, "scale", 5) && n >= 8) {
+            index = 10;
+            value = atof(line + 7);
+        } else if (slot < 0 && !strncmp(line, "cyl-rad", 7) && n >= 10) {
+            index = 11;
+            value = atof(line + 9);
+        }
+        if (index >= 0) {
+            Locked hold;
+            doubles()[index] = value;
+        }
+        if (slot >= 0) {
+            Locked hold;
+            // at most 96 characters were read: the line and its end fit the slot's 100 bytes
+            memcpy(shm_map + slot_offsets[slot], line, std::min(strlen(line), size_t{99}) + 1);
+            shm_map[slot_offsets[slot] + 99] = 0;
+            if (!strcmp(line, "/quit")) going = false;
+        }
+        bool speak = false;
+        {
+            Locked hold;
+            if (doubles()[quit_word] == quit_code) {
+                other_side_quit = true;
+                going = false;
+            }
+            if (doubles()[status_to_parent] == status_code) {
+                doubles()[status_to_parent] = 0;
+                speak = true;
+            }
+        }
+        if (speak) speak_in_background("Trinoids", "this is parent Nodarium");
+    }
+    // the end of the input: nothing more to post; watch for the child's quit until it ends
+    while (going) {
+        {
+            Locked hold;
+            if (doubles()[quit_word] == quit_code) {
+                other_side_quit = true;
+                break;
+            }
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            other_side_quit = true;
+            break;
+        }
+        usleep(50000);
+    }
+    shm_ND_close(0);
+    fflush(nullptr);
+    _exit(102);
+}
+
+}  // namespace
+
+void shm_ND_init() {
+    quit_code = rand_uniform();
+    status_code = rand_uniform();
+    printf("quit code is %f, status code is %f\n", quit_code, status_code);
+    fflush(stdout);
+    memset(slot_commands, 0, sizeof slot_commands);
+    semaphore = sem_open("/NDsemshm", O_CREAT | O_EXCL, 0770, 1);
+    if (semaphore == SEM_FAILED) {
+        perror("In sem_open()");
+        exit(1);
+    }
+    sem_unlink("/NDsemshm");
+    void* map = mmap(nullptr, map_size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) {
+        perror("In mmap()");
+        exit(1);
+    }
+    shm_map = static_cast<unsigned char*>(map);
+    print_formatted("Shared memory segment allocated correctly (%d bytes).\n", static_cast<int>(map_size));
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        // no twin: this process goes on alone, as the graphical side
+        perror("In fork()");
+        return;
+    }
+    if (child == 0) {
+        output_it("child Nodarium (with graphics) reporting...\n");
+        return;
+    }
+    is_parent = true;
+    parent_loop(child);
+}
+
+void shm_ND_write() {
+    if (!shm_map) return;
+    Locked hold;
+    double* d = doubles();
+    const double values[12] = {par_par0, par_par1, par_par2, par_par3, par_par4, par_par5,
+                               par_par6, par_par7, par_par8, par_par9, par_vscale, par_radius_cylinder};
+    for (int k = 0; k < 12; k++) d[k] = values[k];
+}
+
+void shm_ND_status_other(int i) {
+    if (!shm_map) return;
+    Locked hold;
+    doubles()[i] = status_code;
+}
+
+void shm_ND_notify_other() {
+    if (!shm_map) return;
+    Locked hold;
+    doubles()[quit_word] = quit_code;
+}
+
+int shm_ND_read() {
+    if (!shm_map) return 0;
+    const int start = now_ms();
+    if (start - last_read_ms < shm_min_interval_ms) return 0;
+    last_read_ms = start;
+    read_count++;
+    bool quit = false, status = false, taken[5] = {};
+    {
+        Locked hold;
+        quit = doubles()[quit_word] == quit_code;
+        if (quit) other_side_quit = true;
+        status = doubles()[status_to_child] == status_code;
+        if (status) doubles()[status_to_child] = 0;
+        for (int k = 0; k < 5; k++) {
+            char* slot = reinterpret_cast<char*>(shm_map + slot_offsets[k]);
+            if (slot[0] != '/') continue;
+            slot[0] = 0;
+            snprintf(slot_commands[k], sizeof slot_commands[k], "%s", slot + 1);
+            taken[k] = true;
+        }
+    }
+    for (int k = 0; k < 5; k++)
+        if (taken[k]) run_line(slot_commands[k]);
+    if (quit && links_exit_program) links_exit_program(0);
+    if (status) speak_in_background("Varidi", "this is child Nodarium");
+    const int took = now_ms() - start;
+    read_times[read_count % ring_size] = took;
+    return took;
+}
+
+void shm_ND_close(int is_child) {
+    if (!shm_map || !semaphore) return;
+    if (!other_side_quit) {
+        printf(is_child ? "child Nodarium notifying parent Nodarium to quit" : "parent Nodarium notifying child Nodarium to quit");
+        Locked hold;
+        doubles()[quit_word] = quit_code;
+    }
+    sem_close(semaphore);
+    semaphore = nullptr;
+    if (!is_child) {
+        printf("\n\nparent Nodarium closing...\n");
+        fflush(stdout);
+        return;
+    }
+    printf("\n\nchild Nodarium closing...\n");
+    fflush(stdout);
+    for (int t : read_times) printf("%d ", t);
+    printf("\n");
+    fflush(stdout);
+}
+
+void read_lines_from_stdin() {
+    double last_draw = elapsed_T();
+    int count = 0;
+    char line[121];
+    while (shm_reading && fgets(line, 120, stdin)) {
+        if (par_debug_mode) output_it(std::string(line) + "\n\t");
+        run_line(line);
+        if (elapsed_T() - last_draw > 0.033333 && pfun_draw_everything) {
+            pfun_draw_everything();
+            last_draw = elapsed_T();
+        }
+        count++;
+    }
+    print_formatted("%d messages\n", count);
+}
+
+void shm_command(const char* option, int value, int npar) {
+    const auto prefix = [option](const char* full) { return *option && !strncmp(option, full, strlen(option)); };
+    if (npar >= 1 && prefix("ppppopen")) {
+        shm_reading = 1;
+        read_lines_from_stdin();
+    } else if (npar >= 1 && prefix("write")) {
+        if (shm_mode) shm_ND_write();
+    } else if (npar >= 1 && prefix("close")) {
+        shm_reading = 0;
+    } else if (npar >= 1 && prefix("update")) {
+        if (shm_mode) shm_ND_read();
+    } else if (npar >= 1 && prefix("policy")) {
+        if (npar >= 2) shmupdate_policy = value;
+        output_it("shared memory update policy: ");
+        output_it("explicit ");
+        if (shmupdate_policy & 1) output_it("draw ");
+        output_it("\n");
+    } else if (npar >= 1 && prefix("status")) {
+        if (shm_mode) shm_ND_status_other(status_to_parent);
+    } else if (npar >= 1 && prefix("frequency")) {
+        if (npar >= 2) {
+            if (value >= 1) {
+                shm_frequency = value;
+                shm_min_interval_ms = static_cast<int>(std::lround(1000.0 / value));
+            } else {
+                shm_min_interval_ms = 0;
+            }
+        }
+        output_it("update frequency ");
+        if (shm_min_interval_ms != 0) print_formatted("limited to approximately %dHz", shm_frequency);
+        else output_it("not limited");
+        print_formatted(" (minimum update interval %dms)\n", shm_min_interval_ms);
+    } else if (npar >= 1 && prefix("info")) {
+        const double now = elapsed_T();
+        const double passed = now - last_info_T;
+        if (passed <= 0) return;
+        char period[100];
+        get_time_period(period, passed);
+        print_formatted("%d reads in %s (%.1f per second)\n", read_count, period, read_count / passed);
+        last_info_T = now;
+        read_count = 0;
+    } else {
+        complain("!unknown option `%s'", npar >= 1 ? option : "");
+    }
 }

@@ -10,8 +10,24 @@
 
 // the "-shm" start: creates the shared memory and forks; the child returns and runs the graphical program
 void shm_ND_init();
-// tells the partner process to quit and closes the shared memory
-void shm_ND_close(int);
+// tells the partner process to quit (unless it has) and closes the shared memory; the child passes 1
+void shm_ND_close(int is_child);
+// the twelve mirrored parameters (par0..par9, vscale, the cylinder radius) into the map
+void shm_ND_write();
+// the child's look at the map: the posted command lines run in slot order; the milliseconds it took
+int shm_ND_read();
+// asks the other process to announce itself (double 21: the parent, 22: the child)
+void shm_ND_status_other(int i);
+// tells the other process to quit
+void shm_ND_notify_other();
+// runs command lines from standard input while `shm ppppopen` reading is on, up to the end of the input
+void read_lines_from_stdin();
+// `shm` OPTION [N]: "ppppopen", "write", "close", "update", "policy", "status", "frequency", "info"
+void shm_command(const char* option, int value, int npar);
+// the program's way out (the shell's ExitNodarium), taken when the parent has quit
+extern void (*links_exit_program)(int);
+// the update policy word, the minimum read interval (ms), the update frequency (Hz), the reading flag (the `-stdin` start flag is read_from_stdin)
+extern int shmupdate_policy, shm_min_interval_ms, shm_frequency, shm_reading;
 // the notification names of this instance and of its partner ("-notify")
 void setNotifyNames(const char* mine, const char* partner);
 // stops the outside OSC dump program when one runs

@@ -365,6 +365,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_notify();
     DISPATCH_osc();
     DISPATCH_oal();
+    DISPATCH_shm();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

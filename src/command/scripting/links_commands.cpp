@@ -2,6 +2,7 @@
 #include "command/scripting/links_commands.h"
 
 #include "scripting/links.h"
+#include "shell/startup.h"
 #include "shell/windows.h"
 
 void notify_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
@@ -12,6 +13,15 @@ void notify_command(char words[][command_word_size], int* ints, double*, unsigne
 
 void osc(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     osc_command(words[1], words[2], npar >= 2 ? ints[1] : 0, npar);
+}
+
+void shm(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    shm_command(words[1], npar >= 2 ? ints[1] : 0, npar);
+}
+
+void DISPATCH_shm() {
+    commandDispatch::addCallback("shm", shm);
+    links_exit_program = ExitNodarium;
 }
 
 void DISPATCH_osc() { commandDispatch::addCallback("osc", osc); }

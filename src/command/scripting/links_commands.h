@@ -12,3 +12,7 @@ void notify_command(char words[][command_word_size], int* ints, double* reals, u
 void DISPATCH_osc();
 // handler of `osc`: "start", "stop", "path" P, "port" [N]; with graphics only
 void osc(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
+// registers "shm"
+void DISPATCH_shm();
+// handler of `shm`: the child's side of the shared-memory twin, and reading standard input
+void shm(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
