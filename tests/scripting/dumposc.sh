@@ -30,7 +30,11 @@ grep -q "dumpOSC portno \[-showbytes\] \[-quiet\]" usage.err || fail "usage: $(c
 port=57123
 "$receiver" $port -quiet >out.txt 2>err.txt &
 pid=$!
-sleep 0.3
+# the local socket is bound after the UDP one: once it is there, the receiver listens
+for _ in $(seq 50); do
+  [ -S "$work/htm$port" ] && break
+  sleep 0.1
+done
 [ -S "$work/htm$port" ] || fail "no local socket htm$port in XDG_RUNTIME_DIR"
 
 send() { printf "$1" >/dev/udp/127.0.0.1/$port; sleep 0.1; }
@@ -48,6 +52,7 @@ send '#bundle\0\0\0\0\1'
 send '#bundle\0\0\0\0\1\0\0\0\2'
 # a bundle with an element of size 0: it ends there
 send '#bundle\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+sleep 0.3
 kill "$pid"
 wait "$pid" 2>/dev/null
 pid=

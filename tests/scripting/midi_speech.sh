@@ -22,12 +22,20 @@ peak_frequency() {
     if ($2 > m) { m = $2; f = $1 } } END { printf "%d\n", f }'
 }
 
-# ---- a4 for a second
-{
-  printf 'if composed then "echo before"\nplay init\nif composed then "echo open"\nplay a4\n'
-  sleep 1.2
-  printf 'play close\nif composed then "echo after"\n'
-} | NODARIUM_MIDI_WAV="$work/a4.wav" "$program" -nographics >console.txt 2>&1
+# ---- a4 for a second: the second counted from when the program has the synthesiser open
+mkfifo a4.in
+NODARIUM_MIDI_WAV="$work/a4.wav" "$program" -nographics <a4.in >console.txt 2>&1 &
+player=$!
+exec 7>a4.in
+printf 'if composed then "echo before"\nplay init\nif composed then "echo open"\nplay a4\n' >&7
+for _ in $(seq 100); do
+  grep -q open console.txt && break
+  sleep 0.1
+done
+sleep 1
+printf 'play close\nif composed then "echo after"\n' >&7
+exec 7>&-
+wait "$player"
 [ "$(grep -c 'before\|open\|after' console.txt)" = 1 ] && grep -q open console.txt ||
   fail "composed is not the open flag: $(cat console.txt)"
 if [ ! -s a4.wav ]; then

@@ -36,14 +36,17 @@ b_pid=$!
 exec 7>b.in
 echo "notify listen 1" >&7
 echo "notify name BB" >&7
-sleep 0.5
+for _ in $(seq 100); do
+  grep -q "name set to BB" b.out && break
+  sleep 0.1
+done
 
 "$program" -nographics >a.out 2>&1 <<'IN'
 notify listen 1
 notify all vscale = 0.5
 param vscale
 IN
-sleep 0.5
+sleep 1
 echo "param vscale" >&7
 grep -q "vscale = 0.500000" a.out && fail "the sender ran its own line: $(cat a.out)"
 sleep 0.2
@@ -52,14 +55,14 @@ sleep 0.2
 notify CC vscale = 0.9
 notify BB vscale = 0.7
 IN
-sleep 0.5
+sleep 1
 echo "param vscale" >&7
 echo "notify listen 0" >&7
 sleep 0.2
 "$program" -nographics >/dev/null 2>&1 <<'IN'
 notify all vscale = 0.3
 IN
-sleep 0.5
+sleep 1
 echo "param vscale" >&7
 exec 7>&-
 wait "$b_pid"
