@@ -72,7 +72,8 @@ void init_MIDI() {
     if (!midi_output_open(1)) return;
     composed = 1;
     midi_note_sink(0, controller, 0, 0);
-    midi_note_sink(0, program_change, midi_instrument, 0);
+    // programs go out 0-based, as `play p N` sends them
+    midi_note_sink(0, program_change, std::max(midi_instrument - 1, 0), 0);
 }
 
 void close_MIDI() {
