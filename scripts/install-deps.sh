@@ -23,6 +23,10 @@ packages=(
   # the Delaunay view's triangulator (header-only), and the tests' outside readers of the MRC maps
   # (python3-mrcfile with the system's python) and of the OBJ meshes (assimp)
   libcgal-dev python3-mrcfile assimp-utils
+  # sound, MIDI, speech, notifications and OSC: FluidSynth and its General MIDI sound font, D-Bus
+  # (dbus-daemon runs the tests' private bus), OpenAL Soft, the speech program; sox measures pitches
+  # and liblo-tools' oscsend is the tests' OSC client
+  libfluidsynth-dev timgm6mb-soundfont libdbus-1-dev dbus dbus-daemon libopenal-dev espeak-ng sox liblo-tools
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

@@ -21,6 +21,7 @@
 #include "foundation/run_flags.h"
 #include "scripting/lua.h"
 #include "foundation/version.h"
+#include "platform/input_wait.h"
 
 char command[command_word_limit][command_word_size];
 int ipar[command_word_limit];
@@ -362,6 +363,7 @@ void get_line(char* buffer, FILE* stream, int prompt) {
 
 void parse_input_lines() {
     for (;;) {
+        wait_for_stream(stdin);  // notifications and the like are served while no line has come
         get_line(input_line, stdin, 1);
         if (!decode_line(input_line)) return;
     }

@@ -46,6 +46,10 @@
 #include "command/scripting/plugin_commands.h"
 #include "command/scripting/constructors_commands.h"
 #include "command/panels/lua_panel_commands.h"
+// sound, MIDI, biofeedback and the links between processes
+#include "command/scripting/sound_commands.h"
+#include "command/scripting/procomp_commands.h"
+#include "command/scripting/links_commands.h"
 #include "command/scripts.h"
 #include "command/shell/events_commands.h"
 #include "command/shell/memo_commands.h"
@@ -454,6 +458,13 @@ void commandDispatch::addDispatches() {
     DISPATCH_voxel();
     DISPATCH_glsl();
     DISPATCH_newdraw();
+    // sound, MIDI, biofeedback and the links between processes
+    DISPATCH_sound();
+    DISPATCH_procompND();
+    DISPATCH_notify();
+    DISPATCH_osc();
+    DISPATCH_oal();
+    DISPATCH_shm();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

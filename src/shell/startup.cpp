@@ -410,7 +410,7 @@ int initND(int argc, char** argv) {
 
 void ExitNodarium(int) {
     if (exhibit_mode && !demo.empty()) write_demo_info(0);
-    if (shm_mode) shm_ND_close(0);
+    if (shm_mode) shm_ND_close(1);
     close_MIDI();
     tearDown_dumpOSC();
     if (par_verbose) {

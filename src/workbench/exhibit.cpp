@@ -8,3 +8,8 @@ int exhibit_auto_start = 0;
 void check_for_exhibit_interrupt() {}
 
 bool cursor_in_zone(int, int, int, int) { return false; }
+
+void get_cursor_position(int* x, int* y) {
+    *x = 0;
+    *y = 0;
+}

@@ -11,3 +11,5 @@ extern int exhibit_auto_start;
 void check_for_exhibit_interrupt();
 // true when the pointer lies in the zone of the view window given in tenths
 bool cursor_in_zone(int x0, int x1, int y0, int y1);
+// the cursor position that the biofeedback simulator reads: no pointer is tracked, so always (0, 0)
+void get_cursor_position(int* x, int* y);

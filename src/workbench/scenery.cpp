@@ -29,3 +29,4 @@ double scenery_scale_mult = 1.0;
 void createSceneryFromString(const char*, int) { complain("!no scenery objects can be made yet"); }
 // No spline can be made yet.
 void renderSplines() {}
+void scenery_set_bead(int) {}

@@ -27,3 +27,5 @@ extern double scenery_scale_mult;
 void createSceneryFromString(const char* text, int flag);
 // the B-splines of the scene (the splines special); none can be made yet
 void renderSplines();
+// moves the scenery's marker to the bead (the step-by-step melody follows it); no marker exists yet
+void scenery_set_bead(int bead);

@@ -435,6 +435,11 @@ const ProgramRow program_table[] = {
     // the volume and mesh checks: the system's python with its MRC reader, and assimp reading OBJ
     {"assimp", "assimp-utils", Provided::by_package},
     {"stat", "coreutils", Provided::by_base_system},
+    // the sound, MIDI and OSC checks: sox measures the files
+    {"sox", "sox", Provided::by_package},
+    {"chmod", "coreutils", Provided::by_base_system},
+    {"dbus-daemon", "dbus-daemon", Provided::by_package},
+    {"oscsend", "liblo-tools", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };

@@ -13,6 +13,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "scripting/midi.h"
 
 void save(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     if (npar >= 1 && strcmp(words[1], "..newsud") == 0) {
@@ -35,6 +36,7 @@ void save(char words[][command_word_size], int* ints, double*, unsigned char* ty
             snprintf(output_buffer, sizeof output_buffer, "changing `savenergy' from %f to %f\n", par_save_energy, e);
             output_it(output_buffer);
             par_save_energy = e;
+            play_success();
         } else {
             snprintf(output_buffer, sizeof output_buffer, "knot energy of %f not less than maximum of %f, not saving\n",
                      e, par_save_energy);

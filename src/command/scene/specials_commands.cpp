@@ -9,7 +9,6 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "scene/specials.h"
-#include "scripting/shm_stub.h"
 
 const char* const show_usage_text =
     "\nUsage:\n  show -push | -pop\n  show MODE1 MODE2 MODE3 ...\n  where the modes can be one or more of the following:\n"
@@ -111,5 +110,4 @@ void DISPATCH_specials() {
     commandDispatch::addCallback("grid", grid);
     commandDispatch::addCallback("nstring", nstring);
     commandDispatch::addCallback("3dop,3doptions,set", doptions);
-    commandDispatch::addCallback("shm", shm);
 }

@@ -177,4 +177,4 @@ colour `blue' can also be specified as `rgbi:0/0/255',
 > string 30
 > nstring 10 10 Run 20
 > shm
- *** `shm' is not built yet
+ *** unknown option `'

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The sound files themselves: the header of an empty ".au" file byte for byte, and a circle written as
+# a mono RIFF file whose pitch, by sox, is the effective frequency the program reported.
+# usage: sound_files.sh PROGRAM SOURCE_ROOT
+set -u
+program=$1
+root=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$program" -nographics >console.txt 2>&1 <<'IN'
+unknot 40
+sound s 0
+sound base 440
+sound form wav1
+sound c 1
+IN
+
+header=$(od -An -tx1 s.au | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$header" = "2e 73 6e 64 00 00 00 18 00 00 00 00 00 00 00 03 00 00 ac 44 00 00 00 02" ] ||
+  fail "s.au header: $header"
+grep -q "100 samples per cycle, 441.00Hz effective freq" console.txt || fail "no 441 Hz report: $(cat console.txt)"
+
+if [ ! -f c.wav ]; then
+  fail "c.wav not written"
+else
+  size=$(wc -c <c.wav)
+  # 441 cycles of 100 mono 16-bit samples after the 44-byte header
+  [ "$size" -eq $((44 + 441 * 100 * 2)) ] || fail "c.wav size $size"
+  pitch=$(sox c.wav -n stat 2>&1 | awk '/Rough/ {print $3}')
+  [ -n "$pitch" ] && [ "$pitch" -ge 436 ] && [ "$pitch" -le 446 ] || fail "c.wav pitch $pitch, not 441 Hz"
+  channels=$(sox --i -c c.wav)
+  [ "$channels" = 1 ] || fail "c.wav has $channels channels"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "sound files: all good"
