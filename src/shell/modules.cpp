@@ -196,6 +196,8 @@ void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
 void DISPATCH_stats();
+// the Alexander polynomial and the other invariants computed by outside helpers
+void DISPATCH_alexander();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -435,6 +437,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_viewport();
     // knot sequences
     DISPATCH_sequence();
+    // invariants computed by the outside helpers
+    DISPATCH_alexander();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
