@@ -198,6 +198,7 @@ void DISPATCH_profile();
 void DISPATCH_stats();
 // the Alexander polynomial and the other invariants computed by outside helpers
 void DISPATCH_alexander();
+void DISPATCH_homfly();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -439,6 +440,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_sequence();
     // invariants computed by the outside helpers
     DISPATCH_alexander();
+    DISPATCH_homfly();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
