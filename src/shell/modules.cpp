@@ -199,6 +199,7 @@ void DISPATCH_stats();
 // the Alexander polynomial and the other invariants computed by outside helpers
 void DISPATCH_alexander();
 void DISPATCH_homfly();
+void DISPATCH_diagram();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -441,6 +442,7 @@ void commandDispatch::addDispatches() {
     // invariants computed by the outside helpers
     DISPATCH_alexander();
     DISPATCH_homfly();
+    DISPATCH_diagram();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
