@@ -22,6 +22,8 @@ packages=(
   admesh python3-minimal python3-ezdxf povray libxml2-utils
   # the outside helpers: exact polynomial determinants (FLINT), HOMFLY, planar embeddings (Boost Graph)
   libflint-dev libhomfly-dev libboost-graph-dev
+  # the diagram constructor's test: knots, DT codes and polynomials from Regina (never linked)
+  regina-normal
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

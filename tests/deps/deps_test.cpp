@@ -431,6 +431,8 @@ const ProgramRow program_table[] = {
     {"xmllint", "libxml2-utils", Provided::by_package},
     // the scripting drawing test puts text on the clipboard
     {"xclip", "xclip", Provided::by_package},
+    // the diagram constructor's test builds its knots and facts in Regina
+    {"regina-python", "regina-normal", Provided::by_package},
     // used only where it is there
     {"sudo", "sudo", Provided::when_present},
 };
