@@ -200,6 +200,7 @@ void DISPATCH_stats();
 void DISPATCH_alexander();
 void DISPATCH_homfly();
 void DISPATCH_diagram();
+void DISPATCH_lsystem();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -443,6 +444,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_alexander();
     DISPATCH_homfly();
     DISPATCH_diagram();
+    DISPATCH_lsystem();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
