@@ -201,6 +201,7 @@ void DISPATCH_alexander();
 void DISPATCH_homfly();
 void DISPATCH_diagram();
 void DISPATCH_lsystem();
+void DISPATCH_identify();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -445,6 +446,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_homfly();
     DISPATCH_diagram();
     DISPATCH_lsystem();
+    DISPATCH_identify();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "command/invariants/identify_commands.h"
 #include "files/saving.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -16,11 +17,11 @@
 namespace {
 // the normal road: the settings script, then the variant's script, in the interpreter "ktools"
 void flypmoth_30May2023(const char* variant) {
-    lua_doFile("ktoolsSettings", "ktools");
+    lua_doFile(knot_tool_script("ktoolsSettings"), "ktools");
     const char* script = strcmp(variant, "mm") == 0 ? "ND-flypmoth-mm"
                          : strcmp(variant, "az") == 0 ? "ND-flypmoth-az"
                                                       : "ND-flypmoth";
-    lua_doFile(script, "ktools");
+    lua_doFile(knot_tool_script(script), "ktools");
 }
 
 void HOMFLY_polynomial(const char* w1, const char* w2, const char* w3, int npar) {
