@@ -202,6 +202,7 @@ void DISPATCH_homfly();
 void DISPATCH_diagram();
 void DISPATCH_lsystem();
 void DISPATCH_identify();
+void DISPATCH_entangling();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -447,6 +448,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_diagram();
     DISPATCH_lsystem();
     DISPATCH_identify();
+    DISPATCH_entangling();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
