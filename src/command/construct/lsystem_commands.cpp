@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command/arguments.h"
+#include "command/construct/lsystem_legacy_commands.h"
 #include "command/decoder.h"
 #include "construct/lsystem.h"
 #include "construct/turtle.h"
@@ -35,7 +36,7 @@ void lsystem(char words[][command_word_size], int* ints, double* reals, unsigned
         return;
     }
     if (legacy_lsystems) {
-        complain("!the legacy L-systems are not part of this build: use `lsystem new'");
+        LsystemsLegacy::lsystem(words, ints, reals, types, npar);
         return;
     }
     if (npar == 0 || strcmp(w1, "show") == 0) showLsystem(the_lsystem);
@@ -128,11 +129,8 @@ void use_legacy_lsystems(bool flag) {
     legacy_lsystems = flag;
 }
 
-int load_NEWSUD_knot(char[][command_word_size], const char* file, int) {
-    if (legacy_lsystems) {
-        complain("!the legacy L-systems are not part of this build: use `lsystem new'");
-        return 0;
-    }
+int load_NEWSUD_knot(char words[][command_word_size], const char* file, int npar) {
+    if (legacy_lsystems) return LsystemsLegacy::load_NEWS_knot(words, file, npar);
     FILE* in = nullptr;
     write_found_file_into_comment = 1;
     if (!open_file(file, "rb", &in) || !in) return 0;
