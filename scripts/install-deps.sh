@@ -27,11 +27,14 @@ packages=(
   # (dbus-daemon runs the tests' private bus), OpenAL Soft, the speech program; sox measures pitches
   # and liblo-tools' oscsend is the tests' OSC client
   libfluidsynth-dev timgm6mb-soundfont libdbus-1-dev dbus dbus-daemon libopenal-dev espeak-ng sox liblo-tools
+  # the outside helpers: exact polynomial determinants (FLINT), HOMFLY, planar embeddings (Boost Graph)
+  libflint-dev libhomfly-dev libboost-graph-dev
+  # the diagram constructor's test: knots, DT codes and polynomials from Regina (never linked)
+  regina-normal
 )
 
-# optional: one test reads the printed DT codes back with regina-normal when it is there; the test
-# is skipped without it, so a failure to install it stops nothing
-optional=(regina-normal)
+# optional packages: a test of one is skipped when it could not be installed (none at present)
+optional=()
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
 #include "invariants/acn.h"
+#include "invariants/alexander.h"
 #include "invariants/crossings.h"
 #include "invariants/extents.h"
 #include "invariants/geometry.h"

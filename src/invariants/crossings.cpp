@@ -304,8 +304,6 @@ void print_out_xing_info() {
     fflush(stdout);
 }
 
-// The determinant test comes with the Alexander polynomial; until then no knot is known to be knotted.
-bool knotted() { return false; }
 
 void reset_crossing_display() {
     show_dt = true;

@@ -86,9 +86,6 @@ void mark_xing(int over, int under, int sign, double over_pos, double under_pos,
 // debug listing of the chains on standard output
 void print_out_xing_info();
 
-// true when the knot is not the unknot by the determinant test
-bool knotted();
-
 // the reset: the Dowker code is shown, the Lk/Tw/Wr line is not
 void reset_crossing_display();
 

@@ -207,6 +207,13 @@ void DISPATCH_xsection();
 void DISPATCH_customBeadsCyls();
 void DISPATCH_profile();
 void DISPATCH_stats();
+// the Alexander polynomial and the other invariants computed by outside helpers
+void DISPATCH_alexander();
+void DISPATCH_homfly();
+void DISPATCH_diagram();
+void DISPATCH_lsystem();
+void DISPATCH_identify();
+void DISPATCH_entangling();
 
 namespace {
 // the scenery moves along when the knot is centred
@@ -465,6 +472,13 @@ void commandDispatch::addDispatches() {
     DISPATCH_osc();
     DISPATCH_oal();
     DISPATCH_shm();
+    // invariants computed by the outside helpers
+    DISPATCH_alexander();
+    DISPATCH_homfly();
+    DISPATCH_diagram();
+    DISPATCH_lsystem();
+    DISPATCH_identify();
+    DISPATCH_entangling();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -270,6 +270,21 @@ void read_command_line_options(int argc, char** argv) {
     }
 }
 
+// the outside helper programs live in the folder `helpers` beside the program: the last entry of the
+// execute path, so that folders the user names come first
+void append_helpers_folder_to_execute_path() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return;
+    std::string folder(buffer, static_cast<size_t>(n));
+    const size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) return;
+    folder = folder.substr(0, slash) + "/helpers";
+    PathEntry** tail = &first_exec_path_entry;
+    while (*tail) tail = &(*tail)->next;
+    *tail = new PathEntry{folder, nullptr};
+}
+
 void allocate_beads_and_components() {
     allocate_beads(20000, 1);
     allocate_components(1022, 1);
@@ -365,6 +380,7 @@ int initND(int argc, char** argv) {
     if (!doing_graphics) check_save_to_working_folder();
 
     find_Nodarium_home();
+    append_helpers_folder_to_execute_path();
     init_PostScript_options();
     main_looping = 1;
     read_user_preferences();

@@ -85,7 +85,6 @@ void DISPATCH_modify() {
     commandDispatch::addCallback("addbead", addbead_command);
     commandDispatch::addCallback("alternate", alternate_command);
     commandDispatch::addCallback("bend", bend_command);
-    commandDispatch::addCallback("diagram,diag", construction_not_built_yet);
     commandDispatch::addCallback("flex", flex_command);
     commandDispatch::addCallback("mbead", mbead_command);
     commandDispatch::addCallback("moebius,moeb", moebius_command);

@@ -11,6 +11,7 @@
 .
 .*/resources/resource/linux (re)
 .*/resources/resource/generic (re)
+.*/helpers (re)
 > path -q
 unknown option `q'
 > path /tmp rw
@@ -35,6 +36,7 @@ Current execute path:
    .
    .*/resources/resource/linux (re)
    .*/resources/resource/generic (re)
+   .*/helpers (re)
 Current write path:
    /tmp
    .

@@ -76,8 +76,6 @@ mangling freely
 > seed 2
 > mangle 100 180 0 0 1
 81 of 100 succeeded.
-> diagram
- *** diagram is not built yet
 > bend
 Utility sphere moved away from origin to 0,0,15
 > torus 2 3

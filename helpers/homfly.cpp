@@ -1,0 +1,73 @@
+// homfly.cpp — the HOMFLY polynomial of a link from its crossing file on standard input.
+//
+//   homfly -stdin -quiet -nd < crossing-file
+//
+// The file: the number of components; per component the number of its crossing passages and, for each,
+// the crossing's name and 1 (over) or -1 (under); then a line "name sign" per crossing. Names may be any
+// integers: they are numbered 0..n-1 here before the polynomial (in L and M) is computed. The answer is
+// "The polynomial is" and the polynomial on one line.
+extern "C" {
+#include <homfly.h>
+}
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool read_long(long& v) { return scanf("%ld", &v) == 1; }
+
+int fail(const char* why) {
+    printf("homfly: %s\n", why);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool from_stdin = false;
+    for (int i = 1; i < argc; i++)
+        if (strcmp(argv[i], "-stdin") == 0) from_stdin = true;
+    if (!from_stdin) return fail("reads its crossing file on standard input only (-stdin)");
+
+    long components = 0;
+    if (!read_long(components) || components < 1 || components > 10000) return fail("bad number of components");
+    std::map<long, long> number;  // crossing name → 0..n-1, in order of first passage
+    std::vector<std::vector<std::pair<long, long>>> passages(static_cast<size_t>(components));
+    for (auto& component : passages) {
+        long count = 0;
+        if (!read_long(count) || count < 0 || count > 1000000) return fail("bad passage count");
+        for (long k = 0; k < count; k++) {
+            long name = 0, over = 0;
+            if (!read_long(name) || !read_long(over) || (over != 1 && over != -1)) return fail("bad passage");
+            number.emplace(name, static_cast<long>(number.size()));
+            component.emplace_back(name, over);
+        }
+    }
+    std::vector<long> sign(number.size(), 0);
+    for (size_t k = 0; k < number.size(); k++) {
+        long name = 0, s = 0;
+        if (!read_long(name) || !read_long(s) || (s != 1 && s != -1)) return fail("bad crossing line");
+        auto found = number.find(name);
+        if (found == number.end()) return fail("a crossing that no component passes");
+        sign[static_cast<size_t>(found->second)] = s;
+    }
+    std::string input = std::to_string(components);
+    for (const auto& component : passages) {
+        input += " " + std::to_string(component.size());
+        for (const auto& [name, over] : component) input += " " + std::to_string(number[name]) + " " + std::to_string(over);
+    }
+    for (size_t k = 0; k < sign.size(); k++) {
+        if (sign[k] == 0) return fail("a crossing without a sign");
+        input += " " + std::to_string(k) + " " + std::to_string(sign[k]);
+    }
+    std::vector<char> text(input.begin(), input.end());
+    text.push_back(0);
+    const char* poly = homfly_str(text.data());
+    if (!poly) return fail("no polynomial");
+    printf("The polynomial is\n%s\n", poly);
+    return 0;
+}

@@ -1,0 +1,159 @@
+// nd_alex.cpp — the Alexander polynomial of a knot from its bridges file on standard input.
+//
+// The file: a blank line, the crossing count N, then a line "over sign" per crossing in the order the
+// knot passes under them. Arc j is the arc that ends at under-crossing j; at crossing k the under strand
+// comes in on arc k and leaves on arc k+1, under over arc `over`. One Alexander-matrix row per crossing;
+// dropping the last row and column leaves ±t^m Δ(t), normalised here to lowest power t^0 and Δ(1) = 1.
+//
+//   nd_alex -numeric v   prints |Δ(v)| alone on a line
+//   nd_alex -maple       writes a Maple script printing "Nodarium poly is [...]" and "Nodarium Det = N"
+//   nd_alex -mathm       the same for Mathematica, with {...}
+#include <flint/fmpz.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_mat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Crossing {
+    long over;
+    int sign;
+};
+
+bool read_bridges(std::vector<Crossing>& crossings) {
+    long n = 0;
+    if (scanf("%ld", &n) != 1) return true;  // an empty file is a trivial knot
+    if (n < 0 || n > 100000) return false;
+    crossings.resize(static_cast<size_t>(n));
+    for (auto& c : crossings) {
+        if (scanf("%ld %d", &c.over, &c.sign) != 2) return false;
+        if (c.over < 1 || c.over > n || (c.sign != 1 && c.sign != -1)) return false;
+    }
+    return true;
+}
+
+// adds the polynomial a + b t to entry (row, col)
+void add_entry(fmpz_poly_mat_t m, long row, long col, long a, long b) {
+    fmpz_poly_t p;
+    fmpz_poly_init(p);
+    fmpz_poly_set_coeff_si(p, 0, a);
+    fmpz_poly_set_coeff_si(p, 1, b);
+    fmpz_poly_add(fmpz_poly_mat_entry(m, row, col), fmpz_poly_mat_entry(m, row, col), p);
+    fmpz_poly_clear(p);
+}
+
+// Δ(t) of the crossings into delta; false when the diagram is no knot diagram (Δ = 0)
+bool alexander(const std::vector<Crossing>& crossings, fmpz_poly_t delta) {
+    const long n = static_cast<long>(crossings.size());
+    if (n <= 2) {
+        fmpz_poly_set_si(delta, 1);
+        return true;
+    }
+    fmpz_poly_mat_t m;
+    fmpz_poly_mat_init(m, n - 1, n - 1);
+    for (long k = 0; k < n - 1; k++) {
+        const long over = crossings[static_cast<size_t>(k)].over - 1;
+        const long in = k, out = (k + 1) % n;
+        const bool positive = crossings[static_cast<size_t>(k)].sign > 0;
+        if (over < n - 1) add_entry(m, k, over, 1, -1);
+        if (in < n - 1) add_entry(m, k, in, positive ? 0 : -1, positive ? 1 : 0);
+        if (out < n - 1) add_entry(m, k, out, positive ? -1 : 0, positive ? 0 : 1);
+    }
+    fmpz_poly_mat_det(delta, m);
+    fmpz_poly_mat_clear(m);
+    if (fmpz_poly_is_zero(delta)) return false;
+    // lowest power to t^0
+    long low = 0;
+    while (fmpz_is_zero(fmpz_poly_get_coeff_ptr(delta, low))) low++;
+    fmpz_poly_shift_right(delta, delta, low);
+    fmpz_t one;
+    fmpz_init(one);
+    fmpz_set_si(one, 1);
+    fmpz_t at1;
+    fmpz_init(at1);
+    fmpz_poly_evaluate_fmpz(at1, delta, one);
+    if (fmpz_sgn(at1) < 0) fmpz_poly_neg(delta, delta);
+    fmpz_clear(at1);
+    fmpz_clear(one);
+    return true;
+}
+
+std::string coefficient_list(const fmpz_poly_t delta) {
+    std::string s;
+    for (long i = 0; i < fmpz_poly_length(delta); i++) {
+        char* c = fmpz_get_str(nullptr, 10, fmpz_poly_get_coeff_ptr(delta, i));
+        if (i) s += ", ";
+        s += c;
+        flint_free(c);
+    }
+    return s;
+}
+
+std::string absolute_value_at(const fmpz_poly_t delta, long v) {
+    fmpz_t x, r;
+    fmpz_init(x);
+    fmpz_init(r);
+    fmpz_set_si(x, v);
+    fmpz_poly_evaluate_fmpz(r, delta, x);
+    fmpz_abs(r, r);
+    char* c = fmpz_get_str(nullptr, 10, r);
+    std::string s = c;
+    flint_free(c);
+    fmpz_clear(x);
+    fmpz_clear(r);
+    return s;
+}
+
+int usage() {
+    fprintf(stderr, "usage: ND-alex -numeric v | -maple | -mathm  < bridges-file\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string mode = argv[1];
+    long value = 0;
+    if (mode == "-numeric") {
+        if (argc < 3) return usage();
+        char* end = nullptr;
+        value = strtol(argv[2], &end, 10);
+        if (!end || *end) return usage();
+    } else if (mode != "-maple" && mode != "-mathm") {
+        return usage();
+    }
+    std::vector<Crossing> crossings;
+    if (!read_bridges(crossings)) {
+        fprintf(stderr, "ND-alex: unreadable bridges file\n");
+        printf("0\n");
+        return 1;
+    }
+    fmpz_poly_t delta;
+    fmpz_poly_init(delta);
+    if (!alexander(crossings, delta)) {
+        fprintf(stderr, "ND-alex: the crossings are not those of a knot diagram\n");
+        printf("0\n");
+        fmpz_poly_clear(delta);
+        return 1;
+    }
+    const std::string det = absolute_value_at(delta, -1);
+    if (mode == "-numeric") {
+        printf("%s\n", absolute_value_at(delta, value).c_str());
+    } else if (mode == "-maple") {
+        printf("printf(\"Nodarium poly is [%s]\\n\");\n", coefficient_list(delta).c_str());
+        printf("printf(\"Nodarium Det = %s\\n\");\n", det.c_str());
+        printf("quit;\n");
+    } else {
+        printf("Print[\"Nodarium poly is {%s}\"];\n", coefficient_list(delta).c_str());
+        printf("Print[\"Nodarium Det = %s\"];\n", det.c_str());
+        printf("Quit[];\n");
+    }
+    fmpz_poly_clear(delta);
+    return 0;
+}

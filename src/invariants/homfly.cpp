@@ -1,0 +1,201 @@
+// homfly.cpp — the legacy road of the HOMFLY polynomial.
+#include "invariants/homfly.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <vector>
+
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "foundation/text_helpers.h"
+#include "invariants/crossings.h"
+#include "invariants/data_recording.h"
+#include "invariants/outside_helpers.h"
+#include "model/arrays.h"
+
+bool homfly_legacy = false;
+std::string homfly_executable = "homfly";
+int homfly_output_format = 0;
+bool homfly_use_local = false;
+std::string homfly_savebad_prefix;
+int homfly_savebad_count = 0;
+bool (*homfly_save_knot)(const char* file) = nullptr;
+
+namespace {
+// the one saved set of `option push`
+struct Saved {
+    int projection = 4, projection2 = 2, format = 0;
+} saved;
+
+Xing* next_along(const Xing* x, int edge) { return x->over_edge == edge ? x->next_on_over : x->next_on_under; }
+
+bool is_executable(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111);
+}
+
+// the program: "./NAME" from the working folder when local, else <resource>/linux/NAME, else the
+// helpers folder along the execute path
+std::string homfly_program() {
+    if (homfly_use_local) return "./" + homfly_executable;
+    if (nodarium_resource_directory) {
+        std::string p = std::string(nodarium_resource_directory) + "/linux/" + homfly_executable;
+        if (is_executable(p)) return p;
+    }
+    return find_on_execute_path(homfly_executable.c_str());
+}
+}  // namespace
+
+void write_homfly_crossing_file(FILE* out) {
+    fprintf(out, "%d\n\n", number_of_components);
+    for (int c = 0; c < number_of_components; c++) {
+        int passages = 0;
+        for (int b = links[c].first; b <= links[c].last; b++) passages += xings_this_cylinder[b];
+        fprintf(out, "%d\n\n", passages);
+        for (int b = links[c].first; b <= links[c].last; b++)
+            for (const Xing* x = first_xing_this_edge[b]; x; x = next_along(x, b))
+                fprintf(out, "%d %s", x->id, x->over_edge == b ? "1  " : "-1  ");
+        fprintf(out, "\n\n");
+    }
+    for (const Xing* x = head_xing; x; x = x->next) fprintf(out, "%d %d\n", x->id, x->sign);
+}
+
+void homfly_legacy_compute(const char* file) {
+    char temporary[400];
+    const bool named = file && file[0];
+    if (!named) {
+        unique_file_name(temporary);
+        file = temporary;
+    }
+    FILE* out = nullptr;
+    if (!open_file(file, "w", &out) || !out) {
+        output_it("can't open temporary file `%s'", file);
+        return;
+    }
+    const int n = compute_xings();
+    if (recording_data) data_record('h', "!");
+    write_homfly_crossing_file(out);
+    fclose(out);
+
+    std::vector<std::string> lines;
+    const bool unknot = number_of_components <= 1 && n < 3;
+    if (unknot) {
+        if (par_debug_mode > 0) output_it("Knot is the unknot, not calling homfly calc.\n");
+    } else {
+        if (outside_programs_refused()) {
+            free_xings();
+            return;
+        }
+        const std::string program = homfly_program();
+        if (par_debug_mode > 0) {
+            output_it("Trying command:\n");
+            print_formatted("\"%s\" -stdin -quiet -nd < %s", program.c_str(), file);
+            output_it("\n");
+        }
+        char answer[420];
+        snprintf(answer, sizeof answer, "%s.answer", file);
+        // a crashed run leaves an empty answer: that is handled below as a failed run
+        if (!program.empty()) run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer);
+        FILE* in = program.empty() ? nullptr : open_regular_file(answer, "r");
+        if (!in) {
+            complain("!can't open pipe!");
+            remove(answer);
+            free_xings();
+            return;
+        }
+        char line[3001];
+        const bool first = fgets(line, sizeof line, in) && strncmp(line, "The poly", 8) == 0;
+        if (!first) {
+            fclose(in);
+            remove(answer);
+            handle_homfly_crash();
+            free_xings();
+            return;
+        }
+        while (fgets(line, homfly_output_format == 0 ? 3001 : 102, in)) lines.push_back(line);
+        fclose(in);
+        remove(answer);
+    }
+    if (unknot) lines = {homfly_output_format == 2 ? "1" : "1\n"};
+    if (homfly_output_format == 2) {
+        std::string all = "@";
+        for (std::string& l : lines) {
+            std::vector<char> t(l.begin(), l.end());
+            t.push_back(0);
+            clobber_newlines(t.data());
+            all += t.data();
+        }
+        output_long_text(all + "@\n");
+    } else if (homfly_output_format == 1) {
+        output_it("CForm [Factor [");
+        for (const std::string& l : lines) output_long_text(l);
+        output_it("]]\n");
+    } else {
+        for (const std::string& l : lines) {
+            output_long_text(l);
+            if (recording_data) {
+                std::string r = l;
+                while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
+                data_record('h', r.c_str());
+            }
+        }
+    }
+    if (!named) remove_temporary_files(file);
+    else output_it("crossing data written to file `%s'\n", file);
+    free_xings();
+}
+
+void set_HOMFLY_output_option(const char* w, const char* w2, int n) {
+    if (n < 1 || scom(w, "reset")) homfly_output_format = 0;
+    else if (scom(w, "push")) saved = {xing_projection, xing_projection2, homfly_output_format};
+    else if (scom(w, "pop")) {
+        xing_projection = saved.projection;
+        xing_projection2 = saved.projection2;
+        homfly_output_format = saved.format;
+    } else if (scom(w, "fixed")) {
+    } else if (scom(w, "mathematica")) homfly_output_format = 1;
+    else if (scom(w, "oneline")) homfly_output_format = 2;
+    else if (scom(w, "local")) {
+        homfly_use_local = !homfly_use_local;
+        if (!homfly_use_local) output_it("not ");
+        output_it("using `homfly' program from local directory (enter command again to toggle this option)\n");
+    } else if (scom(w, "savebad")) {
+        homfly_savebad_prefix = n >= 2 ? w2 : "";
+        homfly_savebad_count = 0;
+        if (homfly_savebad_prefix.empty()) output_it("not saving bad knots\n");
+        else
+            print_formatted("bad knots causing `homfly' to crash will be saved as `%s*.k'\n",
+                            homfly_savebad_prefix.c_str());
+    } else complain("!unknown option `%s' (1)", w);
+}
+
+void handle_homfly_crash() {
+    alert_box("Auxilary program `homfly' may have crashed,                  remove core file?", "Yes", "No");
+    output_it("You will probably want to remove the file `core'.\n");
+    if (homfly_savebad_prefix.empty()) return;
+    // the save routine gets the name as one word: a prefix holding ";" or blanks runs nothing more
+    const std::string name = homfly_savebad_prefix + std::to_string(homfly_savebad_count) + ".k";
+    if (homfly_save_knot) homfly_save_knot(name.c_str());
+    homfly_savebad_count++;
+}
+
+void set_homfly_xing_projection(const char* word, int nwords) {
+    if (!doing_graphics) {
+        complain("only settable in graphics mode");
+    } else if (nwords == 1) {
+        int found = -1;
+        for (int k = 0; k < 5; k++)
+            if (strcmp(word, xing_projection_name(k)) == 0) found = k;
+        if (found < 0) complain("!unknown option, choose from:  x  y  z  view ");
+        else {
+            xing_projection = 1 << found;
+            xing_projection2 = found;
+        }
+    }
+    output_it("current xing projection is: %s\n", xing_projection_name(xing_projection2));
+}

@@ -1,0 +1,58 @@
+# the HOMFLY polynomial by the legacy road: the crossing file, the three layouts, the unknot, a program
+# that answers nothing (the bad knot saved), and the options
+> homfly legacy
+nothing loaded
+> torus 2 5
+Constructing torus knot (2, 5)
+> homfly legacy
+using legacy HOMFLY calculation
+> homfly cf.txt
+3L^4 + 2L^6 - 4M^2L^4 - M^2L^6 + M^4L^4
+crossing data written to file `cf.txt'
+> lua . print(io.open('cf.txt'):read('a'))
+1
+
+10
+
+0 1  1 -1  2 1  3 -1  4 1  0 -1  1 1  2 -1  3 1  4 -1  
+
+0 -1
+1 -1
+2 -1
+3 -1
+4 -1
+
+> homfly -1
+> homfly option mathematica
+> homfly
+CForm [Factor [3L^4 + 2L^6 - 4M^2L^4 - M^2L^6 + M^4L^4
+]]
+> homfly option oneline
+> homfly
+@3L^4 + 2L^6 - 4M^2L^4 - M^2L^6 + M^4L^4@
+> homfly option
+> torus 2 3
+Constructing torus knot (2, 3)
+> homfly
+ - 2L^2 - L^4 + M^2L^2
+> homfly option bogus
+ *** unknown option `bogus' (1)
+> homfly option savebad bad
+bad knots causing `homfly' to crash will be saved as `bad*.k'
+> homfly executable ND-alex
+HOMFLY executable set to `ND-alex'
+> homfly
+ *** ALERT: Auxilary program `homfly' may have crashed,                  remove core file?
+You will probably want to remove the file `core'.
+knot saved to `bad0.k'
+> homfly option savebad
+not saving bad knots
+> homfly executable nosuch
+HOMFLY executable set to `nosuch'
+> homfly
+ *** can't open pipe!
+> unknot
+> homfly
+1
+> homfly legacy
+not using legacy HOMFLY calculation
