@@ -2,6 +2,8 @@
 // the least NEWSUD code.
 #include "lattice/canonical.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,7 @@
 #include "foundation/parameters.h"
 #include "foundation/strings.h"
 #include "foundation/vectors.h"
+#include "lattice/clk_model.h"
 #include "lattice/newsud.h"
 #include "model/arrays.h"
 
@@ -69,4 +72,166 @@ void sdfsd() {
     for (const std::string& w : words) printf("%s ", w.c_str());
     printf("\n");
     fflush(stdout);
+}
+
+// --- NEWS strings ---
+
+namespace {
+
+constexpr char news_letters[] = "NEWSUD";
+
+// a letter map over the six letters, indexed by letter code (position in news_letters)
+using LetterMap = std::array<char, 6>;
+
+int letter_code(char c) {
+    switch (c) {
+        case 'N': return 0;
+        case 'E': return 1;
+        case 'W': return 2;
+        case 'S': return 3;
+        case 'U': return 4;
+        case 'D': return 5;
+        default: return -1;
+    }
+}
+
+const LetterMap rot_x = {'U', 'E', 'W', 'D', 'S', 'N'};
+const LetterMap rot_y = {'N', 'D', 'U', 'S', 'E', 'W'};
+const LetterMap rot_z = {'W', 'N', 'S', 'E', 'U', 'D'};
+const LetterMap point_reflection = {'S', 'W', 'E', 'N', 'D', 'U'};
+const char opposite_letter[6] = {'S', 'W', 'E', 'N', 'D', 'U'};
+
+const char quarter_turn_walk[] = "xxxxzyyyyzxxxxzyyyyxzzzzxxzzzzxz";
+
+void apply_map(std::string& s, const LetterMap& m) {
+    for (char& c : s) {
+        const int k = letter_code(c);
+        if (k >= 0) c = m[k];
+    }
+}
+
+const LetterMap& map_of_turn(char t) { return t == 'x' ? rot_x : t == 'y' ? rot_y : rot_z; }
+
+// the same loop walked backwards
+void reverse_walk(std::string& s) {
+    std::reverse(s.begin(), s.end());
+    for (char& c : s) {
+        const int k = letter_code(c);
+        if (k >= 0) c = opposite_letter[k];
+    }
+}
+
+// every shift of the orientation as it stands, then of its reverse; test is left as it came
+void compare_orientation(std::string& test, std::string& least) {
+    const size_t len = test.size();
+    for (int pass = 0; pass < 2; pass++) {
+        for (size_t i = 0; i < len; i++) {
+            if (!(least < test)) least = test;
+            std::rotate(test.begin(), test.begin() + 1, test.end());
+        }
+        reverse_walk(test);
+    }
+}
+
+// the start of the least rotation of s (Booth's failure-function scan of s s)
+size_t least_rotation(const std::string& s) {
+    const size_t n = s.size();
+    if (n == 0) return 0;
+    std::vector<long> f(2 * n, -1);
+    size_t k = 0;
+    for (size_t j = 1; j < 2 * n; j++) {
+        const char sj = s[j % n];
+        long i = f[j - k - 1];
+        while (i != -1 && sj != s[(k + i + 1) % n]) {
+            if (sj < s[(k + i + 1) % n]) k = j - i - 1;
+            i = f[i];
+        }
+        if (sj != s[(k + i + 1) % n]) {
+            if (sj < s[k % n]) k = j;
+            f[j - k] = -1;
+        } else {
+            f[j - k] = i + 1;
+        }
+    }
+    return k % n;
+}
+
+// the 24 rotations as letter maps, in the order the walk meets them
+const std::vector<LetterMap>& cube_rotations() {
+    static const std::vector<LetterMap> maps = [] {
+        std::vector<LetterMap> out;
+        LetterMap m = {'N', 'E', 'W', 'S', 'U', 'D'};
+        for (const char* t = quarter_turn_walk; *t; t++) {
+            const LetterMap& turn = map_of_turn(*t);
+            for (char& c : m) c = turn[letter_code(c)];
+            if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+        }
+        return out;
+    }();
+    return maps;
+}
+
+}  // namespace
+
+void fix_news(std::string& code) {
+    std::string kept;
+    kept.reserve(code.size());
+    for (char c : code)
+        if (letter_code(c) >= 0) kept += c;
+    code.swap(kept);
+}
+
+void newsstand(std::string& code, bool achiral) {
+    fix_news(code);
+    std::string test = code, least = code;
+    auto walk = [&]() {
+        for (const char* t = quarter_turn_walk; *t; t++) {
+            apply_map(test, map_of_turn(*t));
+            compare_orientation(test, least);
+        }
+    };
+    walk();
+    if (achiral && !code.empty()) {
+        apply_map(test, point_reflection);
+        walk();
+        apply_map(test, point_reflection);
+    }
+    if (test == code)
+        code = least;
+    else
+        complain("!Not back to original conformation!");
+}
+
+void newsstand_fast(std::string& code, bool achiral) {
+    fix_news(code);
+    if (code.empty()) return;
+    std::string least, oriented, doubled;
+    bool have = false;
+    for (int mirror = 0; mirror < (achiral ? 2 : 1); mirror++) {
+        for (const LetterMap& m : cube_rotations()) {
+            for (int backwards = 0; backwards < 2; backwards++) {
+                oriented = code;
+                if (mirror) apply_map(oriented, point_reflection);
+                apply_map(oriented, m);
+                if (backwards) reverse_walk(oriented);
+                const size_t k = least_rotation(oriented);
+                std::rotate(oriented.begin(), oriented.begin() + static_cast<long>(k), oriented.end());
+                if (!have || oriented < least) {
+                    least = oriented;
+                    have = true;
+                }
+            }
+        }
+    }
+    code = least;
+}
+
+bool bfacf_news(std::string& out, bool achiral) {
+    out.clear();
+    if (!clkp) return false;
+    std::vector<char> text(static_cast<size_t>(clkp->used) + 8);
+    get_NEWS(text.data(), clkp);
+    out = text.data();
+    newsstand_fast(out, achiral);
+    return true;
 }

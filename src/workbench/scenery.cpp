@@ -29,3 +29,12 @@ double scenery_scale_mult = 1.0;
 void createSceneryFromString(const char*, int) { complain("!no scenery objects can be made yet"); }
 // No spline can be made yet.
 void renderSplines() {}
+
+void scenery_delete(int) {}
+
+bool scenery_lattice_fill(int, unsigned char, unsigned char*, int, const int*) {
+    complain("!scenery objects are not built yet");
+    return false;
+}
+
+void load_eobj(const char*, const double*) {}

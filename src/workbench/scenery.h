@@ -27,3 +27,12 @@ extern double scenery_scale_mult;
 void createSceneryFromString(const char* text, int flag);
 // the B-splines of the scene (the splines special); none can be made yet
 void renderSplines();
+
+// --- used by the lattice engine's marks and shaping; least forms until scenery objects exist ---
+// deletes every scenery object of the group (none exist yet)
+void scenery_delete(int group);
+// rasterises scenery object id into the lattice (value 1 fills, 0 clears); no objects exist yet, so it
+// complains "!scenery objects are not built yet" and returns false
+bool scenery_lattice_fill(int id, unsigned char value, unsigned char* lattice, int n, const int offset[3]);
+// places the entity object of the name at the position; nothing is placed yet
+void load_eobj(const char* name, const double position[3]);
