@@ -22,11 +22,16 @@
 
 namespace {
 
+// six frames whose z axis goes to each of the six axes: with the four quarter turns about z that follow
+// each, the 24 rotations of the cube
+const int canonical_triads[canonical_frames][6] = {{1, 0, 0, 0, 1, 0},  {1, 0, 0, 0, -1, 0}, {1, 0, 0, 0, 0, 1},
+                                                   {1, 0, 0, 0, 0, -1}, {0, 0, -1, 0, 1, 0}, {0, 0, 1, 0, 1, 0}};
+
 void turn_to_frame(int t) {
     double u[3], v[3];
     for (int k = 0; k < 3; k++) {
-        u[k] = triad_frames[t][k];
-        v[k] = triad_frames[t][3 + k];
+        u[k] = canonical_triads[t][k];
+        v[k] = canonical_triads[t][3 + k];
     }
     normalize_vector(u, u);
     normalize_vector(v, v);
