@@ -207,25 +207,135 @@ void newsstand(std::string& code, bool achiral) {
         complain("!Not back to original conformation!");
 }
 
+namespace {
+
+// the letters in byte order, and each letter's rank
+constexpr char ranked_letters[] = "DENSUW";
+int rank_of(char c) {
+    switch (c) {
+        case 'D': return 0;
+        case 'E': return 1;
+        case 'N': return 2;
+        case 'S': return 3;
+        case 'U': return 4;
+        default: return 5;  // W
+    }
+}
+
+// one orientation: a letter table (rank to rank) and whether the loop is walked backwards
+struct Orientation {
+    int table[6];
+    int backwards;
+};
+
+std::vector<Orientation> orientations(bool achiral) {
+    std::vector<Orientation> out;
+    for (int mirror = 0; mirror < (achiral ? 2 : 1); mirror++)
+        for (const LetterMap& m : cube_rotations())
+            for (int backwards = 0; backwards < 2; backwards++) {
+                Orientation o{{}, backwards};
+                for (int r = 0; r < 6; r++) {
+                    char c = ranked_letters[r];
+                    if (backwards) c = opposite_letter[letter_code(c)];
+                    if (mirror) c = point_reflection[letter_code(c)];
+                    o.table[r] = rank_of(m[letter_code(c)]);
+                }
+                out.push_back(o);
+            }
+    return out;
+}
+
+}  // namespace
+
 void newsstand_fast(std::string& code, bool achiral) {
     fix_news(code);
-    if (code.empty()) return;
-    std::string least, oriented, doubled;
+    const int n = static_cast<int>(code.size());
+    if (n == 0) return;
+    // the code as ranks twice over, forwards and backwards, so that a shift needs no wrap
+    std::vector<unsigned char> text[2];
+    text[0].resize(2 * static_cast<size_t>(n));
+    text[1].resize(2 * static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) {
+        const unsigned char r = static_cast<unsigned char>(rank_of(code[static_cast<size_t>(i)]));
+        text[0][static_cast<size_t>(i)] = text[0][static_cast<size_t>(i + n)] = r;
+        text[1][static_cast<size_t>(n - 1 - i)] = text[1][static_cast<size_t>(2 * n - 1 - i)] = r;
+    }
+    static const std::vector<Orientation> chiral_set = orientations(false), achiral_set = orientations(true);
+    const std::vector<Orientation>& all = achiral ? achiral_set : chiral_set;
+    // candidates (orientation, start) are cut letter by letter to those that stay least; equal strings
+    // (periodic codes) keep many, so past a bounded amount of work each remaining orientation's least
+    // shift is found by Booth's scan instead
+    struct Candidate {
+        int o, start;
+    };
+    std::vector<Candidate> cands, kept;
+    // the shifts of each direction bucketed by their first two letters (a counting sort), so that the
+    // candidates start as those whose first two letters are least in some orientation
+    std::vector<int> first_of[2], shifts[2];
+    for (int d = 0; d < 2; d++) {
+        first_of[d].assign(37, 0);
+        shifts[d].resize(static_cast<size_t>(n));
+        const unsigned char* t = text[d].data();
+        for (int i = 0; i < n; i++) first_of[d][static_cast<size_t>(t[i] * 6 + t[i + 1] + 1)]++;
+        for (int key = 0; key < 36; key++) first_of[d][static_cast<size_t>(key + 1)] += first_of[d][static_cast<size_t>(key)];
+        std::vector<int> fill(first_of[d].begin(), first_of[d].end() - 1);
+        for (int i = 0; i < n; i++) shifts[d][static_cast<size_t>(fill[static_cast<size_t>(t[i] * 6 + t[i + 1])]++)] = i;
+    }
+    auto present = [&](int d, int key) { return first_of[d][static_cast<size_t>(key + 1)] > first_of[d][static_cast<size_t>(key)]; };
+    int least_pair = 36;
+    for (const Orientation& t : all)
+        for (int key = 0; key < 36; key++)
+            if (present(t.backwards, key)) least_pair = std::min(least_pair, t.table[key / 6] * 6 + t.table[key % 6]);
+    for (int o = 0; o < static_cast<int>(all.size()); o++) {
+        const Orientation& t = all[static_cast<size_t>(o)];
+        const int d = t.backwards;
+        for (int key = 0; key < 36; key++) {
+            if (!present(d, key) || t.table[key / 6] * 6 + t.table[key % 6] != least_pair) continue;
+            for (int j = first_of[d][static_cast<size_t>(key)]; j < first_of[d][static_cast<size_t>(key + 1)]; j++)
+                cands.push_back({o, shifts[d][static_cast<size_t>(j)]});
+        }
+    }
+    long work = static_cast<long>(cands.size());
+    const long budget = 64L * n + 4096;
+    int k = std::min(2, n);
+    for (; k < n && cands.size() > 1 && work < budget; k++) {
+        int least = 6;
+        for (const Candidate& c : cands) {
+            const Orientation& t = all[static_cast<size_t>(c.o)];
+            const int r = t.table[text[t.backwards][static_cast<size_t>(c.start + k)]];
+            if (r < least) least = r;
+        }
+        kept.clear();
+        for (const Candidate& c : cands) {
+            const Orientation& t = all[static_cast<size_t>(c.o)];
+            if (t.table[text[t.backwards][static_cast<size_t>(c.start + k)]] == least) kept.push_back(c);
+        }
+        cands.swap(kept);
+        work += static_cast<long>(cands.size());
+    }
+    auto spell = [&](int o, int start) {
+        const Orientation& t = all[static_cast<size_t>(o)];
+        std::string out(static_cast<size_t>(n), ' ');
+        for (int i = 0; i < n; i++)
+            out[static_cast<size_t>(i)] = ranked_letters[t.table[text[t.backwards][static_cast<size_t>(start + i)]]];
+        return out;
+    };
+    if (cands.size() == 1 || k >= n) {
+        code = spell(cands.front().o, cands.front().start);
+        return;
+    }
+    std::string least, candidate;
     bool have = false;
-    for (int mirror = 0; mirror < (achiral ? 2 : 1); mirror++) {
-        for (const LetterMap& m : cube_rotations()) {
-            for (int backwards = 0; backwards < 2; backwards++) {
-                oriented = code;
-                if (mirror) apply_map(oriented, point_reflection);
-                apply_map(oriented, m);
-                if (backwards) reverse_walk(oriented);
-                const size_t k = least_rotation(oriented);
-                std::rotate(oriented.begin(), oriented.begin() + static_cast<long>(k), oriented.end());
-                if (!have || oriented < least) {
-                    least = oriented;
-                    have = true;
-                }
-            }
+    int last_o = -1;
+    for (const Candidate& c : cands) {
+        if (c.o == last_o) continue;
+        last_o = c.o;
+        candidate = spell(c.o, 0);
+        const size_t shift = least_rotation(candidate);
+        std::rotate(candidate.begin(), candidate.begin() + static_cast<long>(shift), candidate.end());
+        if (!have || candidate < least) {
+            least = candidate;
+            have = true;
         }
     }
     code = least;

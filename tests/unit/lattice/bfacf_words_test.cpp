@@ -139,6 +139,17 @@ TEST(NewsCanonical, TheWalkAndTheLinearFormAgree) {
             EXPECT_EQ(walk, fast) << code << (achiral ? " achiral" : "");
         }
     }
+    // periodic codes keep many equal candidates, past the letter-by-letter cut
+    std::string square, staircase;
+    for (int i = 0; i < 300; i++) square += "NESW";
+    for (int i = 0; i < 40; i++) staircase += "NEUNEU";
+    for (int i = 0; i < 40; i++) staircase += "SWDSWD";
+    for (const std::string& code : {square, staircase}) {
+        std::string walk = code, fast = code;
+        newsstand(walk, false);
+        newsstand_fast(fast, false);
+        EXPECT_EQ(walk, fast);
+    }
 }
 
 TEST(NewsCanonical, FormsOfTheSquareAndItsMotions) {
