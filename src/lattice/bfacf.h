@@ -79,5 +79,3 @@ const char* bfacf_method_name(int method);
 // usage text when the count is wrong
 bool get_bfacf_min_max(const char* word, int low[3], int high[3], const int* numbers, int n);
 
-// the lattice-knot panels' widgets, made once on the first panel entry
-void add_clk_panel_objects();

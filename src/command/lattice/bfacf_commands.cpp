@@ -18,6 +18,7 @@
 #include "dynamics/relax.h"
 #include "export/voxel_scan.h"
 #include "files/loading.h"
+#include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -43,6 +44,7 @@
 #include "lattice/sequence.h"
 #include "model/arrays.h"
 #include "model/internal_knots.h"
+#include "panels/clk_panel.h"
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "panels/txt.h"
@@ -101,7 +103,7 @@ void free_engine_knot() {
 
 // the z panel objects are the panel's own; re-reading the sliders keeps them in step
 void panel_refresh() {
-    if (doing_graphics && control_panel_on) reset_sliders();
+    if (doing_graphics && control_panel_on) clk_panel_show_z_objects();
 }
 
 void set_values_from_z(bool all, int index) {
@@ -822,56 +824,52 @@ void curb_option(char words[][command_word_size], int* ints, int npar) {
 void show_option(char words[][command_word_size], int* ints, int npar) {
     const char* w = words[2];
     if (npar >= 2 && (scom(w, "occupied") || scom(w, "empty") || scom(w, "both"))) {
-        clk_show_flags &= ~6;
-        clk_show_flags |= scom(w, "occupied") ? 2 : scom(w, "empty") ? 4 : 6;
-        if (!(clk_show_flags & 1)) knot_drawing_mode = 0;
-        par_dirty = 1;
-        return;
-    }
-    if (npar >= 2 && scom(w, "knot")) {
-        clk_show_flags ^= 1;
-        par_dirty = 1;
-        return;
-    }
-    if (npar >= 2 && scom(w, "none")) {
-        clk_show_flags &= ~6;
+        clk_show_flags = scom(w, "occupied") ? 2 : scom(w, "empty") ? 4 : 6;
+        // the knot bit is clear: the knot is no longer drawn, as the panel's check box does
+        knot_drawing_mode = 0;
         par_dirty = 1;
         return;
     }
     int low[3], high[3];
-    if (!get_bfacf_min_max(words[1], low, high, ints + 1, npar)) return;
-    if (npar == 1) {
-        print_formatted("showing lattice from (%d, %d, %d) to (%d, %d, %d)\n", clk_show_min[0], clk_show_min[1],
-                        clk_show_min[2], clk_show_max[0], clk_show_max[1], clk_show_max[2]);
-        return;
-    }
+    if (!get_bfacf_min_max(words[1], low, high, ints + 1, npar) || npar == 1) return;
     for (int k = 0; k < 3; k++) clk_show_min[k] = low[k], clk_show_max[k] = high[k];
     par_dirty = 1;
 }
 
-void colour_option(char words[][command_word_size], double* reals, int npar) {
-    if (npar < 5) return;
-    float* target = scom(words[2], "empty") ? clk_empty_colour : clk_occupied_colour;
-    for (int k = 0; k < 3; k++) target[k] = static_cast<float>(reals[2 + k]);
+void colour_option(char words[][command_word_size], int npar) {
+    if (npar < 3) return;
+    const bool empty = scom(words[2], "empty");
+    if (!empty && !scom(words[2], "occupied")) return;
+    std::string spec = words[3];
+    for (int i = 4; i <= npar; i++) spec += std::string(" ") + words[i];
+    std::vector<char> text(spec.begin(), spec.end());
+    text.push_back('\0');
+    double rgb[3];
+    if (!get_colour_by_name(text.data(), rgb)) return;
+    float* target = empty ? clk_empty_colour : clk_occupied_colour;
+    for (int k = 0; k < 3; k++) target[k] = static_cast<float>(rgb[k]);
     par_dirty = 1;
 }
 
-void plot_option(char words[][command_word_size], int* ints, int npar) {
-    if (npar < 2) {
-        print_formatted("plot choice is %d\n", clk_plot_choice);
-        return;
-    }
-    static const struct {
-        const char* word;
-        int choice;
-    } choices[] = {{"nothing", 1}, {"length", 2}, {"rog", 4}, {"acn", 8}, {"swrithe", 16}, {"entropy", 32},
-                   {"stos", 64}, {"vtos", 128}};
-    for (const auto& c : choices)
-        if (scom(words[2], c.word)) {
-            clk_plot_choice = c.choice;
+void plot_option(char words[][command_word_size], int npar) {
+    if (!doing_graphics) return;
+    if (npar >= 2) {
+        static const struct {
+            const char* word;
+            int choice;
+        } choices[] = {{"length", 2}, {"swrithe", 16}, {"acn", 8}, {"rog", 4}, {"nothing", 1}, {"entropy", 32}};
+        int choice = 0;
+        for (const auto& c : choices)
+            if (!choice && scom_igcase(words[2], c.word)) choice = c.choice;
+        if (!choice) {
+            complain("!unknown option `%s', choose from:  nothing  length  rog  swrithe  acn  entropy\n     or use the radio button on the control panel",
+                     words[2]);
             return;
         }
-    if (ints[1] > 0) clk_plot_choice = ints[1];
+        clk_plot_choice = choice;
+        par_dirty = 1;
+    }
+    bfacf_set_plot();
 }
 
 // --- clasps, sites, sticks and statistics ---
@@ -1463,14 +1461,14 @@ void bfacf(char words[][command_word_size], int* ints, double* reals, unsigned c
     } else if (o == "statistics") {
         statistics_option();
     } else if (o == "colour") {
-        colour_option(words, reals, npar);
+        colour_option(words, npar);
     } else if (o == "length") {
         length_option(words, ints, npar);
     } else if (o == "recentre") {
         if (clkp) recentre_knot_in_lattice(clkp);
         par_dirty = 1;
     } else if (o == "plot") {
-        plot_option(words, ints, npar);
+        plot_option(words, npar);
     } else if (o == "zoik" || o == "sequence") {
     } else if (o == "method") {
         method_option(words, npar);
