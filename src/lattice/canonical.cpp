@@ -24,8 +24,8 @@ namespace {
 
 // six frames whose z axis goes to each of the six axes: with the four quarter turns about z that follow
 // each, the 24 rotations of the cube
-const int canonical_triads[canonical_frames][6] = {{1, 0, 0, 0, 1, 0},  {1, 0, 0, 0, -1, 0}, {1, 0, 0, 0, 0, 1},
-                                                   {1, 0, 0, 0, 0, -1}, {0, 0, -1, 0, 1, 0}, {0, 0, 1, 0, 1, 0}};
+const int canonical_triads[canonical_frames][6] = {{1, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, -1}, {1, 0, 0, 0, -1, 0},
+                                                   {0, 0, 1, 0, 1, 0}, {0, 0, -1, 0, 1, 0}, {0, -1, 0, 0, 0, 1}};
 
 void turn_to_frame(int t) {
     double u[3], v[3];

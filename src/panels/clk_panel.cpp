@@ -8,6 +8,7 @@
 #include "foundation/console.h"
 #include "foundation/line_runner.h"
 #include "foundation/parameters.h"
+#include "foundation/registry.h"
 #include "graphics/window_records.h"
 #include "lattice/bfacf.h"
 #include "lattice/fugacity.h"
@@ -175,6 +176,8 @@ void add_clk_panel_objects() {
     add_tab_button2(80, 4, 36, bh, nullptr, set_subpanel, 4, "CLK Demos", "CLK Demos", label_colour, p, ~0);
     add_tab_button2(118, 4, 36, bh, nullptr, set_subpanel, 16, "CLK NEW!!", "CLK NEW!!", label_colour, p, ~0);
     set_values();
+    // the rest of the panel comes from the start-up scripts, run by the timer command when it is there
+    if (commandDispatch::callbacks.find("tfunc") == commandDispatch::callbacks.end()) return;
     run_line("tfunc .5 <bfacf/init-load.nds");
     run_line("tfunc .2 <bfacf/init-basic.nds");
     run_line("tfunc .1 <bfacf/init-boxes.nds");
