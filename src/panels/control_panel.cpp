@@ -15,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "lattice/bfacf.h"
+#include "panels/clk_panel.h"
 #include "panels/lua_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/panel_set.h"

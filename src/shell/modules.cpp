@@ -33,6 +33,10 @@
 #include "command/invariants/crossing_commands.h"
 // knot sequences
 #include "command/lattice/sequence_commands.h"
+// the lattice engine's command, its classes and the lattice paths
+#include "command/lattice/bfacf_commands.h"
+#include "command/lattice/embedding_commands.h"
+#include "command/lattice/eqclass_commands.h"
 #include "command/panels/history_commands.h"
 #include "command/panels/panel_commands.h"
 #include "command/panels/portal_commands.h"
@@ -479,6 +483,10 @@ void commandDispatch::addDispatches() {
     DISPATCH_lsystem();
     DISPATCH_identify();
     DISPATCH_entangling();
+    // the lattice engine's command, its classes and the lattice paths
+    DISPATCH_ndbfacf();
+    DISPATCH_eqclass();
+    DISPATCH_clkembed();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

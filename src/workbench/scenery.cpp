@@ -30,3 +30,12 @@ void createSceneryFromString(const char*, int) { complain("!no scenery objects c
 // No spline can be made yet.
 void renderSplines() {}
 void scenery_set_bead(int) {}
+
+void scenery_delete(int) {}
+
+bool scenery_lattice_fill(int, unsigned char, unsigned char*, int, const int*) {
+    complain("!scenery objects are not built yet");
+    return false;
+}
+
+void load_eobj(const char*, const double*) {}

@@ -29,3 +29,12 @@ void createSceneryFromString(const char* text, int flag);
 void renderSplines();
 // moves the scenery's marker to the bead (the step-by-step melody follows it); no marker exists yet
 void scenery_set_bead(int bead);
+
+// --- used by the lattice engine's marks and shaping; least forms until scenery objects exist ---
+// deletes every scenery object of the group (none exist yet)
+void scenery_delete(int group);
+// rasterises scenery object id into the lattice (value 1 fills, 0 clears); no objects exist yet, so it
+// complains "!scenery objects are not built yet" and returns false
+bool scenery_lattice_fill(int id, unsigned char value, unsigned char* lattice, int n, const int offset[3]);
+// places the entity object of the name at the position; nothing is placed yet
+void load_eobj(const char* name, const double position[3]);

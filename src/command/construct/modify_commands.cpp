@@ -10,7 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
-#include "lattice/embedding.h"
+#include "command/lattice/embedding_commands.h"
 #include "model/arrays.h"
 
 namespace {

@@ -54,7 +54,10 @@ ncomps = 2
 > bead 2
 -2.000000 0.000000 0.000000
 > embed clk
- *** lattice embedding is not built yet
+ *** khat_mag is zero! the knot embedding may be bad or the projection is not well defined!
+Current position is not safe.
+Length in short direction = 5.654867
+#0: Nb 16 tot 16.000000 aspect 2.83 min 1.000000 (0) max 1.000000 (0) max/min 1.000000 aver 1.000000
 > moebius
 > bead 0
 18.000000 0.000000 0.000000
