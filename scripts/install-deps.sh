@@ -20,6 +20,9 @@ packages=(
   ghostscript poppler-utils
   # the readers of the exported meshes, drawings, scenes and models in the export tests
   admesh python3-minimal python3-ezdxf povray libxml2-utils
+  # the image encoders of `imgout` (PNG, JPEG, TIFF, GIF, JPEG 2000); the image tests read the files
+  # back with ImageMagick's identify and convert
+  libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev imagemagick-6.q16
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test

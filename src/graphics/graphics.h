@@ -299,6 +299,8 @@ public:
     virtual bool read_pixels(int /*width*/, int /*height*/, bool /*back*/, bool /*rgba*/, unsigned char* /*out*/) {
         return false;
     }
+    // reads the depth buffer of width x height pixels from the lower-left corner as floats 0 to 1
+    virtual bool read_depth(int /*width*/, int /*height*/, float* /*out*/) { return false; }
     // draws one row of width RGBA unsigned-byte pixels at the current raster position
     virtual void draw_pixel_row(int /*width*/, const unsigned char* /*rgba*/) {}
     // copies the picture of the back buffer into the front buffer (width x height from the lower left)

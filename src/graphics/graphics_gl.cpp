@@ -525,8 +525,16 @@ void GlutGraphics::colour_mask(bool red, bool green, bool blue, bool alpha) { gl
 
 bool GlutGraphics::read_pixels(int width, int height, bool back, bool rgba, unsigned char* out) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
     glReadBuffer(back ? GL_BACK : GL_FRONT);
     glReadPixels(0, 0, width, height, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, out);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool GlutGraphics::read_depth(int width, int height, float* out) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, out);
     return glGetError() == GL_NO_ERROR;
 }
 

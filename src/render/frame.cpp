@@ -46,6 +46,7 @@ int double_buffering_view_window = 1;
 unsigned view_window_clear_mask = clear_colour_bit | clear_depth_bit;
 int clear_once = 0;
 int draw_as_triptych = 0;
+int hold_view_swap = 0;
 double last_par_fovy = 0, last_par_viewing_distance = 0;
 int gl_error_count = 0;
 int currently_having_a_graphics_panic = 0;
@@ -159,7 +160,7 @@ void draw_frame_once() {
     draw_specials_camera();
     frame_window_overlay_hooks.run();
     if (use_accumulation_buffer) accbuffer_accumulate_frame();
-    if (double_buffering_view_window) g.swap_buffers();
+    if (double_buffering_view_window && !hold_view_swap) g.swap_buffers();
     else g.flush();
 }
 
@@ -192,7 +193,7 @@ void draw_everything_glowing() {
         }
     }
     g.pop_matrix();
-    if (double_buffering_view_window) g.swap_buffers();
+    if (double_buffering_view_window && !hold_view_swap) g.swap_buffers();
     else g.flush();
     par_radius_cylinder = r;
 }

@@ -24,6 +24,8 @@ extern unsigned view_window_clear_mask;
 extern int clear_once;
 // the triptych projection flag
 extern int draw_as_triptych;
+// while set the frame leaves its picture in the back buffer (no swap), for the image grabs
+extern int hold_view_swap;
 // the field of view and viewing distance recorded when the start-up projection was set
 extern double last_par_fovy, last_par_viewing_distance;
 // running count of GL errors reported

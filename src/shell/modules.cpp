@@ -158,6 +158,8 @@
 #include "workbench/scenery.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
+// images, movies, trails, stereo and video
+#include "command/export/image_file_commands.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -435,6 +437,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_viewport();
     // knot sequences
     DISPATCH_sequence();
+    // images, movies, trails, stereo and video
+    DISPATCH_image_file();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
