@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -50,36 +51,52 @@ int image_format_of_name(const char* name) {
 
 // ---- the pixel work
 
-void squish_rgba(unsigned char* rgba, int* width, int* height, int squish) {
-    const int w = *width / squish, h = *height / squish, stride = *width;
+namespace {
+// sums the squish source rows of each block row column by column (a loop the compiler vectorises),
+// then the squish columns of each block; the floor of the mean comes from a table
+template <typename Sum>
+void squish_blocks(unsigned char* rgba, int stride, int w, int h, int squish) {
     const unsigned area = static_cast<unsigned>(squish * squish);
-    std::vector<unsigned> sums(static_cast<size_t>(w) * 3);
-    // output rows never overtake the source rows they are made from, so the work is in place
+    std::vector<unsigned char> mean(255 * area + 1);
+    for (unsigned s = 0; s < mean.size(); s++) mean[s] = static_cast<unsigned char>(s / area);
+    const size_t span = static_cast<size_t>(w) * squish * 4;
+    std::vector<Sum> columns(span);
     for (int j = 0; j < h; j++) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        for (int b = 0; b < squish; b++) {
-            const unsigned char* row = rgba + (static_cast<size_t>(j) * squish + b) * stride * 4;
-            for (int i = 0; i < w; i++) {
-                const unsigned char* p = row + static_cast<size_t>(i) * squish * 4;
-                unsigned r = 0, g = 0, bl = 0;
-                for (int a = 0; a < squish; a++, p += 4) {
-                    r += p[0];
-                    g += p[1];
-                    bl += p[2];
-                }
-                sums[3 * i] += r;
-                sums[3 * i + 1] += g;
-                sums[3 * i + 2] += bl;
-            }
+        const unsigned char* row = rgba + static_cast<size_t>(j) * squish * stride * 4;
+        for (size_t k = 0; k < span; k++) columns[k] = row[k];
+        for (int b = 1; b < squish; b++) {
+            row += static_cast<size_t>(stride) * 4;
+            for (size_t k = 0; k < span; k++) columns[k] = static_cast<Sum>(columns[k] + row[k]);
         }
+        // output rows never overtake the source rows they are made from, so the work is in place
         unsigned char* out = rgba + static_cast<size_t>(j) * w * 4;
-        for (int i = 0; i < w; i++) {
-            out[4 * i] = static_cast<unsigned char>(sums[3 * i] / area);
-            out[4 * i + 1] = static_cast<unsigned char>(sums[3 * i + 1] / area);
-            out[4 * i + 2] = static_cast<unsigned char>(sums[3 * i + 2] / area);
-            out[4 * i + 3] = 255;
+        const Sum* c = columns.data();
+        for (int i = 0; i < w; i++, out += 4) {
+            unsigned r = 0, g = 0, bl = 0;
+            for (int a = 0; a < squish; a++, c += 4) {
+                r += c[0];
+                g += c[1];
+                bl += c[2];
+            }
+            out[0] = mean[r];
+            out[1] = mean[g];
+            out[2] = mean[bl];
+            out[3] = 255;
         }
     }
+}
+}  // namespace
+
+void squish_rgba(unsigned char* rgba, int* width, int* height, int squish) {
+    const int w = *width / squish, h = *height / squish;
+    if (w <= 0 || h <= 0) {
+        *width = w > 0 ? w : 0;
+        *height = h > 0 ? h : 0;
+        return;
+    }
+    // 16 rows of 255 still fit 16 bits
+    if (squish <= 16) squish_blocks<uint16_t>(rgba, *width, w, h, squish);
+    else squish_blocks<uint32_t>(rgba, *width, w, h, squish);
     *width = w;
     *height = h;
 }
