@@ -160,6 +160,7 @@
 #include "workbench/worm.h"
 // images, movies, trails, stereo and video
 #include "command/export/image_file_commands.h"
+#include "command/export/movie_commands.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -439,6 +440,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_sequence();
     // images, movies, trails, stereo and video
     DISPATCH_image_file();
+    DISPATCH_movie();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
