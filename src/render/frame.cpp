@@ -159,7 +159,8 @@ void draw_frame_once() {
     g.pop_matrix();
     draw_specials_camera();
     frame_window_overlay_hooks.run();
-    if (use_accumulation_buffer) accbuffer_accumulate_frame();
+    // a grab for an image shows the trails as they stand without adding its own frame to them
+    if (use_accumulation_buffer) hold_view_swap ? accbuffer_show_sum() : accbuffer_accumulate_frame();
     if (double_buffering_view_window && !hold_view_swap) g.swap_buffers();
     else g.flush();
 }

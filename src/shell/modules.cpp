@@ -161,6 +161,7 @@
 // images, movies, trails, stereo and video
 #include "command/export/image_file_commands.h"
 #include "command/export/movie_commands.h"
+#include "command/scene/accumulation_commands.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -441,6 +442,7 @@ void commandDispatch::addDispatches() {
     // images, movies, trails, stereo and video
     DISPATCH_image_file();
     DISPATCH_movie();
+    DISPATCH_accum();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
