@@ -162,6 +162,7 @@
 #include "command/export/image_file_commands.h"
 #include "command/export/movie_commands.h"
 #include "command/scene/accumulation_commands.h"
+#include "command/export/video_commands.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -443,6 +444,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_image_file();
     DISPATCH_movie();
     DISPATCH_accum();
+    DISPATCH_video();
+    DISPATCH_tracer();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
