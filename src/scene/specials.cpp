@@ -53,11 +53,6 @@ const SpecialName* special_named(const char* name) {
     return nullptr;
 }
 
-// the six sky faces load with the background images, which are not built yet
-bool init_skybox() {
-    complain("!the skybox is not built yet");
-    return false;
-}
 }  // namespace
 
 unsigned special_bit_named(const char* name) {
@@ -155,6 +150,7 @@ void draw_specials() {
     if (m & 0x10000000) render_worms();
     if (m & 0x400) draw_utility_sphere_cheapo();
     if (m & 0x4) draw_grid();
+    if (m & 0x2000) draw_bgimage();
     if (m & 0x4000) draw_clip_plane();
     if (m & 0x200000) draw_control_panel_in_view_window();
     if ((m & 0x8) && scene_render.draw_orientation_arrows)

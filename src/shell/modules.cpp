@@ -306,6 +306,7 @@ bool install_drawing_hooks() {
     scene_render.project = project;
     scene_render.unproject = unproject;
     scene_render.unproject_camera = unproject_camera;
+    scene_render.load_background_pixels = load_background_pixels;
     scene_render.apply_view_transformation = apply_view_transformation;
     scene_render.bind_material = bind_material;
     scene_render.draw_arrow = draw_arrow;
