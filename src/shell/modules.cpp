@@ -163,6 +163,7 @@
 #include "command/export/movie_commands.h"
 #include "command/scene/accumulation_commands.h"
 #include "command/export/video_commands.h"
+#include "command/scene/stereo_commands.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -447,6 +448,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_accum();
     DISPATCH_video();
     DISPATCH_tracer();
+    DISPATCH_anaglyph();
+    DISPATCH_stereo();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
