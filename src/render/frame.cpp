@@ -104,7 +104,6 @@ void check(const char* letter) {
 }
 }  // namespace
 
-namespace {
 // the scene of one view: the knot under the view transformation with what is drawn in model space,
 // then what is fixed to the camera and the window's texts
 void draw_scene_sequence() {
@@ -129,6 +128,7 @@ void draw_scene_sequence() {
     frame_window_overlay_hooks.run();
 }
 
+namespace {
 void clear_view_for_frame() {
     GraphicsServices& g = graphics();
     if (clear_once) {
