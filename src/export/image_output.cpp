@@ -54,8 +54,10 @@ int image_format_of_name(const char* name) {
 namespace {
 // sums the squish source rows of each block row column by column (a loop the compiler vectorises),
 // then the squish columns of each block; the floor of the mean comes from a table
-template <typename Sum>
-void squish_blocks(unsigned char* rgba, int stride, int w, int h, int squish) {
+template <typename Sum, int fixed>
+void squish_blocks(unsigned char* rgba, int stride, int w, int h, int given) {
+    // the common factors are known to the compiler, which then unrolls the block loops
+    const int squish = fixed ? fixed : given;
     const unsigned area = static_cast<unsigned>(squish * squish);
     std::vector<unsigned char> mean(255 * area + 1);
     for (unsigned s = 0; s < mean.size(); s++) mean[s] = static_cast<unsigned char>(s / area);
@@ -95,8 +97,10 @@ void squish_rgba(unsigned char* rgba, int* width, int* height, int squish) {
         return;
     }
     // 16 rows of 255 still fit 16 bits
-    if (squish <= 16) squish_blocks<uint16_t>(rgba, *width, w, h, squish);
-    else squish_blocks<uint32_t>(rgba, *width, w, h, squish);
+    if (squish == 2) squish_blocks<uint16_t, 2>(rgba, *width, w, h, squish);
+    else if (squish == 4) squish_blocks<uint16_t, 4>(rgba, *width, w, h, squish);
+    else if (squish <= 16) squish_blocks<uint16_t, 0>(rgba, *width, w, h, squish);
+    else squish_blocks<uint32_t, 0>(rgba, *width, w, h, squish);
     *width = w;
     *height = h;
 }
