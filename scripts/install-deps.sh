@@ -31,6 +31,9 @@ packages=(
   libflint-dev libhomfly-dev libboost-graph-dev
   # the diagram constructor's test: knots, DT codes and polynomials from Regina (never linked)
   regina-normal
+  # the image encoders of `imgout` (PNG, JPEG, TIFF, GIF, JPEG 2000); the image tests read the files
+  # back with ImageMagick's identify and convert
+  libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev imagemagick-6.q16
 )
 
 # optional packages: a test of one is skipped when it could not be installed (none at present)

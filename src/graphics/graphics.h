@@ -13,6 +13,9 @@ constexpr unsigned display_mode_stereo = 256;
 // buffer bits for clear
 constexpr unsigned clear_colour_bit = 1;
 constexpr unsigned clear_depth_bit = 2;
+constexpr unsigned clear_accum_bit = 4;
+// the operations of the accumulation buffer
+constexpr int accum_accumulate = 0, accum_multiply = 1, accum_return = 2, accum_load = 3;
 
 // the GL capabilities the program switches
 enum class GLCapability {
@@ -299,6 +302,17 @@ public:
     virtual bool read_pixels(int /*width*/, int /*height*/, bool /*back*/, bool /*rgba*/, unsigned char* /*out*/) {
         return false;
     }
+    // reads the depth buffer of width x height pixels from the lower-left corner as floats 0 to 1
+    virtual bool read_depth(int /*width*/, int /*height*/, float* /*out*/) { return false; }
+    // draws width x height RGBA pixels (rows bottom to top) with their lower-left corner at window
+    // position x, y and window depth depth; no depth test, texture, fog or light acts on them
+    virtual void draw_window_image(int /*x*/, int /*y*/, double /*depth*/, int /*width*/, int /*height*/,
+                                   const unsigned char* /*rgba*/) {}
+    // the graphics library's accumulation buffer: its clear colour, and an operation (accum_*) by value
+    virtual void clear_accum_colour(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    virtual void accum(int /*operation*/, float /*value*/) {}
+    // makes the back buffer the one pixels are read from
+    virtual void read_back_buffer() {}
     // draws one row of width RGBA unsigned-byte pixels at the current raster position
     virtual void draw_pixel_row(int /*width*/, const unsigned char* /*rgba*/) {}
     // copies the picture of the back buffer into the front buffer (width x height from the lower left)

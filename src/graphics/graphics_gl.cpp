@@ -3,6 +3,8 @@
 
 #include "graphics/screens_gl.h"
 
+// glWindowPos (GL 1.4) is declared only with the prototypes switched on
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <X11/Xlib.h>
@@ -188,6 +190,7 @@ void GlutGraphics::clear(unsigned bits) {
     GLbitfield mask = 0;
     if (bits & clear_colour_bit) mask |= GL_COLOR_BUFFER_BIT;
     if (bits & clear_depth_bit) mask |= GL_DEPTH_BUFFER_BIT;
+    if (bits & clear_accum_bit) mask |= GL_ACCUM_BUFFER_BIT;
     if (mask) glClear(mask);
 }
 
@@ -525,10 +528,40 @@ void GlutGraphics::colour_mask(bool red, bool green, bool blue, bool alpha) { gl
 
 bool GlutGraphics::read_pixels(int width, int height, bool back, bool rgba, unsigned char* out) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
     glReadBuffer(back ? GL_BACK : GL_FRONT);
     glReadPixels(0, 0, width, height, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, out);
     return glGetError() == GL_NO_ERROR;
 }
+
+bool GlutGraphics::read_depth(int width, int height, float* out) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, out);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlutGraphics::draw_window_image(int x, int y, double depth, int width, int height, const unsigned char* rgba) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glWindowPos3d(x, y, depth);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPopAttrib();
+}
+
+void GlutGraphics::clear_accum_colour(float r, float g, float b, float a) { glClearAccum(r, g, b, a); }
+
+void GlutGraphics::accum(int operation, float value) {
+    static const GLenum operations[4] = {GL_ACCUM, GL_MULT, GL_RETURN, GL_LOAD};
+    if (operation >= 0 && operation < 4) glAccum(operations[operation], value);
+}
+
+void GlutGraphics::read_back_buffer() { glReadBuffer(GL_BACK); }
 
 void GlutGraphics::draw_pixel_row(int width, const unsigned char* rgba) {
     // the pixels are the picture itself: no depth, texture, fog or light acts on them (blending does)

@@ -140,6 +140,11 @@ public:
     void tex_coord(const double uv[2]) override;
     void colour_mask(bool red, bool green, bool blue, bool alpha) override;
     bool read_pixels(int width, int height, bool back, bool rgba, unsigned char* out) override;
+    bool read_depth(int width, int height, float* out) override;
+    void draw_window_image(int x, int y, double depth, int width, int height, const unsigned char* rgba) override;
+    void clear_accum_colour(float r, float g, float b, float a) override;
+    void accum(int operation, float value) override;
+    void read_back_buffer() override;
     void draw_pixel_row(int width, const unsigned char* rgba) override;
     void copy_back_to_front(int width, int height) override;
     void push_both_matrices() override;

@@ -13,6 +13,7 @@
 #include "panels/control_panel.h"
 #include "panels/toolkit.h"
 #include "panels/txt.h"
+#include "render/image_tiles.h"
 #include "scene/plot.h"
 #include "render/view.h"
 #include "scene/stereo.h"
@@ -139,6 +140,8 @@ void txt_render_aux(_txtString* o) {
 }
 
 void txt_render() {
+    // the texts belong to the window, not to the tiles of a larger image
+    if (rendering_tiles) return;
     txt_render_time = txt_clock();
     if (txt_render_time > txt_last_activity + txt_cursor_timeout && !txt_cursor_hidden) {
         txt_cursor_hidden = true;

@@ -46,6 +46,7 @@ int double_buffering_view_window = 1;
 unsigned view_window_clear_mask = clear_colour_bit | clear_depth_bit;
 int clear_once = 0;
 int draw_as_triptych = 0;
+int hold_view_swap = 0;
 double last_par_fovy = 0, last_par_viewing_distance = 0;
 int gl_error_count = 0;
 int currently_having_a_graphics_panic = 0;
@@ -103,6 +104,47 @@ void check(const char* letter) {
 }
 }  // namespace
 
+// the scene of one view: the knot under the view transformation with what is drawn in model space,
+// then what is fixed to the camera and the window's texts
+void draw_scene_sequence() {
+    GraphicsServices& g = graphics();
+    g.push_matrix();
+    if (!flying) apply_view_transformation();
+    const bool clipping = clip_plane_on != 0;
+    if (clipping) g.enable(GLCapability::clip_plane0, true);
+    if (dna_drawmode) draw_dna_pre();
+    pfun_draw_knot();
+    if (show_silhouette_edges) draw_silhouette_edges();
+    if (dna_drawmode) draw_dna_post();
+    draw_specials();
+    if (vpshow) draw_viewport_objects();
+    if (dla_show == 1) dla_draw();
+    frame_scene_overlay_hooks.run();
+    if (scenery_on == 1) render_scenery();
+    if (drawingBlocks) drawBlocks();
+    if (clipping) g.enable(GLCapability::clip_plane0, false);
+    g.pop_matrix();
+    draw_specials_camera();
+    frame_window_overlay_hooks.run();
+}
+
+namespace {
+void clear_view_for_frame() {
+    GraphicsServices& g = graphics();
+    if (clear_once) {
+        g.clear(clear_colour_bit | clear_depth_bit);
+        clear_once = 0;
+    } else if (view_window_clear_mask) {
+        g.clear(view_window_clear_mask);
+    }
+}
+
+void swap_or_flush() {
+    if (double_buffering_view_window && !hold_view_swap) graphics().swap_buffers();
+    else graphics().flush();
+}
+}  // namespace
+
 void draw_everything() {
     if (!par_drawing) return;
     if (drawing_in_sstereo == 1) {
@@ -140,32 +182,68 @@ void draw_frame_once() {
     }
     if (show_background_image == 1) draw_background_image();
     recalculate_energy_for_drawing = par_location_dirty;
-    g.push_matrix();
-    if (!flying) apply_view_transformation();
-    const bool clipping = clip_plane_on != 0;
-    if (clipping) g.enable(GLCapability::clip_plane0, true);
-    if (dna_drawmode) draw_dna_pre();
-    pfun_draw_knot();
-    if (show_silhouette_edges) draw_silhouette_edges();
-    if (dna_drawmode) draw_dna_post();
-    draw_specials();
-    if (vpshow) draw_viewport_objects();
-    if (dla_show == 1) dla_draw();
-    frame_scene_overlay_hooks.run();
-    if (scenery_on == 1) render_scenery();
-    if (drawingBlocks) drawBlocks();
-    if (clipping) g.enable(GLCapability::clip_plane0, false);
-    g.pop_matrix();
-    draw_specials_camera();
-    frame_window_overlay_hooks.run();
-    if (use_accumulation_buffer) accbuffer_accumulate_frame();
-    if (double_buffering_view_window) g.swap_buffers();
+    draw_scene_sequence();
+    // a grab for an image shows the trails as they stand without adding its own frame to them
+    if (use_accumulation_buffer) hold_view_swap ? accbuffer_show_sum() : accbuffer_accumulate_frame();
+    if (double_buffering_view_window && !hold_view_swap) g.swap_buffers();
     else g.flush();
 }
 
-void draw_everything_stereo() { draw_frame_once(); }
+void draw_everything_stereo() {
+    frame_start_hooks.run();
+    if (!doing_graphics || !view_window_ready()) {
+        draw_knot();
+        return;
+    }
+    GraphicsServices& g = graphics();
+    select_view_window();
+    set_clear_colour_view_window(par_back);
+    // without a stereo visual both eyes share the one back buffer: anaglyph masks keep them apart
+    for (int eye = 0; eye < 2; eye++) {
+        if (anaglyph_drawing) {
+            if (eye == 0) {
+                g.clear(clear_colour_bit | clear_depth_bit);
+                clear_once = 0;
+            } else {
+                g.clear(clear_depth_bit);
+            }
+            bind_material(eye == 0 ? 0 : 9);
+            stereo_colour_mask(eye);
+        } else if (eye == 0) {
+            clear_view_for_frame();
+        } else {
+            g.clear(clear_depth_bit);
+        }
+        stereo_set_frustum(eye);
+        draw_scene_sequence();
+    }
+    if (anaglyph_drawing) stereo_colour_mask(-1);
+    if (use_accumulation_buffer) hold_view_swap ? accbuffer_show_sum() : accbuffer_accumulate_frame();
+    swap_or_flush();
+}
 
-void draw_everything_sstereo() { draw_frame_once(); }
+void draw_everything_sstereo() {
+    frame_start_hooks.run();
+    if (!doing_graphics || !view_window_ready()) {
+        draw_knot();
+        return;
+    }
+    GraphicsServices& g = graphics();
+    select_view_window();
+    set_clear_colour_view_window(par_back);
+    const int width = view_window_width, height = view_window_height;
+    window_info[0].view_width = width / 2;
+    clear_view_for_frame();
+    for (int eye = 0; eye < 2; eye++) {
+        g.viewport(eye == 0 ? 0 : width / 2, 0, width / 2, height);
+        stereo_set_frustum(eye);
+        if (show_background_image == 1) draw_background_image();
+        draw_scene_sequence();
+    }
+    g.viewport(0, 0, width, height);
+    if (use_accumulation_buffer) hold_view_swap ? accbuffer_show_sum() : accbuffer_accumulate_frame();
+    swap_or_flush();
+}
 
 void apply_view_transformation() {
     GraphicsServices& g = graphics();
@@ -192,7 +270,7 @@ void draw_everything_glowing() {
         }
     }
     g.pop_matrix();
-    if (double_buffering_view_window) g.swap_buffers();
+    if (double_buffering_view_window && !hold_view_swap) g.swap_buffers();
     else g.flush();
     par_radius_cylinder = r;
 }

@@ -24,6 +24,8 @@ extern unsigned view_window_clear_mask;
 extern int clear_once;
 // the triptych projection flag
 extern int draw_as_triptych;
+// while set the frame leaves its picture in the back buffer (no swap), for the image grabs
+extern int hold_view_swap;
 // the field of view and viewing distance recorded when the start-up projection was set
 extern double last_par_fovy, last_par_viewing_distance;
 // running count of GL errors reported
@@ -43,6 +45,9 @@ void draw_everything();
 // one view of the frame: the background, the knot through pfun_draw_knot, the overlays, the texts
 // and the swap; without graphics the knot drawer alone, for the exporters
 void draw_frame_once();
+// the scene of one view without clearing or swapping: the knot and what is drawn in model space
+// under the view transformation, then the camera overlays and the window's texts
+void draw_scene_sequence();
 // the whole frame for both eyes of the stereo and anaglyph views, and of side-by-side stereo; until
 // the stereo camera exists both eyes see the one ordinary view
 void draw_everything_stereo();

@@ -2,3 +2,4 @@
 #include "render/image_tiles.h"
 
 double imtile_expansion_factor = 1.0;
+int rendering_tiles = 0;

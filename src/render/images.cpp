@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "render/pix.h"
@@ -14,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
+#include "foundation/text_helpers.h"
 #include "render/frame.h"
 #include "scene/stereo.h"
 #include "graphics/graphics.h"
@@ -401,4 +403,28 @@ void show_pnm(const char* name, int, int, int, int npar) {
     g.flush();
     // the next frames are drawn where double buffering draws them, not over the painted picture
     g.draw_buffer(double_buffering_view_window != 0);
+}
+
+unsigned char* load_background_pixels(const char* name, int* width, int* height, const int key[3], bool transparent,
+                                      int side) {
+    if (strcmp(name, "*") == 0) {
+        *width = *height = side > 0 ? side : 0;
+        return grab_view_window(width, height, true).release();
+    }
+    std::unique_ptr<uint32_t[]> pixels;
+    if (ends_in(".pix", name)) {
+        pixels = load_pix_alpha(name, width, height, key[0], key[1], key[2], transparent);
+    } else if (ends_in(".pam", name)) {
+        pixels = load_pam(name, width, height);
+    } else {
+        std::string file = name;
+        if (!ends_in(".ppm", name)) file += ".ppm";
+        pixels = load_pnm_alpha(file.c_str(), width, height, key[0], key[1], key[2], transparent);
+    }
+    if (!pixels) return nullptr;
+    // packed pixels are red, green, blue, alpha in memory order already
+    const size_t bytes = static_cast<size_t>(*width) * *height * 4;
+    unsigned char* out = new (std::nothrow) unsigned char[bytes];
+    if (out) memcpy(out, pixels.get(), bytes);
+    return out;
 }

@@ -47,3 +47,10 @@ std::unique_ptr<uint32_t[]> load_pix_alpha(const char* name, int* width, int* he
 // paints the PBM, PGM or PPM centred in the view window over its last frame; npar 1 to 3
 void show_pnm(const char* name, int, int, int, int npar);
 
+
+// the background image's pixels as 4 bytes a pixel, rows bottom to top (the caller delete[]s them):
+// "*" grabs the view window (side x side when side is positive), a ".pix" name is read as PIX or
+// MATTE, ".pam" as PAM, any other name as a PPM (".ppm" appended when missing); the key colour
+// becomes transparent when transparent is set. Null after the reader's complaint
+unsigned char* load_background_pixels(const char* name, int* width, int* height, const int key[3], bool transparent,
+                                      int side);

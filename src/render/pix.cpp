@@ -8,6 +8,7 @@
 #include "foundation/run_flags.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
+#include "render/frame.h"
 
 namespace {
 bool read_u16(FILE* f, int* value) {
@@ -83,4 +84,31 @@ std::unique_ptr<unsigned char[]> readFrameBuffer(int* width, int* height, bool b
     select_view_window();
     if (!graphics().read_pixels(*width, *height, back, rgba, buffer.get())) return nullptr;
     return buffer;
+}
+
+namespace {
+// draws the frame into the back buffer and keeps it there
+void redraw_without_swap() {
+    if (!double_buffering_view_window || !pfun_draw_everything) return;
+    select_view_window();
+    hold_view_swap = 1;
+    pfun_draw_everything();
+    hold_view_swap = 0;
+}
+}  // namespace
+
+std::unique_ptr<unsigned char[]> grab_view_window(int* width, int* height, bool rgba) {
+    if (!doing_graphics) return nullptr;
+    redraw_without_swap();
+    return readFrameBuffer(width, height, double_buffering_view_window != 0, rgba);
+}
+
+std::unique_ptr<float[]> grab_view_depth(int width, int height) {
+    if (!doing_graphics || width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<float[]> depth(new (std::nothrow) float[static_cast<size_t>(width) * height]);
+    if (!depth) return nullptr;
+    redraw_without_swap();
+    select_view_window();
+    if (!graphics().read_depth(width, height, depth.get())) return nullptr;
+    return depth;
 }

@@ -21,3 +21,10 @@ bool get_a_line_matte(FILE* stream, int width, uint32_t* pixels);
 // larger than the window becomes the window's. Null after "can't get memory for buffer", or without
 // graphics
 std::unique_ptr<unsigned char[]> readFrameBuffer(int* width, int* height, bool back, bool rgba);
+// the one place that chooses how the picture of the view window is taken: the frame is drawn again
+// without its swap and read from the back buffer (the front buffer of a virtual display reads black),
+// or from the front buffer when the window is single-buffered. Sizes as readFrameBuffer
+std::unique_ptr<unsigned char[]> grab_view_window(int* width, int* height, bool rgba);
+// the view window's depth buffer, width x height floats 0 to 1 from the lower left, after the same
+// redraw; null without graphics or memory
+std::unique_ptr<float[]> grab_view_depth(int width, int height);

@@ -79,8 +79,7 @@ void define_texture(char words[][command_word_size], int* ints, double* reals, u
         if (make_checkerboard(ints[1], ints[2], npar)) bind();
     } else if (scom(w, "view")) {
         int width = 0, height = 0;
-        // the front buffer is black after a swap: the last frame is still in the back buffer
-        std::unique_ptr<unsigned char[]> grab = readFrameBuffer(&width, &height, true, false);
+        std::unique_ptr<unsigned char[]> grab = grab_view_window(&width, &height, false);
         if (!grab) return;
         texture_image = std::move(grab);
         texture_width = width;

@@ -37,6 +37,11 @@ struct SceneRenderServices {
     double* tile_expansion_factor = nullptr;
     int* recalculate_energy_for_drawing = nullptr;
     unsigned* point_colour = nullptr;
+    // the background image's pixels (4 bytes a pixel, rows bottom to top, new[]'d for the caller) from
+    // a PIX, PAM or PPM file, or from the view window's back buffer when name is "*" (side x side when
+    // side is positive); pixels of colour key get alpha 0 when transparent; null after the reader's complaint
+    unsigned char* (*load_background_pixels)(const char* name, int* width, int* height, const int key[3],
+                                             bool transparent, int side) = nullptr;
 };
 extern SceneRenderServices scene_render;
 

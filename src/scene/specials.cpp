@@ -55,11 +55,6 @@ const SpecialName* special_named(const char* name) {
     return nullptr;
 }
 
-// the six sky faces load with the background images, which are not built yet
-bool init_skybox() {
-    complain("!the skybox is not built yet");
-    return false;
-}
 }  // namespace
 
 unsigned special_bit_named(const char* name) {
@@ -153,6 +148,7 @@ void draw_specials() {
     g.push_lighting_attribute();
     specials_pushed_lighting = true;
     g.enable(GLCapability::lighting, false);
+    if (m & 0x2000) draw_bgimage();
     if (m & 0x2000000) renderSplines();
     if (m & 0x1) draw_bead_labels();
     if (m & 0x2) draw_xyz_axes();

@@ -173,6 +173,13 @@
 #include "workbench/scenery.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
+// images, movies, trails, stereo and video
+#include "command/export/image_file_commands.h"
+#include "command/export/movie_commands.h"
+#include "command/scene/accumulation_commands.h"
+#include "command/export/video_commands.h"
+#include "command/scene/stereo_commands.h"
+#include "scene/animation.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -325,6 +332,23 @@ bool install_drawing_hooks() {
     scene_render.project = project;
     scene_render.unproject = unproject;
     scene_render.unproject_camera = unproject_camera;
+    scene_render.load_background_pixels = load_background_pixels;
+    // the sweeps and the keyframes draw and turn the view through these
+    animation_services.draw_frame = draw_everything;
+    animation_services.view_rows = [](double first[3], double second[3]) {
+        for (int k = 0; k < 3; k++) {
+            first[k] = rotL[4 * k];
+            second[k] = rotL[4 * k + 1];
+        }
+    };
+    animation_services.set_view_rows = [](const double first[3], const double second[3]) {
+        set_or_show_viewmatrix("", first[0], first[1], first[2], second[0], second[1], second[2], 6);
+    };
+    animation_services.run_command = [](const std::string& line) {
+        std::vector<char> text(line.begin(), line.end());
+        text.push_back(0);
+        run_line(text.data());
+    };
     scene_render.apply_view_transformation = apply_view_transformation;
     scene_render.bind_material = bind_material;
     scene_render.draw_arrow = draw_arrow;
@@ -487,6 +511,14 @@ void commandDispatch::addDispatches() {
     DISPATCH_ndbfacf();
     DISPATCH_eqclass();
     DISPATCH_clkembed();
+    // images, movies, trails, stereo and video
+    DISPATCH_image_file();
+    DISPATCH_movie();
+    DISPATCH_accum();
+    DISPATCH_video();
+    DISPATCH_tracer();
+    DISPATCH_anaglyph();
+    DISPATCH_stereo();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -410,6 +410,10 @@ const ProgramRow program_table[] = {
     {"dpkg-query", "dpkg", Provided::by_base_system},
     // installed by scripts/install-deps.sh
     {"bc", "bc", Provided::by_package},
+    // the image tests read the written files back
+    {"identify", "imagemagick-6.q16", Provided::by_package},
+    {"convert", "imagemagick-6.q16", Provided::by_package},
+    {"compare", "imagemagick-6.q16", Provided::by_package},
     {"make", "make", Provided::by_package},
     {"cmake", "cmake", Provided::by_package},
     {"ctest", "cmake", Provided::by_package},

@@ -66,4 +66,5 @@ line antialiasing disabled
 > 3dop line sm 1
  *** unrecognized options `sm'
 > 3dop bgimage pic 0
- *** `3dop bgimage' is not built yet
+bgimage_scale set to 54.000000
+ *** can't open file `pic.ppm'

@@ -1,8 +1,7 @@
-// animate_commands.h — animation inside one command: parameter sweeps and view keyframes.
-// Only the command's handler stands so far.
+// animate_commands.h — `animate` over scene/animation.h: parameter sweeps and view keyframes.
 #pragma once
 
 #include "foundation/registry.h"
 
-// `animate`, `anim`: not built yet, it complains and changes nothing
+// `animate`, `anim`: keyframe, tween, tincr, command, Tmax, or a parameter's sweep
 void animate(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);

@@ -1,6 +1,6 @@
 # twist fixing: an absurd ncur is clamped with its two notices; one closed component keeps its twist
 # in the global and leaves individual twists off; two closed components turn them on; the polygon
-# DXF writers registered with it write the link; Fun and the animation are not built yet, under every
+# DXF writers registered with it write the link; Fun is not built yet and the animation answers, under every
 # name
 > ncurve = 100
 > torus 2 3
@@ -32,6 +32,5 @@ Number of polylines is 57600.
 (- \d+% \t)+- (re)
 Data written to file `knot.dxf'.
 > animate key 1
- *** `animate' is not built yet
+space for up to 108 key frames allocated
 > anim
- *** `anim' is not built yet

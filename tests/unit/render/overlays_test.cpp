@@ -79,16 +79,18 @@ struct Overlays : testing::Test {
     }
 };
 
-TEST_F(Overlays, EveryStereoViewStillDrawsTheKnotAndSwapsOnce) {
+TEST_F(Overlays, EveryStereoViewDrawsTheKnotForEachEyeAndSwapsOnce) {
     struct Case {
         const char* name;
         int* flag;
+        std::vector<std::string> events;
     };
+    const std::vector<std::string> one{"knot", "swap"}, two{"knot", "knot", "swap"};
     const Case cases[] = {
-        {"plain", nullptr},
-        {"side-by-side stereo", &drawing_in_sstereo},
-        {"stereo", &drawing_in_stereo},
-        {"anaglyph", &anaglyph_drawing},
+        {"plain", nullptr, one},
+        {"side-by-side stereo", &drawing_in_sstereo, two},
+        {"stereo", &drawing_in_stereo, two},
+        {"anaglyph", &anaglyph_drawing, two},
     };
     for (const Case& c : cases) {
         WithRecorder with;
@@ -96,7 +98,7 @@ TEST_F(Overlays, EveryStereoViewStillDrawsTheKnotAndSwapsOnce) {
         pfun_draw_knot = recording_knot_drawer;
         if (c.flag) *c.flag = 1;
         draw_everything();
-        EXPECT_EQ(with.g.events, (std::vector<std::string>{"knot", "swap"})) << c.name;
+        EXPECT_EQ(with.g.events, c.events) << c.name;
         if (c.flag) *c.flag = 0;
     }
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# accbuffer.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the software accumulation buffer: its report
+# and refusals, two frames of an empty scene summed to twice the background, a decay that halves the
+# earlier frame, and an image grab that shows the trails without adding to them. Skipped without a display.
+set -u
+program=$1
+root=$2
+[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
+export ASAN_OPTIONS=detect_leaks=0
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1; }
+pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+
+run accbuffer "accbuffer hardware" "accbuffer frob" "accbuffer accum 1" "accbuffer return 1" accbuffer \
+  "delete all" disp "accbuffer on" disp disp "imgout two.ppm" "imgout again.ppm" "accbuffer clear" \
+  "accbuffer decay 0.5" disp disp "imgout decay.ppm"
+[ "$(grep -c 'using software accumulation buffer$' out)" = 2 ] || fail "no report of the software buffer: $(cat out)"
+grep -q '^accbuff decay 1.000000$' out || fail "no decay line"
+grep -q ' \*\*\* graphics has no hardware accumulation buffer' out || fail "hardware not refused"
+grep -q " \*\*\* unknown option \`frob'" out || fail "unknown option not refused"
+[ "$(pixel two.ppm 5,5)" = "srgb(136,136,136)" ] || fail "two frames give $(pixel two.ppm 5,5), not twice the background"
+[ "$(pixel again.ppm 400,400)" = "srgb(136,136,136)" ] || fail "a second grab added a frame: $(pixel again.ppm 400,400)"
+# after the clear: 68, then 68 x 0.5 + 68
+[ "$(pixel decay.ppm 5,5)" = "srgb(102,102,102)" ] || fail "decay 0.5 gives $(pixel decay.ppm 5,5), not 102"
+
+# headless the command does nothing
+out=$(printf '%s\n' accbuffer "accbuffer on" | timeout 25 "$program" -nographics 2>&1)
+printf '%s\n' "$out" | grep -q "accumulation" && fail "headless accbuffer replied"
+
+[ "$failures" -eq 0 ] && echo "accbuffer: all passed"
+exit $((failures > 0))

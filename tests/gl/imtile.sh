@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# imtile.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the tiled image: the default 2 x 2 grid of
+# window-sized tiles with its report and PPM header; four 400-pixel tiles of the 800-pixel view match
+# `imgout` of that view, with no seam along the tiles' edges; RAW from the name's extension stays the
+# format of the next name; the size and tile refusals. Skipped without a display.
+set -u
+program=$1
+root=$2
+[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
+export ASAN_OPTIONS=detect_leaks=0
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect() { grep -q -- "$1" out || fail "no '$1' in: $(cat out)"; }
+# the pixels differing by more than 8 of 255 between two pictures (or crops WxH+X+Y of them)
+differ() {
+  convert "$1" ${3:+-crop "$3" +repage} a.ppm
+  convert "$2" ${3:+-crop "$3" +repage} b.ppm
+  compare -metric AE -fuzz 3.2% a.ppm b.ppm null: 2>&1
+}
+
+printf '%s\n' "torus 2 3" imtile "imgout view.ppm" "imtile t 2 2 400 400" "imtile big.raw 1 1" "imtile next 1 1" \
+  "imtile pic 20 20" "imtile pic 2 2 1000" "imtile pic 0" "imtile maxdimen 16000" exit |
+  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+expect "Rendering a tiled image with 4 tiles (2x2) of size 800x800 pixels (1600x1600 pixels total size), projection is perspective."
+expect "PPM image written to file \`knot.ppm', size 1600x1600 pixels."
+[ "$(head -c 48 knot.ppm | od -An -c | tr -d ' \n')" = 'P6\n#PPMfilecreatedbyNodarium\n16001600\n255\n' ] ||
+  fail "knot.ppm header $(head -c 48 knot.ppm | od -c)"
+[ "$(wc -c <knot.ppm)" = $((48 + 1600 * 1600 * 3)) ] || fail "knot.ppm of $(wc -c <knot.ppm) bytes"
+n=$(differ view.ppm t.ppm)
+[ "$n" -lt 320 ] 2>/dev/null || fail "$n of 640000 pixels differ between the tiles and the view"
+for seam in 800x6+0+397 6x800+397+0; do
+  n=$(differ view.ppm t.ppm $seam)
+  [ "$n" -le 3 ] 2>/dev/null || fail "$n pixels differ along the seam $seam"
+done
+expect "RAW image written to file \`big.raw', size 800x800 pixels."
+[ "$(wc -c <big.raw)" = 1920000 ] || fail "big.raw of $(wc -c <big.raw) bytes"
+expect "RAW image written to file \`next.raw'"
+expect " \*\*\* final image size exceeds maximum of 10000 pixels.  Enter the command \`imtile maxdimen 16000' and retry."
+expect " \*\*\* Tile dimensions should not exceed viewport dimensions."
+expect " \*\*\* bad values for one or more parameters"
+expect "maximum image dimension set to 16000"
+for f in ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
+
+[ "$failures" -eq 0 ] && echo "imtile: all passed"
+exit $((failures > 0))
