@@ -158,6 +158,13 @@
 #include "workbench/scenery.h"
 #include "workbench/waves.h"
 #include "workbench/worm.h"
+// scene objects: entity objects and the scenery command
+#include "command/workbench/scenery_commands.h"
+#include "render/image_tiles.h"
+#include "render/images.h"
+#include "render/materials.h"
+#include "render/textures.h"
+#include "workbench/eobj.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -200,6 +207,18 @@ void DISPATCH_stats();
 namespace {
 // the scenery moves along when the knot is centred
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+
+// entity objects take their textures, materials and line widening from the drawing floor
+unsigned eobj_texture(const char* name, bool grey) {
+    int w = 0, h = 0;
+    auto pixels = load_pam(name, &w, &h, 1.0, grey);
+    if (!pixels) return 0;
+    return generate_texture_from_buffer(reinterpret_cast<const unsigned char*>(pixels.get()), w, h,
+                                        texture_format_rgba);
+}
+const bool eobj_services_installed =
+    (eobj_services.load_texture = eobj_texture, eobj_services.bind_material = bind_material,
+     eobj_services.expansion = [] { return imtile_expansion_factor; }, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
@@ -435,6 +454,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_viewport();
     // knot sequences
     DISPATCH_sequence();
+    // scene objects
+    DISPATCH_scenery();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }
