@@ -159,6 +159,7 @@
 #include "workbench/waves.h"
 #include "workbench/worm.h"
 // scene objects: entity objects and the scenery command
+#include "command/workbench/block_commands.h"
 #include "command/workbench/scenery_commands.h"
 #include "render/image_tiles.h"
 #include "render/images.h"
@@ -456,6 +457,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_sequence();
     // scene objects
     DISPATCH_scenery();
+    DISPATCH_block();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

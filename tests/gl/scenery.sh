@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scenery.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — entity objects as scenery: a model file is listed,
 # saved as one object and reloaded to the same bytes; refusals of bad models and options; a red cube and a
-# tetrahedron drawn lit beside the knot and gone when the scenery is off. Skipped without a display.
+# tetrahedron drawn lit beside the knot and gone when the scenery is off; a block saved in the knot file
+# as its BLOK section, loaded and saved to the same bytes, drawn green. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -91,6 +92,27 @@ send "scenery off" disp
 off=$(red)
 [ "$off" -lt 100 ] || fail "$off red pixels stay with the scenery off"
 finish
+
+green() {
+  xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram |
+    awk 'function hex(s) { return (index("0123456789ABCDEF", substr(s, 1, 1)) - 1) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 1 }
+         { c = toupper($NF); if (hex(substr(c, 4, 2)) > 100 && hex(substr(c, 2, 2)) < 16 && hex(substr(c, 6, 2)) < 16) n += $1 }
+         END { print n + 0 }'
+}
+rm -f out
+start
+send "unknot 40" "save noblocks" "block create abc at 1 2 3 size 2 2 2" "save blk" "block off" "load blk" "save blk2" \
+  "rot 30 40 0" disp
+boxes=$(green)
+finish
+has "added \`abc' at (1.00, 2.00, 3.00) of size 2.00 x 2.00 x 2.00"
+[ "$(grep -c "with colour (0.00, 1.00, 0.00)" out)" = 2 ] || fail "the block was not reported at creation and load"
+grep -q BLOK noblocks && fail "a knot without blocks has a BLOK section"
+section=$(od -An -tx1 -v blk | tr -d ' \n' | grep -o '424c4f4b.\{86\}')
+[ "$section" = 424c4f4b00000027616263"3f800000400000004040000040000000400000004000000000000000""3f80000000000000" ] ||
+  fail "the BLOK section is $section"
+cmp -s blk blk2 || fail "the reloaded knot saves differently"
+[ "$boxes" -gt 2000 ] || fail "only $boxes green pixels of the block"
 
 [ "$failures" -eq 0 ] && echo "scenery: all passed"
 exit $((failures > 0))
