@@ -161,6 +161,7 @@
 // scene objects: entity objects and the scenery command
 #include "command/workbench/block_commands.h"
 #include "command/workbench/scenery_commands.h"
+#include "command/workbench/spline_commands.h"
 #include "render/image_tiles.h"
 #include "render/images.h"
 #include "render/materials.h"
@@ -458,6 +459,7 @@ void commandDispatch::addDispatches() {
     // scene objects
     DISPATCH_scenery();
     DISPATCH_block();
+    DISPATCH_spline();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

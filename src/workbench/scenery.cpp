@@ -686,6 +686,3 @@ eOBJptr createSceneryFromKnot(int flags) {
     std::istringstream in(text);
     return load_eobj(in, flags, scenery_alpha);
 }
-
-// No spline can be made yet.
-void renderSplines() {}

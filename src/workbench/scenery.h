@@ -5,6 +5,8 @@
 #include <string>
 
 #include "workbench/eobj.h"
+// the splines special is drawn beside the scenery
+#include "workbench/splines.h"
 
 // a textured quad made from a snapshot of the knot
 struct SceneryTexQuad {
@@ -120,6 +122,3 @@ void createSceneryFromString(const char* text, int flag);
 eOBJptr createSceneryFromKnot(int flags);
 // writes the knot's tube mesh as entity-object text (the export floor fills it in)
 extern void (*scenery_tube_mesh_writer)(std::string& out);
-
-// the B-splines of the scene (the splines special); none can be made yet
-void renderSplines();
