@@ -167,6 +167,8 @@
 #include "render/materials.h"
 #include "render/textures.h"
 #include "workbench/eobj.h"
+#include "scene/four_d_projection.h"
+#include "workbench/polytopes.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -221,6 +223,8 @@ unsigned eobj_texture(const char* name, bool grey) {
 const bool eobj_services_installed =
     (eobj_services.load_texture = eobj_texture, eobj_services.bind_material = bind_material,
      eobj_services.expansion = [] { return imtile_expansion_factor; }, true);
+// the polytope edges are drawn through the 4-D projection
+const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
