@@ -160,6 +160,7 @@
 #include "workbench/worm.h"
 // scene objects: entity objects and the scenery command
 #include "command/workbench/block_commands.h"
+#include "command/workbench/group_commands.h"
 #include "command/workbench/particles_commands.h"
 #include "command/workbench/scenery_commands.h"
 #include "command/workbench/spline_commands.h"
@@ -466,6 +467,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_block();
     DISPATCH_spline();
     DISPATCH_particles();
+    DISPATCH_group();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

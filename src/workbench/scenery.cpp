@@ -22,6 +22,7 @@
 #include "graphics/window_records.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
+#include "workbench/groups.h"
 
 SceneryObject* first_so = nullptr;
 SceneryObject* last_so = nullptr;
@@ -403,6 +404,10 @@ void render_scenery() {
         for (SceneryObject* o = first_so; o; o = o->next) {
             g.push_matrix();
             place(o);
+            if (o->rolling) {
+                o->position[1] -= get_rolling_offset(o->group_index, 0, o->updated);
+                o->updated = now;
+            }
             g.translate(o->position[0], o->position[1], o->position[2]);
             if (o->flags & so_billboard) g.multiply_matrix(billboard);
             if (o->flags & so_constant_size) g.scale(1 / par_vscale, 1 / par_vscale, 1 / par_vscale);
@@ -435,7 +440,9 @@ void render_scenery() {
                 m[15] = 1;
                 g.multiply_matrix(m);
             }
-            if (o->kind == 2 && o->eobj)
+            if (o->kind == 3)
+                draw_group(o->group_index);
+            else if (o->kind == 2 && o->eobj)
                 draw_eobj(o->eobj);
             else if (o->kind == 1 && o->quad)
                 render_tquad(o->quad, texturing);
@@ -652,6 +659,86 @@ bool load_eobj(const char* word, const char* name, double x, double y, double z,
 
 bool load_eobj(const char* name, const double position[3]) {
     return load_eobj(nullptr, name, position[0], position[1], position[2], 0, "", 0, 0, 0, 5);
+}
+
+bool assign_scenery_knot(const char* group_word, int group_int, double x, double y, double z, double w,
+                         const char* third, double t, double t2, bool relative, int count) {
+    double position[3] = {0, 0, 0};
+    int mode = 0, flags = 0, index = 0, group = group_int;
+    double fraction = 0;
+    switch (count) {
+        case 1: complain("!needs an index"); return false;
+        case 2:
+            if (!(group_word[0] >= '0' && group_word[0] <= '9')) {
+                group = index_of_group(group_word);
+                if (group == no_group) {
+                    complain("!unknown group name `%s", group_word);
+                    return false;
+                }
+            }
+            break;
+        case 4:
+            mode = scenery_attach_how(third);
+            if (!mode) return false;
+            if (mode == so_arclength) {
+                mode = so_bead;
+                t *= number_of_beads;
+            }
+            index = static_cast<int>(floor(t));
+            fraction = t - floor(t);
+            if ((mode & (so_bcomp | so_ecomp | so_cmcomp)) && (index < 0 || index >= max_number_components)) {
+                complain("!illegal value for component number");
+                return false;
+            }
+            if ((mode & so_bead) && (index < 0 || index >= max_number_beads)) {
+                complain("!illegal value for bead number");
+                return false;
+            }
+            break;
+        case 5:
+            if (strcmp(third, "mbead") == 0) {
+                double a[3], b[3];
+                if (!knot_point(a, t) || !knot_point(b, t2)) return false;
+                for (int k = 0; k < 3; k++) position[k] = (a[k] + b[k]) / 2;
+                print_formatted("scenery located at (%f, %f, %f) midpoint of beads %.1f and %.1f\n", position[0],
+                                position[1], position[2], t, t2);
+            } else {
+                position[0] = x, position[1] = y, position[2] = z;
+                if (scenery_movable) flags |= so_movable;
+            }
+            break;
+        case 6:
+            flags |= so_4d;
+            position[0] = x, position[1] = y, position[2] = z;
+            break;
+        default: complain("!bad use of this command"); return false;
+    }
+    SceneryObject* o = new_sceneryObject(3, 0);
+    o->group_index = group;
+    memcpy(o->position, position, sizeof position);
+    memcpy(o->home, position, sizeof position);
+    if (relative) {
+        double gp[3] = {0, 0, 0};
+        get_group_position(group, gp);
+        for (int k = 0; k < 3; k++) o->position[k] -= gp[k];
+    }
+    o->flags |= flags | mode | scenery_orientation_flags;
+    o->attach_index = index;
+    o->attach_fraction = fraction;
+    if (count == 6) o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
+    return true;
+}
+
+void scenery_cull(double y) {
+    for (SceneryObject* o = first_so; o;) {
+        SceneryObject* next = o->next;
+        if (o->kind == 3 && o->group_index >= 0 && o->group_index < static_cast<int>(groups.size())) {
+            double gp[3] = {0, 0, 0};
+            get_group_position(o->group_index, gp);
+            if (gp[1] + o->position[1] < y) scenery_delete(o);
+        }
+        o = next;
+    }
 }
 
 void scenery_load_from_file(const char* path) {

@@ -116,6 +116,12 @@ bool load_eobj(const char* word, const char* name, double x, double y, double z,
 // a fixed object at the position, for other modules
 bool load_eobj(const char* name, const double position[3]);
 void scenery_load_from_file(const char* path);
+// a scenery object showing component group A2 (by number, or by name when alone), placed as the object
+// loader places objects; relative measures the position from the group's own
+bool assign_scenery_knot(const char* group_word, int group_int, double x, double y, double z, double w,
+                         const char* third, double t, double t2, bool relative, int count);
+// deletes every group object whose group position plus own position lies below height y
+void scenery_cull(double y);
 // makes a fixed scenery object at the origin from an entity-object text
 void createSceneryFromString(const char* text, int flag);
 // the knot's tube mesh as an entity object (one-component knots only)

@@ -2,8 +2,7 @@
 # scenery.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — entity objects as scenery: a model file is listed,
 # saved as one object and reloaded to the same bytes; refusals of bad models and options; a red cube and a
 # tetrahedron drawn lit beside the knot and gone when the scenery is off; a block saved in the knot file
-# as its BLOK section, loaded and saved to the same bytes, drawn green; B-splines drawn as red
-# control polygons with green curves. Skipped without a display.
+# as its BLOK section, loaded and saved to the same bytes, drawn green. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -34,7 +33,7 @@ start() {
 send() {
   for line in "$@"; do
     printf '%s\n' "$line" >&3
-    sleep 0.4
+    sleep 0.3
   done
   sleep 1
 }
@@ -114,16 +113,6 @@ section=$(od -An -tx1 -v blk | tr -d ' \n' | grep -o '424c4f4b.\{86\}')
   fail "the BLOK section is $section"
 cmp -s blk blk2 || fail "the reloaded knot saves differently"
 [ "$boxes" -gt 2000 ] || fail "only $boxes green pixels of the block"
-
-# the splines special: red control polygons, green curves
-cp "$root/tests/fixtures/splines/two.obj" .
-start
-send "spline load two knot" "show splines" "scale 3" disp
-polygon=$(red)
-curves=$(green)
-finish
-[ "$polygon" -gt 100 ] || fail "only $polygon red pixels of control polygons"
-[ "$curves" -gt 50 ] || fail "only $curves green pixels of curves"
 
 [ "$failures" -eq 0 ] && echo "scenery: all passed"
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
@@ -116,7 +117,10 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
         refresh = false;
     } else if (is("avoid")) on_off(scenery_avoid, "scenery avoidance is ", N, ints);
     else if (is("dynamic")) on_off(scenery_dynamic, "scenery dynamics is ", N, ints);
-    else if (is("rolling")) on_off(scenery_rolling, "scenery rolling is ", N, ints);
+    else if (is("rolling")) {
+        on_off(scenery_rolling, "scenery rolling is ", N, ints);
+        run_line(scenery_rolling ? "group roll on" : "group roll off");
+    }
     else if (is("movable")) scenery_movable = 1;
     else if (is("set")) scenery_set(words, N);
     else if (is("translate")) {
@@ -124,6 +128,7 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
         translate_scenery(v);
     } else if (is("shift")) scenery_bead_shift(ints[1]);
     else if (is("rotate")) scenery_rotate_how(N >= 2 ? words[2] : "");
+    else if (is("cull")) scenery_cull(reals[2]);
     else if (is("transform")) {
     } else if (is("sort")) {
         if (N >= 2) scenery_sorting = ints[1] != 0;
@@ -160,6 +165,9 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
         } else
             load_eobj(words[1], words[2], reals[2], reals[3], reals[4], reals[5], N >= 3 ? words[3] : "", ints[2],
                       reals[3], reals[4], N);
+    } else if (is("knot") || is("oknot")) {
+        assign_scenery_knot(N >= 2 ? words[2] : "", ints[1], reals[2], reals[3], reals[4], reals[5],
+                            N >= 3 ? words[3] : "", reals[3], reals[4], option[0] == 'o', N);
     } else if (is("list")) {
         scenery_list_objects();
         refresh = false;
