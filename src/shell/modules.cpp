@@ -171,6 +171,7 @@
 #include "workbench/eobj.h"
 #include "scene/four_d_projection.h"
 #include "workbench/polytopes.h"
+#include "export/obj_materials.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -225,6 +226,18 @@ unsigned eobj_texture(const char* name, bool grey) {
 const bool eobj_services_installed =
     (eobj_services.load_texture = eobj_texture, eobj_services.bind_material = bind_material,
      eobj_services.expansion = [] { return imtile_expansion_factor; }, true);
+// the ".tube" scenery object reads the knot's tube mesh in the plain form of the mesh exporter
+void scenery_tube_mesh(std::string& out) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) return;
+    exportOBJ(stream, true);
+    fclose(stream);
+    out.assign(buffer, size);
+    free(buffer);
+}
+const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mesh, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 
