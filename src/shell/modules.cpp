@@ -180,6 +180,20 @@
 #include "command/export/video_commands.h"
 #include "command/scene/stereo_commands.h"
 #include "scene/animation.h"
+// scene objects: entity objects and the scenery command
+#include "command/workbench/block_commands.h"
+#include "command/workbench/group_commands.h"
+#include "command/workbench/particles_commands.h"
+#include "command/workbench/scenery_commands.h"
+#include "command/workbench/spline_commands.h"
+#include "render/image_tiles.h"
+#include "render/images.h"
+#include "render/materials.h"
+#include "render/textures.h"
+#include "workbench/eobj.h"
+#include "scene/four_d_projection.h"
+#include "workbench/polytopes.h"
+#include "export/obj_materials.h"
 
 
 // Every module registers its own commands; this is the one place that names them all.
@@ -231,6 +245,32 @@ namespace {
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
 // the Gooch shader switches the frame's silhouette edges
 const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
+
+// entity objects take their textures, materials and line widening from the drawing floor
+unsigned eobj_texture(const char* name, bool grey) {
+    int w = 0, h = 0;
+    auto pixels = load_pam(name, &w, &h, 1.0, grey);
+    if (!pixels) return 0;
+    return generate_texture_from_buffer(reinterpret_cast<const unsigned char*>(pixels.get()), w, h,
+                                        texture_format_rgba);
+}
+const bool eobj_services_installed =
+    (eobj_services.load_texture = eobj_texture, eobj_services.bind_material = bind_material,
+     eobj_services.expansion = [] { return imtile_expansion_factor; }, true);
+// the ".tube" scenery object reads the knot's tube mesh in the plain form of the mesh exporter
+void scenery_tube_mesh(std::string& out) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) return;
+    exportOBJ(stream, true);
+    fclose(stream);
+    out.assign(buffer, size);
+    free(buffer);
+}
+const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mesh, true);
+// the polytope edges are drawn through the 4-D projection
+const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
@@ -519,6 +559,12 @@ void commandDispatch::addDispatches() {
     DISPATCH_tracer();
     DISPATCH_anaglyph();
     DISPATCH_stereo();
+    // scene objects
+    DISPATCH_scenery();
+    DISPATCH_block();
+    DISPATCH_spline();
+    DISPATCH_particles();
+    DISPATCH_group();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

@@ -1,41 +1,775 @@
-// scenery.cpp — scenery objects.
+// scenery.cpp — the scenery list: creation, deletion, placement on the knot, depth sorting, drawing,
+// the loaders of entity objects and the writer of the whole scenery as one entity object.
 #include "workbench/scenery.h"
 
-#include "foundation/complain.h"
-#include "foundation/vectors.h"
-#include "model/arrays.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <vector>
 
-// There are no scenery objects yet, so nothing travels with the knot.
-void scenery_translate(const double*) {}
+#include "foundation/common_utilities.h"
+#include "foundation/complain.h"
+#include "foundation/console.h"
+#include "foundation/files.h"
+#include "foundation/keywords.h"
+#include "foundation/parameters.h"
+#include "foundation/run_flags.h"
+#include "foundation/strings.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
+#include "graphics/graphics.h"
+#include "graphics/window_records.h"
+#include "invariants/extents.h"
+#include "model/arrays.h"
+#include "workbench/groups.h"
+
+SceneryObject* first_so = nullptr;
+SceneryObject* last_so = nullptr;
 
 int scenery_dynamic = 0;
 int scenery_active_eobjs = 0;
+int scenery_on = 0;
+double scenery_scale_mult = 1.0;
+int scenery_rolling = 0, scenery_movable = 0, scenery_sorting = 1, scenery_group = 0, scenery_avoid = 0;
+double scenery_offset[3] = {0, 0, 0};
+double scenery_alpha = 1.0;
+double scenery_default_scale = 1.0;
+double scenery_growth_rate = 1.0, scenery_shrink_rate = 1.0;
+int scenery_default_priority = 0;
+int scenery_orientation_flags = 0;
+int scenery_eobj_flags = 0;
+double scenery_colour[3] = {1, 1, 1};
+void (*scenery_tube_mesh_writer)(std::string& out) = nullptr;
 
-void scenery_do_dynamics() {}
+namespace {
+int next_id = 0;
+// the last entity object read from a file, the flags it was read with, and its file name
+eOBJptr last_eobj = nullptr;
+int last_eobj_flags = 0;
+std::string last_file;
+eOBJptr resident = nullptr;
+double previous_frame = 0;
+struct Pushed {
+    int group;
+    double vertex_scale, default_scale;
+    int priority, material;
+} pushed = {0, 1.0, 1.0, 0, 3};
 
-bool scenery_collide(const double*) { return false; }
+void unlink(SceneryObject* o) {
+    (o->previous ? o->previous->next : first_so) = o->next;
+    (o->next ? o->next->previous : last_so) = o->previous;
+}
+
+void free_object(SceneryObject* o) {
+    if (o->kind == 1 && o->quad) scenery_delete_tquad(o->quad);
+    if (o->kind == 2 && o->eobj) delete_eobj(o->eobj);
+    delete o;
+}
+
+bool knot_point(double out[3], double t) {
+    if (number_of_beads <= 0 || t < 0 || t >= number_of_beads) return false;
+    int b = static_cast<int>(floor(t));
+    double f = t - b;
+    const double* p = location[b];
+    const double* q = location[next_bead[b] >= 0 ? next_bead[b] : b];
+    for (int k = 0; k < 3; k++) out[k] = (1 - f) * p[k] + f * q[k];
+    return true;
+}
+
+void place(SceneryObject* o) {
+    int i = o->attach_index;
+    switch (o->flags & so_attachment_mask) {
+        case so_bcomp:
+            if (i >= 0 && i < number_of_components) memcpy(o->position, location[links[i].first], sizeof o->position);
+            break;
+        case so_ecomp:
+            if (i >= 0 && i < number_of_components) memcpy(o->position, location[links[i].last], sizeof o->position);
+            break;
+        case so_bead:
+            if (i >= 0 && i < number_of_beads) knot_point(o->position, i + o->attach_fraction);
+            break;
+        case so_cmcomp:
+            if (i >= 0 && i < number_of_components) find_component_cofm(o->position, i);
+            break;
+        default: break;
+    }
+}
+
+// model point to window coordinates with the current matrices
+void project(const double p[3], double out[3]) {
+    GraphicsServices& g = graphics();
+    double mv[16], pr[16];
+    int vp[4];
+    g.read_modelview(mv);
+    g.read_projection(pr);
+    g.read_viewport(vp);
+    double e[4], c[4];
+    for (int r = 0; r < 4; r++) e[r] = mv[r] * p[0] + mv[4 + r] * p[1] + mv[8 + r] * p[2] + mv[12 + r];
+    for (int r = 0; r < 4; r++) c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
+    double w = c[3] != 0 ? c[3] : 1;
+    out[0] = vp[0] + vp[2] * (c[0] / w + 1) / 2;
+    out[1] = vp[1] + vp[3] * (c[1] / w + 1) / 2;
+    out[2] = (c[2] / w + 1) / 2;
+}
+
+void render_tquad(SceneryTexQuad* q, bool& texturing) {
+    GraphicsServices& g = graphics();
+    if (!texturing) {
+        g.enable(GLCapability::texture_2d, true);
+        texturing = true;
+    }
+    g.bind_texture(q->texture);
+    g.colour(1, 1, 1, 1);
+    g.begin_primitive(0);
+    for (int k = 0; k < 4; k++) {
+        g.tex_coord(q->tex[k]);
+        g.vertex(q->corners[k]);
+    }
+    g.end_primitive();
+}
+
+bool ensure_reset_registered() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        CommonUtilities::addResetCallback(scenery_init, "scenery");
+    }
+    return true;
+}
+
+SceneryObject* make_eobj_object(eOBJptr e, const double position[3], int flags) {
+    SceneryObject* o = new_sceneryObject(2, 0);
+    o->eobj = e;
+    e->references++;
+    memcpy(o->position, position, sizeof o->position);
+    memcpy(o->home, position, sizeof o->home);
+    o->flags |= flags | scenery_orientation_flags;
+    return o;
+}
+}  // namespace
+
+SceneryObject* new_sceneryObject(int kind, int flags) {
+    ensure_reset_registered();
+    auto* o = new SceneryObject;
+    if (kind == 1) o->quad = new SceneryTexQuad;
+    o->previous = last_so;
+    (last_so ? last_so->next : first_so) = o;
+    last_so = o;
+    o->ID = next_id++;
+    o->scenery_group = scenery_group;
+    o->priority = scenery_default_priority;
+    o->kind = kind;
+    o->flags = flags | (scenery_dynamic ? so_dynamic : 0);
+    o->rolling = scenery_rolling ? 1 : 0;
+    o->scale[0] = o->scale[1] = scenery_default_scale;
+    o->scale[2] = scenery_growth_rate;
+    o->scale[3] = scenery_shrink_rate;
+    o->created = o->updated = elapsed_T();
+    memcpy(o->offset, scenery_offset, sizeof o->offset);
+    return o;
+}
+
+void scenery_delete_tquad(SceneryTexQuad* quad) {
+    if (!quad) return;
+    if (quad->texture) graphics().delete_texture(quad->texture);
+    delete quad;
+}
+
+void scenery_delete(SceneryObject* object) {
+    if (!object) return;
+    unlink(object);
+    free_object(object);
+    last_eobj = nullptr;
+}
+
+void scenery_delete() {
+    for (SceneryObject* o = first_so; o;) {
+        SceneryObject* next = o->next;
+        free_object(o);
+        o = next;
+    }
+    first_so = last_so = nullptr;
+    last_eobj = nullptr;
+}
+
+void scenery_delete(const char* name, int n) {
+    if (n < 1) {
+        scenery_delete();
+        return;
+    }
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj && name_match(o->eobj->name, name)) {
+            scenery_delete(o);
+            break;
+        }
+    refresh_view_window();
+}
+
+void scenery_delete(int group) {
+    for (SceneryObject* o = first_so; o;) {
+        SceneryObject* next = o->next;
+        if (o->scenery_group == group) scenery_delete(o);
+        o = next;
+    }
+}
+
+void scenery_init() {
+    if (resident) delete_eobj(resident);
+    resident = nullptr;
+    scenery_on = 0;
+    scenery_group = 0;
+    scenery_default_priority = 0;
+    next_id = 0;
+    scenery_dynamic = scenery_rolling = scenery_movable = 0;
+    scenery_sorting = 1;
+    scenery_orientation_flags = 0;
+    scenery_avoid = 0;
+    scenery_active_eobjs = 0;
+    scenery_default_scale = 1.0;
+    scenery_scale_mult = 1.0;
+    scenery_alpha = 1.0;
+    for (double& v : scenery_offset) v = 0;
+    scenery_vertex_scale = 1.0;
+    eobj_material = 3;
+    eobj_old_fancy_normals = false;
+    scenery_eobj_flags = 0;
+    last_eobj_flags = 0;
+    last_eobj = nullptr;
+    scenery_delete();
+    eobj_reset_module();
+}
+
+void scenery_push_pop(bool push) {
+    if (push)
+        pushed = {scenery_group, scenery_vertex_scale, scenery_default_scale, scenery_default_priority, eobj_material};
+    else {
+        scenery_group = pushed.group;
+        scenery_vertex_scale = pushed.vertex_scale;
+        scenery_default_scale = pushed.default_scale;
+        scenery_default_priority = pushed.priority;
+        eobj_material = pushed.material;
+    }
+}
+
+int scenery_attach_how(const char* word) {
+    static const struct {
+        const char* word;
+        int mode;
+    } table[] = {{"bcomp", 2}, {"ecomp", 4}, {"cmcomp", 4096}, {"bead", 8}, {"arclength", 2048}, {"txt", 16}};
+    for (const auto& e : table)
+        if (scom(word, e.word)) return e.mode;
+    complain("!Unknown option, try one of:  bead  bcomp  ecomp  arclength  txt");
+    return 0;
+}
+
+void scenery_rotate_how(const char* word) {
+    static const struct {
+        const char* word;
+        int flags;
+    } table[] = {{"none", 0},   {"billboard", 1}, {"orientation", 64}, {"yorientation", 128},
+                 {"walk", 256}, {"testing", 512}};
+    for (const auto& e : table)
+        if (scom(word, e.word)) {
+            scenery_orientation_flags = e.flags;
+            return;
+        }
+    complain("!Unknown option, choose from: none  billboard  orientation  yorientation  walk");
+}
+
+bool scenery_something_there(int mode, int index) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if ((o->flags & so_attachment_mask) == mode && o->attach_index == index) return true;
+    return false;
+}
+
+bool scenery_collide(const double p[3]) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj && eobj_collide(o->eobj, p)) return true;
+    return false;
+}
 
 void fix_beads_wrt_scenery() {
     for (int b = 0; b < number_of_beads; b++)
         if (scenery_collide(location[b])) negate_vector(velocity[b], velocity[b]);
 }
 
-int scenery_on = 0;
-
-void render_scenery() {}
-
-double scenery_scale_mult = 1.0;
-
-void createSceneryFromString(const char*, int) { complain("!no scenery objects can be made yet"); }
-// No spline can be made yet.
-void renderSplines() {}
-void scenery_set_bead(int) {}
-
-void scenery_delete(int) {}
-
-bool scenery_lattice_fill(int, unsigned char, unsigned char*, int, const int*) {
-    complain("!scenery objects are not built yet");
-    return false;
+void scenery_lattice_fill(int ID, int value, unsigned char* lattice, int n, int offset) {
+    SceneryObject* o = first_so;
+    while (o && o->ID != ID) o = o->next;
+    if (!o) {
+        complain("!no scenery with ID number %d", ID);
+        return;
+    }
+    if (o->kind != 2 || !o->eobj) {
+        complain("!scenery object #%d is not of the right kind", ID);
+        return;
+    }
+    eobj_lattice_fill(o->eobj, value, lattice, n, offset);
 }
 
-void load_eobj(const char*, const double*) {}
+void scenery_translate(const double v[3]) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->flags & so_movable)
+            for (int k = 0; k < 3; k++) o->position[k] -= v[k];
+}
+
+void translate_scenery(const double v[3]) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        for (int k = 0; k < 3; k++) o->position[k] += v[k];
+}
+
+void scenery_set_bead(int b) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->flags & so_bead) {
+            o->attach_index = b;
+            break;
+        }
+    refresh_view_window();
+}
+
+void scenery_bead_shift(int n) {
+    if (number_of_beads <= 0) return;
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->flags & so_bead) {
+            int m = (o->attach_index + n) % number_of_beads;
+            o->attach_index = m < 0 ? m + number_of_beads : m;
+        }
+}
+
+void scenery_detach(const char* name) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj && name_match(o->eobj->name, name)) o->flags &= ~so_attachment_mask;
+}
+
+void scenery_set_desired_scale(const char* name, double s) {
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj && o->eobj->name && scom(name, o->eobj->name)) o->scale[1] = s;
+}
+
+void scenery_do_dynamics() {}
+
+void scenery_forget_last_eobj() { last_eobj = nullptr; }
+
+bool name_match(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
+
+void scenery_output_par(const char* name, double value) {
+    if (par_verbose >= 2) print_formatted("scenery %s set to %f\n", name, value);
+}
+
+void scenery_sort() {
+    static std::vector<SceneryObject*> order;
+    order.clear();
+    for (SceneryObject* o = first_so; o; o = o->next) {
+        project(o->position, o->window);
+        if (o->kind == 2) {
+            if (!o->eobj || !o->eobj->first_entity) {
+                if (par_debug_mode)
+                    fprintf(stderr, o->eobj ? "NULL pointer (first_entity) in scenery_sort()!\n"
+                                            : "NULL pointer in scenery_sort()!\n");
+            } else if (!o->eobj->first_entity->texture && !(o->eobj->flags & eobj_transparent))
+                o->window[2] = 100000;
+        }
+        order.push_back(o);
+    }
+    // greater depth first, then greater priority, then list order
+    std::stable_sort(order.begin(), order.end(), [](const SceneryObject* a, const SceneryObject* b) {
+        if (a->window[2] != b->window[2]) return a->window[2] > b->window[2];
+        return a->priority > b->priority;
+    });
+    first_so = last_so = nullptr;
+    for (SceneryObject* o : order) {
+        o->previous = last_so;
+        o->next = nullptr;
+        (last_so ? last_so->next : first_so) = o;
+        last_so = o;
+    }
+}
+
+void render_scenery() {
+    if (first_so) {
+        GraphicsServices& g = graphics();
+        double mv[16];
+        g.read_modelview(mv);
+        double billboard[16] = {0};
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 3; c++) billboard[c * 4 + r] = mv[r * 4 + c];
+        billboard[15] = 1;
+        if (scenery_sorting) scenery_sort();
+        g.push_all_attributes();
+        g.enable(GLCapability::lighting, false);
+        g.enable(GLCapability::blend, true);
+        bool texturing = false;
+        const double now = elapsed_T();
+        for (SceneryObject* o = first_so; o; o = o->next) {
+            g.push_matrix();
+            place(o);
+            if (o->rolling) {
+                o->position[1] -= get_rolling_offset(o->group_index, 0, o->updated);
+                o->updated = now;
+            }
+            g.translate(o->position[0], o->position[1], o->position[2]);
+            if (o->flags & so_billboard) g.multiply_matrix(billboard);
+            if (o->flags & so_constant_size) g.scale(1 / par_vscale, 1 / par_vscale, 1 / par_vscale);
+            double& s = o->scale[0];
+            if (s != o->scale[1]) {
+                double step = now - previous_frame;
+                if (s < o->scale[1])
+                    s = std::min(o->scale[1], s + step * o->scale[2]);
+                else
+                    s = std::max(o->scale[1], s - step * o->scale[3]);
+            }
+            double k = s * scenery_scale_mult;
+            g.scale(k, k, k);
+            g.translate(o->offset[0], o->offset[1], o->offset[2]);
+            double angle = real_mod(o->spin_rate * now + o->spin_phase, 360.0);
+            if (angle != 0) {
+                double a = angle * M_PI / 180, c = cos(a), sn = sin(a);
+                double u[3];
+                normalize_vector(u, o->spin_axis);
+                double m[16] = {0};
+                for (int i = 0; i < 3; i++)
+                    for (int j = 0; j < 3; j++) {
+                        double v = (1 - c) * u[i] * u[j];
+                        if (i == j) v += c;
+                        m[j * 4 + i] = v;
+                    }
+                m[1 * 4 + 0] -= sn * u[2], m[2 * 4 + 0] += sn * u[1];
+                m[0 * 4 + 1] += sn * u[2], m[2 * 4 + 1] -= sn * u[0];
+                m[0 * 4 + 2] -= sn * u[1], m[1 * 4 + 2] += sn * u[0];
+                m[15] = 1;
+                g.multiply_matrix(m);
+            }
+            if (o->kind == 3)
+                draw_group(o->group_index);
+            else if (o->kind == 2 && o->eobj)
+                draw_eobj(o->eobj);
+            else if (o->kind == 1 && o->quad)
+                render_tquad(o->quad, texturing);
+            g.pop_matrix();
+        }
+        g.pop_attributes();
+        previous_frame = now;
+    }
+}
+
+void scenery_list_objects() {
+    int n = 0;
+    for (SceneryObject* o = first_so; o; o = o->next, n++) {
+        print_formatted("#%d, ", o->ID);
+        if (o->kind == 1)
+            output_it("textured quad: \n");
+        else if (o->kind == 2) {
+            print_formatted("object: %s ", o->eobj && o->eobj->name ? o->eobj->name : "");
+            print_formatted(" loc %f %f %f  scale %f %f %f %f  flags %d\n", o->position[0], o->position[1],
+                            o->position[2], o->scale[0], o->scale[1], o->scale[2], o->scale[3], o->flags);
+        }
+    }
+    print_formatted("%s\n", plural(n, "scenery object").c_str());
+}
+
+void scenery_save(const char* name, const char* title, int count) {
+    int total = 0;
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj) total += o->eobj->vertex_count;
+    if (total == 0) {
+        complain("!nothing to save");
+        return;
+    }
+    char file_name[260];
+    snprintf(file_name, sizeof file_name, "%s", count < 2 ? "scenery" : name);
+    append_extension(".eobj", file_name, sizeof file_name);
+    FILE* f = nullptr;
+    if (!open_file(file_name, "w", &f)) return;
+    fprintf(f, "# %s\n%d\n", count < 3 ? file_name : title, total);
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj) eobj_save(f, o->eobj, 0, 0);
+    int offset = 0;
+    for (SceneryObject* o = first_so; o; o = o->next)
+        if (o->kind == 2 && o->eobj) {
+            eobj_save(f, o->eobj, 1, offset);
+            offset += o->eobj->vertex_count;
+        }
+    fclose(f);
+    if (par_verbose) print_formatted("scenery saved to file `%s'\n", file_name);
+}
+
+namespace {
+// the entity object named by the loader; null when none
+eOBJptr find_eobj(const char* name, bool& knot_made) {
+    knot_made = false;
+    auto from_knot = [&](eOBJptr e) {
+        knot_made = true;
+        if (e)
+            output_it("Current link installed as scenery object\n");
+        else
+            output_it("Something terrible happened, can't do it!\n");
+        return e;
+    };
+    if (name[0] == '.' && scom(name, ".tube")) {
+        eOBJptr e = createSceneryFromKnot(6);
+        if (e) {
+            if (scenery_alpha != 1.0) eobj_set_alpha(e, scenery_alpha);
+            if (number_of_components > 0)
+                for (Entity* en = e->first_entity; en; en = en->next)
+                    if (en->index_count <= 9999)
+                        en->r = links[0].colour[0], en->g = links[0].colour[1], en->b = links[0].colour[2];
+        }
+        return from_knot(e);
+    }
+    if (name[0] == '.' && scom(name, ".comp")) return from_knot(use_current_link_as_eobj(1, scenery_eobj_flags));
+    if (name[0] == '.' && scom(name, ".link")) return from_knot(use_current_link_as_eobj(2, scenery_eobj_flags));
+    if (name[0] == '.' && scom(name, ".filament")) return from_knot(use_current_link_as_eobj(4, scenery_eobj_flags));
+    if (name[0] == '|') {
+        if (!resident) complain("!no resident EOBJ loaded");
+        return resident;
+    }
+    if (last_eobj && last_file == name && scenery_eobj_flags == last_eobj_flags) {
+        if (par_debug_mode) output_it("data instance of previous scenery object\n");
+        return last_eobj;
+    }
+    last_file = name;
+    char file_name[260];
+    snprintf(file_name, sizeof file_name, "%s", name);
+    append_extension(".eobj", file_name, sizeof file_name);
+    FILE* f = nullptr;
+    write_found_file_into_comment = 1;
+    if (!open_file(file_name, "r", &f)) {
+        last_eobj = nullptr;
+        return nullptr;
+    }
+    std::string path = comment;
+    std::string text;
+    char buffer[65536];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+    fclose(f);
+    if (par_verbose >= 2) print_formatted("loading `%s'\n", path.c_str());
+    std::istringstream in(text);
+    eOBJptr e = load_eobj(in, scenery_eobj_flags, scenery_alpha);
+    last_eobj = e;
+    last_eobj_flags = scenery_eobj_flags;
+    if (!e) return nullptr;
+    if (scenery_alpha != 1.0) eobj_set_alpha(e, scenery_alpha);
+    if (e->flags & eobj_collidable) scenery_active_eobjs = 1;
+    if (par_verbose >= 4) {
+        output_it("EOBJ ");
+        print_formatted("`%s' ", e->name);
+        if (e->flags & eobj_collidable) output_it("(ACTIVE) ");
+        output_it("successfully read\n");
+    }
+    return e;
+}
+
+// index and fraction from t; false after the complaint when out of range
+bool attachment(int& mode, double t, int& index, double& fraction) {
+    if (mode == so_arclength) {
+        mode = so_bead;
+        t *= number_of_beads;
+    }
+    index = static_cast<int>(floor(t));
+    fraction = t - floor(t);
+    if (mode & (so_bcomp | so_ecomp | so_cmcomp)) {
+        if (index < 0 || index >= max_number_components) {
+            complain("!ridiculous value of %d for component number", index);
+            return false;
+        }
+    } else if (mode & so_bead) {
+        if (index < 0 || index >= max_number_beads) {
+            complain("!absurd value of %d for bead number", index);
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool load_eobj(const char* word, const char* name, double x, double y, double z, double w, const char* third,
+               int third_int, double t, double t2, int count) {
+    bool viewport = word && strcmp(word, "viewport") == 0;
+    if (viewport) count = 5, z = 0;
+    if (scenery_avoid) {
+        int mode = scenery_attach_how(third);
+        if (scenery_something_there(mode, static_cast<int>(t))) {
+            print_formatted("something already attached %s %f, ignoring\n", third, t);
+            return false;
+        }
+    }
+    if (strcmp(name, ".flags") == 0) {
+        if (count > 2) scenery_eobj_flags = third_int;
+        print_formatted("eobj flags set to %d\n", scenery_eobj_flags);
+        return false;
+    }
+    double position[3] = {0, 0, 0};
+    int mode = 0, flags = 0, index = 0;
+    double fraction = 0;
+    bool make_resident = false, four_d = false;
+    switch (count) {
+        case 1: complain("!Needs a filename"); return false;
+        case 2: break;
+        case 3:
+            if (strcmp(third, "resident") == 0) {
+                output_it("making scenery resident\n");
+                make_resident = true;
+                position[0] = 108.0, position[1] = 16008.0, position[2] = 1022.0;
+            }
+            break;
+        case 4:
+            mode = scenery_attach_how(third);
+            if (!mode || !attachment(mode, t, index, fraction)) return false;
+            break;
+        case 5:
+            if (strcmp(third, "mbead") == 0) {
+                double a[3], b[3];
+                if (!knot_point(a, t) || !knot_point(b, t2)) return false;
+                for (int k = 0; k < 3; k++) position[k] = (a[k] + b[k]) / 2;
+                print_formatted("scenery located at (%f, %f, %f) midpoint of beads %.1f and %.1f\n", position[0],
+                                position[1], position[2], t, t2);
+            } else {
+                position[0] = x, position[1] = y, position[2] = z;
+                if (scenery_movable) flags |= so_movable;
+            }
+            break;
+        case 6:
+            four_d = true;
+            flags |= so_4d;
+            break;
+        default: complain("!bad use of this command"); return false;
+    }
+    bool knot_made = false;
+    eOBJptr e = find_eobj(name, knot_made);
+    if (!e) return false;
+    if (make_resident) {
+        if (resident && resident != e) delete_eobj(resident);
+        if (resident != e) {
+            resident = e;
+            e->references++;
+        }
+    }
+    SceneryObject* o = make_eobj_object(e, position, flags | mode | (viewport ? so_viewport : 0));
+    o->attach_index = index;
+    o->attach_fraction = fraction;
+    if (four_d) {
+        o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
+        // the 4-D eye looks along the fourth axis until the 4-D rotations exist
+        o->position[0] = x, o->position[1] = y, o->position[2] = z;
+    }
+    return true;
+}
+
+bool load_eobj(const char* name, const double position[3]) {
+    return load_eobj(nullptr, name, position[0], position[1], position[2], 0, "", 0, 0, 0, 5);
+}
+
+bool assign_scenery_knot(const char* group_word, int group_int, double x, double y, double z, double w,
+                         const char* third, double t, double t2, bool relative, int count) {
+    double position[3] = {0, 0, 0};
+    int mode = 0, flags = 0, index = 0, group = group_int;
+    double fraction = 0;
+    switch (count) {
+        case 1: complain("!needs an index"); return false;
+        case 2:
+            if (!(group_word[0] >= '0' && group_word[0] <= '9')) {
+                group = index_of_group(group_word);
+                if (group == no_group) {
+                    complain("!unknown group name `%s", group_word);
+                    return false;
+                }
+            }
+            break;
+        case 4:
+            mode = scenery_attach_how(third);
+            if (!mode) return false;
+            if (mode == so_arclength) {
+                mode = so_bead;
+                t *= number_of_beads;
+            }
+            index = static_cast<int>(floor(t));
+            fraction = t - floor(t);
+            if ((mode & (so_bcomp | so_ecomp | so_cmcomp)) && (index < 0 || index >= max_number_components)) {
+                complain("!illegal value for component number");
+                return false;
+            }
+            if ((mode & so_bead) && (index < 0 || index >= max_number_beads)) {
+                complain("!illegal value for bead number");
+                return false;
+            }
+            break;
+        case 5:
+            if (strcmp(third, "mbead") == 0) {
+                double a[3], b[3];
+                if (!knot_point(a, t) || !knot_point(b, t2)) return false;
+                for (int k = 0; k < 3; k++) position[k] = (a[k] + b[k]) / 2;
+                print_formatted("scenery located at (%f, %f, %f) midpoint of beads %.1f and %.1f\n", position[0],
+                                position[1], position[2], t, t2);
+            } else {
+                position[0] = x, position[1] = y, position[2] = z;
+                if (scenery_movable) flags |= so_movable;
+            }
+            break;
+        case 6:
+            flags |= so_4d;
+            position[0] = x, position[1] = y, position[2] = z;
+            break;
+        default: complain("!bad use of this command"); return false;
+    }
+    SceneryObject* o = new_sceneryObject(3, 0);
+    o->group_index = group;
+    memcpy(o->position, position, sizeof position);
+    memcpy(o->home, position, sizeof position);
+    if (relative) {
+        double gp[3] = {0, 0, 0};
+        get_group_position(group, gp);
+        for (int k = 0; k < 3; k++) o->position[k] -= gp[k];
+    }
+    o->flags |= flags | mode | scenery_orientation_flags;
+    o->attach_index = index;
+    o->attach_fraction = fraction;
+    if (count == 6) o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
+    return true;
+}
+
+void scenery_cull(double y) {
+    for (SceneryObject* o = first_so; o;) {
+        SceneryObject* next = o->next;
+        if (o->kind == 3 && o->group_index >= 0 && o->group_index < static_cast<int>(groups.size())) {
+            double gp[3] = {0, 0, 0};
+            get_group_position(o->group_index, gp);
+            if (gp[1] + o->position[1] < y) scenery_delete(o);
+        }
+        o = next;
+    }
+}
+
+void scenery_load_from_file(const char* path) {
+    std::string text;
+    if (!read_regular_file(path, text)) {
+        complain("!can't open file %s", path);
+        return;
+    }
+    createSceneryFromString(text.c_str(), 2);
+}
+
+void createSceneryFromString(const char* text, int flag) {
+    std::istringstream in(text ? text : "");
+    eOBJptr e = load_eobj(in, flag, scenery_alpha);
+    if (!e) return;
+    static const double origin[3] = {0, 0, 0};
+    make_eobj_object(e, origin, 0);
+}
+
+eOBJptr createSceneryFromKnot(int flags) {
+    if (number_of_components != 1) {
+        complain("!only works for 1 components knots");
+        return nullptr;
+    }
+    if (!scenery_tube_mesh_writer) return nullptr;
+    const int closed = links[0].closed;
+    links[0].closed = 0;
+    std::string text;
+    scenery_tube_mesh_writer(text);
+    // the user's knot stays as it was
+    links[0].closed = closed;
+    std::istringstream in(text);
+    return load_eobj(in, flags, scenery_alpha);
+}

@@ -766,7 +766,7 @@ void tube_option(bool fill) {
 void object_option(char words[][command_word_size], int* ints, int npar) {
     if (!cubic_lattice() || !clkp || npar < 2) return;
     const bool fill = npar >= 3 && scom(words[3], "fill");
-    scenery_lattice_fill(ints[1], fill ? 1 : 0, clkp->lattice, lattice_size_x, clkp->offset);
+    scenery_lattice_fill(ints[1], fill ? 1 : 0, clkp->lattice, lattice_size_x, clkp->offset[0]);
     bfacf_needs_refill = true;
     obstacles_placed();
 }

@@ -97,7 +97,7 @@ Usage: clk fill SIZE
        clk fill XMIN YMIN ZMIN XMAX YMAX ZMAX
 > bfacf fill tube
 > bfacf object 1
- *** scenery objects are not built yet
+ *** no scenery with ID number 1
 > bfacf run
  *** option only available in graphics mode
 > bfacf stop

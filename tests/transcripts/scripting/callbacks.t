@@ -41,7 +41,7 @@ all mouse handling turned off
 > lua . print(#fingerTipsND())
 0
 > lua . sceneryND('sphere')
- *** no scenery objects can be made yet
+ *** Absurd value of 0 for number of vertices! (line #0)
 > lua . sceneryND(1)
  *** was expecting a string
 > lua . addComponentND(1)
