@@ -29,6 +29,8 @@
 #include "command/interact/selection_commands.h"
 #include "command/interact/sketching_commands.h"
 #include "command/workbench/celtic_commands.h"
+// the DNA loop, worm, aggregation, field-line and wavefront workbenches
+#include "command/workbench/dna_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -418,6 +420,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_postscript();
 
     DISPATCH_celtic();
+    // the DNA loop, worm, aggregation, field-line and wavefront workbenches
+    DISPATCH_dna();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();
