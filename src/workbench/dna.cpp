@@ -548,5 +548,3 @@ void reset_dna_loop() {
 
 void reset_dna_drawmode() { dna_drawmode = 1; }
 
-// The overlay of cones, fans and labels is not drawn yet.
-void draw_dna_post() {}
