@@ -31,6 +31,7 @@
 #include "command/workbench/celtic_commands.h"
 // the DNA loop, worm, aggregation, field-line and wavefront workbenches
 #include "command/workbench/dna_commands.h"
+#include "command/workbench/worm_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -422,6 +423,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_celtic();
     // the DNA loop, worm, aggregation, field-line and wavefront workbenches
     DISPATCH_dna();
+    DISPATCH_worm();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();
