@@ -447,8 +447,6 @@ void dna_write_preferences(FILE* stream) {
     if (stream && dna_drawmode != 1) fprintf(stream, "ldna draw %d\n", dna_drawmode);
 }
 
-int atgc_kounter = 0;
-bool atgc = false;
 
 int handle_DNAL_section(FILE* f) {
     dna_loop_type = 0;
@@ -524,8 +522,6 @@ void save_DNAL_section(FILE* f) {
     write_real_as_float(&dna_length1, f);
 }
 
-int handle_ATGC_section_ND(FILE* f) { return skip_section_payload(f, "ATGC"); }
-void save_ATGC_section_ND(FILE*, int) {}
 
 void draw_dna_pre() {}
 

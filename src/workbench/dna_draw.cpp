@@ -10,7 +10,8 @@
 
 namespace {
 constexpr double deg = M_PI / 180.0;
-constexpr int prim_points = 0, prim_lines = 1, prim_triangle_fan = 6;
+// begin_more_primitive kinds
+constexpr int more_triangles = 0, more_points = 1;
 constexpr int fan_steps = 24;
 
 // the matrix whose columns are the frame x, y, z (a rotation taking the axes onto the frame)
@@ -38,13 +39,18 @@ void cone_at(const double p[3]) {
 void fan_at(const double p[3], const double dir[3]) {
     GraphicsServices& g = graphics();
     const double half = dna_fan_angle * deg / 2;
-    g.begin_primitive(prim_triangle_fan);
-    g.vertex(p);
+    g.begin_more_primitive(more_triangles);
+    double prev[3];
     for (int i = 0; i <= fan_steps; i++) {
         double d[3], q[3];
         unit_vector_in_fan(d, dir, p, -half + 2 * half * i / fan_steps);
         for (int k = 0; k < 3; k++) q[k] = p[k] + dna_fan_height * d[k];
-        g.vertex(q);
+        if (i > 0) {
+            g.vertex(p);
+            g.vertex(prev);
+            g.vertex(q);
+        }
+        copy_vector(prev, q);
     }
     g.end_primitive();
 }
@@ -63,7 +69,7 @@ void arrow(const double p[3], const double dir[3]) {
         b[k] = tip[k] - 0.12 * dir[k] - side[k];
     }
     (void)e2;
-    g.begin_primitive(prim_lines);
+    g.begin_lines();
     g.vertex(p);
     g.vertex(tip);
     g.vertex(tip);
@@ -105,7 +111,7 @@ void draw_dna_post() {
     }
     if ((dna_drawmode & 2) && dna_solution_found) {
         g.point_size(5);
-        g.begin_primitive(prim_points);
+        g.begin_more_primitive(more_points);
         g.vertex(dna_t0);
         g.vertex(dna_u0);
         g.vertex(dna_v0);

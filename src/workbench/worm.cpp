@@ -80,11 +80,6 @@ bool embed_worm(Worm& w) {
 double draw_gauss(const WormDistribution& d) { return r_gaussian(d.mean, d.sd); }
 }  // namespace
 
-// The triads are not built yet.
-void bptriad_init() {}
-
-int triad_kounter = 0;
-bool bp_triad = false;
 bool has_worms = false;
 WormDistribution worm_number{20, 0}, worm_edge{1.0, 0}, worm_theta{30, 0}, worm_phi{30, 0}, worm_tau{30, 0};
 
@@ -275,9 +270,3 @@ void save_WORM_section(FILE* f) {
     }
 }
 
-// The triad reader comes with the triads; until then their sections are stepped over.
-int handle_TRIA_section_ND(FILE* f) { return skip_section_payload(f, "TRIA"); }
-void save_TRIA_section_ND(FILE*, int) {}
-
-// No triads exist yet, so there is nothing to draw.
-void draw_triads() {}

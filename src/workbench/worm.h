@@ -4,8 +4,38 @@
 
 #include <cstdio>
 
-// no base-pair triads, size 5/17
+// atom shape 0, triad size 5/17
 void bptriad_init();
+
+// one base-pair triad: a right-handed orthonormal frame and its base (0 A, 1 T, 2 G, 3 C)
+struct BpTriad {
+    double u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, w[3] = {0, 0, 1};
+    int base = 0;
+};
+// triad k of the table (k below the bead capacity), and the sequence of component c ("" when none)
+BpTriad& bp_triad_at(int k);
+const char* atgc_sequence(int c);
+// reallocates both tables, empty, when the bead or component capacity changed since they were made
+void bptriad_check_tables();
+// empties both tables before a knot replaces the arrays
+void clear_triads_and_sequences();
+
+// box dimensions, triad size, fancy mode, voice index
+extern double bp_box[3];
+extern double bp_triad_size;
+extern int bp_fancy;
+extern int bp_voice;
+extern const char* const bp_voice_names[5];
+
+// mode 0: the bases of word cyclically over all beads; mode 1: random bases and random frames.
+// Prints each component under 200 beads; false after a complaint
+bool bptriad_sequence(int mode, const char* word);
+// frames transported along each component, turned by twist degrees more at each bead
+void bptriad_compute(double twist);
+// every bead the same frame: w along (x, y, z) when n is 3, else the standard axes
+void bptriad_setup(int n, double x, double y, double z);
+// shows (nvalues 1) or sets (nvalues 7) triad index; false after a complaint
+bool bptriad_set(int index, int nvalues, const double* values);
 
 // base-pair triads counted on the knot; the writer adds TRIA sections while it is above 0 and bp_triad is on
 extern int triad_kounter;

@@ -17,8 +17,7 @@ void render_worms() {
     GraphicsServices& g = graphics();
     g.push_current_attributes();
     g.enable(GLCapability::lighting, false);
-    constexpr int prim_lines = 1;
-    g.begin_primitive(prim_lines);
+    g.begin_lines();
     worm_for_each_segment([](const WormSegment& s) {
         if (s.id < 0) return;  // not embedded
         graphics().colour(1, 0, 0, 1);

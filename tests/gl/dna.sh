@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dna.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the DNA loop overlay as the view window shows it: a
 # loop pair found by a seeded search is read back, `ldna draw 24` shows its orange cones and blue fans,
-# `ldna draw 0` neither; the preference file written at the end keeps the display bits as "ldna draw 5".
+# `ldna draw 0` neither; `mode T` after `bptriad world` shows boxes with red, green and blue axes; the preference file written at the end keeps the display bits as "ldna draw 5".
 # Skipped without a display.
 set -u
 program=$1
@@ -58,6 +58,13 @@ c=$(count $cone)
 f=$(count $fan)
 [ "$c" -eq 0 ] && [ "$f" -eq 0 ] || fail "draw 0 still shows $c cone and $f fan pixels"
 send 'ldna draw 5'
+# the triads: boxes with red, green and blue axes at every bead
+send 'unknot 10 1' 'scale 4' 'bptriad world' 'mode T' 'rotate x 30' disp
+for axis in FF0000 00FF00 0000FF; do
+  n=$(count $axis)
+  [ "$n" -gt 10 ] || fail "triad axes: $n pixels of #$axis"
+done
+[ "$(count CCCCCC)" -gt 500 ] || fail "no triad boxes"
 echo exit >&3
 exec 3>&-
 wait "$pid" 2>/dev/null

@@ -1,6 +1,8 @@
 // worm_commands.cpp — `worm`.
 #include "command/workbench/worm_commands.h"
 
+#include "command/workbench/triad_commands.h"
+
 #include <cstring>
 
 #include "command/arguments.h"
@@ -68,4 +70,7 @@ void worm_handler(char words[][command_word_size], int* ints, double* reals, uns
 }
 }  // namespace
 
-void DISPATCH_worm() { commandDispatch::addCallback("worm", worm_handler); }
+void DISPATCH_worm() {
+    commandDispatch::addCallback("worm", worm_handler);
+    DISPATCH_triads();
+}

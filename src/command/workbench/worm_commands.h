@@ -2,5 +2,5 @@
 // (workbench/worm.h).
 #pragma once
 
-// registers "worm" (and "dna,bptriad" once the triads stand)
+// registers "worm" and "dna,bptriad" (triad_commands.cpp)
 void DISPATCH_worm();
