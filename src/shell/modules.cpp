@@ -32,6 +32,7 @@
 // the DNA loop, worm, aggregation, field-line and wavefront workbenches
 #include "command/workbench/dna_commands.h"
 #include "command/workbench/worm_commands.h"
+#include "command/workbench/dla_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -424,6 +425,7 @@ void commandDispatch::addDispatches() {
     // the DNA loop, worm, aggregation, field-line and wavefront workbenches
     DISPATCH_dna();
     DISPATCH_worm();
+    DISPATCH_dla();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();

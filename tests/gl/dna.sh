@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dna.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the DNA loop overlay as the view window shows it: a
 # loop pair found by a seeded search is read back, `ldna draw 24` shows its orange cones and blue fans,
-# `ldna draw 0` neither; `mode T` after `bptriad world` shows boxes with red, green and blue axes; the preference file written at the end keeps the display bits as "ldna draw 5".
+# `ldna draw 0` neither; `mode T` after `bptriad world` shows boxes with red, green and blue axes; `dla seed knot` draws green segments; the preference file written at the end keeps the display bits as "ldna draw 5".
 # Skipped without a display.
 set -u
 program=$1
@@ -45,12 +45,22 @@ count() {
   n=$(xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram | sed -n "s/^ *\([0-9]*\): .* #$1\$/\1/p")
   echo "${n:-0}"
 }
+# waits up to 4 s for at least MIN pixels of the colour; prints the last count
+await_count() {
+  local colour=$1 min=$2 n=0
+  for _ in $(seq 20); do
+    n=$(count "$colour")
+    [ "$n" -ge "$min" ] && break
+    sleep 0.2
+  done
+  echo "$n"
+}
 cone=FFCC33
 fan=3366FF
 
 send 'ldna read t' 'perspective 100' 'ldna draw 24' disp
-c=$(count $cone)
-f=$(count $fan)
+c=$(await_count $cone 1001)
+f=$(await_count $fan 51)
 [ "$c" -gt 1000 ] || fail "cones: $c pixels of #$cone"
 [ "$f" -gt 50 ] || fail "fans: $f pixels of #$fan"
 send 'ldna draw 0' disp
@@ -61,10 +71,13 @@ send 'ldna draw 5'
 # the triads: boxes with red, green and blue axes at every bead
 send 'unknot 10 1' 'scale 4' 'bptriad world' 'mode T' 'rotate x 30' disp
 for axis in FF0000 00FF00 0000FF; do
-  n=$(count $axis)
+  n=$(await_count $axis 11)
   [ "$n" -gt 10 ] || fail "triad axes: $n pixels of #$axis"
 done
-[ "$(count CCCCCC)" -gt 500 ] || fail "no triad boxes"
+[ "$(await_count CCCCCC 501)" -gt 500 ] || fail "no triad boxes"
+# an aggregate seeded from the knot: green segments
+send 'mode 0' 'dla seed knot' disp
+[ "$(await_count 00FF00 51)" -gt 50 ] || fail "no green aggregate segments"
 echo exit >&3
 exec 3>&-
 wait "$pid" 2>/dev/null

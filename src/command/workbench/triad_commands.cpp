@@ -13,7 +13,6 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
-#include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
@@ -67,7 +66,9 @@ void show_sequences() {
     run("txt pop");
 }
 
-void bptriad_handler(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+}  // namespace
+
+void bptriad_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
     bptriad_check_tables();
     const char* w = words[1];
     auto is = [&](const char* keyword) { return npar >= 1 && scom(w, keyword); };
@@ -124,7 +125,6 @@ void bptriad_handler(char words[][command_word_size], int* ints, double* reals, 
         complain("!unknown option `%s'", w);
     }
 }
-}  // namespace
 
 std::vector<std::string> bptriad_sing_arguments(int c) {
     if (atgc_kounter <= 0 || c < 0 || c >= atgc_kounter) return {};
@@ -138,5 +138,3 @@ std::vector<std::string> bptriad_sing_arguments(int c) {
     if (letters.empty()) return {};
     return {speech_program, "-v", "default", letters};
 }
-
-void DISPATCH_triads() { commandDispatch::addCallback("dna,bptriad", bptriad_handler); }

@@ -72,5 +72,5 @@ void worm_handler(char words[][command_word_size], int* ints, double* reals, uns
 
 void DISPATCH_worm() {
     commandDispatch::addCallback("worm", worm_handler);
-    DISPATCH_triads();
+    commandDispatch::addCallback("dna,bptriad", bptriad_command);
 }
