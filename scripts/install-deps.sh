@@ -20,6 +20,8 @@ packages=(
   ghostscript poppler-utils
   # the readers of the exported meshes, drawings, scenes and models in the export tests
   admesh python3-minimal python3-ezdxf povray libxml2-utils
+  # the speech program that sings base sequences (`bptriad sing`)
+  espeak-ng
 )
 
 # optional: one test reads the printed DT codes back with regina-normal when it is there; the test
