@@ -33,6 +33,7 @@
 #include "command/workbench/dna_commands.h"
 #include "command/workbench/worm_commands.h"
 #include "command/workbench/dla_commands.h"
+#include "command/workbench/waves_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -426,6 +427,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_dna();
     DISPATCH_worm();
     DISPATCH_dla();
+    DISPATCH_waves();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();

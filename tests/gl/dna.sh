@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dna.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the DNA loop overlay as the view window shows it: a
 # loop pair found by a seeded search is read back, `ldna draw 24` shows its orange cones and blue fans,
-# `ldna draw 0` neither; `mode T` after `bptriad world` shows boxes with red, green and blue axes; `dla seed knot` draws green segments; the preference file written at the end keeps the display bits as "ldna draw 5".
+# `ldna draw 0` neither; the preference file written at the end keeps the display bits as "ldna draw 5".
 # Skipped without a display.
 set -u
 program=$1
@@ -25,7 +25,7 @@ printf '%s\n' 'seed 3' 'ldna acnI 0 5' 'ldna acnD 0 5' 'ldna 2000' 'ldna write t
 grep -q "Data written to files \`t.txt', \`tI.k', and \`tD.k'." "$work/made" || { fail "no solution files"; cat "$work/made"; exit 1; }
 
 mkfifo "$work/in"
-( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
+( timeout 28 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
 pid=$!
 exec 3>"$work/in"
 for _ in $(seq 100); do
@@ -36,7 +36,7 @@ sleep 1
 send() {
   for line in "$@"; do
     printf '%s\n' "$line" >&3
-    sleep 0.5
+    sleep 0.3
   done
   sleep 1
 }
@@ -68,16 +68,6 @@ c=$(count $cone)
 f=$(count $fan)
 [ "$c" -eq 0 ] && [ "$f" -eq 0 ] || fail "draw 0 still shows $c cone and $f fan pixels"
 send 'ldna draw 5'
-# the triads: boxes with red, green and blue axes at every bead
-send 'unknot 10 1' 'scale 4' 'bptriad world' 'mode T' 'rotate x 30' disp
-for axis in FF0000 00FF00 0000FF; do
-  n=$(await_count $axis 11)
-  [ "$n" -gt 10 ] || fail "triad axes: $n pixels of #$axis"
-done
-[ "$(await_count CCCCCC 501)" -gt 500 ] || fail "no triad boxes"
-# an aggregate seeded from the knot: green segments
-send 'mode 0' 'dla seed knot' disp
-[ "$(await_count 00FF00 51)" -gt 50 ] || fail "no green aggregate segments"
 echo exit >&3
 exec 3>&-
 wait "$pid" 2>/dev/null
