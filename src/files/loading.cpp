@@ -263,6 +263,7 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         knot_drawing_mode = 0x12;
     }
     squish_worms(0, 0);
+    if (!combining) clear_triads_and_sequences();
     blockInit();
     if (!combining) number_of_tangle_holders = number_identity_clusters = number_of_components = number_of_beads = 0;
     tangle_holder_bead_offset = number_of_beads;

@@ -601,7 +601,7 @@ bool save_native_knot_file(FILE* f, int format) {
     fputs("  \f\n", f);
     if (knot_name) put_text_section("NAME", knot_name, f);
     if (meta_has_name_values_pairs()) save_META_section(f);
-    if (dna_loop_flag) save_DNAL_section(f);
+    if (dna_solution_found) save_DNAL_section(f);
     if (number_identity_clusters > 0) write_IDEN(f);
     if (par_sview >= 1) {
         put_tag("VIEW", f);

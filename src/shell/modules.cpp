@@ -29,6 +29,11 @@
 #include "command/interact/selection_commands.h"
 #include "command/interact/sketching_commands.h"
 #include "command/workbench/celtic_commands.h"
+// the DNA loop, worm, aggregation, field-line and wavefront workbenches
+#include "command/workbench/dna_commands.h"
+#include "command/workbench/worm_commands.h"
+#include "command/workbench/dla_commands.h"
+#include "command/workbench/waves_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -509,6 +514,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_postscript();
 
     DISPATCH_celtic();
+    // the DNA loop, worm, aggregation, field-line and wavefront workbenches
+    DISPATCH_dna();
+    DISPATCH_worm();
+    DISPATCH_dla();
+    DISPATCH_waves();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();

@@ -148,7 +148,7 @@ TEST_F(PreferencesTest, GuiPreferencesAreWrittenByGraphicsRunsAndReadBack) {
     edit_auto_set_to_BnS = 0;
     www_no_warning = true;
     write_gui_pref_file();
-    EXPECT_EQ(lines_of(file), (std::vector<std::string>{"dna draw 2", "guipref Vexilon tube 0.500000 0.600000",
+    EXPECT_EQ(lines_of(file), (std::vector<std::string>{"ldna draw 2", "guipref Vexilon tube 0.500000 0.600000",
                                                         "guipref zoo 2", "guipref edit 7 0", "guipref WWW"}));
     EXPECT_FALSE(fs::exists(file.string() + ".new"));
 
