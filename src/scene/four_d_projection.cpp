@@ -6,13 +6,9 @@
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "graphics/graphics.h"
+#include "scene/fourd/rotations.h"
 
-void project_to_3D(double out[3], const double v[4]) {
-    const double e = par_4d_eye;
-    const double d = e - v[3];
-    const double f = d != 0 ? e / d : 1.0;
-    for (int k = 0; k < 3; k++) out[k] = v[k] * f;
-}
+void project_to_3D(double out[3], const double v[4]) { pfun_project_to_3d(out, vector4{v[0], v[1], v[2], v[3]}); }
 
 void draw_4d_segment(const double a4[4], const double b4[4]) {
     double a[3], b[3];

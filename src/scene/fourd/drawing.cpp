@@ -15,6 +15,7 @@
 #include "scene/fourd/rotations.h"
 #include "scene/fourd/spin.h"
 #include "scene/render_services.h"
+#include "workbench/polytopes.h"
 
 int drawing_mode_4d = 1;
 int polytope_cell_index = 0;
@@ -193,6 +194,11 @@ void draw_4dknot() {
     if (!doing_graphics) return;
     g.enable(GLCapability::lighting, false);
     if (drawing_mode_4d & 2) draw_hyper_cube();
+    if (drawing_mode_4d & 8) {
+        scene_bind_material(7);
+        g.enable(GLCapability::lighting, true);
+        draw_N_cell(polytope_cell_index);
+    }
     if (drawing_mode_4d & 4) {
         g.enable(GLCapability::lighting, false);
         draw_axes(g);

@@ -10,7 +10,8 @@
 #include "foundation/parameters.h"
 
 int cpanel_axes4d[6] = {8, 1, 4, 2, 2, 1};
-double wrot[16] = {};
+// the identity until the first rebuild: 4-D objects drawn before any spin still show
+double wrot[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 int projection_4d_mode = 1;
 int last_projection_4d_mode = 1;
 double rot_4d_theta0 = 0, rot_4d_theta1 = 0, rot_4d_theta2 = 0;
