@@ -184,7 +184,7 @@ void handle_homfly_crash() {
     homfly_savebad_count++;
 }
 
-void set_homfly_xing_projection(const char* word, int nwords) {
+void set_xing_projection(const char* word, int nwords) {
     if (!doing_graphics) {
         complain("only settable in graphics mode");
     } else if (nwords == 1) {

@@ -26,4 +26,4 @@ void set_HOMFLY_output_option(const char* w, const char* w2, int n);
 // after a failed run: the alert, the hint, and the save of the bad knot when a prefix is set
 void handle_homfly_crash();
 // shows or sets the crossing projection (x, y, z, view or test)
-void set_homfly_xing_projection(const char* word, int nwords);
+void set_xing_projection(const char* word, int nwords);

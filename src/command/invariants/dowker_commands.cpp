@@ -17,6 +17,7 @@
 #include "foundation/run_flags.h"
 #include "invariants/crossings.h"
 #include "invariants/dowker.h"
+#include "invariants/homfly.h"
 #include "panels/txt.h"
 
 namespace {
@@ -28,23 +29,6 @@ int setting_from(const char* word) {
     double r = 0;
     decode_parameter(w, i, r);
     return i;
-}
-
-// shows or sets the projection of the crossing list: x, y, z, view or test
-void set_xing_projection(const char* word, int nwords) {
-    if (!doing_graphics) {
-        complain("only settable in graphics mode");
-    } else if (nwords == 1) {
-        int found = -1;
-        for (int k = 0; k < 5; k++)
-            if (strcmp(word, xing_projection_name(k)) == 0) found = k;
-        if (found < 0) complain("!unknown option, choose from:  x  y  z  view ");
-        else {
-            xing_projection = 1 << found;
-            xing_projection2 = found;
-        }
-    }
-    output_it("current xing projection is: %s\n", xing_projection_name(xing_projection2));
 }
 
 // the whole `dowker` command; w1 to w4 are its first four argument words

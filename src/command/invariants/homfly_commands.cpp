@@ -42,7 +42,7 @@ void HOMFLY_polynomial(const char* w1, const char* w2, const char* w3, int npar)
         return;
     }
     if (npar >= 1 && scom(w1, "option")) set_HOMFLY_output_option(w2, w3, npar - 1);
-    else if (npar >= 1 && scom(w1, "projection")) set_homfly_xing_projection(w2, npar - 1);
+    else if (npar >= 1 && scom(w1, "projection")) set_xing_projection(w2, npar - 1);
     else if (npar >= 1 && scom(w1, "executable")) {
         if (npar == 2) {
             homfly_executable = w2;
