@@ -6,7 +6,7 @@
 void dla_draw() {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
-    g.push_current_attributes();
+    g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
     g.enable(GLCapability::lighting, false);
     // the luxo mode's tubes are drawn by the knot drawer's cylinders; here the lines stand for both
     g.colour(0, 1, 0, 1);
@@ -21,5 +21,6 @@ void dla_draw() {
     g.begin_more_primitive(1);
     for (int i = 0; i < dla_num_points; i++) g.vertex(dla_point(i));
     g.end_primitive();
+    g.point_size(1);
     g.pop_attributes();
 }

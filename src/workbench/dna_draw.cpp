@@ -83,7 +83,8 @@ void arrow(const double p[3], const double dir[3]) {
 void draw_dna_post() {
     if (!doing_graphics) return;
     GraphicsServices& g = graphics();
-    g.push_current_attributes();
+    g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
+    const bool culling = g.is_enabled(GLCapability::cull_face);
     g.enable(GLCapability::cull_face, false);
     g.enable(GLCapability::lighting, false);
     g.push_matrix();
@@ -117,7 +118,9 @@ void draw_dna_post() {
         g.vertex(dna_v0);
         g.vertex(dna_w0);
         g.end_primitive();
+        g.point_size(1);
     }
     g.pop_matrix();
     g.pop_attributes();
+    g.enable(GLCapability::cull_face, culling);
 }

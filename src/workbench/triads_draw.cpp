@@ -51,7 +51,7 @@ void box() {
 void draw_triads() {
     if (!doing_graphics || !bp_triad || triad_kounter <= 0) return;
     GraphicsServices& g = graphics();
-    g.push_current_attributes();
+    g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
     g.enable(GLCapability::lighting, false);
     const int n = std::min(number_of_beads, triad_kounter);
     for (int k = 0; k < n; k++) {

@@ -92,7 +92,7 @@ void draw_soundwaves() {
             for (int k = 0; k < 16; k++) billboard[k] = b[k];
         }
     }
-    g.push_current_attributes();
+    g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
     g.enable(GLCapability::lighting, false);
     if (wave_settings.blending) {
         g.enable(GLCapability::blend, true);

@@ -15,7 +15,7 @@ void axis(const double p[3], const double d[3]) {
 void render_worms() {
     if (!doing_graphics || !has_worms) return;
     GraphicsServices& g = graphics();
-    g.push_current_attributes();
+    g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
     g.enable(GLCapability::lighting, false);
     g.begin_lines();
     worm_for_each_segment([](const WormSegment& s) {
