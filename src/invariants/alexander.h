@@ -17,7 +17,7 @@ extern std::string alex_scratch_name;
 // the file then empty), 0 on refusal
 int new_calculate_bridges(const char* file, bool& trivial);
 // the computation of `alexander` without options: v non-zero gives |Δ(v)| (0 on failure), v zero the
-// polynomial by the chosen algebra system (1 when it ran)
+// polynomial by the chosen algebra program (1 when it ran)
 int alexander_compute(int v);
 // the whole `alexander` command: w1..w3 its first words, value and type those of the first argument
 int compute_alexander_polynomial(const char* w1, const char* w2, const char* w3, int value, char type, int npar);

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The synthesiser library is opened when first needed: it brings a sound system (and through it X)
+// The synthesiser library is loaded when first needed: its audio back ends pull in X
 // that the headless core and its tests must not load.
 struct Library {
 #define NODARIUM_FLUID_FUNCTIONS(F)                                                                        \

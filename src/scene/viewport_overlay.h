@@ -9,7 +9,7 @@
 extern int vpshow;
 
 // one pen command: 1 moveto, 2 lineto (x, y converted from the texts), 3 colour (red, green, blue in x y z,
-// or the specification in the first text), 4 width (in x)
+// or a colour named by the first text), 4 width (in x)
 struct ViewportCommand {
     double x = 0, y = 0, z = 0;
     std::string tx, ty;
