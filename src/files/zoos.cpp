@@ -18,7 +18,7 @@
 
 std::map<std::string, Zoo> zoo;
 Zoo* currentZoo = nullptr;
-bool zoo_show_labels = false;
+int zoo_show_labels = 0;
 bool progressive_zoo = false;
 
 namespace {

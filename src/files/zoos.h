@@ -60,7 +60,7 @@ void set_current_zoo(const char* name);
 void load_through_builder(const char* file);
 
 // each cell of the zoo grid shows its knot's label
-extern bool zoo_show_labels;
+extern int zoo_show_labels;
 // each cell of the zoo grid is shown as soon as it is drawn, not the whole grid at the end
 extern bool progressive_zoo;
 

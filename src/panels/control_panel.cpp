@@ -35,9 +35,6 @@
 
 int panel_remember_settings = 1;
 
-// The per-component control sets come with the panels that hold them.
-void updateBBFeatureSets() {}
-
 
 std::vector<std::pair<PanelObject*, PanelObject*>> tabPair;
 std::unordered_map<std::string, int> tabIndex = [] {

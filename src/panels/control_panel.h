@@ -1,6 +1,6 @@
 // control_panel.h — the control panel as a whole: the registry of its 24 panels and their tabs, the hooks run
 // on entering, leaving and drawing a panel, its window (opening, reshaping, drawing), the `panel` command's
-// body and the settings memo. The per-component control sets are not rebound yet.
+// body and the settings memo.
 #pragma once
 
 #include <string>

@@ -26,12 +26,6 @@ int further_operations = 0;
 void set_active(PanelObject* o, bool on) {
     if (o) o->active = on ? 1 : 0;
 }
-
-// the facet and curve-step sliders: clamp to the limits, then redraw
-void ncur_nseg_changed() {
-    update_thing_for_ncur_nseg();
-    redisplay_view_window();
-}
 }  // namespace
 
 void add_edit_panel_objects() {
@@ -82,8 +76,8 @@ void add_edit_panel_objects() {
                default_button_colour, default_button_colour, p);
     add_radio_button2(84, 82.83, 76, pitch, 1, &edit_auto_set_to_BnS, " change to b & c when editing", nullptr, p, 1);
     add_slider(h | slider_log, &par_vscale, nullptr, " vscale", redisplay_view_window, p, 50, 68.83, 10, 106, 0.1, 2.0);
-    add_slider(h | slider_linear, nullptr, &par_ncur, " ncur", ncur_nseg_changed, p, 50, 56.83, 10, 106, 1, 10);
-    add_slider(h | slider_linear, nullptr, &par_nseg, " nseg", ncur_nseg_changed, p, 50, 44.83, 10, 106, 3, 12);
+    add_slider(h | slider_linear, nullptr, &par_ncur, " ncur", make_settings_sane, p, 50, 56.83, 10, 106, 1, 10);
+    add_slider(h | slider_linear, nullptr, &par_nseg, " nseg", make_settings_sane, p, 50, 44.83, 10, 106, 3, 12);
     add_slider(h | slider_log, &par_cradius, nullptr, " cradius", redisplay_view_window, p, 50, 32.83, 10, 106, 0.02, 2.0);
     add_slider(h | slider_log, &par_bradius, nullptr, " bradius", redisplay_view_window, p, 50, 20.83, 10, 106, 0.01, 1.0);
     add_slider(h | slider_log, &scenery_scale_mult, nullptr, " scenery", refresh_view_window, p, 50, 8.83, 10, 106, 0.25, 4.0);

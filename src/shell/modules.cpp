@@ -162,6 +162,7 @@
 #include "shell/modes.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
+#include "command/preferences.h"
 #include "shell/windows.h"
 #include "model/tangle_holders.h"
 #include "tangles/tangle_templates.h"
@@ -426,6 +427,8 @@ void commandDispatch::addDispatches() {
     // the trackball tells the knot history when a drag of the view ended; two panel buttons reach the windows
     view_drag_ended = history_update_current;
     window_button_actions = {provide_help, [] { set_pixel_aspect_ratio(1, 1, 2); }};
+    window_button_actions.exit = ExitNodarium;
+    window_button_actions.tutorial = [](int which) { YouTube(which); };
     DISPATCH_admin();
     DISPATCH_admin();
     DISPATCH_beads_comps();

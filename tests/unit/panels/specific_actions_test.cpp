@@ -1,5 +1,5 @@
-// The numbered button actions: the two drawing-style buttons, undo, how each action ends and what it
-// remembers for the next one.
+// The numbered button actions: the two drawing-style buttons, undo, the 4-D reset, the sketch flattening,
+// how each action ends and what it remembers for the next one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "panels/panel_definitions.h"
 #include "render/draw.h"
 #include "foundation/version.h"
+#include "interact/sketching.h"
+#include "scene/fourd/panel_hooks.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
@@ -111,13 +113,32 @@ TEST_F(SpecificActions, UndoStepsBackToTheKnotBeforeTheEdit) {
     EXPECT_EQ(out.find("Nodarium> "), std::string::npos) << "undo ends without a prompt";
 }
 
-TEST_F(SpecificActions, ActionsWhoseServicesAreMissingSaySo) {
-    for (int id : {10, 11, 12, 118}) {
-        ComplaintCollector complaints;
-        printed([&] { take_specific_action(id); });
-        ASSERT_EQ(complaints.seen().size(), 1u) << id;
-        EXPECT_EQ(complaints.seen()[0], "!not built yet") << id;
-    }
+TEST_F(SpecificActions, The4DResetZeroesTheAnglesThenOnASecondClickTheRates) {
+    cpanel_theta[0] = 10, cpanel_theta[1] = 20, cpanel_theta[2] = 30;
+    cpanel_movie_theta_inc[0] = 1, cpanel_movie_theta_inc[1] = 2, cpanel_movie_theta_inc[2] = 3;
+    ComplaintCollector complaints;
+    take_specific_action(102);
+    const std::string first = printed([] { take_specific_action(12); });
+    EXPECT_EQ(cpanel_theta[0] + cpanel_theta[1] + cpanel_theta[2], 0);
+    EXPECT_EQ(cpanel_movie_theta_inc[0], 1) << "the rates stay on the first click";
+    EXPECT_NE(first.find("\n\n *** Click button again to reset `inc' sliders to zero.\n\n"), std::string::npos) << first;
+    cpanel_theta[1] = 5;
+    const std::string second = printed([] { take_specific_action(12); });
+    EXPECT_EQ(cpanel_movie_theta_inc[0] + cpanel_movie_theta_inc[1] + cpanel_movie_theta_inc[2], 0);
+    EXPECT_EQ(cpanel_theta[1], 5) << "the second click leaves the angles";
+    EXPECT_EQ(second.find("Click button again"), std::string::npos);
+}
+
+TEST_F(SpecificActions, TheSketchFlattenActionScalesOnlyDepth) {
+    make_knot({{{{0, 0, 1}, {2, 0, 2}, {2, 2, -4}}, true}});
+    const double saved = sketching_flatten_factor;
+    sketching_flatten_factor = 0.25;
+    printed([] { take_specific_action(118); });
+    sketching_flatten_factor = saved;
+    EXPECT_DOUBLE_EQ(location[0][2], 0.25);
+    EXPECT_DOUBLE_EQ(location[2][2], -1.0);
+    EXPECT_DOUBLE_EQ(location[1][0], 2.0);
+    EXPECT_DOUBLE_EQ(location[2][1], 2.0);
 }
 
 }  // namespace
