@@ -94,8 +94,8 @@ void xing_comp_button_callback(int oldValue, int* state);
 // the id of the last action run (-1 before any) and the first entry of the torus-knot gallery page (1 at start)
 extern int last_specific_action;
 extern int torus_gallery_start;
-// the two actions whose work belongs to the windows above the panels: Help (34) and square pixels (125);
-// the composition root fills them in, and an action left null does nothing
+// the buttons whose work belongs to the windows and the shell above the panels: Help (34), square pixels
+// (125), "exit" and the tutorial videos; the composition root fills them in, and one left null does nothing
 struct WindowButtonActions {
     void (*help)() = nullptr;
     void (*square_pixels)() = nullptr;

@@ -3,12 +3,16 @@
 // projection choice, the calculator's keys, and no two widgets of one page on top of each other.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "construct/conway.h"
 #include "dynamics/forces.h"
+#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/version.h"
 #include "graphics/window_records.h"
@@ -206,6 +210,32 @@ TEST(ProjectionChoice, SaysWhichProjectionAndSetsTheIndex) {
         EXPECT_EQ(xing_projection2, c.index);
     }
     xing_projection = saved, xing_projection2 = saved2;
+}
+
+TEST(PreferencesButton, HandsTheStartUpScriptToTheOpenerAsOneArgument) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/prefs-button-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern, log = root / "opener.log", fake = root / "fake-opener";
+    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << log.string() << "'\n";
+    fs::permissions(fake, fs::perms::owner_all);
+    setenv("NODARIUM_OPENER", fake.c_str(), 1);
+    char* saved = preferences_folder;
+    std::string folder = "/home/a \"b\"/.Nodarium";  // a quote and a blank broke a built line
+    preferences_folder = folder.data();
+    printed([] { comp_panel_compute(9); });
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", folder + "/nodariumrc.nds"}));
+    // without a preferences folder nothing is opened
+    fs::remove(log);
+    preferences_folder = nullptr;
+    EXPECT_EQ(printed([] { comp_panel_compute(9); }), "");
+    EXPECT_FALSE(fs::exists(log));
+    preferences_folder = saved;
+    unsetenv("NODARIUM_OPENER");
+    fs::remove_all(root);
 }
 
 // the buttons of a panel, in creation order
