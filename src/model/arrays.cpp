@@ -11,6 +11,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/knot_moved.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
@@ -225,6 +226,7 @@ void allocate_components(int n, int flag) {
         output_it(output_buffer);
     }
     max_number_components = static_cast<int>(wanted);
+    component_records_moved.run();
 }
 
 void allocate_beads_or_components(const char* word, int first_count, int second_count, int nargs) {
@@ -235,7 +237,11 @@ void allocate_beads_or_components(const char* word, int first_count, int second_
         allocate_beads(second_count, nargs - 1);
     else
         allocate_beads(first_count, nargs);
-    if (restore_the_thing) loadInternally(".alloc", false, true, false);
+    if (restore_the_thing) {
+        loadInternally(".alloc", false, true, false);
+        // the records are filled again: their names are back
+        component_records_moved.run();
+    }
 }
 
 namespace {

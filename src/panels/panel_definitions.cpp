@@ -37,6 +37,7 @@
 #include "dynamics/relax.h"
 #include "files/zoos.h"
 #include "foundation/files.h"
+#include "foundation/knot_moved.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "interact/sketching.h"
@@ -426,6 +427,8 @@ void bind_slider(PanelObject* o, int* value) {
 }
 // the record a set edits when the component records are fewer than the sets (only before the first knot)
 FilamentC spare_component_records[feature_set_count];
+// the sets' sliders point into the component records: they follow them when the records move
+const bool follows_moved_records = component_records_moved.add(updateBBFeatureSets);
 }  // namespace
 
 void updateBBFeatureSets() {

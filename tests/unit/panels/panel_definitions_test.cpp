@@ -115,6 +115,13 @@ TEST(FeatureSets, FollowTheComponentsByNameAndBindTheirRecords) {
     EXPECT_EQ(static_cast<SliderObject*>(bbFeature[2]->twist->record)->value, &links[1].twist);
     EXPECT_EQ(static_cast<SliderObject*>(bbFeature[2]->ncur->record)->int_value, &links[1].ncur);
 
+    // the records move to a larger block: the sliders follow them instead of reading the freed one
+    testing::internal::CaptureStdout();
+    allocate_components(max_number_components + 50, 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(static_cast<SliderObject*>(bbFeature[0]->cyl_rad->record)->value, &links[pcSet[0]->index].cyl_rad);
+    EXPECT_EQ(static_cast<SliderObject*>(bbFeature[5]->nseg->record)->int_value, &links[pcSet[5]->index].nseg);
+
     // sixteen components: only the first fourteen records take part
     std::vector<Part> many(16, Part{square});
     make_knot(many);
