@@ -239,7 +239,7 @@ void allocate_beads_or_components(const char* word, int first_count, int second_
         allocate_beads(first_count, nargs);
     if (restore_the_thing) {
         loadInternally(".alloc", false, true, false);
-        // the records are filled again: their names are back
+        // the records hold the knot again
         component_records_moved.run();
     }
 }

@@ -729,7 +729,7 @@ void build_main_panel() {
         {" ncur", nullptr, &par_ncur, slider_linear, 1, 10, make_settings_sane},
         {" nseg", nullptr, &par_nseg, slider_linear, 3, 12, make_settings_sane},
         {" fscale", &par_force_scale, nullptr, slider_log, 1, 5000, redisplay_view_window},
-        {" ascale", &par_arrow_scale, nullptr, slider_log, 0.001, 0.05, nullptr},
+        {" ascale", &par_arrow_scale, nullptr, slider_log, 0.001, 0.05, redisplay_view_window},
     };
     for (int k = 0; k < 8; k++) {
         const Size& s = sizes[k];

@@ -245,6 +245,22 @@ TEST(PreferencesButton, HandsTheStartUpScriptToTheOpenerAsOneArgument) {
     fs::remove_all(root);
 }
 
+TEST(SketchButtons, TurnByQuarterTurnsAndReflect) {
+    struct Case {
+        int id;
+        double after[3];  // where the bead at (1, 2, 3) goes
+    };
+    // ids beyond 9 only refresh the view
+    const Case cases[] = {{0, {1, -3, 2}}, {3, {1, 3, -2}}, {1, {3, 2, -1}}, {5, {2, -1, 3}},
+                          {6, {-1, 2, 3}}, {8, {1, 2, -3}}, {12, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        make_knot({{{{1, 2, 3}, {-1, -2, -3}, {0, 0, 1}}, true}});
+        ComplaintCollector complaints;
+        printed([&] { sketch_button_action(c.id); });
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(location[0][k], c.after[k], 1e-9) << "id " << c.id << " axis " << k;
+    }
+}
+
 // the buttons of a panel, in creation order
 std::vector<ButtonObject*> buttons_on(int panel) {
     std::vector<ButtonObject*> out;
