@@ -67,32 +67,7 @@ void add_tcalc_panel_objects() {
     if (first_time(built)) addArenaPortal("tcalc", 1, 0x4000, 80, 4, 75, 75);
 }
 
-void add_4d_control_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_lorenz_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_export_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
 void add_comp_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_cat_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_cons_panel_objects() {
     static bool built = false;
     first_time(built);
 }

@@ -147,8 +147,11 @@ void panel_move(const char* label, const char* panel_name) {
             o->panel_mask = 1 << n;
 }
 
-void clickOnButtonByName(const char* label, int n) {
+void clickOnButtonByName(const char* label_word, int n) {
     if (!control_panel_on || !first_visible_panel_object) return;
+    // the word lives in the decoder's buffer, which the clicked button's own command line overwrites
+    const std::string wanted = label_word;
+    const char* label = wanted.c_str();
     char line[command_word_size + 64];
     int k = 0;
     for (PanelObject* o = first_visible_panel_object; o; o = o->next_visible) {
