@@ -50,3 +50,19 @@ nbeads = 50
 > nlorenz buffer 10
 > nlorenz setback 10
  *** parameter too large
+> nlorenz search 3 40 0.000001
+ntrials = 3, nbeads = 40, tolerance = 0.000001, skip = 10
+
+can't find a closed orbit after 3 trials with tolerance 0.000001
+> param nbeads
+nbeads = 0
+> nlorenz count
+10
+> nlorenz initial 0 0 0
+> nlorenz search 5 40 0.5
+ntrials = 5, nbeads = 40, tolerance = 0.500000, skip = 10
+
+> param ncomps
+ncomps = 1
+> nlorenz count
+11
