@@ -17,7 +17,6 @@
 #include "foundation/random.h"
 #include "graphics/window_records.h"
 #include "panels/braiding_panel.h"
-#include "panels/control_panel.h"
 #include "panels/panel_definitions.h"
 #include "panels/toolkit.h"
 

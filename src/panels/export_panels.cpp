@@ -1,8 +1,6 @@
 // export_panels.cpp — the Export, 4D and Lorenz panels.
 #include "panels/export_panels.h"
 
-#include <cstdio>
-
 #include "construct/lorenz.h"
 #include "export/image_output.h"
 #include "export/mesh_writers.h"
