@@ -97,34 +97,9 @@ void add_tcalc_panel_objects() {
     if (first_time(built)) build_tcalc_panel();
 }
 
-void add_4d_control_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_lorenz_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_export_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
 void add_comp_panel_objects() {
     static bool built = false;
     if (first_time(built)) build_comp_panel();
-}
-
-void add_cat_panel_objects() {
-    static bool built = false;
-    first_time(built);
-}
-
-void add_cons_panel_objects() {
-    static bool built = false;
-    first_time(built);
 }
 
 int last_specific_action = -1;

@@ -7,6 +7,7 @@
 #include "command/construct/component_surgery_commands.h"
 #include "command/construct/cut_commands.h"
 #include "command/construct/lissajous_commands.h"
+#include "command/construct/lorenz_commands.h"
 #include "command/construct/nonlinear_commands.h"
 #include "command/construct/random_knots_commands.h"
 #include "command/construct/resample_commands.h"
@@ -31,7 +32,7 @@ void DISPATCH_construct() {
     commandDispatch::addCallback("hedgehog", hedgehog_command);
     commandDispatch::addCallback("helix", helix);
     commandDispatch::addCallback("nbeads,nbead", nbeads_command);
-    commandDispatch::addCallback("nlorenz,nlor", construction_not_built_yet);
+    commandDispatch::addCallback("nlorenz,nlor", nlorenz_command);
     commandDispatch::addCallback("2lissa,2lissajous", two_mode_lissajous_command);
     commandDispatch::addCallback("lissa,lissajous", lissajous_command);
     commandDispatch::addCallback("unknot", unknot_command);

@@ -38,8 +38,4 @@ nbeads = 52043
 > unknot
 > param nbeads
 nbeads = 80
-> nlorenz
- *** nlorenz is not built yet
-> nlor
- *** nlor is not built yet
 > pot
