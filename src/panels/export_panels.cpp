@@ -30,11 +30,6 @@ constexpr int linear = slider_horizontal | slider_linear, logarithmic = slider_h
 // integer sliders whose whole track takes presses
 constexpr int linear_track = linear | slider_roller;
 
-// the facet sliders keep par_ncur at least 1 and par_nseg within the tube tables, then redraw
-void ncur_nseg_changed() {
-    update_thing_for_ncur_nseg();
-    redisplay_view_window();
-}
 void sradius_changed() { refresh_view_window(); }
 }  // namespace
 
@@ -120,8 +115,8 @@ void add_export_panel_objects() {
     add_label(46, 112, 40, 10, "space bounds", p);
     add_slider(linear, &stl_margin, nullptr, " margin", export_StL_show, p, 5, 100, 10, 150, 0, 2);
     add_slider(logarithmic, &stl_scale, nullptr, " scale", export_StL_show, p, 5, 88, 10, 150, 0.1, 10);
-    add_slider(linear, nullptr, &par_ncur, " ncur", ncur_nseg_changed, p, 5, 76, 10, 150, 1, 10);
-    add_slider(linear, nullptr, &par_nseg, " nseg", ncur_nseg_changed, p, 5, 64, 10, 150, 3, 12);
+    add_slider(linear, nullptr, &par_ncur, " ncur", make_settings_sane, p, 5, 76, 10, 150, 1, 10);
+    add_slider(linear, nullptr, &par_nseg, " nseg", make_settings_sane, p, 5, 64, 10, 150, 3, 12);
     add_slider(logarithmic, &par_sradius, nullptr, " sradius", sradius_changed, p, 5, 52, 10, 150, 0.02, 2);
     add_button(5, 38, 22, 10, nullptr, export_panel_export, 9, "draw flat", "draw flat", c, c, p);
     add_label(30, 38, 80, 10, "<-- click here to see polygons", p);

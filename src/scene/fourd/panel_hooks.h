@@ -2,6 +2,8 @@
 // and latitude settings, and the callbacks that apply the angles and rebuild the spun surface.
 #pragma once
 
+#include "scene/fourd/spin.h"  // cpanel_theta, spin_or_suspend_knot_in_4d
+
 // the movie's turning rates of the three angles, degrees per second (0 at start)
 extern double cpanel_movie_theta_inc[3];
 // bit 0 Noupdate (sliders do not rebuild the surface), bit 1 Update; 2 at start
