@@ -34,6 +34,7 @@
 #include "command/workbench/worm_commands.h"
 #include "command/workbench/dla_commands.h"
 #include "command/workbench/waves_commands.h"
+#include "command/workbench/field_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -519,6 +520,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_worm();
     DISPATCH_dla();
     DISPATCH_waves();
+    DISPATCH_field();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();
