@@ -174,6 +174,8 @@
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
+#include "scene/utility_sphere.h"
+#include "shell/command_window.h"
 #include "workbench/exhibit.h"
 #include "workbench/field.h"
 #include "workbench/scenery.h"
@@ -275,6 +277,10 @@ void scenery_tube_mesh(std::string& out) {
     free(buffer);
 }
 const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mesh, true);
+// the DNA loop overlay draws its lit solids, arrows, caps and labels with the drawing floors
+const bool dna_draw_services_installed =
+    (dna_draw_services.bind_material = bind_material, dna_draw_services.arrow = draw_arrow,
+     dna_draw_services.text = draw_text, dna_draw_services.spherical_patch = draw_spherical_patch, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 
