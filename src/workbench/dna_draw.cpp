@@ -215,10 +215,12 @@ void draw_dna_post() {
         g.point_size(1);
     }
     g.pop_matrix();
+    // the font is shared with every other marked-up text, so it is chosen only when labels follow
+    const bool labels = dna_solution_found && (dna_drawmode & (2 | 4));
     const char* const fonts[9] = {nullptr, "`H", "`h", nullptr, "`T", nullptr, nullptr, nullptr, "`P"};
-    if (dna_label_font >= 1 && dna_label_font <= 8 && fonts[dna_label_font] && dna_draw_services.text)
+    if (labels && dna_label_font >= 1 && dna_label_font <= 8 && fonts[dna_label_font] && dna_draw_services.text)
         dna_draw_services.text(fonts[dna_label_font], 0, nullptr);
-    if (dna_solution_found) {
+    if (labels) {
         if (dna_drawmode & 2) {
             project(utility_sphere_centre, dna_sphere_viewcoords);
             const char* names[4] = {"t_{0}", "u_{0}", "v_{0}", "w_{0}"};

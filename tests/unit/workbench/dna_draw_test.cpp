@@ -1,6 +1,6 @@
 // The DNA loop overlay: where end-point labels and their ticks go, the zone of avoidance built once
 // with at least three rings until the least arc distance changes, and labels and points only with a
-// solution while cones, fans and arrows show the last geometry.
+// solution while cones, fans and arrows show the last geometry; the font is chosen only for labels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,13 +99,16 @@ TEST_F(DnaDraw, PointsAndLabelsNeedASolution) {
     draw_dna_post();
     EXPECT_EQ(arrows, 4);
     EXPECT_EQ(patches.size(), 1u);  // made once, called for the four end points
-    EXPECT_EQ(texts, std::vector<std::string>{"`H"});
-    texts.clear();
+    EXPECT_TRUE(texts.empty());
     dna_solution_found = 1;
+    draw_dna_post();
+    EXPECT_EQ(texts, (std::vector<std::string>{"`H", "t_{0}", "u_{0}", "v_{0}", "w_{0}", "t", "u", "v", "w"}));
+    texts.clear();
     dna_label_font = 3;  // no such font: none is selected
+    dna_drawmode = 2;
     draw_dna_post();
     dna_label_font = 1;
-    EXPECT_EQ(texts, (std::vector<std::string>{"t_{0}", "u_{0}", "v_{0}", "w_{0}", "t", "u", "v", "w"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"t_{0}", "u_{0}", "v_{0}", "w_{0}"}));
 }
 
 }  // namespace
