@@ -4,10 +4,12 @@
 #include "platform/clipboard_gl.h"
 #include "scene/shaders_gl.h"
 #include "shell/startup.h"
+#include "workbench/dna.h"
 
 int main(int argc, char** argv) {
     install_graphics(&glut_graphics());
     install_selection_feedback_gl();
+    dna_draw_services.pie_slice = draw_pie_slice;
     install_clipboard_x();
     install_shaders_gl();
     return initND(argc, argv);

@@ -32,6 +32,7 @@
 #include "tangles/vexilon/vexilon.h"
 #include "workbench/celtic.h"
 #include "workbench/dna.h"
+#include "panels/dna_panel.h"
 
 int panel_remember_settings = 1;
 

@@ -34,6 +34,7 @@
 #include "command/workbench/worm_commands.h"
 #include "command/workbench/dla_commands.h"
 #include "command/workbench/waves_commands.h"
+#include "command/workbench/field_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -174,6 +175,11 @@
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
 #include "workbench/dna.h"
+#include "workbench/triad_models.h"
+#include "scene/solids.h"
+#include "graphics/graphics.h"
+#include "scene/utility_sphere.h"
+#include "shell/command_window.h"
 #include "workbench/exhibit.h"
 #include "workbench/field.h"
 #include "workbench/scenery.h"
@@ -275,6 +281,30 @@ void scenery_tube_mesh(std::string& out) {
     free(buffer);
 }
 const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mesh, true);
+// the DNA loop overlay draws its lit solids, arrows, caps and labels with the drawing floors
+const bool dna_draw_services_installed =
+    (dna_draw_services.bind_material = bind_material, dna_draw_services.arrow = draw_arrow,
+     dna_draw_services.text = draw_text, dna_draw_services.spherical_patch = draw_spherical_patch, true);
+// the fancy triads' atoms are the regular solids
+void triad_model_solid(int shape, double size) {
+    GraphicsServices& g = graphics();
+    if (shape == 2) {
+        solidCube(size);
+        return;
+    }
+    g.push_matrix();
+    g.scale(size, size, size);
+    switch (shape) {
+        case 1: solidTetrahedron(); break;
+        case 3: solidOctahedron(); break;
+        case 4: solidDodecahedron(); break;
+        case 5: solidIcosahedron(); break;
+        default: break;
+    }
+    g.pop_matrix();
+}
+const bool triad_model_services_installed =
+    (triad_model_services.solid = triad_model_solid, triad_model_services.bind_material = bind_material, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 
@@ -522,6 +552,7 @@ void commandDispatch::addDispatches() {
     DISPATCH_worm();
     DISPATCH_dla();
     DISPATCH_waves();
+    DISPATCH_field();
     // the surface, mesh and path exports
     DISPATCH_nurbs();
     DISPATCH_exportModel();

@@ -525,17 +525,15 @@ void save_DNAL_section(FILE* f) {
 
 void draw_dna_pre() {}
 
-void add_dna_loop_search_panel_objects() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-}
-
-void add_dna_loop_display_panel_objects() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-}
+double dna_cone_base = tan(30 * deg);
+double dna_label_radius = 0.7, dna_vector_scale = 1.0;
+int dna_label_font = 1;
+int dna_zone_of_avoidance_is_made = 0;
+unsigned dna_zone_of_avoidance_dlist = 0, dna_cone_dlist = 0;
+double dna_sphere_viewcoords[3] = {0, 0, 0};
+int dna_browse_digits = 4, dna_browse_count = 1000, dna_browse_index = 0;
+DnaDrawServices dna_draw_services;
+DnaPanelActions dna_panel_actions;
 
 void reset_dna_loop() {
     dna_solution_found = 0;

@@ -11,6 +11,9 @@ constexpr int dna_pre_bit = 4;
 constexpr int dna_post_bit = 8;
 constexpr int dna_holliday_bit = 16;
 
+// control panel 19, whose subpanels 2 and 4 are the search and display pages
+constexpr int dna_panel_mask = 0x80000;
+
 // set when a loop pair solution is held; the native file then gets a DNAL section
 extern int dna_solution_found;
 // the kind of the DNA loop: the low two bits the pair type, then the pre, post and Holliday bits
@@ -110,9 +113,61 @@ void save_ATGC_section_ND(FILE* f, int c);
 // the DNA workbench's overlay around the knot drawer: before it (nothing) and after it
 void draw_dna_pre();
 void draw_dna_post();
-// the DNA loop search and display widgets of the Constructions panel's later subpanels, each made once
-void add_dna_loop_search_panel_objects();
-void add_dna_loop_display_panel_objects();
+
+// --- the overlay's display settings (sizes in sphere radii)
+// cone base radius, tan(cone angle / 2) x cone height, made again at each drawing
+extern double dna_cone_base;
+// distance of the end-point labels from the centre; scale of the direction arrows
+extern double dna_label_radius, dna_vector_scale;
+// the labels' bitmap font: 1, 2, 4 or 8 (any other value selects none)
+extern int dna_label_font;
+// the zone of avoidance's display list is valid, and its GL name; the spare cone list
+extern int dna_zone_of_avoidance_is_made;
+extern unsigned dna_zone_of_avoidance_dlist, dna_cone_dlist;
+// window coordinates of the sphere centre, refreshed while the end points are labelled
+extern double dna_sphere_viewcoords[3];
+// the browser of saved solutions: digits of the numbered names, how many, the current one
+extern int dna_browse_digits, dna_browse_count, dna_browse_index;
+
+// the wire cap about the current z axis of angular radius half the least allowed arc distance, red;
+// built into its list on first use and after the zone flag was cleared
+void dna_draw_zone_of_avoidance();
+// one list holding a solid cone of base 1 and height 2
+void make_dna_cone_dlist();
+// the label of an end point p (unit sphere) with a tick towards the sphere
+void dna_draw_point(const double p[3], const char* text);
+// where the label and the tick of an end point go (world points); false when no tick is drawn
+bool dna_point_label_place(const double p[3], double label[3], double tick[3]);
+// where the label of a direction at an end point goes (world point)
+void dna_direction_label_place(const double p[3], const double dir[3], double out[3]);
+// the four arrows alone; the four end points as GL points alone
+void dna_draw_vectors();
+void dna_draw_points2();
+
+// what the overlay draws with from the floors above (filled by the composition root; null: skipped)
+struct DnaDrawServices {
+    void (*bind_material)(int slot) = nullptr;
+    // a filled fan of the radius at centre between the unit directions a and b
+    void (*pie_slice)(const double* centre, const double* a, const double* b, double radius) = nullptr;
+    // an arrow from point along vector, scaled, with the shaft, head and segment values
+    void (*arrow)(const double* point, const double* vector, double scale, double shaft, double head_radius,
+                  double head_length, double head_back, int nseg) = nullptr;
+    // marked-up bitmap text (`H `h `T `P pick fonts, ^{..} _{..}), at position when set_position
+    void (*text)(const char* s, int set_position, const double* position) = nullptr;
+    // a wire latitude-longitude patch of the unit sphere about z (degrees)
+    void (*spherical_patch)(int nlat, int nlon, double lat0, double dlat, double lon0, double dlon) = nullptr;
+};
+extern DnaDrawServices dna_draw_services;
+
+// what the panel pages reach on the command floor (filled by DISPATCH_dna; null: nothing)
+struct DnaPanelActions {
+    void (*do_action)(int code) = nullptr;
+    void (*update_text)() = nullptr;
+    void (*browse_load)() = nullptr;
+    void (*browse_up_down)(int delta) = nullptr;
+    void (*browser_set_format)() = nullptr;
+};
+extern DnaPanelActions dna_panel_actions;
 
 // the reset: no DNA loop
 void reset_dna_loop();

@@ -12,6 +12,7 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "workbench/dna.h"
+#include "workbench/triad_models.h"
 #include "workbench/worm.h"
 
 namespace {
@@ -52,7 +53,6 @@ double bp_triad_size = 5.0 / 17.0;
 int bp_fancy = 0;
 int bp_voice = 0;
 const char* const bp_voice_names[5] = {"Pipe Organ", "Good News", "Bad News", "Cellos", "Bells"};
-static int bp_atom_shape = 0;
 
 void bptriad_init() {
     bp_atom_shape = 0;

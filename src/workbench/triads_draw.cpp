@@ -5,10 +5,12 @@
 #include "foundation/run_flags.h"
 #include "graphics/graphics.h"
 #include "model/arrays.h"
+#include "workbench/triad_models.h"
 #include "workbench/worm.h"
 
 namespace {
 constexpr int prim_quads = 0;
+constexpr int molecule_material = 3;
 
 void axes() {
     GraphicsServices& g = graphics();
@@ -52,7 +54,13 @@ void draw_triads() {
     if (!doing_graphics || !bp_triad || triad_kounter <= 0) return;
     GraphicsServices& g = graphics();
     g.push_overlay_attributes();  // the colour, line width and lighting come back at the pop
-    g.enable(GLCapability::lighting, false);
+    if (bp_fancy) {
+        // the molecules are lit in their atoms' colours
+        g.colour_material(true);
+        if (triad_model_services.bind_material) triad_model_services.bind_material(molecule_material);
+    } else {
+        g.enable(GLCapability::lighting, false);
+    }
     const int n = std::min(number_of_beads, triad_kounter);
     for (int k = 0; k < n; k++) {
         const BpTriad& t = bp_triad_at(k);
@@ -60,10 +68,16 @@ void draw_triads() {
                               t.w[0], t.w[1], t.w[2], 0, location[k][0], location[k][1], location[k][2], 1};
         g.push_matrix();
         g.multiply_matrix(m);
-        axes();
-        g.scale(bp_triad_size, bp_triad_size, bp_triad_size);
-        box();
+        if (bp_fancy) {
+            g.scale(bp_triad_size, bp_triad_size, bp_triad_size);
+            bp_call_base(t.base);
+        } else {
+            axes();
+            g.scale(bp_triad_size, bp_triad_size, bp_triad_size);
+            box();
+        }
         g.pop_matrix();
     }
+    if (bp_fancy) g.colour_material(false);
     g.pop_attributes();
 }

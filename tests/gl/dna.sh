@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # dna.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the DNA loop overlay as the view window shows it: a
-# loop pair found by a seeded search is read back, `ldna draw 24` shows its orange cones and blue fans,
-# `ldna draw 0` neither; the preference file written at the end keeps the display bits as "ldna draw 5".
+# loop pair found by a seeded search is read back, `ldna draw 24` shows its lit cones and fans, each
+# alone shows something, `ldna draw 0` nothing; `ldna draw 32` draws the red zones of avoidance; the
+# preference file written at the end keeps the display bits as "ldna draw 5".
 # Skipped without a display.
 set -u
 program=$1
@@ -45,6 +46,23 @@ count() {
   n=$(xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram | sed -n "s/^ *\([0-9]*\): .* #$1\$/\1/p")
   echo "${n:-0}"
 }
+# pixels of any colour but the background's
+drawn() {
+  local n
+  n=$(xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram |
+      awk -v bg="#$background" '$NF != bg { s += $1 } END { print s + 0 }')
+  echo "${n:-0}"
+}
+# waits up to 4 s for at least MIN pixels drawn over the background; prints the last count
+await_drawn() {
+  local min=$1 n=0
+  for _ in $(seq 20); do
+    n=$(drawn)
+    [ "$n" -ge "$min" ] && break
+    sleep 0.2
+  done
+  echo "$n"
+}
 # waits up to 4 s for at least MIN pixels of the colour; prints the last count
 await_count() {
   local colour=$1 min=$2 n=0
@@ -55,18 +73,23 @@ await_count() {
   done
   echo "$n"
 }
-cone=FFCC33
-fan=3366FF
+background=444444
 
 send 'ldna read t' 'perspective 100' 'ldna draw 24' disp
-c=$(await_count $cone 1001)
-f=$(await_count $fan 51)
-[ "$c" -gt 1000 ] || fail "cones: $c pixels of #$cone"
-[ "$f" -gt 50 ] || fail "fans: $f pixels of #$fan"
+both=$(await_drawn 1001)
+[ "$both" -gt 1000 ] || fail "cones and fans: $both pixels drawn"
+send 'ldna draw 8' disp
+c=$(await_drawn 501)
+send 'ldna draw 16' disp
+f=$(drawn)
+[ "$c" -gt 500 ] && [ "$f" -gt 50 ] && [ "$c" -lt "$both" ] || fail "cones alone $c, fans alone $f, both $both pixels"
 send 'ldna draw 0' disp
-c=$(count $cone)
-f=$(count $fan)
-[ "$c" -eq 0 ] && [ "$f" -eq 0 ] || fail "draw 0 still shows $c cone and $f fan pixels"
+n=$(drawn)
+[ "$n" -eq 0 ] || fail "draw 0 still shows $n pixels"
+# the zones of avoidance, red wire caps about the end points
+send 'ldna close 40' 'ldna draw 32' disp
+z=$(await_count FF0000 51)
+[ "$z" -gt 50 ] || fail "zones: $z pixels of #FF0000"
 send 'ldna draw 5'
 echo exit >&3
 exec 3>&-

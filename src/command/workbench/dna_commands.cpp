@@ -24,6 +24,7 @@
 #include "invariants/acn.h"
 #include "model/arrays.h"
 #include "model/internal_knots.h"
+#include "panels/panel_set.h"
 #include "shell/events.h"
 #include "workbench/dna.h"
 
@@ -250,6 +251,8 @@ void dna_do_action(int code) {
     if (code > 100) undo_holliday();
     allowSaveForUndo = false;
     switch (code) {
+        case 1: switch_control_panel(dna_panel_mask, 4); break;
+        case 2: switch_control_panel(dna_panel_mask, 2); break;
         case 3: run("<dna-spar.nds"); break;
         case 4: run("<dna-ipar.nds"); break;
         case 5: run("<dna-setandsearch.nds"); break;
@@ -276,6 +279,44 @@ void dna_do_action(int code) {
         default: break;
     }
     dna_update_text();
+}
+
+namespace {
+// the numbered name of solution k
+void browse_name(char* out, size_t size, int k) {
+    char format[16];
+    snprintf(format, sizeof format, "%%0%dd", std::clamp(dna_browse_digits, 1, 9));
+    snprintf(out, size, format, k);
+}
+}  // namespace
+
+void dna_browse_load_solution() {
+    const int count = std::max(dna_browse_count, 1);
+    if (dna_browse_index < 0) {
+        dna_browse_index = count - 1;
+        return;
+    }
+    if (dna_browse_index >= count) {
+        dna_browse_index = 0;
+        return;
+    }
+    char name[32];
+    browse_name(name, sizeof name, dna_browse_index);
+    dna_read(name);
+    refreshWindow(0);
+}
+
+void dna_browse_up_down(int delta) {
+    const int count = std::max(dna_browse_count, 1);
+    dna_browse_index = ((dna_browse_index + delta) % count + count) % count;
+    dna_browse_load_solution();
+}
+
+void dna_browser_set_format() {
+    char first[32], last[32];
+    browse_name(first, sizeof first, 0);
+    browse_name(last, sizeof last, dna_browse_count - 1);
+    print_formatted("Browsing solutions %s to %s.\n", first, last);
 }
 
 void dna_write_info(const char* base) {
@@ -578,4 +619,11 @@ void dna_test(const char* sub, const char* arg, const int* ints, const double* r
     par_location_dirty = 1;
 }
 
-void DISPATCH_dna() { commandDispatch::addCallback("ldna", ldna_handler); }
+void DISPATCH_dna() {
+    commandDispatch::addCallback("ldna", ldna_handler);
+    dna_panel_actions.do_action = dna_do_action;
+    dna_panel_actions.update_text = dna_update_text;
+    dna_panel_actions.browse_load = dna_browse_load_solution;
+    dna_panel_actions.browse_up_down = dna_browse_up_down;
+    dna_panel_actions.browser_set_format = dna_browser_set_format;
+}

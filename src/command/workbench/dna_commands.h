@@ -14,6 +14,12 @@ void dna_do_action(int code);
 void dna_update_text();
 void dna_write_info(const char* base);
 void dna_read(const char* base);
+// the browser of saved solutions numbered 0 to dna_browse_count - 1 with dna_browse_digits digits: reads
+// solution dna_browse_index (an index out of range wraps round without reading); steps by delta and reads;
+// prints the first and last names
+void dna_browse_load_solution();
+void dna_browse_up_down(int delta);
+void dna_browser_set_format();
 
 // registers "ldna"
 void DISPATCH_dna();

@@ -5,18 +5,21 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "command/arguments.h"
 #include "command/decoder.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
 #include "workbench/dna.h"
+#include "workbench/triad_models.h"
 #include "workbench/worm.h"
 
 extern char** environ;
@@ -66,6 +69,46 @@ void show_sequences() {
     run("txt pop");
 }
 
+// atom N | atom shape [S] | atom INDEX size r g b
+void bptriad_atom(int npar, char words[][command_word_size], const int* ints, const double* reals,
+                  const unsigned char* types) {
+    if (npar >= 2 && scom(words[2], "shape")) {
+        if (npar >= 3) bp_atom_shape = int(std::lround(reals[2]));
+        print_formatted("using shape %d\n", bp_atom_shape);
+    } else if (npar == 2 && (types[1] & PAR_INT)) {
+        if (!bp_make_atoms(ints[1])) complain("!absurd number (%d) of atoms requested", ints[1]);
+    } else if (npar == 6 && (types[1] & PAR_INT)) {
+        if (!bp_define_atom(ints[1], reals[2], reals[3], reals[4], reals[5]))
+            complain("!foolishly specified value (%d) for label", ints[1]);
+    } else {
+        output_it("ridiculous usage of this command\n");
+    }
+}
+
+// base N | base INDEX FILE (FILE "-": the atoms at the beads)
+void bptriad_base(int npar, char words[][command_word_size], const int* ints, const unsigned char* types) {
+    if (npar == 2 && (types[1] & PAR_INT)) {
+        if (!bp_make_bases(ints[1])) complain("!detestable number (%d) of bases requested", ints[1]);
+    } else if (npar == 3 && (types[1] & PAR_INT)) {
+        const int index = ints[1];
+        if (index < 0 || index >= bp_base_count()) {
+            complain("!foolishly specified value (%d) for label", index);
+        } else if (bp_atom_count() <= 0) {
+            complain("!must have some atoms first!");
+        } else if (strcmp(words[3], "-") == 0) {
+            bp_define_base_at_beads(index);
+        } else {
+            FILE* f = nullptr;
+            if (!open_file(words[3], "r", &f)) return;
+            bp_define_base_from_script(index, f);
+            fclose(f);
+        }
+    } else {
+        complain("!odius usage");
+    }
+    par_dirty = 1;
+}
+
 }  // namespace
 
 void bptriad_command(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
@@ -78,8 +121,10 @@ void bptriad_command(char words[][command_word_size], int* ints, double* reals, 
         if (npar >= 4)
             for (int k = 0; k < 3; k++) bp_box[k] = reals[k + 1];
         print_formatted("dimensions are (%f, %f, %f)\n", bp_box[0], bp_box[1], bp_box[2]);
-    } else if (is("atom") || is("base")) {
-        complain("!molecular models are not available in this build");
+    } else if (is("atom")) {
+        bptriad_atom(npar, words, ints, reals, types);
+    } else if (is("base")) {
+        bptriad_base(npar, words, ints, types);
     } else if (is("randomize")) {
         bptriad_sequence(1, nullptr);
     } else if (is("world")) {
