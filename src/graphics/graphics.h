@@ -341,6 +341,9 @@ public:
     virtual void smoothing(bool /*lines*/, bool /*on*/) {}
     // --- the lattice sites: count points (x y z each) in one colour, lighting off while they are drawn
     virtual void draw_points(const float* /*xyz*/, int /*count*/, const float /*rgb*/[3]) {}
+    // --- the proximity map: count filled quads from arrays, four x y corners (8 floats) and four RGB
+    // colours (12 bytes) a quad, lighting, texture and depth test off while they are drawn
+    virtual void draw_coloured_quads(const float* /*xy*/, const unsigned char* /*rgb*/, int /*count*/) {}
 };
 
 
