@@ -71,7 +71,18 @@ double angle_measure(const double u[3], const double v[3], const double p[3], co
     return std::max(0.0, 1 - std::fabs(dot)) * bead_distance(p, q);
 }
 
+// Parallel segments are closest at an end of one of them, so the four end-to-segment distances give
+// the exact answer; distance_between would complain of (and sample) every collinear pair, which lattice
+// knots are full of, and from the worker threads.
 double edge_distance(const double p1[3], const double p2[3], const double q1[3], const double q2[3]) {
+    const double u[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+    const double v[3] = {q2[0] - q1[0], q2[1] - q1[1], q2[2] - q1[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2], vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+    if (nn < 1e-5 * uu * vv)
+        return std::min(std::min(distance_between_point_and_segment(p1, q1, q2), distance_between_point_and_segment(p2, q1, q2)),
+                        std::min(distance_between_point_and_segment(q1, p1, p2), distance_between_point_and_segment(q2, p1, p2)));
     double a[3], b[3];
     return distance_between(p1, p2, q1, q2, a, b);
 }
