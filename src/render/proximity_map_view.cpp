@@ -1,6 +1,7 @@
-// proximity_map_view.cpp — the proximity map's cells as vertex and colour arrays.
+// proximity_map_view.cpp — the proximity map's cells as a texture, built once per refresh.
 #include "render/proximity_map_view.h"
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -19,11 +20,18 @@ struct ColouredFrom {
     bool operator==(const ColouredFrom&) const = default;
 };
 
-std::vector<float> corners;           // 8 floats a quad: its four corners in cell units
-std::vector<unsigned char> colours;   // 12 bytes a quad: the RGB of each corner
-int corners_for = -1;                 // the row count the corners were made for
 ColouredFrom coloured;
+std::vector<unsigned char> image;  // n by n RGB, row j (bottom first) holding cells (0, j) .. (n - 1, j)
 unsigned rebuilds = 0;
+unsigned texture = 0;              // the image as a texture of the map window's context
+int texture_window = 0;            // the window whose context holds it
+unsigned uploaded = ~0u;           // the rebuild it shows
+
+// the fallback: the packed half as quads, drawn again mirrored
+std::vector<float> corners;          // 8 floats a quad: its four corners in cell units
+std::vector<unsigned char> colours;  // 12 bytes a quad: the RGB of each corner
+int corners_for = -1;
+unsigned quads_coloured = ~0u;
 
 ColouredFrom current_colouring() {
     return {pmap_refresh_count, pmap_size, map_distance_to_colour, map_clip_distance, map_hue_start, map_hue_range,
@@ -36,7 +44,22 @@ unsigned char byte_of(double c) {
     return static_cast<unsigned char>(c * 255 + 0.5);
 }
 
-// the packed half, row by row: cell (i, j), j >= i, is the square (i, j) .. (i + 1, j + 1)
+// each entry of the packed half coloured once, written to its cell and its mirror
+void build_image(int n) {
+    image.resize(static_cast<size_t>(n) * n * 3);
+    const double* d = pmap_distance;
+    for (int i = 0; i < n; i++)
+        for (int j = i; j < n; j++) {
+            double r = 0, g = 0, b = 0;
+            map_distance_to_colour(r, g, b, *d++);
+            const unsigned char rgb[3] = {byte_of(r), byte_of(g), byte_of(b)};
+            unsigned char* cell = &image[3 * (static_cast<size_t>(j) * n + i)];
+            unsigned char* mirror = &image[3 * (static_cast<size_t>(i) * n + j)];
+            for (int k = 0; k < 3; k++) cell[k] = mirror[k] = rgb[k];
+        }
+    rebuilds++;
+}
+
 void build_corners(int n) {
     corners.resize(static_cast<size_t>(n) * (n + 1) / 2 * 8);
     float* c = corners.data();
@@ -49,18 +72,31 @@ void build_corners(int n) {
     corners_for = n;
 }
 
-void build_colours(int n) {
-    const long quads = static_cast<long>(n) * (n + 1) / 2;
-    colours.resize(static_cast<size_t>(quads) * 12);
+void build_quad_colours(int n) {
+    colours.resize(static_cast<size_t>(n) * (n + 1) / 2 * 12);
     unsigned char* out = colours.data();
-    for (long k = 0; k < quads; k++) {
-        double r = 0, g = 0, b = 0;
-        map_distance_to_colour(r, g, b, pmap_distance[k]);
-        const unsigned char rgb[3] = {byte_of(r), byte_of(g), byte_of(b)};
-        for (int v = 0; v < 4; v++)
-            for (int m = 0; m < 3; m++) *out++ = rgb[m];
-    }
-    rebuilds++;
+    for (int i = 0; i < n; i++)
+        for (int j = i; j < n; j++) {
+            const unsigned char* rgb = &image[3 * (static_cast<size_t>(j) * n + i)];
+            for (int v = 0; v < 4; v++)
+                for (int k = 0; k < 3; k++) *out++ = rgb[k];
+        }
+    quads_coloured = rebuilds;
+}
+
+void draw_quads(int n) {
+    const long quads = static_cast<long>(n) * (n + 1) / 2;
+    if (quads > INT_MAX / 4) return;
+    if (corners_for != n) build_corners(n);
+    if (quads_coloured != rebuilds) build_quad_colours(n);
+    GraphicsServices& g = graphics();
+    g.draw_coloured_quads(corners.data(), colours.data(), static_cast<int>(quads));
+    // the mirror (j, i) of every cell, by exchanging x and y
+    static const double mirror[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    g.push_matrix();
+    g.multiply_matrix(mirror);
+    g.draw_coloured_quads(corners.data(), colours.data(), static_cast<int>(quads));
+    g.pop_matrix();
 }
 
 }  // namespace
@@ -71,8 +107,8 @@ void map_transform() {
     if (n <= 0) return;
     g.scale(1 / n, 1 / n, 1);
     g.translate(map_xoff + c, map_yoff + c, 0);
-    // the turn about z, as a matrix: the services have no rotation of their own
-    const double a = map_angle * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+    // the turn about z, as a matrix (column order)
+    const double a = map_angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
     const double turn[16] = {cs, sn, 0, 0, -sn, cs, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     g.multiply_matrix(turn);
     g.scale(map_scale, map_scale, 1);
@@ -82,23 +118,26 @@ void map_transform() {
 void draw_proximity_map_cells() {
     const int n = pmap_size;
     if (!pmap_distance || n < 4) return;
-    if (corners_for != n) build_corners(n);
     const ColouredFrom now = current_colouring();
     if (!(now == coloured)) {
-        build_colours(n);
+        build_image(n);
         coloured = now;
     }
     GraphicsServices& g = graphics();
-    const int quads = static_cast<int>(static_cast<long>(n) * (n + 1) / 2);
+    // a texture lives in the context of the window it was made in; a new map window needs its own
+    if (texture_window != map_window_id) {
+        texture = 0;
+        uploaded = ~0u;
+        texture_window = map_window_id;
+    }
+    if (uploaded != rebuilds) {
+        texture = g.load_cell_image(texture, image.data(), n);
+        uploaded = rebuilds;
+    }
     g.push_matrix();
     map_transform();
-    g.draw_coloured_quads(corners.data(), colours.data(), quads);
-    // the mirror (j, i) of every cell, by exchanging x and y
-    static const double mirror[16] = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    g.push_matrix();
-    g.multiply_matrix(mirror);
-    g.draw_coloured_quads(corners.data(), colours.data(), quads);
-    g.pop_matrix();
+    if (texture) g.draw_cell_image(texture, n);
+    else draw_quads(n);
     if (map_draw_pair) {
         g.translate(0, 0, 0.2);
         g.colour(1, 1, 1, 1);
@@ -106,7 +145,5 @@ void draw_proximity_map_cells() {
     }
     g.pop_matrix();
 }
-
-int map_cell_quads() { return corners_for > 0 ? static_cast<int>(static_cast<long>(corners_for) * (corners_for + 1) / 2) : 0; }
 
 unsigned map_cell_rebuilds() { return rebuilds; }
