@@ -40,12 +40,12 @@ void add_map_panel_objects() {
     slider(log, nullptr, &map_heat_steps, " steps", 2, 22);
     slider(log, &map_heat_centre, nullptr, " D", 0.5, 108);
     slider(log, &map_heat_width, nullptr, " W", 0.1, 54);
+    // the two radios side by side, each item a line of its own
     add_label(left, y - 4, 30, 10, "mode:", p);
-    add_radio_button2(40, y - 14, 116, 14, 0, &map_mode, " edges| beads| lattice| angle", map_set_mode, p, 1);
-    y -= 26;
-    add_label(left, y - 4, 30, 10, "heatmap:", p);
-    add_radio_button2(40, y - 14, 116, 14, 0, &map_heatmap_state, " 0| 1| 2| 3| 4", map_set_heatmap, p, 1);
-    y -= 30;
+    add_radio_button2(left, y - 52, 50, 44, 0, &map_mode, " edges| beads| lattice| angle", map_set_mode, p, 1);
+    add_label(left + 70, y - 4, 30, 10, "heatmap:", p);
+    add_radio_button2(left + 70, y - 62, 30, 54, 0, &map_heatmap_state, " 0| 1| 2| 3| 4", map_set_heatmap, p, 1);
+    y -= 78;
     add_button(left, y, 30, 10, nullptr, map_take_action, 0, "paint", "paint", b, b, p);
     add_button(left + 36, y, 40, 10, nullptr, map_take_action, 1, "no paint", "no paint", b, b, p);
     y -= pitch + 2;

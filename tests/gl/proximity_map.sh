@@ -2,8 +2,8 @@
 # proximity_map.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the proximity map's window on a ring of 80
 # beads: 432 by 432 with its lower right corner 20 pixels from the screen's, red along its diagonal and
 # symmetric about it; the arrow keys and a click choose the pair that space reports, "m" walks the
-# measures round to edges, and a second `map open 300` resizes and moves the window. Skipped without a
-# display or xdotool.
+# measures round to edges, and a second `map open 300` resizes and moves the window; the panel page's
+# untran button. Skipped without a display or xdotool.
 set -u
 xwd_pixels=$4
 . "$(dirname "$0")/pointer_driver.inc"
@@ -25,7 +25,12 @@ at 2500
 # cells are 5.4 pixels: near the centre the diagonal (distance 0, pure red); cell (10, 50) and its mirror
 # (50, 10) have one colour that is neither black nor red
 pixel() { xwd -root -silent | "$xwd_pixels" pixel "$1" "$2"; }
-centre=$(pixel $((988 + 218)) $((448 + 214)))
+centre=""
+for _ in $(seq 50); do
+  centre=$(pixel $((988 + 218)) $((448 + 214)))
+  [ "$centre" != 0,0,0 ] && break
+  sleep 0.1
+done
 case "$centre" in 2[0-9][0-9],[0-9],[0-9] | 2[0-9][0-9],[0-9],[0-9][0-9]) ;; *) fail "diagonal pixel is $centre, not red" ;; esac
 cell=$(pixel $((988 + 56)) $((448 + 432 - 273)))
 mirror=$(pixel $((988 + 273)) $((448 + 432 - 56)))
@@ -62,5 +67,9 @@ got=$(grep -o "^map mode is \`[a-z]*'" "$log" | tr '\n' ' ')
 [ "$got" = "map mode is \`beads' map mode is \`lattice' map mode is \`angle' map mode is \`edges' " ] ||
   fail "m four times gave: $got"
 grep -q '^ \*\*\* already opened, resizing$' "$log" || fail "no resizing notice"
+# the panel page: its untran button undoes a turn and a zoom, its heatmap radio runs `map heatmap'
+"$program" -nomonitor -start 'unknot 40; map panel; map angle 30; map scale 2; tfunc 1.5 "panel click untran; map angle; map scale"; tfunc 3 "exit force"' >"$work/panel" 2>&1
+grep -q '^map angle is 0.000000$' "$work/panel" && grep -q '^map scale is 1.000000$' "$work/panel" ||
+  fail "untran did not undo the turn and zoom: $(grep '^map ' "$work/panel" | tr '\n' ' ')"
 [ "$failures" -eq 0 ] && echo "proximity_map: all passed"
 exit $((failures > 0))
