@@ -3,109 +3,17 @@
 #include "dynamics/pair_forces.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "dynamics/forces.h"
+#include "foundation/worker_pool.h"
 #include "model/arrays.h"
 
 CylinderGrid relaxation_cylinder_grid;
 
 namespace {
 
-// ---- a small pool of workers that stay for the program's life; each run is joined before it returns
-
-class WorkerPool {
-public:
-    using Task = void (*)(void* context, int index);
-
-    // runs task(context, i) for i in 0..count-1 on up to threads threads (the caller is one of them)
-    void run(int count, int threads, Task task, void* context) {
-        threads = std::min(threads, count);
-        if (threads <= 1) {
-            for (int i = 0; i < count; i++) task(context, i);
-            return;
-        }
-        ensure(threads - 1);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            task_ = task;
-            context_ = context;
-            count_ = count;
-            next_.store(0);
-            active_ = threads - 1;
-            wanted_ = threads - 1;
-            generation_++;
-        }
-        wake_.notify_all();
-        work();
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return active_ == 0; });
-    }
-
-    ~WorkerPool() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            generation_++;
-        }
-        wake_.notify_all();
-        for (std::thread& t : workers_) t.join();
-    }
-
-private:
-    void ensure(int n) {
-        while (static_cast<int>(workers_.size()) < n) {
-            const int id = static_cast<int>(workers_.size());
-            workers_.emplace_back([this, id] { loop(id); });
-        }
-    }
-
-    void work() {
-        for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) task_(context_, i);
-    }
-
-    void loop(int id) {
-        unsigned seen = 0;
-        for (;;) {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [&] { return generation_ != seen; });
-            seen = generation_;
-            if (stopping_) return;
-            if (id >= wanted_) continue;  // not needed this run
-            lock.unlock();
-            work();
-            lock.lock();
-            if (--active_ == 0) done_.notify_one();
-        }
-    }
-
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    Task task_ = nullptr;
-    void* context_ = nullptr;
-    int count_ = 0;
-    std::atomic<int> next_{0};
-    int active_ = 0;
-    int wanted_ = 0;
-    unsigned generation_ = 0;
-    bool stopping_ = false;
-};
-
-WorkerPool& pool() {
-    static WorkerPool p;
-    return p;
-}
-
-int thread_count() {
-    if (relax_thread_count > 0) return relax_thread_count;
-    const unsigned h = std::thread::hardware_concurrency();
-    return h ? static_cast<int>(h) : 1;
-}
+int thread_count() { return worker_threads(relax_thread_count); }
 
 // contiguous copies of the positions and accumulators, kept between steps so that a step allocates
 // nothing once the knot's size has been seen
@@ -303,7 +211,7 @@ void fast_repulsion(double cutoff) {
         else if (p == 3.0) task = all_pairs_block<3>;
         else if (p == 4.0) task = all_pairs_block<4>;
         else if (p == 5.0) task = all_pairs_block<5>;
-        pool().run(blocks, threads, task, &a);
+        worker_pool().run(blocks, threads, task, &a);
     }
     for (int b = 0; b < n; b++) {
         acceleration[b][0] = ax[b];

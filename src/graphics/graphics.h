@@ -341,6 +341,14 @@ public:
     virtual void smoothing(bool /*lines*/, bool /*on*/) {}
     // --- the lattice sites: count points (x y z each) in one colour, lighting off while they are drawn
     virtual void draw_points(const float* /*xyz*/, int /*count*/, const float /*rgb*/[3]) {}
+    // --- the proximity map: its n by n cells as an RGB image (rows bottom to top) in texture id (a new one
+    // when 0), sampled without smoothing; returns the texture, or 0 (id freed) when the image cannot be one
+    virtual unsigned load_cell_image(unsigned /*id*/, const unsigned char* /*rgb*/, int /*n*/) { return 0; }
+    // the texture over the square (0, 0) .. (n, n), unlit, without depth test
+    virtual void draw_cell_image(unsigned /*id*/, int /*n*/) {}
+    // count filled quads from arrays, four x y corners (8 floats) and four RGB colours (12 bytes) a quad,
+    // unlit, untextured, without depth test
+    virtual void draw_coloured_quads(const float* /*xy*/, const unsigned char* /*rgb*/, int /*count*/) {}
 };
 
 

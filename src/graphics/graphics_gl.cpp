@@ -14,6 +14,7 @@
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 
 static_assert(display_mode_double == GLUT_DOUBLE && display_mode_accum == GLUT_ACCUM &&
               display_mode_depth == GLUT_DEPTH && display_mode_stencil == GLUT_STENCIL &&
@@ -133,11 +134,14 @@ void GlutGraphics::main_loop() { glutMainLoop(); }
 
 // The windows' GL contexts are freed here rather than left to the process end.
 namespace {
-// the program's close callback; glutExit destroys every window through it, which is no user's close
-void (*close_target)() = nullptr;
+// the close callback of each window by id (one shared target sent every window's close to whichever
+// was set last); glutExit destroys every window through them, which is no user's close
+std::map<int, void (*)()> close_targets;
 bool exiting = false;
 void close_wrapper() {
-    if (!exiting && close_target) close_target();
+    if (exiting) return;
+    const auto it = close_targets.find(glutGetWindow());
+    if (it != close_targets.end() && it->second) it->second();
 }
 }  // namespace
 
@@ -364,7 +368,8 @@ int GlutGraphics::modifiers() {
 }
 
 void GlutGraphics::set_close_callback(void (*f)()) {
-    close_target = f;
+    if (f) close_targets[glutGetWindow()] = f;
+    else close_targets.erase(glutGetWindow());
     glutCloseFunc(f ? close_wrapper : nullptr);
 }
 

@@ -116,6 +116,9 @@ public:
     void point_size(double size) override;
     // in lattice/lattice_sites_gl.cpp
     void draw_points(const float* xyz, int count, const float rgb[3]) override;
+    unsigned load_cell_image(unsigned id, const unsigned char* rgb, int n) override;
+    void draw_cell_image(unsigned id, int n) override;
+    void draw_coloured_quads(const float* xy, const unsigned char* rgb, int count) override;
     void fog(bool on, int mode, double density, double start, double end, const float colour[4]) override;
     void draw_buffer(bool back) override;
     // render/arrows_gl.cpp

@@ -113,6 +113,7 @@
 #include "invariants/names.h"
 #include "model/knot_name.h"
 #include "invariants/proximity_map.h"
+#include "command/invariants/proximity_map_commands.h"
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/knot_metadata.h"
@@ -383,6 +384,9 @@ void install_relaxation_hooks() {
 // installed as the program is loaded, before any step can run
 const bool relaxation_hooks_installed = (install_relaxation_hooks(), true);
 
+// the proximity map's ramp 2 is the drawing floor's sinusoidal spectrum
+const bool map_spectrum_installed = (map_spectrum_colour = RGB_Colour_2, true);
+
 // a tangle template named by its letter is loaded through the knot-file reader
 const bool tangle_template_loader_installed =
     (tangle_template_loader = [](const char* file) { return load_link_from_file(file, " ", 1); }, true);
@@ -591,6 +595,8 @@ void commandDispatch::addDispatches() {
     DISPATCH_lsystem();
     DISPATCH_identify();
     DISPATCH_entangling();
+    // the proximity map
+    DISPATCH_map();
     // the lattice engine's command, its classes and the lattice paths
     DISPATCH_ndbfacf();
     DISPATCH_eqclass();
