@@ -325,58 +325,6 @@ void suspend_knot_in_4d_aux() {
     spun = 0;
 }
 
-void spin_or_suspend_knot_in_4d(const char* name, const char* word1, char c1, char c2, char c3, int npar, double r0,
-                                double r1, double r2, double r3) {
-    if (number_of_components < 1 && !extern_4d_surf) return;
-    const bool suspend = scom(name, "suspend");
-    if (suspend && number_of_components != 1 && !extern_4d_surf)
-        output_it("A suspended link may self intersect in 4d,\n       but proceeding anyway.\n");
-    double* theta[3] = {&rot_4d_theta0, &rot_4d_theta1, &rot_4d_theta2};
-    const double degree = M_PI / 180;
-    bool random = false;
-    const bool timed = npar >= 1 && word1 && word1[0] && scom(word1, "tincr");
-    const bool incremental = !timed && npar >= 1 && word1 && word1[0] && scom(word1, "incr");
-    if (timed && npar == 2) {
-        tinc_mul_4d = r1;
-        return;
-    }
-    if (timed || incremental) {
-        const double rates[3] = {r1, r2, r3};
-        double factor = 1;
-        if (timed) {
-            const double now = elapsed_T();
-            factor = (now - last_tincr_time) * tinc_mul_4d;
-            last_tincr_time = now;
-        }
-        for (int k = 0; k < 3 && k + 1 < npar; k++) *theta[k] += rates[k] * degree * factor;
-    } else {
-        const double values[3] = {r0, r1, r2};
-        const char firsts[3] = {c1, c2, c3};
-        for (int k = 0; k < 3 && k < npar; k++) {
-            if (firsts[k] == '`') continue;
-            if (firsts[k] == 'r') {
-                *theta[k] = 2 * M_PI * rand_uniform();
-                random = true;
-            } else {
-                *theta[k] = values[k] * degree;
-            }
-        }
-    }
-    for (int k = 0; k < 3; k++) {
-        *theta[k] = std::fmod(*theta[k], 2 * M_PI);
-        if (*theta[k] < 0) *theta[k] += 2 * M_PI;
-        cpanel_theta[k] = *theta[k] / degree;
-    }
-    if (random)
-        print_formatted("4d rotation angles: theta0 = %.1f, theta1 = %.1f, theta2 = %.1f\n", cpanel_theta[0],
-                        cpanel_theta[1], cpanel_theta[2]);
-    if (suspend)
-        suspend_knot_in_4d_aux();
-    else
-        spin_knot_in_4d_aux();
-    if (sliders_changed) sliders_changed();
-}
-
 void spun_knot_activate_range(double a, double b, int flag, int quiet, int npar) {
     if (npar < 2) {
         output_it("Command needs at least two parameters (start and stop in                   degrees latitude.\n");

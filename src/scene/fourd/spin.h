@@ -45,10 +45,6 @@ extern double north_pole_3d[3], south_pole_3d[3], axis_tips_3d[4][3];
 extern int spin_plane_bead_a, spin_plane_bead_b;
 extern double spin_plane_centre[3], spin_plane_xhat[3], spin_plane_yhat[3], spin_plane_zhat[3];
 
-// `spin` and `suspend` (name), the first argument word, the first characters of words 1 to 3, the argument
-// count and the real values of arguments 1 to 4
-void spin_or_suspend_knot_in_4d(const char* name, const char* word1, char c1, char c2, char c3, int npar, double r0,
-                                double r1, double r2, double r3);
 int spin_knot_in_4d_aux();
 void suspend_knot_in_4d_aux();
 void project_it_only();
