@@ -14,7 +14,6 @@ const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_spi
 double tinc_mul_4d = 1.0;
 
 
-void set_4d_display_options(const char*, const char*, const char*, const char*, const char*, int) {}
 
 
 int extern_4d_surf = 0;

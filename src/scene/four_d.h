@@ -12,9 +12,6 @@ extern int spin_plane_positioned;
 // the time-increment factor of the 4-D spin; 1.0 after reset
 extern double tinc_mul_4d;
 
-// the 4-D display options: "axes" with the four axis labels
-void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
-                            int npar);
 
 
 

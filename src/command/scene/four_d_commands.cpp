@@ -41,6 +41,14 @@ void sload_command(char words[][command_word_size], int*, double*, unsigned char
     load_spun_knot(words[1], npar);
 }
 
+void options_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    set_4d_display_options(words[1], words[2], words[3], words[4], words[5], npar);
+}
+
+void curve_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    set_4d_curve_colour_map(reals[0], reals[1], reals[2], reals[3], npar);
+}
+
 // the outside formats, the drawing options, the twist check and the movies come with the 4-D drawing
 void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
     complain("!`%s' is not built yet", words[0]);
@@ -65,7 +73,7 @@ void DISPATCH_4d() {
     commandDispatch::addCallback("spface", not_built_yet);
     commandDispatch::addCallback("saxes,4dplane", saxes_command);
     commandDispatch::addCallback("tscheck", not_built_yet);
-    commandDispatch::addCallback("4dcurve", not_built_yet);
+    commandDispatch::addCallback("4dcurve", curve_command);
     commandDispatch::addCallback("4dto3d", projection_command);
-    commandDispatch::addCallback("4doptions,4dop", not_built_yet);
+    commandDispatch::addCallback("4doptions,4dop", options_command);
 }

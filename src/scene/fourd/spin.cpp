@@ -199,6 +199,12 @@ void project_it_only() {
         for (int k = 0; k < 4; k++) pfun_project_to_3dw(s.projected[k], s.corner[k], &w[k]);
         set_normals(s);
         if (draw_mode_spun_knot < 10) continue;
+        if (curve_colour_map_4d.on) {
+            s.colour = pfun_RGB_Colour(curve_colour_map_hue(w[0]), par_4d_curve_saturation, 1.0, nullptr, nullptr,
+                                       nullptr) |
+                       0xff000000u;
+            continue;
+        }
         double v = 1.0;
         if (par_4d_value_mode) {
             const double d = std::fabs(w[0] - par_4d_value_depth);

@@ -10,7 +10,20 @@ Current 4D --> 3D projection mode is perspective.
 > 4dto3d
 Current 4D --> 3D projection mode is perspective.
 > 4dcurve 1 1 0 90
- *** `4dcurve' is not built yet
+ *** range must be non-zero.
+> 4dcurve -5 5 0 240
+-5.000000 maps to hue of 0.000000
+5.000000 maps to hue of 240.000000
+> 4dcurve
+curve colour mode set to default.
+> 4doptions axes x y z
+Needs four labels.
+> 4doptions display sx
+ *** Unknown drawing mode `x', choose from (c a s p).
+> 4dop mrg 20 0.2
+# segments in sine curve = 20, phase incr = 0.200000
+> 4doptions frobnicate
+ *** Unknown option.
 > torus 2 4
 Constructing 2-component torus link (2, 4)
 > spin
