@@ -49,6 +49,10 @@ void curve_command(char[][command_word_size], int*, double* reals, unsigned char
     set_4d_curve_colour_map(reals[0], reals[1], reals[2], reals[3], npar);
 }
 
+void tscheck_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {
+    twist_spin_check(reals[0], npar);
+}
+
 // the outside formats, the drawing options, the twist check and the movies come with the 4-D drawing
 void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
     complain("!`%s' is not built yet", words[0]);
@@ -72,7 +76,7 @@ void DISPATCH_4d() {
     commandDispatch::addCallback("spsdl", not_built_yet);
     commandDispatch::addCallback("spface", not_built_yet);
     commandDispatch::addCallback("saxes,4dplane", saxes_command);
-    commandDispatch::addCallback("tscheck", not_built_yet);
+    commandDispatch::addCallback("tscheck", tscheck_command);
     commandDispatch::addCallback("4dcurve", curve_command);
     commandDispatch::addCallback("4dto3d", projection_command);
     commandDispatch::addCallback("4doptions,4dop", options_command);

@@ -2,6 +2,7 @@
 #include "scene/fourd/spin.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "graphics/graphics.h"
+#include "graphics/window_records.h"
 #include "scene/four_d.h"
 #include "scene/render_services.h"
 #include "scene/specials.h"
@@ -190,6 +192,59 @@ void twist_spin_line_segment(const double p[3], const double q[3]) {
         const vector4 corners[4] = {at(p, a), at(q, a), at(q, b), at(p, b)};
         append_quad(corners);
     }
+}
+
+double twist_spin_check_speed = 2.0, twist_spin_check_start = 0;
+
+namespace {
+// the twisted beads' positions before the check, and their spin-plane coordinates
+std::vector<std::array<double, 3>> twist_check_saved, twist_check_local;
+int twist_check_first = 0;
+}  // namespace
+
+void twist_spin_check(double seconds, int npar) {
+    if (!doing_graphics) return;
+    if (number_of_components < 1) {
+        output_it("Nothing to twist spin check!\n");
+        return;
+    }
+    twist_spin_check_speed = npar >= 1 && seconds > 0 ? seconds : 2.0;
+    set_up_twist_spinning();
+    if (!twist_ready) return;
+    twist_check_first = par_twist_spin_beadA;
+    twist_check_saved.clear();
+    twist_check_local.clear();
+    for (int i = par_twist_spin_beadA; i < par_twist_spin_beadB; i++) {
+        twist_check_saved.push_back({location[i][0], location[i][1], location[i][2]});
+        std::array<double, 3> p;
+        local_of(i, p.data());
+        twist_check_local.push_back(p);
+    }
+    twist_spin_check_start = elapsed_T();
+    graphics().set_idle_callback(twist_spin_check_idle_func);
+    output_it("\n\n *** Twisting ... (wait until done)\n\n");
+}
+
+void twist_spin_check_idle_func() {
+    const double theta = (elapsed_T() - twist_spin_check_start) * 2 * M_PI / twist_spin_check_speed;
+    // the beads may have gone meanwhile: only those still there are moved
+    const int n = std::min(static_cast<int>(twist_check_saved.size()), number_of_beads - twist_check_first);
+    if (theta > 2 * M_PI) {
+        for (int k = 0; k < n; k++)
+            for (int c = 0; c < 3; c++) location[twist_check_first + k][c] = twist_check_saved[k][c];
+        graphics().set_idle_callback(nullptr);
+        output_it("\n *** Done twisting!\n\n");
+    } else {
+        for (int k = 0; k < n; k++) {
+            double t[3];
+            twist_spin_adjust(t, twist_check_local[k].data(), theta);
+            for (int c = 0; c < 3; c++)
+                location[twist_check_first + k][c] = spin_plane_centre[c] + t[0] * spin_plane_xhat[c] +
+                                                     t[1] * spin_plane_yhat[c] + t[2] * spin_plane_zhat[c];
+        }
+    }
+    par_dirty = 1;
+    refresh_view_window();
 }
 
 void project_it_only() {

@@ -61,3 +61,9 @@ void set_spin_plane(int a, int b, double angle, int npar);
 void set_up_twist_spinning();
 void twist_spin_adjust(double out[3], const double p[3], double theta);
 void twist_spin_line_segment(const double p[3], const double q[3]);
+// the twist check: seconds for one full turn, and the program time it started at
+extern double twist_spin_check_speed, twist_spin_check_start;
+// `tscheck [seconds]`: with graphics, the twisted stretch of the 3-D knot turns once about its axis
+void twist_spin_check(double seconds, int npar);
+// its idle callback: the beads at the turn of the moment, put back exactly when the turn is done
+void twist_spin_check_idle_func();

@@ -13,6 +13,7 @@
 #include "scene/fourd/spin.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "support/recording_graphics.h"
 
 using namespace knot_fixture;
 
@@ -98,6 +99,42 @@ TEST(FourD, TheTwistIsTheIdentityAtAngleZero) {
     double out[3];
     twist_spin_adjust(out, p, 0);
     for (int k = 0; k < 3; k++) EXPECT_NEAR(out[k], p[k], 1e-12);
+    par_twist_spin_n = 0;
+}
+
+TEST(FourD, TheTwistCheckTurnsTheStretchOnceAndPutsItBack) {
+    doing_graphics = 0;
+    make_knot({circle(40)}, 200);
+    printed([] { set_spin_plane(0, 20, 0, 2); });
+    par_twist_spin_n = 1;
+    par_twist_spin_beadA = 5;
+    par_twist_spin_beadB = 15;
+    const std::vector<double> before(&location[0][0], &location[0][0] + 3 * 40);
+    EXPECT_EQ(printed([] { twist_spin_check(4, 1); }), "") << "nothing without graphics";
+    WithRecordingGraphics with;
+    EXPECT_EQ(printed([] { twist_spin_check(4, 1); }), "\n\n *** Twisting ... (wait until done)\n\n");
+    EXPECT_EQ(twist_spin_check_speed, 4);
+    ASSERT_EQ(with.g.idle, twist_spin_check_idle_func);
+    // a quarter of the way: the stretch has turned about its axis, the rest of the knot has not moved
+    twist_spin_check_start = elapsed_T() - 1;
+    twist_spin_check_idle_func();
+    double moved = 0;
+    for (int i = 6; i < 15; i++)
+        for (int c = 0; c < 3; c++) moved += std::fabs(location[i][c] - before[3 * i + c]);
+    EXPECT_GT(moved, 0.1);
+    for (int c = 0; c < 3; c++) EXPECT_EQ(location[20][c], before[60 + c]);
+    // past one full turn every bead is back exactly and the idle callback is gone
+    twist_spin_check_start = elapsed_T() - 5;
+    EXPECT_EQ(printed([] { twist_spin_check_idle_func(); }), "\n *** Done twisting!\n\n");
+    EXPECT_EQ(std::vector<double>(&location[0][0], &location[0][0] + 3 * 40), before);
+    EXPECT_EQ(with.g.idle, nullptr);
+    // beads outside the knot: no check at all
+    par_twist_spin_beadB = 55;
+    with.g.idle = nullptr;
+    EXPECT_NE(printed([] { twist_spin_check(0, 0); }).find("tsba and tsbb must be beads of the knot."),
+              std::string::npos);
+    EXPECT_EQ(with.g.idle, nullptr);
+    EXPECT_EQ(twist_spin_check_speed, 2.0);
     par_twist_spin_n = 0;
 }
 
