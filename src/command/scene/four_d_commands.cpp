@@ -1,6 +1,7 @@
 // four_d_commands.cpp — the words of the four-dimensional knots.
 #include "command/scene/four_d_commands.h"
 
+#include "export/spun_surface_outputs.h"
 #include "foundation/complain.h"
 #include "scene/four_d.h"
 #include "scene/fourd/rotations.h"
@@ -53,6 +54,18 @@ void tscheck_command(char[][command_word_size], int*, double* reals, unsigned ch
     twist_spin_check(reals[0], npar);
 }
 
+void spdxf_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    output_spun_knot_as_dxf(words[1], words[2], npar);
+}
+
+void spsdl_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    output_spun_knot_as_NURBS(words[1], words[2], words[3], npar);
+}
+
+void spface_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    output_spun_knot_as_3dface_dxf(words[1], npar);
+}
+
 // the outside formats, the drawing options, the twist check and the movies come with the 4-D drawing
 void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
     complain("!`%s' is not built yet", words[0]);
@@ -72,9 +85,9 @@ void DISPATCH_4d() {
     commandDispatch::addCallback("suspend", spin_command);
     commandDispatch::addCallback("spin", spin_command);
     commandDispatch::addCallback("splane", splane_command);
-    commandDispatch::addCallback("spdxf", not_built_yet);
-    commandDispatch::addCallback("spsdl", not_built_yet);
-    commandDispatch::addCallback("spface", not_built_yet);
+    commandDispatch::addCallback("spdxf", spdxf_command);
+    commandDispatch::addCallback("spsdl", spsdl_command);
+    commandDispatch::addCallback("spface", spface_command);
     commandDispatch::addCallback("saxes,4dplane", saxes_command);
     commandDispatch::addCallback("tscheck", tscheck_command);
     commandDispatch::addCallback("4dcurve", curve_command);

@@ -276,6 +276,10 @@ void project_it_only() {
     }
 }
 
+bool spun_surface_is_current() {
+    return spun && knot_type_4d == 2 && (extern_4d_surf || built_beads == number_of_beads);
+}
+
 int spin_knot_in_4d_aux() {
     if (!extern_4d_surf && number_of_components != 1) {
         complain("!Spinning only implemented for proper knots.");
