@@ -1,8 +1,8 @@
 // four_d_commands.cpp — the words of the four-dimensional knots.
 #include "command/scene/four_d_commands.h"
 
+#include "export/spun_movie.h"
 #include "export/spun_surface_outputs.h"
-#include "foundation/complain.h"
 #include "scene/four_d.h"
 #include "scene/fourd/rotations.h"
 #include "scene/fourd/spin.h"
@@ -66,17 +66,20 @@ void spface_command(char words[][command_word_size], int*, double*, unsigned cha
     output_spun_knot_as_3dface_dxf(words[1], npar);
 }
 
-// the outside formats, the drawing options, the twist check and the movies come with the 4-D drawing
-void not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    complain("!`%s' is not built yet", words[0]);
+void asmsetup_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
+    alias_spun_movie_setup(npar >= 1 ? words[1] : "", npar >= 2 ? words[2] : "");
+}
+
+void asmovie_command(char[][command_word_size], int* ints, double* reals, unsigned char*, int) {
+    alias_movie_4dknots(ints[0], reals[1], reals[2], reals[3]);
 }
 
 void nothing(char[][command_word_size], int*, double*, unsigned char*, int) {}
 }  // namespace
 
 void DISPATCH_4d() {
-    commandDispatch::addCallback("asmovie", not_built_yet);
-    commandDispatch::addCallback("asmsetup", not_built_yet);
+    commandDispatch::addCallback("asmovie", asmovie_command);
+    commandDispatch::addCallback("asmsetup", asmsetup_command);
     commandDispatch::addCallback("spactivate", spactivate_command);
     commandDispatch::addCallback("spslice", spslice_command);
     commandDispatch::addCallback("smovie", nothing);

@@ -1,6 +1,8 @@
-# four-dimensional knots: the spin plane, rotation planes and projections; spinning refused on a link, suspension warned; the spun arc shown by latitude and by slices, saved and read back
+# four-dimensional knots: the spin plane, rotation planes and projections; spinning refused on a link, suspension warned; the spun arc shown by latitude and by slices, saved and read back; the curve map and display options; the debugging outputs refused outside debug mode; the movie settings and the movies refused
 > splane
 Current spin plane beads: 0 1   angle: 0.00
+> asmovie 2 5 0 0
+ *** This command only works for spun knots.
 > saxes 1 0 3
 4d rotation planes set to (0, 3), (0, 3), (2, 3).
 > 4dto3d h
@@ -48,3 +50,43 @@ pole = 1, slice = 0, gap = 1
 > spin tincr 2
 > ssave s
 Data saved to file `s.4ds'.
+> sload s.4ds
+data loaded from file `s.4ds'!!!!!!!!**!!
+> spface
+ *** command no longer supported, turn debugging on to use this command
+> spdxf
+ *** command no longer supported, turn debugging on to use this command
+> tscheck
+> asmsetup run ray
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: SpunKnotShader   Patch: SpunKnot   SDL file: spun
+> asmsetup run blender
+ *** Unknown option.
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: SpunKnotShader   Patch: SpunKnot   SDL file: spun
+> asmsetup s X
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: X   Patch: SpunKnot   SDL file: spun
+> asmsetup patch abcdefghijklmnopqrstuvwxyz0123
+ *** String too long, truncating.
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: X   Patch: abcdefghijklmnopqrstuvwx   SDL file: spun
+> asmsetup patch abcdefghijklmnopqrstuvwxy
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
+> asmsetup sdl
+ *** Must specify a string.
+ALIAS Spun Movie Setup: raytracer  starting at frame 0.000, increment 1.000
+Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
+> asmsetup run rend
+ALIAS Spun Movie Setup: renderer  starting at frame 0.000, increment 1.000
+Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
+> asmsetup fr 4
+ALIAS Spun Movie Setup: renderer  starting at frame 4.000, increment 1.000
+Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
+> asmsetup incr 0.5
+ALIAS Spun Movie Setup: renderer  starting at frame 4.000, increment 0.500
+Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
+> asmovie 0 5 0 0
+ *** Number of frames must be positive.
+> smovie
