@@ -1,12 +1,16 @@
 // spun_surface_outputs.cpp — the spun surface as a DXF mesh, a NURBS patch and 3DFACEs.
 #include "export/spun_surface_outputs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
 #include "export/dxf.h"
 #include "export/export_pattern.h"
+#include "export/postscript_driver.h"
+#include "export/emission_writers.h"
+#include "export/postscript_patches.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -126,4 +130,30 @@ void output_spun_knot_as_3dface_dxf(const char* name, int npar) {
     fp_output = nullptr;
     close_file(f);
     print_formatted("-\ndata written to file `%s'\n", file);
+}
+
+void output_PostScript_4d_knot() {
+    component_being_drawn_now = 0;
+    for (int i = 0; i < number_of_spin_segments; i++) {
+        const SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
+        if (!s.active) continue;
+        copy3(vertex_a, s.projected[0]);
+        copy3(vertex_b, s.projected[3]);
+        copy3(vertex_c, s.projected[2]);
+        copy3(vertex_d, s.projected[1]);
+        double u[3], v[3], n[3];
+        for (int k = 0; k < 3; k++) u[k] = s.projected[3][k] - s.projected[0][k], v[k] = s.projected[1][k] - s.projected[0][k];
+        n[0] = u[1] * v[2] - u[2] * v[1], n[1] = u[2] * v[0] - u[0] * v[2], n[2] = u[0] * v[1] - u[1] * v[0];
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (length > 0)
+            for (double& c : n) c /= length;
+        const double facing = n[0] * ps_view[0] + n[1] * ps_view[1] + n[2] * ps_view[2];
+        if (facing < 0)
+            for (double& c : n) c = -c;
+        copy3(normal_a, n);
+        copy3(normal_b, n);
+        copy3(normal_c, n);
+        copy3(normal_d, n);
+        PostScript_end_polygon();
+    }
 }

@@ -10,3 +10,5 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
 int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* shader);
 // `spface [name]`: a debugging aid, only in debug mode; "spface.dxf" by default
 void output_spun_knot_as_3dface_dxf(const char* name, int npar);
+// the shown records as quads for the scene's PostScript (corners 0, 3, 2, 1, the normal toward the viewer)
+void output_PostScript_4d_knot();

@@ -61,4 +61,36 @@ assert len(faces) == 300, len(faces)
 PY
 grep -qx "number of faces is 600" console.txt || fail "no face count"
 
+# ---- the scratch-file PostScript: a spun knot with its spin plane shown, and string pictures
+# ink: ghostscript's bbox device finds marks on the page
+inked() { gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$1" 2>&1 >/dev/null | grep -q '^%%HiResBoundingBox: [0-9]'; }
+run <<'IN'
+unknot 40
+splane 0 20
+spin 30 40 50
+psold = 1
+psout o
+special -spin
+psout plain
+IN
+grep -q "reverting to old method for PostScript output$" console.txt || fail "no reverting reply"
+grep -qx "PostScript written to file \`o.eps'." console.txt || fail "o.eps not written"
+# the data begin with the eight spin-plane definitions, before every quad
+[ "$(sed -n '/^% Begin data/,$p' o.eps | grep -v '^%' | grep -v '^$' | head -8 | grep -c '^/SpinPlane[0-3][xy] -\?[0-9.]* def$')" = 8 ] ||
+  fail "o.eps does not begin its data with eight SpinPlane definitions"
+grep -q '^/SpinPlane' plain.eps && fail "plain.eps has spin-plane definitions without the plane shown"
+for f in o plain; do inked $f.eps || fail "ghostscript finds no ink in $f.eps"; done
+
+run <<'IN'
+torus 2 3
+psold = 1
+psmode = 40
+psout s40
+psmode = 42
+psout s42
+IN
+for f in s40 s42; do inked $f.eps || fail "ghostscript finds no ink in $f.eps"; done
+[ "$(grep -cE '^(-?[0-9]+\.[0-9]+ ){8}P0$' s40.eps)" = 80 ] || fail "s40.eps: expected 80 four-point pieces"
+[ "$(grep -cE '^(-?[0-9]+\.[0-9]+ ){6}P0$' s42.eps)" = 80 ] || fail "s42.eps: expected 80 three-point pieces"
+
 exit $((failures > 0))

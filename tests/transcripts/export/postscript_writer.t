@@ -49,7 +49,9 @@ finding scale factors -- done  using phantom knot with extent (0.000, -1.000) to
 phantom knot disabled
 > psout picture "broken"
 reverting to old method for PostScript output
- *** the scratch-file PostScript method is not built yet
+Finding scale factors -- Done.  Writing raw data -- Done.  Sorting -- Done.
+Writing PostScript Done.
+PostScript written to file `picture.eps'.
 > pspattern
  *** Needs an argument.
 > psM = 3
