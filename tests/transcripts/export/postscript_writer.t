@@ -1,7 +1,7 @@
 # psout's console side: no beads gives nothing to output; the two passes, the sort (or the notice
 # when pssort is 0) and the reply with the extension appended unless the name ends in it (case
 # ignored); a psmode without a prologue complains; a phantom extent without width is refused; the
-# broken style reverts to the scratch-file method, which is not built; pspattern; the ball-and-stick
+# broken style reverts to the scratch-file method and its console steps; pspattern; the ball-and-stick
 # writer with its subdivision limit; pdfout's converter path and a converter that cannot run
 > delete all
 > psout
