@@ -53,8 +53,10 @@ bool twist_ready = false;
 
 void unit(double v[3]) {
     const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (l > 0)
-        for (int k = 0; k < 3; k++) v[k] /= l;
+    if (l > 0) {
+        const double r = 1 / l;
+        for (int k = 0; k < 3; k++) v[k] *= r;
+    }
 }
 void cross3(const double a[3], const double b[3], double out[3]) {
     const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -247,13 +249,88 @@ void twist_spin_check_idle_func() {
     refresh_view_window();
 }
 
-void project_it_only() {
-    for (int i = 0; i < number_of_spin_segments; i++) {
+namespace {
+bool same_point(const vector4& a, const vector4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+// the 4-D depths of every record's corners during a re-projection (kept, so it grows only once)
+std::vector<std::array<double, 4>> corner_depths;
+}  // namespace
+
+namespace {
+// the perspective map of 4-space, as the projection module computes it, here where the compiler can
+// keep it in registers
+struct PerspectiveProjector {
+    void operator()(double out[3], const vector4& v, double* w) const {
+        const double p[4] = {v.x, v.y, v.z, v.w};
+        double r[4];
+        for (int i = 0; i < 4; i++) r[i] = wrot[i] * p[0] + wrot[4 + i] * p[1] + wrot[8 + i] * p[2] + wrot[12 + i] * p[3];
+        const double e = par_4d_eye;
+        const double f = e / (e - r[3]);
+        for (int k = 0; k < 3; k++) out[k] = r[k] * f;
+        *w = r[3];
+    }
+};
+// any other map, through the projection pointer
+struct PointerProjector {
+    void operator()(double out[3], const vector4& v, double* w) const { pfun_project_to_3dw(out, v, w); }
+};
+
+// projects every record, each shared corner once (neighbouring records share corners: the next section
+// starts where the one before ended, and a segment's ring starts on the ring the segment before ended on),
+// with the normals; the corners' 4-D depths go to corner_depths when the colours need them
+template <typename Projector, bool depths>
+void project_records(const Projector& project, int n, int S) {
+    double unused[4];
+    for (int i = 0; i < n; i++) {
         SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
-        double w[4];
-        for (int k = 0; k < 4; k++) pfun_project_to_3dw(s.projected[k], s.corner[k], &w[k]);
-        set_normals(s);
-        if (draw_mode_spun_knot < 10) continue;
+        double* w = depths ? corner_depths[static_cast<size_t>(i)].data() : unused;
+        const SpinSegment4d* before = i > 0 ? &spinSegment4d[static_cast<size_t>(i - 1)] : nullptr;
+        const SpinSegment4d* below = i >= S ? &spinSegment4d[static_cast<size_t>(i - S)] : nullptr;
+        double P[4][3];
+        auto take = [&](int k, const SpinSegment4d* from, int i_from, int k_from) {
+            if (!from || !same_point(s.corner[k], from->corner[k_from])) return false;
+            memcpy(P[k], from->projected[k_from], sizeof P[k]);
+            if (depths) w[k] = corner_depths[static_cast<size_t>(i_from)][static_cast<size_t>(k_from)];
+            return true;
+        };
+        if (!take(0, before, i - 1, 3) && !take(0, below, i - S, 1)) project(P[0], s.corner[0], &w[0]);
+        if (!take(1, before, i - 1, 2)) project(P[1], s.corner[1], &w[1]);
+        project(P[2], s.corner[2], &w[2]);
+        if (!take(3, below, i - S, 2)) project(P[3], s.corner[3], &w[3]);
+        double a[3], b[3], normal[3];
+        for (int k = 0; k < 3; k++) {
+            a[k] = P[3][k] - P[1][k];
+            b[k] = P[0][k] - P[2][k];
+        }
+        cross3(a, b, normal);
+        unit(normal);
+        memcpy(s.projected, P, sizeof P);
+        for (int k = 0; k < 3; k++) {
+            s.normal[k] = normal[k];
+            s.reversed_normal[k] = -normal[k];
+        }
+    }
+}
+}  // namespace
+
+void project_it_only() {
+    const int n = number_of_spin_segments, S = sections();
+    const bool perspective = pfun_project_to_3dw == project_to_3dw_persp;
+    if (draw_mode_spun_knot < 10) {
+        if (perspective)
+            project_records<PerspectiveProjector, false>(PerspectiveProjector{}, n, S);
+        else
+            project_records<PointerProjector, false>(PointerProjector{}, n, S);
+        return;
+    }
+    // the coloured modes: colour and visibility from the corners' 4-D depths
+    if (static_cast<int>(corner_depths.size()) < n) corner_depths.resize(static_cast<size_t>(n));
+    if (perspective)
+        project_records<PerspectiveProjector, true>(PerspectiveProjector{}, n, S);
+    else
+        project_records<PointerProjector, true>(PointerProjector{}, n, S);
+    for (int i = 0; i < n; i++) {
+        SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
+        const double* w = corner_depths[static_cast<size_t>(i)].data();
         if (curve_colour_map_4d.on) {
             s.colour = pfun_RGB_Colour(curve_colour_map_hue(w[0]), par_4d_curve_saturation, 1.0, nullptr, nullptr,
                                        nullptr) |

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -136,6 +137,50 @@ TEST(FourD, TheTwistCheckTurnsTheStretchOnceAndPutsItBack) {
     EXPECT_EQ(with.g.idle, nullptr);
     EXPECT_EQ(twist_spin_check_speed, 2.0);
     par_twist_spin_n = 0;
+}
+
+// the turn that only re-projects shares corners between neighbouring records: it must give what a full
+// rebuild at the same angles gives, plainly, twisted, in a coloured mode and through another projection
+TEST(FourD, ReProjectingGivesWhatARebuildGives) {
+    struct Case {
+        const char* what;
+        int twists, colour_mode;
+        const char* projection;
+    };
+    const Case cases[] = {{"plain", 0, 1, "persp"}, {"twisted", 1, 1, "persp"}, {"coloured", 1, 11, "persp"},
+                          {"hopf", 0, 11, "hopf"}};
+    for (const Case& c : cases) {
+        doing_graphics = 0;
+        make_knot({circle(40)}, 200);
+        par_4d_spin_sections = 12;
+        par_draw_mode_spun_knot_colour = 2;
+        par_draw_mode_spun_knot_what = c.colour_mode;
+        par_twist_spin_n = c.twists;
+        par_twist_spin_beadA = 3;
+        par_twist_spin_beadB = 12;
+        printed([&] {
+            set_4d_3d_projection_mode(0, c.projection, 1);
+            set_spin_plane(0, 20, 0, 2);
+            spin_or_suspend_knot_in_4d("spin", "", '0', '0', '0', 3, 10, 20, 30, 0);
+            spin_or_suspend_knot_in_4d("spin", "incr", 'i', '5', '7', 4, 0, 5, 7, 11);
+        });
+        ASSERT_EQ(number_of_spin_segments, 20 * 12) << c.what;
+        const std::vector<SpinSegment4d> turned(spinSegment4d.begin(), spinSegment4d.begin() + number_of_spin_segments);
+        spin_it = 1;
+        printed([] { spin_or_suspend_knot_in_4d("spin", "", ' ', ' ', ' ', 0, 0, 0, 0, 0); });
+        if (c.colour_mode >= 10) printed([] { project_it_only(); });  // a rebuild leaves the colours to it
+        for (int i = 0; i < number_of_spin_segments; i++) {
+            const SpinSegment4d &a = turned[i], &b = spinSegment4d[i];
+            for (int k = 0; k < 4; k++)
+                for (int j = 0; j < 3; j++) ASSERT_NEAR(a.projected[k][j], b.projected[k][j], 1e-9) << c.what << " " << i;
+            for (int j = 0; j < 3; j++) ASSERT_NEAR(a.normal[j], b.normal[j], 1e-9) << c.what << " " << i;
+            ASSERT_EQ(a.colour, b.colour) << c.what << " " << i;
+            ASSERT_EQ(a.active, b.active) << c.what << " " << i;
+        }
+    }
+    par_twist_spin_n = 0;
+    par_draw_mode_spun_knot_what = 1;
+    printed([] { reset_4d_projection(); });
 }
 
 }  // namespace
