@@ -47,7 +47,8 @@ grep -qx 'Executing: raytracer -s1.000000 -e1.000000 sdl/spun.temp' console.txt 
 grep -q "can't start \`renderer'" console.txt || fail "the missing renderer is not reported"
 grep -qx 'renderer finished with status -1' console.txt || fail "the missing renderer's status is not reported"
 [ -d sdl ] || fail "no sdl folder made"
-leftovers=$(ls -A sdl; ls spun.temp.* 2>/dev/null)
-[ -z "$leftovers" ] || fail "scratch parts left: $leftovers"
+leftovers=""
+for f in sdl/* sdl/.[!.]* spun.temp.*; do [ -e "$f" ] && leftovers="$leftovers $f"; done
+[ -z "$leftovers" ] || fail "scratch parts left:$leftovers"
 
 exit $((failures > 0))

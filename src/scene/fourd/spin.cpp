@@ -349,12 +349,15 @@ void project_it_only() {
         }
         const double h = (w[0] + w[1] + w[2] + w[3]) * par_4d_curve_huemult + par_4d_curve_hue;
         s.colour = pfun_RGB_Colour(h, par_4d_curve_saturation, v, nullptr, nullptr, nullptr) | 0xff000000u;
-        s.active = v >= 0.1;
+        // a loaded curve's marker bytes (2 and up) drive the curve mode: only shown or hidden records change
+        if (s.active <= 1) s.active = v >= 0.1;
     }
 }
 
 bool spun_surface_is_current() {
-    return spun && knot_type_4d == 2 && (extern_4d_surf || built_beads == number_of_beads);
+    return spun && knot_type_4d == 2 &&
+           (extern_4d_surf || (built_beads == number_of_beads &&
+                               spinSegment4d.size() == static_cast<size_t>(built_beads) * static_cast<size_t>(built_sections)));
 }
 
 int spin_knot_in_4d_aux() {
@@ -371,8 +374,10 @@ int spin_knot_in_4d_aux() {
     else if (par_draw_mode_spun_knot_colour == 2)
         draw_mode_spun_knot = par_draw_mode_spun_knot_what;
     const int S = sections();
-    if (!extern_4d_surf && (number_of_beads != built_beads || S != built_sections || spinSegment4d.empty())) {
-        const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
+    const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
+    // a loaded surface replaced the table with its own records: the knot's needs its own size again
+    if (!extern_4d_surf &&
+        (number_of_beads != built_beads || S != built_sections || spinSegment4d.size() != n)) {
         if (par_debug_mode) output_it("Getting memory for SpinSegment4ds.\n");
         spinSegment4d.assign(n, SpinSegment4d{});
         if (par_debug_mode)

@@ -90,3 +90,19 @@ Shader: X   Patch: abcdefghijklmnopqrstuvwxy   SDL file: spun
 > asmovie 0 5 0 0
  *** Number of frames must be positive.
 > smovie
+> unknot 10
+> splane 0 5
+> spin
+> ssave small
+Data saved to file `small.4ds'.
+> unknot 40
+> splane 0 20
+> spin
+> sload small.4ds
+data loaded from file `small.4ds'!!!!!!!!**!!
+> spactivate -90 90
+Activating from 0 to 150 of 150 segments.
+> splane 0 20
+> spin
+> spactivate -90 90
+Activating from 0 to 600 of 600 segments.

@@ -2,7 +2,9 @@
 // spun-surface mode emits, and the one-frame PostScript wire frame written back to front.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "scene/four_d.h"
+#include "scene/fourd/surface_files.h"
 #include "scene/fourd/wire_frame.h"
+#include "scene/render_services.h"
 #include "support/files.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
@@ -165,6 +169,66 @@ TEST(FourDDrawing, TheWireFrameIsOneFrameWrittenBackToFront) {
     EXPECT_NE(read_all(folder / "spun-knot.ps").find("grestore\n\nshowpage"), std::string::npos);
     std::filesystem::remove_all(folder);
     par_draw_mode_spun_knot_colour = 0;
+}
+
+// a loaded curve: a start marker and its first two points, two tube pieces, then a bead marker and its
+// bead; the coloured curve mode keeps the markers through the re-projection that loading does
+struct CurveCalls {
+    static inline int starts = 0;
+    static inline std::vector<double> pieces, beads;  // the x of each piece's centre, of each bead
+};
+void write_float_be(std::string& out, float f) {
+    uint32_t u;
+    memcpy(&u, &f, 4);
+    for (int k = 3; k >= 0; k--) out += static_cast<char>((u >> (8 * k)) & 0xff);
+}
+
+TEST(FourDDrawing, TheCurveModeDrawsALoadedCurve) {
+    const float records[7][3] = {{12345, 12345, 2}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {12345, 12345, 4},
+                                 {5, 0, 0}};
+    std::string bytes = "ND4D";
+    for (int k = 3; k >= 0; k--) bytes += static_cast<char>((7u >> (8 * k)) & 0xff);
+    for (const auto& r : records)
+        for (int corner = 0; corner < 4; corner++) {
+            for (float x : r) write_float_be(bytes, x);
+            write_float_be(bytes, 0);
+        }
+    const auto file = std::filesystem::temp_directory_path() / "nodarium-curve-test.4ds";
+    write_file(file, bytes);
+    printed([] { reset_4d_projection(); });
+    rot_4d_theta0 = rot_4d_theta1 = rot_4d_theta2 = 0;
+    build_4d_rotation();
+    draw_mode_spun_knot = 18;
+    EXPECT_NE(printed([&] { load_spun_knot(file.c_str(), 1); }).find("data loaded"), std::string::npos);
+    std::filesystem::remove(file);
+    ASSERT_EQ(number_of_spin_segments, 7);
+    EXPECT_EQ(spinSegment4d[0].active, 2);
+    EXPECT_EQ(spinSegment4d[5].active, 4);
+
+    const SceneRenderServices saved = scene_render;
+    CurveCalls::starts = 0;
+    CurveCalls::pieces.clear();
+    CurveCalls::beads.clear();
+    scene_render.set_fast_draw_curved_cylinder = [](int) { CurveCalls::starts++; };
+    scene_render.fast_draw_curved_cylinder = [](const double* p, const double*, const double*) {
+        CurveCalls::pieces.push_back(p[0]);
+    };
+    scene_render.draw_bead = [](double* p, double) { CurveCalls::beads.push_back(p[0]); };
+    {
+        WithGraphics<PrimitiveRecorder> with;
+        draw_mode_spun_knot = 18;
+        draw_spun_knot();
+    }
+    scene_render = saved;
+    EXPECT_EQ(CurveCalls::starts, 1);
+    ASSERT_EQ(CurveCalls::pieces.size(), 2u);
+    // projected in perspective with nothing turned: x stays as it is at w = 0
+    EXPECT_NEAR(CurveCalls::pieces[0], 2, 1e-12);
+    EXPECT_NEAR(CurveCalls::pieces[1], 3, 1e-12);
+    ASSERT_EQ(CurveCalls::beads.size(), 1u);
+    EXPECT_NEAR(CurveCalls::beads[0], 5, 1e-12);
+    draw_mode_spun_knot = 1;
+    extern_4d_surf = 0;
 }
 
 }  // namespace
