@@ -167,6 +167,7 @@ int alias_movie_4dknots(int frames, double da, double db, double dc) {
         return 0;
     }
     alias_spun_movie_setup("", "");
+    if (writing_refused("asmovie")) return 0;
     if (mkdir("sdl", 0755) != 0 && errno != EEXIST) {
         complain("!can't make the folder `%s'", "sdl");
         return 0;

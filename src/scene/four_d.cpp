@@ -13,11 +13,7 @@ const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_spi
 }  // namespace
 double tinc_mul_4d = 1.0;
 
-
-
-
 int extern_4d_surf = 0;
-
 
 void reset_4d_time_step() {
     tinc_mul_4d = 1.0;

@@ -1,6 +1,7 @@
 // four_d.h — four-dimensional knots: spinning, slicing and projecting the knot through 4-D (the rotations
-// and projections are scene/fourd/rotations.h, the spun and suspended surfaces scene/fourd/spin.h); the
-// state the rest of the program reads, and the drawing, display options and files still to come.
+// and projections are scene/fourd/rotations.h, the spun and suspended surfaces scene/fourd/spin.h, their
+// drawing scene/fourd/drawing.h, the panel's callbacks scene/fourd/panel_hooks.h); the state the rest of the
+// program reads.
 #pragma once
 
 #include "scene/fourd/drawing.h"
@@ -12,12 +13,8 @@ extern int spin_plane_positioned;
 // the time-increment factor of the 4-D spin; 1.0 after reset
 extern double tinc_mul_4d;
 
-
-
-
 // set while a spun four-dimensional surface is present: it is drawn even when the knot has no beads
 extern int extern_4d_surf;
-
 
 // the reset: the 4-D time step is not scaled
 void reset_4d_time_step();
