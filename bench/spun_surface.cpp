@@ -17,15 +17,18 @@
 
 namespace {
 std::atomic<long> allocations{0};
+// out of line, so that the compiler does not pair the replaced operators with malloc and free itself
+[[gnu::noinline]] void* take(size_t n) { return std::malloc(n ? n : 1); }
+[[gnu::noinline]] void give_back(void* p) { std::free(p); }
 }  // namespace
 
 void* operator new(size_t n) {
     allocations++;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = take(n)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { give_back(p); }
+void operator delete(void* p, size_t) noexcept { give_back(p); }
 
 namespace {
 
