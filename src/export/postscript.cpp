@@ -382,7 +382,3 @@ void output_knot_as_PostScript(const char* file, const char* style, const char* 
     }
     new_method(file, style, text ? text : "", npar);
 }
-
-void output_knot_as_PostScript_old(const char*, const char*, const char*) {
-    complain("!the scratch-file PostScript method is not built yet");
-}

@@ -75,5 +75,5 @@ void print_psout_name_definitions(FILE* stream);
 // the text as the body of a PostScript string: backslashes and parentheses escaped
 void ps_escape_string(FILE* stream, const char* text);
 
-// the scratch-file writer, not built: complains and writes nothing
+// the scratch-file writer (postscript_old.cpp): pieces as lines of numbers sorted by their depth key
 void output_knot_as_PostScript_old(const char* file, const char* style, const char* text);

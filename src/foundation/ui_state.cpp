@@ -8,6 +8,7 @@ int fps_count = 0;
 int current_control_panel = 0;
 int current_control_subpanel = 0;
 void (*sliders_changed)() = nullptr;
+void (*set_idle_command_line)(const char* line, int npar) = nullptr;
 void (*view_drag_ended)() = nullptr;
 
 int main_loop_entered = 0;

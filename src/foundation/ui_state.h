@@ -17,6 +17,9 @@ extern int current_control_panel;
 extern int current_control_subpanel;
 // a value a slider shows changed: the open panel re-reads its sliders (the panels install it); may be null
 extern void (*sliders_changed)();
+// sets (a line, npar 1) or clears (an empty line, npar 0) the idle command of program mode 0 (the shell
+// installs it); may be null
+extern void (*set_idle_command_line)(const char* line, int npar);
 // a drag of the view ended: the knot history records the view (the composition root installs it)
 extern void (*view_drag_ended)();
 

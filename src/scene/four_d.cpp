@@ -12,19 +12,9 @@ void forget_spin_plane() { spin_plane_positioned = 0; }
 const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_spin_plane), true);
 }  // namespace
 double tinc_mul_4d = 1.0;
-int movie_4d_active = 0;
-
-
-void set_4d_display_options(const char*, const char*, const char*, const char*, const char*, int) {}
-
 
 int extern_4d_surf = 0;
 
-
 void reset_4d_time_step() {
     tinc_mul_4d = 1.0;
-}
-
-void reset_4d_movie() {
-    movie_4d_active = 0;
 }

@@ -1,29 +1,20 @@
 // four_d.h — four-dimensional knots: spinning, slicing and projecting the knot through 4-D (the rotations
-// and projections are scene/fourd/rotations.h, the spun and suspended surfaces scene/fourd/spin.h); the
-// state the rest of the program reads, and the drawing, display options and files still to come.
+// and projections are scene/fourd/rotations.h, the spun and suspended surfaces scene/fourd/spin.h, their
+// drawing scene/fourd/drawing.h, the panel's callbacks scene/fourd/panel_hooks.h); the state the rest of the
+// program reads.
 #pragma once
 
 #include "scene/fourd/drawing.h"
+#include "scene/fourd/panel_hooks.h"
 #include "scene/fourd/rotations.h"
 
 // non-zero once the spin plane has been placed for the current knot
 extern int spin_plane_positioned;
 // the time-increment factor of the 4-D spin; 1.0 after reset
 extern double tinc_mul_4d;
-// non-zero while a 4-D movie plays
-extern int movie_4d_active;
-
-// the 4-D display options: "axes" with the four axis labels
-void set_4d_display_options(const char* option, const char* x, const char* y, const char* z, const char* w,
-                            int npar);
-
-
 
 // set while a spun four-dimensional surface is present: it is drawn even when the knot has no beads
 extern int extern_4d_surf;
 
-
 // the reset: the 4-D time step is not scaled
 void reset_4d_time_step();
-// the reset: no 4-D movie
-void reset_4d_movie();

@@ -37,6 +37,16 @@ struct SceneRenderServices {
     double* tile_expansion_factor = nullptr;
     int* recalculate_energy_for_drawing = nullptr;
     unsigned* point_colour = nullptr;
+    // the 4-D drawing's solids: a cylinder, a bead, and the smooth tube (started by set_fast(1), then one
+    // piece round each point with its two neighbours)
+    void (*draw_cylinder)(double* a, double* b, double radius) = nullptr;
+    void (*draw_bead)(double* p, double radius) = nullptr;
+    void (*set_fast_draw_curved_cylinder)(int n) = nullptr;
+    void (*fast_draw_curved_cylinder)(const double* p, const double* prev, const double* next) = nullptr;
+    // the break-up frame: its origin and its two axes
+    const double* breakup_origin = nullptr;
+    const double* breakup_xhat = nullptr;
+    const double* breakup_yhat = nullptr;
     // the background image's pixels (4 bytes a pixel, rows bottom to top, new[]'d for the caller) from
     // a PIX, PAM or PPM file, or from the view window's back buffer when name is "*" (side x side when
     // side is positive); pixels of colour key get alpha 0 when transparent; null after the reader's complaint

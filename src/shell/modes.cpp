@@ -173,6 +173,8 @@ void switch_mode_callbacks(int n) {
 
 // the mode switch of the ground floor reaches the windows through this hook, like the decoder's road
 const bool mode_callbacks_installed = (install_mode_callbacks = switch_mode_callbacks, true);
+// the 4-D panel's movie sets the idle command from below the shell
+const bool idle_command_hook_installed = (set_idle_command_line = set_idle_function, true);
 
 void idle_function() {
     if (!idle_function_command) return;

@@ -125,6 +125,7 @@
 #include "render/arrows.h"
 #include "render/component_colours.h"
 #include "render/draw.h"
+#include "render/breakup.h"
 #include "render/filled_polygon.h"
 #include "render/beads.h"
 #include "render/frame.h"
@@ -449,6 +450,14 @@ bool install_drawing_hooks() {
     scene_render.tile_expansion_factor = &imtile_expansion_factor;
     scene_render.recalculate_energy_for_drawing = &recalculate_energy_for_drawing;
     scene_render.point_colour = &point_colour;
+    // the 4-D drawing's solids and the colour scale's frame
+    scene_render.draw_cylinder = draw_cylinder;
+    scene_render.draw_bead = static_cast<void (*)(double*, double)>(draw_bead);
+    scene_render.set_fast_draw_curved_cylinder = set_fast_draw_curved_cylinder;
+    scene_render.fast_draw_curved_cylinder = fast_draw_curved_cylinder;
+    scene_render.breakup_origin = breakup_origin;
+    scene_render.breakup_xhat = breakup_xHat;
+    scene_render.breakup_yhat = breakup_yHat;
     install_emission_writers();
     return true;
 }

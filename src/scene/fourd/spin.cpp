@@ -2,6 +2,7 @@
 #include "scene/fourd/spin.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "graphics/graphics.h"
+#include "graphics/window_records.h"
 #include "scene/four_d.h"
 #include "scene/render_services.h"
 #include "scene/specials.h"
@@ -51,8 +53,10 @@ bool twist_ready = false;
 
 void unit(double v[3]) {
     const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (l > 0)
-        for (int k = 0; k < 3; k++) v[k] /= l;
+    if (l > 0) {
+        const double r = 1 / l;
+        for (int k = 0; k < 3; k++) v[k] *= r;
+    }
 }
 void cross3(const double a[3], const double b[3], double out[3]) {
     const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -192,13 +196,147 @@ void twist_spin_line_segment(const double p[3], const double q[3]) {
     }
 }
 
-void project_it_only() {
-    for (int i = 0; i < number_of_spin_segments; i++) {
+double twist_spin_check_speed = 2.0, twist_spin_check_start = 0;
+
+namespace {
+// the twisted beads' positions before the check, and their spin-plane coordinates
+std::vector<std::array<double, 3>> twist_check_saved, twist_check_local;
+int twist_check_first = 0;
+}  // namespace
+
+void twist_spin_check(double seconds, int npar) {
+    if (!doing_graphics) return;
+    if (number_of_components < 1) {
+        output_it("Nothing to twist spin check!\n");
+        return;
+    }
+    twist_spin_check_speed = npar >= 1 && seconds > 0 ? seconds : 2.0;
+    set_up_twist_spinning();
+    if (!twist_ready) return;
+    twist_check_first = par_twist_spin_beadA;
+    twist_check_saved.clear();
+    twist_check_local.clear();
+    for (int i = par_twist_spin_beadA; i < par_twist_spin_beadB; i++) {
+        twist_check_saved.push_back({location[i][0], location[i][1], location[i][2]});
+        std::array<double, 3> p;
+        local_of(i, p.data());
+        twist_check_local.push_back(p);
+    }
+    twist_spin_check_start = elapsed_T();
+    graphics().set_idle_callback(twist_spin_check_idle_func);
+    output_it("\n\n *** Twisting ... (wait until done)\n\n");
+}
+
+void twist_spin_check_idle_func() {
+    const double theta = (elapsed_T() - twist_spin_check_start) * 2 * M_PI / twist_spin_check_speed;
+    // the beads may have gone meanwhile: only those still there are moved
+    const int n = std::min(static_cast<int>(twist_check_saved.size()), number_of_beads - twist_check_first);
+    if (theta > 2 * M_PI) {
+        for (int k = 0; k < n; k++)
+            for (int c = 0; c < 3; c++) location[twist_check_first + k][c] = twist_check_saved[k][c];
+        graphics().set_idle_callback(nullptr);
+        output_it("\n *** Done twisting!\n\n");
+    } else {
+        for (int k = 0; k < n; k++) {
+            double t[3];
+            twist_spin_adjust(t, twist_check_local[k].data(), theta);
+            for (int c = 0; c < 3; c++)
+                location[twist_check_first + k][c] = spin_plane_centre[c] + t[0] * spin_plane_xhat[c] +
+                                                     t[1] * spin_plane_yhat[c] + t[2] * spin_plane_zhat[c];
+        }
+    }
+    par_dirty = 1;
+    refresh_view_window();
+}
+
+namespace {
+bool same_point(const vector4& a, const vector4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+// the 4-D depths of every record's corners during a re-projection (kept, so it grows only once)
+std::vector<std::array<double, 4>> corner_depths;
+}  // namespace
+
+namespace {
+// the perspective map of 4-space, as the projection module computes it, here where the compiler can
+// keep it in registers
+struct PerspectiveProjector {
+    void operator()(double out[3], const vector4& v, double* w) const {
+        const double p[4] = {v.x, v.y, v.z, v.w};
+        double r[4];
+        for (int i = 0; i < 4; i++) r[i] = wrot[i] * p[0] + wrot[4 + i] * p[1] + wrot[8 + i] * p[2] + wrot[12 + i] * p[3];
+        const double e = par_4d_eye;
+        const double f = e / (e - r[3]);
+        for (int k = 0; k < 3; k++) out[k] = r[k] * f;
+        *w = r[3];
+    }
+};
+// any other map, through the projection pointer
+struct PointerProjector {
+    void operator()(double out[3], const vector4& v, double* w) const { pfun_project_to_3dw(out, v, w); }
+};
+
+// projects every record, each shared corner once (neighbouring records share corners: the next section
+// starts where the one before ended, and a segment's ring starts on the ring the segment before ended on),
+// with the normals; the corners' 4-D depths go to corner_depths when the colours need them
+template <typename Projector, bool depths>
+void project_records(const Projector& project, int n, int S) {
+    double unused[4];
+    for (int i = 0; i < n; i++) {
         SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
-        double w[4];
-        for (int k = 0; k < 4; k++) pfun_project_to_3dw(s.projected[k], s.corner[k], &w[k]);
-        set_normals(s);
-        if (draw_mode_spun_knot < 10) continue;
+        double* w = depths ? corner_depths[static_cast<size_t>(i)].data() : unused;
+        const SpinSegment4d* before = i > 0 ? &spinSegment4d[static_cast<size_t>(i - 1)] : nullptr;
+        const SpinSegment4d* below = i >= S ? &spinSegment4d[static_cast<size_t>(i - S)] : nullptr;
+        double P[4][3];
+        auto take = [&](int k, const SpinSegment4d* from, int i_from, int k_from) {
+            if (!from || !same_point(s.corner[k], from->corner[k_from])) return false;
+            memcpy(P[k], from->projected[k_from], sizeof P[k]);
+            if (depths) w[k] = corner_depths[static_cast<size_t>(i_from)][static_cast<size_t>(k_from)];
+            return true;
+        };
+        if (!take(0, before, i - 1, 3) && !take(0, below, i - S, 1)) project(P[0], s.corner[0], &w[0]);
+        if (!take(1, before, i - 1, 2)) project(P[1], s.corner[1], &w[1]);
+        project(P[2], s.corner[2], &w[2]);
+        if (!take(3, below, i - S, 2)) project(P[3], s.corner[3], &w[3]);
+        double a[3], b[3], normal[3];
+        for (int k = 0; k < 3; k++) {
+            a[k] = P[3][k] - P[1][k];
+            b[k] = P[0][k] - P[2][k];
+        }
+        cross3(a, b, normal);
+        unit(normal);
+        memcpy(s.projected, P, sizeof P);
+        for (int k = 0; k < 3; k++) {
+            s.normal[k] = normal[k];
+            s.reversed_normal[k] = -normal[k];
+        }
+    }
+}
+}  // namespace
+
+void project_it_only() {
+    const int n = number_of_spin_segments, S = sections();
+    const bool perspective = pfun_project_to_3dw == project_to_3dw_persp;
+    if (draw_mode_spun_knot < 10) {
+        if (perspective)
+            project_records<PerspectiveProjector, false>(PerspectiveProjector{}, n, S);
+        else
+            project_records<PointerProjector, false>(PointerProjector{}, n, S);
+        return;
+    }
+    // the coloured modes: colour and visibility from the corners' 4-D depths
+    if (static_cast<int>(corner_depths.size()) < n) corner_depths.resize(static_cast<size_t>(n));
+    if (perspective)
+        project_records<PerspectiveProjector, true>(PerspectiveProjector{}, n, S);
+    else
+        project_records<PointerProjector, true>(PointerProjector{}, n, S);
+    for (int i = 0; i < n; i++) {
+        SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
+        const double* w = corner_depths[static_cast<size_t>(i)].data();
+        if (curve_colour_map_4d.on) {
+            s.colour = pfun_RGB_Colour(curve_colour_map_hue(w[0]), par_4d_curve_saturation, 1.0, nullptr, nullptr,
+                                       nullptr) |
+                       0xff000000u;
+            continue;
+        }
         double v = 1.0;
         if (par_4d_value_mode) {
             const double d = std::fabs(w[0] - par_4d_value_depth);
@@ -211,8 +349,15 @@ void project_it_only() {
         }
         const double h = (w[0] + w[1] + w[2] + w[3]) * par_4d_curve_huemult + par_4d_curve_hue;
         s.colour = pfun_RGB_Colour(h, par_4d_curve_saturation, v, nullptr, nullptr, nullptr) | 0xff000000u;
-        s.active = v >= 0.1;
+        // a loaded curve's marker bytes (2 and up) drive the curve mode: only shown or hidden records change
+        if (s.active <= 1) s.active = v >= 0.1;
     }
+}
+
+bool spun_surface_is_current() {
+    return spun && knot_type_4d == 2 &&
+           (extern_4d_surf || (built_beads == number_of_beads &&
+                               spinSegment4d.size() == static_cast<size_t>(built_beads) * static_cast<size_t>(built_sections)));
 }
 
 int spin_knot_in_4d_aux() {
@@ -229,8 +374,10 @@ int spin_knot_in_4d_aux() {
     else if (par_draw_mode_spun_knot_colour == 2)
         draw_mode_spun_knot = par_draw_mode_spun_knot_what;
     const int S = sections();
-    if (!extern_4d_surf && (number_of_beads != built_beads || S != built_sections || spinSegment4d.empty())) {
-        const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
+    const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
+    // a loaded surface replaced the table with its own records: the knot's needs its own size again
+    if (!extern_4d_surf &&
+        (number_of_beads != built_beads || S != built_sections || spinSegment4d.size() != n)) {
         if (par_debug_mode) output_it("Getting memory for SpinSegment4ds.\n");
         spinSegment4d.assign(n, SpinSegment4d{});
         if (par_debug_mode)
@@ -323,58 +470,6 @@ void suspend_knot_in_4d_aux() {
     finish_surface();
     suspended = 1;
     spun = 0;
-}
-
-void spin_or_suspend_knot_in_4d(const char* name, const char* word1, char c1, char c2, char c3, int npar, double r0,
-                                double r1, double r2, double r3) {
-    if (number_of_components < 1 && !extern_4d_surf) return;
-    const bool suspend = scom(name, "suspend");
-    if (suspend && number_of_components != 1 && !extern_4d_surf)
-        output_it("A suspended link may self intersect in 4d,\n       but proceeding anyway.\n");
-    double* theta[3] = {&rot_4d_theta0, &rot_4d_theta1, &rot_4d_theta2};
-    const double degree = M_PI / 180;
-    bool random = false;
-    const bool timed = npar >= 1 && word1 && word1[0] && scom(word1, "tincr");
-    const bool incremental = !timed && npar >= 1 && word1 && word1[0] && scom(word1, "incr");
-    if (timed && npar == 2) {
-        tinc_mul_4d = r1;
-        return;
-    }
-    if (timed || incremental) {
-        const double rates[3] = {r1, r2, r3};
-        double factor = 1;
-        if (timed) {
-            const double now = elapsed_T();
-            factor = (now - last_tincr_time) * tinc_mul_4d;
-            last_tincr_time = now;
-        }
-        for (int k = 0; k < 3 && k + 1 < npar; k++) *theta[k] += rates[k] * degree * factor;
-    } else {
-        const double values[3] = {r0, r1, r2};
-        const char firsts[3] = {c1, c2, c3};
-        for (int k = 0; k < 3 && k < npar; k++) {
-            if (firsts[k] == '`') continue;
-            if (firsts[k] == 'r') {
-                *theta[k] = 2 * M_PI * rand_uniform();
-                random = true;
-            } else {
-                *theta[k] = values[k] * degree;
-            }
-        }
-    }
-    for (int k = 0; k < 3; k++) {
-        *theta[k] = std::fmod(*theta[k], 2 * M_PI);
-        if (*theta[k] < 0) *theta[k] += 2 * M_PI;
-        cpanel_theta[k] = *theta[k] / degree;
-    }
-    if (random)
-        print_formatted("4d rotation angles: theta0 = %.1f, theta1 = %.1f, theta2 = %.1f\n", cpanel_theta[0],
-                        cpanel_theta[1], cpanel_theta[2]);
-    if (suspend)
-        suspend_knot_in_4d_aux();
-    else
-        spin_knot_in_4d_aux();
-    if (sliders_changed) sliders_changed();
 }
 
 void spun_knot_activate_range(double a, double b, int flag, int quiet, int npar) {

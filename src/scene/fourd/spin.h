@@ -45,11 +45,9 @@ extern double north_pole_3d[3], south_pole_3d[3], axis_tips_3d[4][3];
 extern int spin_plane_bead_a, spin_plane_bead_b;
 extern double spin_plane_centre[3], spin_plane_xhat[3], spin_plane_yhat[3], spin_plane_zhat[3];
 
-// `spin` and `suspend` (name), the first argument word, the first characters of words 1 to 3, the argument
-// count and the real values of arguments 1 to 4
-void spin_or_suspend_knot_in_4d(const char* name, const char* word1, char c1, char c2, char c3, int npar, double r0,
-                                double r1, double r2, double r3);
 int spin_knot_in_4d_aux();
+// true when the spun surface is there for the knot as it is (or was loaded): the outputs need no respin
+bool spun_surface_is_current();
 void suspend_knot_in_4d_aux();
 void project_it_only();
 void spin_line_segment(const double p[3], const double q[3]);
@@ -65,3 +63,9 @@ void set_spin_plane(int a, int b, double angle, int npar);
 void set_up_twist_spinning();
 void twist_spin_adjust(double out[3], const double p[3], double theta);
 void twist_spin_line_segment(const double p[3], const double q[3]);
+// the twist check: seconds for one full turn, and the program time it started at
+extern double twist_spin_check_speed, twist_spin_check_start;
+// `tscheck [seconds]`: with graphics, the twisted stretch of the 3-D knot turns once about its axis
+void twist_spin_check(double seconds, int npar);
+// its idle callback: the beads at the turn of the moment, put back exactly when the turn is done
+void twist_spin_check_idle_func();

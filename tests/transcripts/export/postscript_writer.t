@@ -1,7 +1,7 @@
 # psout's console side: no beads gives nothing to output; the two passes, the sort (or the notice
 # when pssort is 0) and the reply with the extension appended unless the name ends in it (case
 # ignored); a psmode without a prologue complains; a phantom extent without width is refused; the
-# broken style reverts to the scratch-file method, which is not built; pspattern; the ball-and-stick
+# broken style reverts to the scratch-file method and its console steps; pspattern; the ball-and-stick
 # writer with its subdivision limit; pdfout's converter path and a converter that cannot run
 > delete all
 > psout
@@ -49,7 +49,9 @@ finding scale factors -- done  using phantom knot with extent (0.000, -1.000) to
 phantom knot disabled
 > psout picture "broken"
 reverting to old method for PostScript output
- *** the scratch-file PostScript method is not built yet
+Finding scale factors -- Done.  Writing raw data -- Done.  Sorting -- Done.
+Writing PostScript Done.
+PostScript written to file `picture.eps'.
 > pspattern
  *** Needs an argument.
 > psM = 3

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
@@ -13,6 +14,7 @@
 #include "scene/fourd/spin.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "support/recording_graphics.h"
 
 using namespace knot_fixture;
 
@@ -99,6 +101,86 @@ TEST(FourD, TheTwistIsTheIdentityAtAngleZero) {
     twist_spin_adjust(out, p, 0);
     for (int k = 0; k < 3; k++) EXPECT_NEAR(out[k], p[k], 1e-12);
     par_twist_spin_n = 0;
+}
+
+TEST(FourD, TheTwistCheckTurnsTheStretchOnceAndPutsItBack) {
+    doing_graphics = 0;
+    make_knot({circle(40)}, 200);
+    printed([] { set_spin_plane(0, 20, 0, 2); });
+    par_twist_spin_n = 1;
+    par_twist_spin_beadA = 5;
+    par_twist_spin_beadB = 15;
+    const std::vector<double> before(&location[0][0], &location[0][0] + 3 * 40);
+    EXPECT_EQ(printed([] { twist_spin_check(4, 1); }), "") << "nothing without graphics";
+    WithRecordingGraphics with;
+    EXPECT_EQ(printed([] { twist_spin_check(4, 1); }), "\n\n *** Twisting ... (wait until done)\n\n");
+    EXPECT_EQ(twist_spin_check_speed, 4);
+    ASSERT_EQ(with.g.idle, twist_spin_check_idle_func);
+    // a quarter of the way: the stretch has turned about its axis, the rest of the knot has not moved
+    twist_spin_check_start = elapsed_T() - 1;
+    twist_spin_check_idle_func();
+    double moved = 0;
+    for (int i = 6; i < 15; i++)
+        for (int c = 0; c < 3; c++) moved += std::fabs(location[i][c] - before[3 * i + c]);
+    EXPECT_GT(moved, 0.1);
+    for (int c = 0; c < 3; c++) EXPECT_EQ(location[20][c], before[60 + c]);
+    // past one full turn every bead is back exactly and the idle callback is gone
+    twist_spin_check_start = elapsed_T() - 5;
+    EXPECT_EQ(printed([] { twist_spin_check_idle_func(); }), "\n *** Done twisting!\n\n");
+    EXPECT_EQ(std::vector<double>(&location[0][0], &location[0][0] + 3 * 40), before);
+    EXPECT_EQ(with.g.idle, nullptr);
+    // beads outside the knot: no check at all
+    par_twist_spin_beadB = 55;
+    with.g.idle = nullptr;
+    EXPECT_NE(printed([] { twist_spin_check(0, 0); }).find("tsba and tsbb must be beads of the knot."),
+              std::string::npos);
+    EXPECT_EQ(with.g.idle, nullptr);
+    EXPECT_EQ(twist_spin_check_speed, 2.0);
+    par_twist_spin_n = 0;
+}
+
+// the turn that only re-projects shares corners between neighbouring records: it must give what a full
+// rebuild at the same angles gives, plainly, twisted, in a coloured mode and through another projection
+TEST(FourD, ReProjectingGivesWhatARebuildGives) {
+    struct Case {
+        const char* what;
+        int twists, colour_mode;
+        const char* projection;
+    };
+    const Case cases[] = {{"plain", 0, 1, "persp"}, {"twisted", 1, 1, "persp"}, {"coloured", 1, 11, "persp"},
+                          {"hopf", 0, 11, "hopf"}};
+    for (const Case& c : cases) {
+        doing_graphics = 0;
+        make_knot({circle(40)}, 200);
+        par_4d_spin_sections = 12;
+        par_draw_mode_spun_knot_colour = 2;
+        par_draw_mode_spun_knot_what = c.colour_mode;
+        par_twist_spin_n = c.twists;
+        par_twist_spin_beadA = 3;
+        par_twist_spin_beadB = 12;
+        printed([&] {
+            set_4d_3d_projection_mode(0, c.projection, 1);
+            set_spin_plane(0, 20, 0, 2);
+            spin_or_suspend_knot_in_4d("spin", "", '0', '0', '0', 3, 10, 20, 30, 0);
+            spin_or_suspend_knot_in_4d("spin", "incr", 'i', '5', '7', 4, 0, 5, 7, 11);
+        });
+        ASSERT_EQ(number_of_spin_segments, 20 * 12) << c.what;
+        const std::vector<SpinSegment4d> turned(spinSegment4d.begin(), spinSegment4d.begin() + number_of_spin_segments);
+        spin_it = 1;
+        printed([] { spin_or_suspend_knot_in_4d("spin", "", ' ', ' ', ' ', 0, 0, 0, 0, 0); });
+        if (c.colour_mode >= 10) printed([] { project_it_only(); });  // a rebuild leaves the colours to it
+        for (int i = 0; i < number_of_spin_segments; i++) {
+            const SpinSegment4d &a = turned[i], &b = spinSegment4d[i];
+            for (int k = 0; k < 4; k++)
+                for (int j = 0; j < 3; j++) ASSERT_NEAR(a.projected[k][j], b.projected[k][j], 1e-9) << c.what << " " << i;
+            for (int j = 0; j < 3; j++) ASSERT_NEAR(a.normal[j], b.normal[j], 1e-9) << c.what << " " << i;
+            ASSERT_EQ(a.colour, b.colour) << c.what << " " << i;
+            ASSERT_EQ(a.active, b.active) << c.what << " " << i;
+        }
+    }
+    par_twist_spin_n = 0;
+    par_draw_mode_spun_knot_what = 1;
+    printed([] { reset_4d_projection(); });
 }
 
 }  // namespace
