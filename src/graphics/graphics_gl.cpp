@@ -130,6 +130,7 @@ void GlutGraphics::ignore_key_repeat(int ignore) { glutIgnoreKeyRepeat(ignore); 
 void GlutGraphics::set_idle_callback(void (*f)()) { glutIdleFunc(f); }
 void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) { glutTimerFunc(milliseconds, f, value); }
 void GlutGraphics::main_loop() { glutMainLoop(); }
+void GlutGraphics::process_events() { glutMainLoopEvent(); }
 
 // The windows' GL contexts are freed here rather than left to the process end.
 namespace {
@@ -481,6 +482,8 @@ void GlutGraphics::fog(bool on, int mode, double density, double start, double e
 }
 
 void GlutGraphics::draw_buffer(bool back) { glDrawBuffer(back ? GL_BACK : GL_FRONT); }
+void GlutGraphics::cull_face_side(bool front) { glCullFace(front ? GL_FRONT : GL_BACK); }
+void GlutGraphics::draw_eye_buffer(int eye) { glDrawBuffer(eye == 0 ? GL_BACK_LEFT : eye == 1 ? GL_BACK_RIGHT : GL_BACK); }
 
 unsigned GlutGraphics::make_texture(const unsigned char* pixels, int width, int height, int format) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -12,6 +12,7 @@ WindowInfo window_info[number_of_window_records];
 int view_window_width = 0, view_window_height = 0;
 int open_windows_in_a_root_window = 0;
 double aspect_ratio_view_window = 1.0;
+double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
 int view_cursor_mode = 100, view_cursor_shape = 100, zoom_cursor = 11;
 
 bool view_window_ready() { return doing_graphics && window_info[0].open; }

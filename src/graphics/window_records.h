@@ -27,6 +27,8 @@ extern int view_window_width, view_window_height;
 extern int open_windows_in_a_root_window;
 // view-window width / height
 extern double aspect_ratio_view_window;
+// pixel shape (`pixaspect`); the tiled image's projection multiplies by it
+extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
 // the screen size used for placing windows, and one less (the shell measures the screen)
 extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
 // side of the view square inside a root window w wide

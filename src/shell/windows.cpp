@@ -9,6 +9,8 @@
 #include <numeric>
 #include <stack>
 
+#include <unistd.h>
+
 #include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -43,7 +45,6 @@ const std::set<std::string> known_screen_sizes = {"1440x900",  "1680x1050", "172
                                                   "2720x1024", "3120x1050", "3120x1950"};
 std::map<int, ScreenRect> screenRect;
 int numScreens = 0;
-double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
 int viewport_map_factor = 1, viewport_map_offset = 0, viewport_tile_count = 0;
 unsigned char fullscreen_hint_shown = 0;
 
@@ -360,6 +361,21 @@ void setWindowTitle(const std::string& name, const std::string& title) {
     }
 }
 
+namespace {
+// Without the event loop (commands read from standard input) a reshape would wait for events nobody
+// serves: serve them here until the current window has its new size, so the next command sees it.
+void settle_window_size(int w, int h) {
+    GraphicsServices& g = graphics();
+    for (int k = 0; k < 200; k++) {
+        g.process_events();
+        const WindowGeometry at = g.window_geometry();
+        if (at.width == w && at.height == h) break;
+        usleep(5000);
+    }
+    g.process_events();
+}
+}  // namespace
+
 void resize_window(int which, const char* word, int a, int b, int c, int d, int e, int nargs) {
     if (which == -1) {
         which = windowIDfromTitle(word ? word : "", false);
@@ -417,6 +433,7 @@ void resize_window(int which, const char* word, int a, int b, int c, int d, int 
     if (w != at.width || h != at.height || par_debug_mode > 0) {
         g.post_redisplay();
         g.reshape_window(w, h);
+        if (!main_loop_entered) settle_window_size(w, h);
         if (resizeCallbackLua) resizeCallbackLua(w, h);
     }
     select_view_window();
