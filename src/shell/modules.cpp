@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+// the shared-memory twin follows the view's scale
+#include "foundation/view_scaled.h"
+#include "scripting/links.h"
+
 #include "command/aliases.h"
 #include "command/construct/construct_commands.h"
 #include "command/construct/graph_commands.h"
@@ -248,6 +252,8 @@ void DISPATCH_entangling();
 namespace {
 // the scenery moves along when the knot is centred
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+// the shared-memory twin sees the scale the pointer gives the view
+const bool shm_twin_sees_the_scale = (view_scaled_hook = [] { if (shm_mode) shm_ND_write(); }, true);
 // the Gooch shader switches the frame's silhouette edges
 const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
 
