@@ -202,6 +202,10 @@
 #include "workbench/eobj.h"
 #include "scene/four_d_projection.h"
 #include "workbench/polytopes.h"
+#include "invariants/acn.h"
+#include "invariants/bridges.h"
+#include "render/pix.h"
+#include "scene/orientation.h"
 #include "export/obj_materials.h"
 
 
@@ -282,6 +286,22 @@ void scenery_tube_mesh(std::string& out) {
 const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mesh, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
+// the scenery places, orients and draws through the floors above it: txt labels, the 4-D projection,
+// the bead frames, the knot's snapshot, the icosahedron and the crossing counts of the sphere
+bool scenery_icosahedron(double seconds, int level, void (*drawer)(double*, double*, double*)) {
+    double estimate = 0;
+    return icosahedron(seconds, estimate, level, drawer);
+}
+const bool scenery_services_installed =
+    (scenery_services.txt_location = txt_get_location, scenery_services.project_to_3D = project_to_3D,
+     scenery_services.rotate_to_orientation = rotate_to_orientation,
+     scenery_services.rotate_to_orientation_y = rotate_to_orientation_y,
+     scenery_services.rotate_to_orientation_walk = rotate_to_orientation_walk,
+     scenery_services.view_triad = get_view_triad, scenery_services.snapshot_pixels = knot_snapshot_pixels,
+     scenery_services.icosahedron = scenery_icosahedron,
+     scenery_services.crossings_in_direction = brute_force_xing_number_aux,
+     scenery_services.degree_in_direction = degree_number_in_direction,
+     scenery_services.run_script = [](const char* name) { read_input_from_file(name); }, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }
