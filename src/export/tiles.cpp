@@ -73,10 +73,12 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
         output_it("maximum image dimension set to %d\n", imtile_max_dimension);
         return;
     }
+    std::string name = npar >= 1 ? name_word : "knot";
+    // a resize asked for just before must have reached the window's records
+    settle_view_window_size();
     select_view_window();
     const int window_width = view_window_width, window_height = view_window_height;
     TilingState state;
-    std::string name = npar >= 1 ? name_word : "knot";
     // "<script": the image is named by the script, and the script draws every tile
     std::string script;
     if (name[0] == '<') {

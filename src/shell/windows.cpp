@@ -9,8 +9,6 @@
 #include <numeric>
 #include <stack>
 
-#include <unistd.h>
-
 #include "foundation/line_runner.h"
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -361,21 +359,6 @@ void setWindowTitle(const std::string& name, const std::string& title) {
     }
 }
 
-namespace {
-// Without the event loop (commands read from standard input) a reshape would wait for events nobody
-// serves: serve them here until the current window has its new size, so the next command sees it.
-void settle_window_size(int w, int h) {
-    GraphicsServices& g = graphics();
-    for (int k = 0; k < 200; k++) {
-        g.process_events();
-        const WindowGeometry at = g.window_geometry();
-        if (at.width == w && at.height == h) break;
-        usleep(5000);
-    }
-    g.process_events();
-}
-}  // namespace
-
 void resize_window(int which, const char* word, int a, int b, int c, int d, int e, int nargs) {
     if (which == -1) {
         which = windowIDfromTitle(word ? word : "", false);
@@ -433,7 +416,7 @@ void resize_window(int which, const char* word, int a, int b, int c, int d, int 
     if (w != at.width || h != at.height || par_debug_mode > 0) {
         g.post_redisplay();
         g.reshape_window(w, h);
-        if (!main_loop_entered) settle_window_size(w, h);
+        if (which == 0) view_reshape_pending_width = w, view_reshape_pending_height = h;
         if (resizeCallbackLua) resizeCallbackLua(w, h);
     }
     select_view_window();
