@@ -54,19 +54,37 @@ struct TilingState {
         imtile_expansion_factor = 1.0;
     }
 };
+// a frame the script draws stays in the back buffer, to be read as the tile
+bool run_tile_script(TileScriptRunner run_script, const std::string& script) {
+    if (!run_script) return false;
+    const int held = hold_view_swap;
+    hold_view_swap = 1;
+    const int ran = run_script(script.c_str());
+    hold_view_swap = held;
+    return ran != 0;
+}
 }  // namespace
 
-void tile_raw_image(const char* name_word, int columns, int rows, int tile_width, int tile_height, int npar) {
+void tile_raw_image(const char* name_word, int columns, int rows, int tile_width, int tile_height, int npar,
+                    TileScriptRunner run_script) {
     if (!doing_graphics) return;
     if (npar == 2 && strcmp(name_word, "maxdimen") == 0) {
         imtile_max_dimension = columns;
         output_it("maximum image dimension set to %d\n", imtile_max_dimension);
         return;
     }
+    std::string name = npar >= 1 ? name_word : "knot";
+    // a resize asked for just before must have reached the window's records
+    settle_view_window_size();
     select_view_window();
     const int window_width = view_window_width, window_height = view_window_height;
     TilingState state;
-    std::string name = npar >= 1 ? name_word : "knot";
+    // "<script": the image is named by the script, and the script draws every tile
+    std::string script;
+    if (name[0] == '<') {
+        name.erase(0, 1);
+        script = name + ".nds";
+    }
     if (npar < 2) columns = rows = 2;
     else if (npar < 3) rows = columns;
     if (npar < 4) tile_width = window_width;
@@ -99,7 +117,7 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
              "Rendering a tiled image with %d tiles (%dx%d) of size %dx%d pixels (%ldx%ld pixels total size), "
              "projection is %s",
              columns * rows, columns, rows, tile_width, tile_height, image_width, image_height,
-             kinds[tr_projection_mode == 1 ? 1 : 0]);
+             kinds[tr_projection_mode == 1 || tr_projection_mode == 2 ? tr_projection_mode : 0]);
     output_it(comment);
     const size_t tile_bytes = static_cast<size_t>(tile_width) * 3 * tile_height;
     std::unique_ptr<unsigned char[]> tile(new (std::nothrow) unsigned char[tile_bytes]);
@@ -113,14 +131,19 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
         complain("!malloc of tile row buffer failed!");
         return;
     }
-    // the whole view's extent at the near plane, as the view set it last
+    // the whole view's extent at the near plane, as the view set it last, with the pixels' shape
     double whole[4], near_plane = tr_near, far_plane = tr_far;
     const bool ortho = tr_projection_mode == 1;
     if (ortho) {
-        whole[0] = -tr_ortho_x, whole[1] = tr_ortho_x, whole[2] = -tr_ortho_y, whole[3] = tr_ortho_y;
+        const double x = tr_ortho_x * pixel_aspect_ratio_x, y = tr_ortho_y * pixel_aspect_ratio_y;
+        whole[0] = -x, whole[1] = x, whole[2] = -y, whole[3] = y;
         near_plane = -tr_ortho_z, far_plane = tr_ortho_z;
+    } else if (tr_projection_mode == 2) {
+        whole[0] = tr_frustum_left, whole[1] = tr_frustum_right, whole[2] = tr_frustum_bottom, whole[3] = tr_frustum_top;
+        near_plane = tr_frustum_near, far_plane = tr_frustum_far;
     } else {
-        const double aspect = static_cast<double>(window_width) / window_height * par_aspect;
+        const double aspect = static_cast<double>(window_width) / window_height * par_aspect * pixel_aspect_ratio_x /
+                              pixel_aspect_ratio_y;
         const double top = tr_near * tan(par_fovy * M_PI / 360.0);
         whole[0] = -top * aspect, whole[1] = top * aspect, whole[2] = -top, whole[3] = top;
     }
@@ -142,7 +165,15 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
             g.viewport(0, 0, tile_width, tile_height);
             g.load_matrix(true, m);
             g.clear(clear_colour_bit | clear_depth_bit);
-            draw_scene_sequence();
+            if (script.empty()) {
+                draw_scene_sequence();
+            } else if (!run_tile_script(run_script, script)) {
+                // the rows of tiles written so far stay; no completion line
+                g.load_matrix(true, saved_projection);
+                g.viewport(0, 0, window_width, window_height);
+                file.commit();
+                return;
+            }
             g.read_pixels(tile_width, tile_height, back, false, tile.get());
             output_it("%d \t", count);
             for (int y = 0; y < tile_height; y++)

@@ -144,6 +144,9 @@ public:
     virtual void add_timer(unsigned /*milliseconds*/, void (*)(int), int /*value*/) {}
     // runs the event loop; returns only when it has nothing left to serve
     virtual void main_loop() {}
+    // serves the window system's pending events and work once (a reshape asked for takes effect), for a
+    // program that reads its commands without the event loop
+    virtual void process_events() {}
     // destroys every window and closes the display; nothing may follow but the process end
     virtual void close_display() {}
 
@@ -215,6 +218,8 @@ public:
     virtual void shade_model(bool /*flat*/) {}
     // polygon mode of both faces: 0 points, 1 lines, 2 filled
     virtual void polygon_mode(int /*mode*/) {}
+    // the faces culling removes: the front faces (true) or the back ones
+    virtual void cull_face_side(bool /*front*/) {}
     // the number of lights the library offers
     virtual int max_lights() { return 0; }
     // hands the colours and position of light i over
@@ -256,6 +261,8 @@ public:
                      const float /*colour*/[4]) {}
     // draw into the back buffer (true) or the front buffer
     virtual void draw_buffer(bool /*back*/) {}
+    // draw into an eye's back buffer of a stereo visual: 0 back-left, 1 back-right, -1 both again
+    virtual void draw_eye_buffer(int /*eye*/) {}
 
     // --- display lists of any drawing, the window system's cone, and the polygon tessellator
     // starts compiling display list *list (generated when 0): what is drawn until end_list goes into it

@@ -5,6 +5,7 @@
 
 // glWindowPos (GL 1.4) is declared only with the prototypes switched on
 #define GL_GLEXT_PROTOTYPES 1
+#include <vector>
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <X11/Xlib.h>
@@ -15,6 +16,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 static_assert(display_mode_double == GLUT_DOUBLE && display_mode_accum == GLUT_ACCUM &&
               display_mode_depth == GLUT_DEPTH && display_mode_stencil == GLUT_STENCIL &&
@@ -129,8 +131,46 @@ void GlutGraphics::set_motion_callback(void (*f)(int, int)) { glutMotionFunc(f);
 void GlutGraphics::set_passive_motion_callback(void (*f)(int, int)) { glutPassiveMotionFunc(f); }
 void GlutGraphics::ignore_key_repeat(int ignore) { glutIgnoreKeyRepeat(ignore); }
 void GlutGraphics::set_idle_callback(void (*f)()) { glutIdleFunc(f); }
-void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) { glutTimerFunc(milliseconds, f, value); }
+namespace {
+// Timers reach the program through one trampoline, so that events served from inside a command
+// (process_events) run no timed command line in the middle of it: a timer due then waits a moment.
+struct TimerSlot {
+    void (*f)(int);
+    int value;
+};
+std::vector<TimerSlot> timer_slots;
+std::vector<int> free_timer_slots;
+bool serving_events = false;
+
+void timer_trampoline(int slot) {
+    if (serving_events) {
+        glutTimerFunc(1, timer_trampoline, slot);
+        return;
+    }
+    const TimerSlot t = timer_slots[slot];
+    free_timer_slots.push_back(slot);
+    t.f(t.value);
+}
+}  // namespace
+
+void GlutGraphics::add_timer(unsigned milliseconds, void (*f)(int), int value) {
+    int slot;
+    if (free_timer_slots.empty()) {
+        slot = static_cast<int>(timer_slots.size());
+        timer_slots.push_back({f, value});
+    } else {
+        slot = free_timer_slots.back();
+        free_timer_slots.pop_back();
+        timer_slots[slot] = {f, value};
+    }
+    glutTimerFunc(milliseconds, timer_trampoline, slot);
+}
 void GlutGraphics::main_loop() { glutMainLoop(); }
+void GlutGraphics::process_events() {
+    serving_events = true;
+    glutMainLoopEvent();
+    serving_events = false;
+}
 
 // The windows' GL contexts are freed here rather than left to the process end.
 namespace {
@@ -486,6 +526,8 @@ void GlutGraphics::fog(bool on, int mode, double density, double start, double e
 }
 
 void GlutGraphics::draw_buffer(bool back) { glDrawBuffer(back ? GL_BACK : GL_FRONT); }
+void GlutGraphics::cull_face_side(bool front) { glCullFace(front ? GL_FRONT : GL_BACK); }
+void GlutGraphics::draw_eye_buffer(int eye) { glDrawBuffer(eye == 0 ? GL_BACK_LEFT : eye == 1 ? GL_BACK_RIGHT : GL_BACK); }
 
 unsigned GlutGraphics::make_texture(const unsigned char* pixels, int width, int height, int format) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -37,6 +37,7 @@ public:
     void set_idle_callback(void (*f)()) override;
     void add_timer(unsigned milliseconds, void (*f)(int), int value) override;
     void main_loop() override;
+    void process_events() override;
     void close_display() override;
 
     GLInfoReport gl_info() override;
@@ -121,6 +122,8 @@ public:
     void draw_coloured_quads(const float* xy, const unsigned char* rgb, int count) override;
     void fog(bool on, int mode, double density, double start, double end, const float colour[4]) override;
     void draw_buffer(bool back) override;
+    void draw_eye_buffer(int eye) override;
+    void cull_face_side(bool front) override;
     // render/arrows_gl.cpp
     void begin_list(unsigned* list) override;
     void end_list() override;

@@ -4,17 +4,39 @@
 #include <cmath>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "graphics/graphics.h"
 
 WindowInfo window_info[number_of_window_records];
 int view_window_width = 0, view_window_height = 0;
 int open_windows_in_a_root_window = 0;
 double aspect_ratio_view_window = 1.0;
+double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
 int view_cursor_mode = 100, view_cursor_shape = 100, zoom_cursor = 11;
 
+int view_reshape_pending_width = 0, view_reshape_pending_height = 0;
+
 bool view_window_ready() { return doing_graphics && window_info[0].open; }
+
+void settle_view_window_size() {
+    const int w = view_reshape_pending_width, h = view_reshape_pending_height;
+    view_reshape_pending_width = view_reshape_pending_height = 0;
+    if (!view_window_ready() || main_loop_entered || w <= 0 || h <= 0) return;
+    GraphicsServices& g = graphics();
+    for (int k = 0; k < 200; k++) {
+        g.process_events();
+        select_view_window();
+        const WindowGeometry at = g.window_geometry();
+        if (at.width == w && at.height == h) break;
+        usleep(5000);
+    }
+    g.process_events();
+    select_view_window();
+}
 
 void init_window_records() {
     for (int k = 0; k < number_of_window_records; k++) {

@@ -27,6 +27,15 @@ extern int view_window_width, view_window_height;
 extern int open_windows_in_a_root_window;
 // view-window width / height
 extern double aspect_ratio_view_window;
+// pixel shape (`pixaspect`); the tiled image's projection multiplies by it
+extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
+// the size last asked of the view window by `resize` (0 0: none pending). Commands read from standard
+// input run without the event loop, so the reshape waits for events nobody serves: a reader that must
+// draw at the window's true size settles it first.
+extern int view_reshape_pending_width, view_reshape_pending_height;
+// without the event loop: serves the window system's events until the view window has the size asked
+// for (a second at most), so its reshape callback has run; nothing when none is pending
+void settle_view_window_size();
 // the screen size used for placing windows, and one less (the shell measures the screen)
 extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
 // side of the view square inside a root window w wide

@@ -17,6 +17,7 @@
 #include "foundation/ui_state.h"
 #include "render/draw.h"
 #include "render/frame_options.h"
+#include "render/image_tiles.h"
 #include "render/tubes.h"
 #include "render/view.h"
 #include "render/view_rotation.h"
@@ -513,8 +514,8 @@ void draw_utility_sphere_handle() {
 void draw_map_pair() {
     if (!map_pair_drawable()) return;
     const int a = map_cylinderA, b = map_cylinderB;
-    // the line width of a tiled image's tile; images are not tiled yet
-    const double width = 1.0;
+    // lines keep their look in a tiled image
+    const double width = imtile_expansion_factor;
     glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(static_cast<float>(width));

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/view_scaled.h"
 #include "foundation/line_runner.h"
 #include "construct/modify.h"
 #include "construct/transform.h"
@@ -457,6 +458,7 @@ void process_mouse_drag_sketch(int x, int y) {
     case 2: {
         const double f = std::pow(2.0, (x - drag_start_x) / 300.0);
         par_vscale = drag_vscale * f;
+        view_scaled();
         par_xtrans = drag_xtrans + drag_start_point[0] * (drag_vscale - par_vscale);
         par_ytrans = drag_ytrans + drag_start_point[1] * (drag_vscale - par_vscale);
         current_projection_needs_update = 1;

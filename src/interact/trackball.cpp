@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/view_scaled.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
@@ -226,6 +227,7 @@ void track_mouse_for_scale_move(int x, int) {
     const double s = original_scale * std::pow(2.0, (x - xmouse_down) / 300.0);
     *trackmouse_scale_target = s;
     if (s != old_scale) {
+        view_scaled();
         // original_scale 0 would divide by zero: the translation then stays as it was
         if (original_scale != 0) {
             *trackmouse_xtrans_target = s / original_scale * original_xtrans;

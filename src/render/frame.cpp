@@ -198,25 +198,28 @@ void draw_everything_stereo() {
     GraphicsServices& g = graphics();
     select_view_window();
     set_clear_colour_view_window(par_back);
-    // without a stereo visual both eyes share the one back buffer: anaglyph masks keep them apart
+    // a stereo visual gives each eye its own back buffer; without one (drawing_in_stereo is dropped at
+    // start) both eyes share the one back buffer and the anaglyph masks keep them apart
+    const bool quad_buffered = drawing_in_stereo != 0;
+    const int first_clear = clear_once;
     for (int eye = 0; eye < 2; eye++) {
+        if (quad_buffered) {
+            g.draw_eye_buffer(eye);
+            clear_once = first_clear;
+            clear_view_for_frame();
+        }
         if (anaglyph_drawing) {
-            if (eye == 0) {
-                g.clear(clear_colour_bit | clear_depth_bit);
+            if (!quad_buffered) {
+                g.clear(eye == 0 ? clear_colour_bit | clear_depth_bit : clear_depth_bit);
                 clear_once = 0;
-            } else {
-                g.clear(clear_depth_bit);
             }
             bind_material(eye == 0 ? 0 : 9);
             stereo_colour_mask(eye);
-        } else if (eye == 0) {
-            clear_view_for_frame();
-        } else {
-            g.clear(clear_depth_bit);
         }
-        stereo_set_frustum(eye);
+        set_stereo_eye(eye);
         draw_scene_sequence();
     }
+    if (quad_buffered) g.draw_eye_buffer(-1);
     if (anaglyph_drawing) stereo_colour_mask(-1);
     if (use_accumulation_buffer) hold_view_swap ? accbuffer_show_sum() : accbuffer_accumulate_frame();
     swap_or_flush();
@@ -236,7 +239,7 @@ void draw_everything_sstereo() {
     clear_view_for_frame();
     for (int eye = 0; eye < 2; eye++) {
         g.viewport(eye == 0 ? 0 : width / 2, 0, width / 2, height);
-        stereo_set_frustum(eye);
+        set_stereo_eye(eye);
         if (show_background_image == 1) draw_background_image();
         draw_scene_sequence();
     }

@@ -15,6 +15,7 @@
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
 #include "render/frame.h"
+#include "render/image_tiles.h"
 #include "scene/stereo.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
@@ -387,8 +388,22 @@ void set_silhouette(int on, int) {
     show_silhouette_edges = on != 0;
 }
 
-// The knot drawer comes with the frame; until then there is nothing to outline.
-void draw_silhouette_edges() {}
+// The knot drawn again as the outlines of its back faces only: those that stay visible beside the
+// front faces are the silhouette. The width grows with a tiled image's tiles.
+void draw_silhouette_edges() {
+    GraphicsServices& g = graphics();
+    g.push_all_attributes();
+    g.line_width(4 * imtile_expansion_factor);
+    g.colour(0, 0, 0, 1);
+    g.cull_face_side(true);
+    g.enable(GLCapability::cull_face, true);
+    g.smoothing(true, true);
+    g.blend_function(0x0302, 0x0303);  // source alpha, one minus source alpha
+    g.enable(GLCapability::blend, true);
+    g.polygon_mode(1);
+    pfun_draw_knot();
+    g.pop_attributes();
+}
 
 // ---- the drawing-mode letters
 

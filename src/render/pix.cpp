@@ -1,7 +1,9 @@
 // pix.cpp — PIX and MATTE scan lines, and the grab of the view window.
 #include "render/pix.h"
 
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "foundation/complain.h"
 #include "foundation/files.h"
@@ -9,6 +11,12 @@
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "render/frame.h"
+#include "render/view_maths.h"
+#include "render/view.h"
+#include "render/fitting.h"
+#include "render/draw.h"
+#include "model/arrays.h"
+#include "foundation/parameters.h"
 
 namespace {
 bool read_u16(FILE* f, int* value) {
@@ -111,4 +119,42 @@ std::unique_ptr<float[]> grab_view_depth(int width, int height) {
     select_view_window();
     if (!graphics().read_depth(width, height, depth.get())) return nullptr;
     return depth;
+}
+
+bool knot_snapshot_pixels(int size, double cylinder_radius, bool, std::vector<unsigned char>& rgba) {
+    if (!view_window_ready() || size < 1 || size > view_window_width || size > view_window_height) return false;
+    GraphicsServices& g = graphics();
+    select_view_window();
+    const int mode = knot_drawing_mode;
+    const double radius = par_radius_cylinder;
+    // the fitting moves the beads: the user's knot is put back afterwards
+    const std::vector<double> beads(&location[0][0], &location[0][0] + 3 * static_cast<size_t>(number_of_beads));
+    knot_drawing_mode = 1;
+    par_radius_cylinder = cylinder_radius;
+    fitto_radius(9, 0);
+    g.push_both_matrices();
+    double m[16];
+    mat_ortho(m, -10, 10, -10, 10, -10, 10);
+    g.load_matrix(true, m);
+    g.load_matrix(false, unit_matrix);
+    const double eye[3] = {0, 0, 5}, centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
+    g.look_at(eye, centre, up);
+    g.viewport(0, 0, size, size);
+    g.draw_buffer(true);
+    g.clear_colour(0, 0, 0, 0);
+    g.clear(clear_colour_bit | clear_depth_bit);
+    draw_knot();
+    int width = size, height = size;
+    auto pixels = readFrameBuffer(&width, &height, true, true);
+    g.pop_both_matrices();
+    g.viewport(0, 0, view_window_width, view_window_height);
+    set_gl_clear_colour(par_back);
+    memcpy(&location[0][0], beads.data(), beads.size() * sizeof(double));
+    knot_drawing_mode = mode;
+    par_radius_cylinder = radius;
+    current_projection_needs_update = 1;
+    par_dirty = 1;
+    if (!pixels) return false;
+    rgba.assign(pixels.get(), pixels.get() + 4 * static_cast<size_t>(size) * size);
+    return true;
 }

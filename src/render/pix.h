@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 // opens a PIX or MATTE image along the read path and reads its 10-byte big-endian header: width and
 // height (signed 16-bit), colour 1 for 24 bits a pixel, 0 for 8; the stream is left at the first line.
@@ -28,3 +29,9 @@ std::unique_ptr<unsigned char[]> grab_view_window(int* width, int* height, bool 
 // the view window's depth buffer, width x height floats 0 to 1 from the lower left, after the same
 // redraw; null without graphics or memory
 std::unique_ptr<float[]> grab_view_depth(int width, int height);
+// a snapshot of the knot alone for a scenery quad: drawn as tubes of the cylinder radius, fitted into a
+// sphere of radius 9, orthographically (-10 .. 10 on every axis) from (0, 0, 5) into a size x size square
+// of the back buffer cleared to transparent black, and read back as RGBA (rows bottom to top). The knot,
+// its drawing mode and radius are as they were afterwards. False without graphics or a window that
+// large.
+bool knot_snapshot_pixels(int size, double cylinder_radius, bool luxo, std::vector<unsigned char>& rgba);

@@ -40,6 +40,8 @@ double persp_fovy = -1, persp_near = -1, persp_far = -1;
 double viewport_rotation = 0;
 double tr_near = 0, tr_far = 0;
 int tr_projection_mode = 0;
+double tr_frustum_left = 0, tr_frustum_right = 0, tr_frustum_bottom = 0, tr_frustum_top = 0, tr_frustum_near = 0,
+       tr_frustum_far = 0;
 double tr_ortho_x = 0, tr_ortho_y = 0, tr_ortho_z = 0;
 void (*camera_widgets_active)(int active) = nullptr;
 std::deque<ViewRecord> extendedView;
@@ -71,6 +73,17 @@ bool apply_lookat(const double eye[3], const double centre[3], const double up[3
     par_dirty = 1;
     current_projection_needs_update = 1;
     return true;
+}
+
+void set_stereo_eye(int eye) {
+    stereo_set_frustum(eye);
+    // the older method loads no frustum of its own: the projection in force stays the recorded one
+    if (!new_stereo_method || !doing_graphics) return;
+    double f[6], e[3];
+    stereo_eye_frustum(eye, f, e);
+    tr_frustum_left = f[0], tr_frustum_right = f[1], tr_frustum_bottom = f[2], tr_frustum_top = f[3];
+    tr_frustum_near = f[4], tr_frustum_far = f[5];
+    tr_projection_mode = 2;
 }
 
 void set_non_proportional_scaling(double x, double y, double z, int) {

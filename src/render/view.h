@@ -32,10 +32,13 @@ extern int viewing_transform_updating;
 extern double persp_fovy, persp_near, persp_far;
 // rotation of the perspective picture about the viewing axis, degrees
 extern double viewport_rotation;
-// the last projection, for the tiled image output: mode 0 perspective, 1 orthographic
+// the last projection, for the tiled image output: mode 0 perspective, 1 orthographic, 2 a frustum
+// (a stereo eye's)
 extern double tr_near, tr_far;
 extern int tr_projection_mode;
 extern double tr_ortho_x, tr_ortho_y, tr_ortho_z;
+extern double tr_frustum_left, tr_frustum_right, tr_frustum_bottom, tr_frustum_top, tr_frustum_near,
+    tr_frustum_far;
 // the camera panel's switch of its widgets: 1 for a perspective projection, 0 for an orthographic
 // one; installed by the panel when it builds them, null before
 extern void (*camera_widgets_active)(int active);
@@ -61,6 +64,8 @@ extern int flying_method_follow_component;
 // start time and duration of one trip, seconds
 extern double fly_start_T, fly_trip_T;
 
+// loads a stereo eye's matrices (0 left, 1 right) and records its frustum as the last projection
+void set_stereo_eye(int eye);
 // sets the non-proportional scale factors and marks the display dirty
 void set_non_proportional_scaling(double x, double y, double z, int npar);
 

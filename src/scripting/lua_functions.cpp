@@ -17,6 +17,7 @@
 #include "foundation/strings.h"
 #include "model/component_selection.h"
 #include "model/filament_harness.h"
+#include "platform/outside_program.h"
 #include "scripting/hand_tracking.h"
 #include "scripting/lua.h"
 #include "scripting/lua_capture.h"
@@ -364,22 +365,41 @@ int fingerTipsND(lua_State* L) {
     return 1;
 }
 
-const lua_CFunction script_functions[19] = {
+// spawnND(program, argument, ...): runs an outside program with these words as its argument vector,
+// never through a shell; its exit status, or nil when it could not be run (or in secure mode)
+int spawnND(lua_State* L) {
+    const int n = lua_gettop(L);
+    if (n < 1) return wrong_count(n, "spawnND");
+    if (run_securely) {
+        complain_not_secure("spawnND");
+        lua_pushnil(L);
+        return 1;
+    }
+    std::vector<std::string> arguments;
+    for (int k = 1; k <= n; k++) arguments.push_back(argument_text(L, k));
+    const int status = run_program(arguments);
+    lua_settop(L, 0);
+    if (status < 0) lua_pushnil(L);
+    else lua_pushinteger(L, status);
+    return 1;
+}
+
+const lua_CFunction script_functions[20] = {
     executeND_orig, executeND, captureND, tcaptureND, lcaptureND, mlcaptureND, echoND,
     paramND,        timeND,    sprintfND, fprintfND,  sceneryND,  addComponentND, getComponentND,
-    chooseND,       mouseND,   dirND,     keyboardND, fingerTipsND,
+    chooseND,       mouseND,   dirND,     keyboardND, fingerTipsND, spawnND,
 };
 
 }  // namespace
 
-const char* const script_function_names[19] = {
+const char* const script_function_names[20] = {
     "executeND_orig", "executeND", "captureND", "tcaptureND", "lcaptureND", "mlcaptureND", "echoND",
     "paramND",        "timeND",    "sprintfND", "fprintfND",  "sceneryND",  "addComponentND", "getComponentND",
-    "chooseND",       "mouseND",   "dirND",     "keyboardND", "fingerTipsND",
+    "chooseND",       "mouseND",   "dirND",     "keyboardND", "fingerTipsND", "spawnND",
 };
 
 void register_script_functions(lua_State* L) {
-    for (int k = 0; k < 19; k++) {
+    for (int k = 0; k < 20; k++) {
         lua_pushcclosure(L, script_functions[k], 0);
         lua_setglobal(L, script_function_names[k]);
     }

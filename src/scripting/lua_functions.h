@@ -21,4 +21,4 @@ std::string wildcard_regex(const std::string& pattern);
 // flags, width and precision; "%%" elsewhere), or 0 for any other format
 char single_number_conversion(const char* format);
 // the names of the script functions, in their order of registration
-extern const char* const script_function_names[19];
+extern const char* const script_function_names[20];

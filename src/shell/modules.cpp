@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+// the shared-memory twin follows the view's scale
+#include "foundation/view_scaled.h"
+#include "scripting/links.h"
+
 #include "command/aliases.h"
 #include "command/construct/construct_commands.h"
 #include "command/construct/graph_commands.h"
@@ -207,6 +211,10 @@
 #include "workbench/eobj.h"
 #include "scene/four_d_projection.h"
 #include "workbench/polytopes.h"
+#include "invariants/acn.h"
+#include "invariants/bridges.h"
+#include "render/pix.h"
+#include "scene/orientation.h"
 #include "export/obj_materials.h"
 
 
@@ -257,6 +265,8 @@ void DISPATCH_entangling();
 namespace {
 // the scenery moves along when the knot is centred
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
+// the shared-memory twin sees the scale the pointer gives the view
+const bool shm_twin_sees_the_scale = (view_scaled_hook = [] { if (shm_mode) shm_ND_write(); }, true);
 // the Gooch shader switches the frame's silhouette edges
 const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
 
@@ -309,6 +319,22 @@ const bool triad_model_services_installed =
     (triad_model_services.solid = triad_model_solid, triad_model_services.bind_material = bind_material, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
+// the scenery places, orients and draws through the floors above it: txt labels, the 4-D projection,
+// the bead frames, the knot's snapshot, the icosahedron and the crossing counts of the sphere
+bool scenery_icosahedron(double seconds, int level, void (*drawer)(double*, double*, double*)) {
+    double estimate = 0;
+    return icosahedron(seconds, estimate, level, drawer);
+}
+const bool scenery_services_installed =
+    (scenery_services.txt_location = txt_get_location, scenery_services.project_to_3D = project_to_3D,
+     scenery_services.rotate_to_orientation = rotate_to_orientation,
+     scenery_services.rotate_to_orientation_y = rotate_to_orientation_y,
+     scenery_services.rotate_to_orientation_walk = rotate_to_orientation_walk,
+     scenery_services.view_triad = get_view_triad, scenery_services.snapshot_pixels = knot_snapshot_pixels,
+     scenery_services.icosahedron = scenery_icosahedron,
+     scenery_services.crossings_in_direction = brute_force_xing_number_aux,
+     scenery_services.degree_in_direction = degree_number_in_direction,
+     scenery_services.run_script = [](const char* name) { read_input_from_file(name); }, true);
 
 // the option word matched by prefix; no option matches nothing
 bool option_is(const char* option, const char* keyword) { return option && option[0] && scom(option, keyword); }

@@ -43,7 +43,6 @@ const std::set<std::string> known_screen_sizes = {"1440x900",  "1680x1050", "172
                                                   "2720x1024", "3120x1050", "3120x1950"};
 std::map<int, ScreenRect> screenRect;
 int numScreens = 0;
-double pixel_aspect_ratio_x = 1.0, pixel_aspect_ratio_y = 1.0;
 int viewport_map_factor = 1, viewport_map_offset = 0, viewport_tile_count = 0;
 unsigned char fullscreen_hint_shown = 0;
 
@@ -417,6 +416,7 @@ void resize_window(int which, const char* word, int a, int b, int c, int d, int 
     if (w != at.width || h != at.height || par_debug_mode > 0) {
         g.post_redisplay();
         g.reshape_window(w, h);
+        if (which == 0) view_reshape_pending_width = w, view_reshape_pending_height = h;
         if (resizeCallbackLua) resizeCallbackLua(w, h);
     }
     select_view_window();

@@ -34,8 +34,6 @@ struct ScreenRect {
 // the screens by index, as last asked (getScreenInfo), and their count
 extern std::map<int, ScreenRect> screenRect;
 extern int numScreens;
-// pixel shape; the projections multiply by it
-extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
 // tile mapping of `vport`
 extern int viewport_map_factor, viewport_map_offset, viewport_tile_count;
 // the full-screen hint of `wlayout fullscreen` has been shown

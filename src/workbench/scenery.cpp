@@ -20,9 +20,14 @@
 #include "foundation/vectors.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
+#include "dynamics/forces.h"
+#include "foundation/colours.h"
+#include "foundation/timer.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
 #include "workbench/groups.h"
+
+void scenery_sphere_reset();
 
 SceneryObject* first_so = nullptr;
 SceneryObject* last_so = nullptr;
@@ -41,6 +46,19 @@ int scenery_orientation_flags = 0;
 int scenery_eobj_flags = 0;
 double scenery_colour[3] = {1, 1, 1};
 void (*scenery_tube_mesh_writer)(std::string& out) = nullptr;
+SceneryServices scenery_services;
+int scenery_snapshot_size = 128, scenery_snapshot_default_size = 128;
+double scenery_snapshot_cylinder = 0.9;
+int scenery_snapshot_luxo = 0;
+int scenery_snapshot_counter = 0;
+int scenery_sphere_on = 0;
+double scenery_sphere_R = 10.0;
+int scenery_sphere_level = 4, scenery_sphere_minxing = 0;
+double scenery_sphere_hue_start = 0, scenery_sphere_hue_incr = 20, scenery_sphere_time_limit = 8.0;
+int scenery_sphere_function = 0;
+int scenery_sphere_rebuild = 1;
+int scenery_sphere_triangles = 0, scenery_sphere_colour_changes = 0;
+double scenery_test_frame[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 namespace {
 int next_id = 0;
@@ -92,8 +110,57 @@ void place(SceneryObject* o) {
         case so_cmcomp:
             if (i >= 0 && i < number_of_components) find_component_cofm(o->position, i);
             break;
+        case so_txt:
+            if (scenery_services.txt_location) scenery_services.txt_location(o->position, i);
+            break;
         default: break;
     }
+    if ((o->flags & so_4d) && scenery_services.project_to_3D) scenery_services.project_to_3D(o->position, o->point4);
+}
+
+// the bead an oriented object takes its frame at: its bead, the first or last bead of its component,
+// else bead 0; -1 when the knot has no such bead
+int orientation_bead(const SceneryObject* o) {
+    int b = 0;
+    const int i = o->attach_index;
+    if (o->flags & so_bead) b = i;
+    else if (o->flags & (so_bcomp | so_ecomp)) {
+        if (i < 0 || i >= number_of_components) return -1;
+        b = (o->flags & so_bcomp) ? links[i].first : links[i].last;
+    }
+    return b >= 0 && b < number_of_beads ? b : -1;
+}
+
+// the first of the orientation bits that applies: billboard, the frame at the bead (lifted off the
+// tube), the walk, the frame with the screen's up axis, the test frame
+void orient(const SceneryObject* o, const double billboard[16]) {
+    GraphicsServices& g = graphics();
+    const int f = o->flags;
+    if (f & so_billboard) {
+        g.multiply_matrix(billboard);
+        return;
+    }
+    void (*frame)(int) = nullptr;
+    if (f & so_orientation) frame = scenery_services.rotate_to_orientation;
+    else if (f & so_walk) frame = scenery_services.rotate_to_orientation_walk;
+    else if (f & so_yorientation) frame = scenery_services.rotate_to_orientation_y;
+    else if (f & so_testing) {
+        g.multiply_matrix(scenery_test_frame);
+        return;
+    }
+    const int b = orientation_bead(o);
+    if (!frame || b < 0) return;
+    frame(b);
+    if (f & so_orientation) g.translate(0, 0, par_radius_cylinder * 1.2 + 0.1);
+}
+
+// the screen's up axis in model coordinates
+void view_up(double y[3]) {
+    if (scenery_services.view_triad) {
+        scenery_services.view_triad(nullptr, y, nullptr);
+        return;
+    }
+    for (int k = 0; k < 3; k++) y[k] = rotL[4 * k + 1];
 }
 
 // model point to window coordinates with the current matrices
@@ -238,6 +305,13 @@ void scenery_init() {
     last_eobj = nullptr;
     scenery_delete();
     eobj_reset_module();
+    scenery_snapshot_size = scenery_snapshot_default_size;
+    scenery_snapshot_cylinder = 0.9;
+    scenery_sphere_on = 0;
+    scenery_sphere_time_limit = 8.0;
+    scenery_sphere_function = 0;
+    scenery_sphere_rebuild = 1;
+    scenery_sphere_reset();
 }
 
 void scenery_push_pop(bool push) {
@@ -347,7 +421,148 @@ void scenery_set_desired_scale(const char* name, double s) {
         if (o->kind == 2 && o->eobj && o->eobj->name && scom(name, o->eobj->name)) o->scale[1] = s;
 }
 
-void scenery_do_dynamics() {}
+void scenery_do_dynamics() {
+    double up[3];
+    view_up(up);
+    for (SceneryObject* o = first_so; o; o = o->next) {
+        if (!(o->flags & so_dynamic)) continue;
+        do_elec_forces(o->force_step, o->position);
+        for (int k = 0; k < 3; k++) {
+            o->force_step[k] *= par_par0;
+            o->position[k] += o->force_step[k] + par_par1 * up[k];
+        }
+    }
+}
+
+void scenery_test(const double v[6]) {
+    const double* a = v;
+    const double* b = v + 3;
+    const double c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    double m[16] = {a[0], a[1], a[2], 0, b[0], b[1], b[2], 0, c[0], c[1], c[2], 0, 0, 0, 0, 1};
+    memcpy(scenery_test_frame, m, sizeof m);
+}
+
+void scenery_snapshot_alpha(unsigned char* rgba, int pixels) {
+    for (int k = 0; k < pixels; k++) {
+        unsigned char* p = rgba + 4 * k;
+        p[3] = p[0] + p[1] + p[2] < 20 ? 0 : 255;
+    }
+}
+
+void scenery_take_snapshot(const char* word, int first, int second, int count) {
+    int mode = so_bcomp, index = first;
+    if (count == 2) {
+        mode = scenery_attach_how(word);
+        if (!mode) return;
+        index = second;
+    } else if (count == 0) {
+        index = scenery_snapshot_counter++;
+    }
+    if (!scenery_services.snapshot_pixels) return;
+    std::vector<unsigned char> rgba;
+    const int size = scenery_snapshot_size;
+    if (!scenery_services.snapshot_pixels(size, scenery_snapshot_cylinder, scenery_snapshot_luxo != 0, rgba) ||
+        rgba.size() < static_cast<size_t>(size) * size * 4)
+        return;
+    scenery_snapshot_alpha(rgba.data(), size * size);
+    SceneryObject* o = new_sceneryObject(1, mode | so_billboard | (mode == so_txt ? so_constant_size : 0));
+    o->attach_index = index;
+    memcpy(o->offset, scenery_offset, sizeof o->offset);
+    o->quad->texture = graphics().make_texture(rgba.data(), size, size, 0x1908);  // RGBA
+}
+
+void scenery_sphere_colour(int k, double* hue, double* alpha) {
+    const int m = std::max(k - scenery_sphere_minxing, 0);
+    *alpha = std::min(m, 3) * 0.25;
+    *hue = std::min(m, 20) * scenery_sphere_hue_incr + scenery_sphere_hue_start;
+}
+
+namespace {
+unsigned sphere_list = 0;
+double last_hue = -1, last_alpha = -1;
+int expected_triangles = 0;
+}  // namespace
+
+void scenery_sphere_tri(double* a, double* b, double* c) {
+    scenery_sphere_triangles++;
+    if (par_verbose && (scenery_sphere_triangles == 1 || scenery_sphere_triangles % 10220 == 0))
+        show_progress(scenery_sphere_triangles, expected_triangles);
+    double d[3] = {a[0] + b[0] + c[0], a[1] + b[1] + c[1], a[2] + b[2] + c[2]};
+    normalize_vector(d, d);
+    int (*count)(const double*) =
+        scenery_sphere_function == 1 ? scenery_services.degree_in_direction : scenery_services.crossings_in_direction;
+    const int k = count ? count(d) : 0;
+    double hue, alpha;
+    scenery_sphere_colour(k, &hue, &alpha);
+    GraphicsServices& g = graphics();
+    if (hue != last_hue || alpha != last_alpha) {
+        double r, gr, bl;
+        hsv_to_rgb(hue, 1, 1, &r, &gr, &bl);
+        g.colour(static_cast<float>(r), static_cast<float>(gr), static_cast<float>(bl), static_cast<float>(alpha));
+        last_hue = hue, last_alpha = alpha;
+        scenery_sphere_colour_changes++;
+    }
+    g.vertex(a);
+    g.vertex(b);
+    g.vertex(c);
+}
+
+void scenery_sphere() {
+    GraphicsServices& g = graphics();
+    static bool timed_out = false;
+    if (scenery_sphere_rebuild) {
+        scenery_sphere_rebuild = 0;
+        scenery_sphere_triangles = scenery_sphere_colour_changes = 0;
+        last_hue = last_alpha = -1;
+        expected_triangles = static_cast<int>(std::lround(20 * std::pow(2.0, 2 * scenery_sphere_level)));
+        if (par_verbose)
+            print_formatted("Generating scenery sphere at level %d, minimum xing number %d, hue start/incr = %.1f/%.1f...\n",
+                            scenery_sphere_level, scenery_sphere_minxing, scenery_sphere_hue_start,
+                            scenery_sphere_hue_incr);
+        const double start = elapsed_T();
+        g.begin_list(&sphere_list);
+        g.push_all_attributes();
+        g.enable(GLCapability::lighting, false);
+        g.enable(GLCapability::blend, true);
+        g.begin_more_primitive(0);
+        timed_out = scenery_services.icosahedron &&
+                    !scenery_services.icosahedron(scenery_sphere_time_limit, scenery_sphere_level, scenery_sphere_tri);
+        g.end_primitive();
+        g.pop_attributes();
+        g.end_list();
+        if (par_verbose) {
+            char period[80];
+            get_time_period(period, elapsed_T() - start);
+            print_formatted("\nDone!  (%d triangles (%d), %s)\n", expected_triangles, scenery_sphere_colour_changes,
+                            period);
+        }
+    }
+    g.push_matrix();
+    g.scale(scenery_sphere_R, scenery_sphere_R, scenery_sphere_R);
+    g.call_list(sphere_list);
+    g.pop_matrix();
+    if (timed_out) {
+        timed_out = false;
+        if (scenery_services.run_script) scenery_services.run_script("icos_subd_timout.nds");
+        char period[80];
+        get_time_period(period, scenery_sphere_time_limit);
+        print_formatted("Current settings equivalent to `scenery acn time %.1f'\n", scenery_sphere_time_limit);
+        // each level holds four times the triangles of the one before
+        const double needed = scenery_sphere_time_limit * expected_triangles / std::max(scenery_sphere_triangles, 1);
+        get_time_period(period, needed * 1.022);
+        print_formatted("Required time for subdivision level %d is about %s (%.0f secs),\nenter command `scenery acn "
+                        "time %.0f' to allow enough time.\n",
+                        scenery_sphere_level, period, needed * 1.022, needed * 1.022);
+    }
+}
+
+// the reset empties the sphere's display list (it is compiled again, under the same name, when shown)
+void scenery_sphere_reset() {
+    if (!sphere_list) return;
+    GraphicsServices& g = graphics();
+    g.begin_list(&sphere_list);
+    g.end_list();
+}
 
 void scenery_forget_last_eobj() { last_eobj = nullptr; }
 
@@ -409,7 +624,7 @@ void render_scenery() {
                 o->updated = now;
             }
             g.translate(o->position[0], o->position[1], o->position[2]);
-            if (o->flags & so_billboard) g.multiply_matrix(billboard);
+            orient(o, billboard);
             if (o->flags & so_constant_size) g.scale(1 / par_vscale, 1 / par_vscale, 1 / par_vscale);
             double& s = o->scale[0];
             if (s != o->scale[1]) {
@@ -451,6 +666,7 @@ void render_scenery() {
         g.pop_attributes();
         previous_frame = now;
     }
+    if (scenery_sphere_on) scenery_sphere();
 }
 
 void scenery_list_objects() {
@@ -651,8 +867,8 @@ bool load_eobj(const char* word, const char* name, double x, double y, double z,
     o->attach_fraction = fraction;
     if (four_d) {
         o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
-        // the 4-D eye looks along the fourth axis until the 4-D rotations exist
         o->position[0] = x, o->position[1] = y, o->position[2] = z;
+        if (scenery_services.project_to_3D) scenery_services.project_to_3D(o->position, o->point4);
     }
     return true;
 }
@@ -725,7 +941,10 @@ bool assign_scenery_knot(const char* group_word, int group_int, double x, double
     o->flags |= flags | mode | scenery_orientation_flags;
     o->attach_index = index;
     o->attach_fraction = fraction;
-    if (count == 6) o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
+    if (count == 6) {
+        o->point4[0] = x, o->point4[1] = y, o->point4[2] = z, o->point4[3] = w;
+        if (scenery_services.project_to_3D) scenery_services.project_to_3D(o->position, o->point4);
+    }
     return true;
 }
 

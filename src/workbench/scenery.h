@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "workbench/eobj.h"
 // the splines special is drawn beside the scenery
@@ -128,3 +129,60 @@ void createSceneryFromString(const char* text, int flag);
 eOBJptr createSceneryFromKnot(int flags);
 // writes the knot's tube mesh as entity-object text (the export floor fills it in)
 extern void (*scenery_tube_mesh_writer)(std::string& out);
+
+// services of the floors above the scenery calls (filled in by the composition root; null: none)
+struct SceneryServices {
+    // the 3-D point under txt object id
+    void (*txt_location)(double out[3], int id) = nullptr;
+    // a 4-D point seen through the current 4-D projection
+    void (*project_to_3D)(double out[3], const double point4[4]) = nullptr;
+    // the frames at bead b: reference the screen's z axis, its up axis, the world z axis
+    void (*rotate_to_orientation)(int b) = nullptr;
+    void (*rotate_to_orientation_y)(int b) = nullptr;
+    void (*rotate_to_orientation_walk)(int b) = nullptr;
+    // the screen's axes in model coordinates (any output may be null)
+    void (*view_triad)(double x[3], double y[3], double z[3]) = nullptr;
+    // the knot drawn alone as tubes of the radius into a size x size square, read back as RGBA bytes
+    // (rows bottom to top); false when it could not be drawn
+    bool (*snapshot_pixels)(int size, double cylinder_radius, bool luxo, std::vector<unsigned char>& rgba) = nullptr;
+    // the icosahedron's triangles to the level, each to the drawer, within seconds; false on timeout
+    bool (*icosahedron)(double seconds, int level, void (*drawer)(double*, double*, double*)) = nullptr;
+    // the crossings of the knot's projection along a direction, and the most edges a level meets
+    int (*crossings_in_direction)(const double dir[3]) = nullptr;
+    int (*degree_in_direction)(const double dir[3]) = nullptr;
+    // runs a script of commands by name, for the sphere's time-out
+    void (*run_script)(const char* name) = nullptr;
+};
+extern SceneryServices scenery_services;
+
+// snapshot quads: the square's side in pixels (128, and the value a reset restores), the tube radius
+// they are drawn with (0.9), drawing them in the luxurious style, the counter of snapshots without words
+extern int scenery_snapshot_size, scenery_snapshot_default_size;
+extern double scenery_snapshot_cylinder;
+extern int scenery_snapshot_luxo;
+extern int scenery_snapshot_counter;
+// a snapshot's black background becomes transparent: alpha 0 where red + green + blue < 20, else 255
+void scenery_snapshot_alpha(unsigned char* rgba, int pixels);
+// `scenery snapshot`: word and first, second (the integers of the second and third words), the count of
+// words after the sub-command
+void scenery_take_snapshot(const char* word, int first, int second, int count);
+
+// the scenery sphere coloured by the crossings seen from each direction
+extern int scenery_sphere_on;
+extern double scenery_sphere_R;
+extern int scenery_sphere_level, scenery_sphere_minxing;
+extern double scenery_sphere_hue_start, scenery_sphere_hue_incr, scenery_sphere_time_limit;
+// 0 the crossing count, 1 the degree
+extern int scenery_sphere_function;
+// the sphere is built again at its next drawing
+extern int scenery_sphere_rebuild;
+// triangles and colour changes of the last build
+extern int scenery_sphere_triangles, scenery_sphere_colour_changes;
+void scenery_sphere();
+void scenery_sphere_tri(double* a, double* b, double* c);
+// the colour of the sphere's triangle that sees k crossings: hue in degrees and alpha
+void scenery_sphere_colour(int k, double* hue, double* alpha);
+
+// the fixed test frame of orientation bit 512: columns a, b and a x b
+extern double scenery_test_frame[16];
+void scenery_test(const double v[6]);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # accbuffer.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the software accumulation buffer: its report
 # and refusals, two frames of an empty scene summed to twice the background, a decay that halves the
-# earlier frame, and an image grab that shows the trails without adding to them. Skipped without a display.
+# earlier frame, and an image grab that shows the trails without adding to them; Mesa's buffer leaves
+# trails too. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -14,7 +15,8 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1; }
+run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor $accum >out 2>&1; }
+accum=
 pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
 
 run accbuffer "accbuffer hardware" "accbuffer frob" "accbuffer accum 1" "accbuffer return 1" accbuffer \
@@ -28,6 +30,24 @@ grep -q " \*\*\* unknown option \`frob'" out || fail "unknown option not refused
 [ "$(pixel again.ppm 400,400)" = "srgb(136,136,136)" ] || fail "a second grab added a frame: $(pixel again.ppm 400,400)"
 # after the clear: 68, then 68 x 0.5 + 68
 [ "$(pixel decay.ppm 5,5)" = "srgb(102,102,102)" ] || fail "decay 0.5 gives $(pixel decay.ppm 5,5), not 102"
+
+# Mesa's accumulation buffer ("-accum", its sums in linear light): a knot drawn once and then deleted
+# stays as a trail; with decay 0 only the newest frame is left
+accum=-accum
+run "torus 2 3" "imgout plain.ppm" "accbuffer hardware" accbuffer "accbuffer on" disp "delete all" disp disp \
+  "imgout trail.ppm" "accbuffer clear" "accbuffer decay 0" "torus 2 3" disp "delete all" disp "imgout fade.ppm"
+[ "$(grep -c 'using hardware accumulation buffer$' out)" = 1 ] || fail "no hardware buffer with -accum: $(cat out)"
+grey() {
+  local r g b
+  IFS='(,)' read -r _ r g b <<<"$1"
+  [ -n "$r" ] && [ "$r" = "$g" ] && [ "$g" = "$b" ]
+}
+on_knot=96,400
+grey "$(pixel plain.ppm $on_knot)" && fail "the knot is not at $on_knot: $(pixel plain.ppm $on_knot)"
+grey "$(pixel trail.ppm $on_knot)" && [ "$(pixel trail.ppm $on_knot)" = "$(pixel trail.ppm 5,5)" ] &&
+  fail "no trail of the deleted knot: $(pixel trail.ppm $on_knot)"
+grey "$(pixel trail.ppm 5,5)" || fail "the background summed to a colour: $(pixel trail.ppm 5,5)"
+[ "$(pixel fade.ppm $on_knot)" = "$(pixel fade.ppm 5,5)" ] || fail "decay 0 kept a trail: $(pixel fade.ppm $on_knot)"
 
 # headless the command does nothing
 out=$(printf '%s\n' accbuffer "accbuffer on" | timeout 25 "$program" -nographics 2>&1)

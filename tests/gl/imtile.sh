@@ -2,7 +2,8 @@
 # imtile.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the tiled image: the default 2 x 2 grid of
 # window-sized tiles with its report and PPM header; four 400-pixel tiles of the 800-pixel view match
 # `imgout` of that view, with no seam along the tiles' edges; RAW from the name's extension stays the
-# format of the next name; the size and tile refusals. Skipped without a display.
+# format of the next name; the size and tile refusals; a resized window, tile scripts and a stereo
+# eye's frustum; lximgout's converted PNG. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -45,6 +46,34 @@ expect " \*\*\* Tile dimensions should not exceed viewport dimensions."
 expect " \*\*\* bad values for one or more parameters"
 expect "maximum image dimension set to 16000"
 for f in ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
+
+# a window made smaller: its 2 x 2 tiles match the view drawn at twice the size, without seams; a script
+# draws each tile instead of the scene ("<name"), one that cannot be run ends the command; a stereo eye's
+# frustum is the projection repeated
+echo disp >tile.nds
+printf '%s\n' "torus 2 3" "imgout view.ppm" "resize view 400 400" "imtile small" "imtile <tile 1 1" "imtile <nothere" \
+  "anag on" disp "imtile eye 1 1" exit |
+  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+expect "Rendering a tiled image with 4 tiles (2x2) of size 400x400 pixels (800x800 pixels total size), projection is perspective."
+n=$(differ view.ppm small.ppm)
+[ "$n" -lt 320 ] 2>/dev/null || fail "$n of 640000 pixels differ between the resized window's tiles and the view"
+for seam in 800x6+0+397 6x800+397+0; do
+  n=$(differ view.ppm small.ppm $seam)
+  [ "$n" -le 3 ] 2>/dev/null || fail "$n pixels differ along the seam $seam of the resized window's tiles"
+done
+expect "PPM image written to file \`tile.ppm', size 400x400 pixels."
+[ "$(convert tile.ppm -format '%[pixel:p{200,200}]' info:)" != "srgb(0,0,0)" ] || fail "the tile script drew nothing"
+expect " \*\*\* can't open file \`nothere.nds'"
+grep -q "image written to file \`nothere.ppm'" out && fail "a script that cannot run reported an image"
+expect "Rendering a tiled image with 1 tiles (1x1) of size 400x400 pixels (400x400 pixels total size), projection is frustum."
+
+# lximgout: the tiles, then the converter's PNG at the resolution asked for; the tiles' PPM is removed
+printf '%s\n' "torus 2 3" "lximgout -path convert" "lximgout -dpi 150" "lximgout large 2" exit |
+  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+expect "lximgout: image written to large.png at 150 dpi"
+[ "$(identify -units PixelsPerInch -format '%m %wx%h %[fx:round(resolution.x)]' large.png 2>&1)" = "PNG 1600x1600 150" ] ||
+  fail "large.png is $(identify -units PixelsPerInch -format '%m %wx%h %x' large.png 2>&1)"
+[ -e large.ppm ] && fail "the tiles' PPM stayed behind"
 
 [ "$failures" -eq 0 ] && echo "imtile: all passed"
 exit $((failures > 0))

@@ -2,7 +2,8 @@
 # scenery.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — entity objects as scenery: a model file is listed,
 # saved as one object and reloaded to the same bytes; refusals of bad models and options; a red cube and a
 # tetrahedron drawn lit beside the knot and gone when the scenery is off; a block saved in the knot file
-# as its BLOK section, loaded and saved to the same bytes, drawn green. Skipped without a display.
+# as its BLOK section, loaded and saved to the same bytes, drawn green; a snapshot quad with a transparent
+# background and the crossing-count sphere. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -113,6 +114,24 @@ section=$(od -An -tx1 -v blk | tr -d ' \n' | grep -o '424c4f4b.\{86\}')
   fail "the BLOK section is $section"
 cmp -s blk blk2 || fail "the reloaded knot saves differently"
 [ "$boxes" -gt 2000 ] || fail "only $boxes green pixels of the block"
+
+# a snapshot quad beside the knot: the knot drawn small on it, its black background transparent; the
+# sphere of crossing counts at level 2 is 320 triangles, tinting the view where it lies
+pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+# pixels that are not the background, and pixels nearly black (red + green + blue below 20)
+not_background() { convert "$1" -format %c histogram:info: | awk '$NF != "srgb(68,68,68)" { n += $1 } END { print n + 0 }'; }
+dark() {
+  convert "$1" -format %c histogram:info: |
+    awk '{ split(substr($2, 2, length($2) - 3), c, ","); if (c[1] + c[2] + c[3] < 20) n += $1 } END { print n + 0 }'
+}
+printf '%s\n' "unknot 40" "imgout plain.ppm" "scenery on" "scenery scale 3" "scenery offset 0 0 2" "scenery snapshot" \
+  "imgout snap.ppm" "scenery delete" "torus 2 3" "imgout trefoil.ppm" "scenery acn level 2" "scenery acn on" \
+  "imgout sphere.ppm" exit | timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+[ "$(not_background snap.ppm)" -gt $(($(not_background plain.ppm) + 500)) ] || fail "the snapshot quad drew nothing"
+[ "$(dark snap.ppm)" -lt $(($(dark plain.ppm) + 300)) ] || fail "the snapshot's black background shows: $(dark snap.ppm) dark pixels"
+has "Done!  (320 triangles"
+[ "$(pixel trefoil.ppm 400,400)" = "srgb(68,68,68)" ] || fail "the trefoil covers the centre"
+[ "$(pixel sphere.ppm 400,400)" != "srgb(68,68,68)" ] || fail "the sphere does not show at the centre"
 
 [ "$failures" -eq 0 ] && echo "scenery: all passed"
 exit $((failures > 0))

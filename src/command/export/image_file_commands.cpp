@@ -5,6 +5,7 @@
 #include "export/image_output.h"
 #include "export/tiles.h"
 #include "scene/backdrop.h"
+#include "command/scripts.h"
 
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ void imgout_command(char words[][command_word_size], int* ints, double* reals, u
 void imtile_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     compute_backdrop_v();
     use_compute_backdrop_v = 0;
-    tile_raw_image(words[1], ints[1], ints[2], ints[3], ints[4], npar);
+    tile_raw_image(words[1], ints[1], ints[2], ints[3], ints[4], npar, read_input_from_file);
     use_compute_backdrop_v = 1;
 }
 int lximgout_dpi = 72;

@@ -12,6 +12,7 @@
 #include "foundation/registry.h"
 #include "graphics/window_records.h"
 #include "render/materials.h"
+#include "render/view.h"
 #include "scene/display_options.h"
 #include "scene/stereo.h"
 
@@ -75,7 +76,7 @@ void anaglyph_command(Words words, int*, double* reals, unsigned char*, int npar
         }
     } else if (scom(w, "left") || scom(w, "right")) {
         refreshWindow(0);
-        stereo_set_frustum(scom(w, "left") ? 0 : 1);
+        set_stereo_eye(scom(w, "left") ? 0 : 1);
     } else if (scom(w, "new")) {
         new_stereo_method = 1;
         output_it("new\n");

@@ -2,6 +2,7 @@
 // the defaults of the ones made later.
 #include "command/workbench/scenery_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
+#include "foundation/timer.h"
 #include "graphics/window_records.h"
 #include "workbench/scenery.h"
 
@@ -92,6 +94,59 @@ void on_off(int& value, const char* report, int N, const int* ints) {
     report_switch(report, value);
 }
 
+// `scenery snsize [S]`; false after a complaint
+bool snapshot_size(int N, int size) {
+    if (N >= 2) {
+        const int smallest = std::min(view_window_width, view_window_height);
+        if (size > smallest) {
+            complain("!snapshot viewport size must not be greater than minimum window dimensions (%d)", smallest);
+            return false;
+        }
+        if (size < 3 || size > 4096) {
+            complain("!absurd value of %d for snapshot viewport size", size);
+            return false;
+        }
+        scenery_snapshot_size = scenery_snapshot_default_size = size;
+    }
+    print_formatted("Scenery snapshot is %d pixels, will reset to %d pixels upon a Nodarium reset.\n",
+                    scenery_snapshot_size, scenery_snapshot_default_size);
+    return true;
+}
+
+// `scenery acn WORD ...` (also `map`): the sphere of crossing counts; false when nothing is to be redrawn
+bool scenery_sphere_option(char words[][command_word_size], const int* ints, const double* reals, int N) {
+    const char* w = N >= 2 ? words[2] : "";
+    auto is = [&](const char* keyword) { return w[0] && scom(w, keyword) != 0; };
+    if (is("off")) scenery_sphere_on = 0;
+    else if (is("on")) scenery_sphere_on = 1;
+    else if (is("time")) {
+        if (N >= 3) scenery_sphere_time_limit = reals[2];
+        char period[80];
+        get_time_period(period, scenery_sphere_time_limit);
+        print_formatted("Subdivision time limit set to %s (%.1f seconds).\n", period, scenery_sphere_time_limit);
+        return false;
+    } else if (is("level")) {
+        scenery_sphere_level = ints[2];
+        scenery_sphere_rebuild = 1;
+    } else if (is("minxing")) {
+        scenery_sphere_minxing = ints[2];
+        scenery_sphere_rebuild = 1;
+    } else if (is("hue")) {
+        scenery_sphere_hue_start = reals[2];
+        scenery_sphere_hue_incr = reals[3];
+        scenery_sphere_rebuild = 1;
+    } else if (is("radius")) scenery_sphere_R = reals[2];
+    else if (is("acn")) {
+        scenery_sphere_function = 0;
+        scenery_sphere_rebuild = 1;
+    } else if (is("bridge")) complain("!not implemented yet");
+    else if (is("degree")) {
+        scenery_sphere_function = 1;
+        scenery_sphere_rebuild = 1;
+    }
+    return true;
+}
+
 void scenery_handler(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int N) {
     (void)types;
     if (!doing_graphics) return;
@@ -99,8 +154,7 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
     auto is = [&](const char* keyword) { return scom(option, keyword) != 0; };
     bool refresh = true;
     if (is("snapshot")) {
-        complain("!snapshots are not available yet");
-        refresh = false;
+        scenery_take_snapshot(N >= 2 ? words[2] : "", ints[1], ints[2], N - 1);
     } else if (is("on")) scenery_on = 1;
     else if (is("off")) scenery_on = 0;
     else if (is("toggle")) scenery_on = !scenery_on;
@@ -133,6 +187,14 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
     } else if (is("sort")) {
         if (N >= 2) scenery_sorting = ints[1] != 0;
         report_switch("Snapshot sorting is ", scenery_sorting, "on.\n", "off.\n");
+    } else if (is("snsize")) {
+        if (!snapshot_size(N, ints[1])) return;
+    } else if (is("sncyl")) {
+        if (N >= 2) scenery_snapshot_cylinder = reals[1];
+        print_formatted("scenery snapshot cyl-rad is %f\n", scenery_snapshot_cylinder);
+    } else if (is("snluxo")) {
+        if (N >= 2) scenery_snapshot_luxo = ints[1] != 0;
+        report_switch("Scenery snapshot luxo mode is ", scenery_snapshot_luxo, "on.\n", "off.\n");
     } else if (is("scale")) setting(scenery_default_scale, "scale", N, reals);
     else if (is("wmincr")) setting(scenery_growth_rate, "wmincr", N, reals);
     else if (is("wmdecr")) setting(scenery_shrink_rate, "wmdecr", N, reals);
@@ -145,6 +207,9 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
     } else if (is("dscale")) setting(scenery_scale_mult, "display scale", N, reals);
     else if (is("detach")) scenery_detach(words[2]);
     else if (is("zrot")) print_formatted("%f * T + %f\n", reals[1], reals[2]);
+    else if (is("acn") || is("map")) {
+        if (!scenery_sphere_option(words, ints, reals, N)) refresh = false;
+    }
     else if (is("group")) {
         if (N == 2) scenery_group = ints[1];
     } else if (is("priority")) {
@@ -183,6 +248,9 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
     } else if (is("save")) {
         scenery_save(N >= 2 ? words[2] : "", N >= 3 ? words[3] : "", N);
     } else if (is("tritri")) {
+    } else if (is("test")) {
+        const double v[6] = {reals[1], reals[2], reals[3], reals[4], reals[5], reals[6]};
+        scenery_test(v);
     } else {
         complain("!scenery: unknown option `%s'", option);
         refresh = false;

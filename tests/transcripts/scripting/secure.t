@@ -42,6 +42,9 @@ false	module 'nosuchmodule' not found:
  *** secure mode: `fprintfND' is not allowed
  *** secure mode: `dirND' is not allowed
 nil	nil
+> lua . print(spawnND('touch', 'made'), io.type(io.output()))
+ *** secure mode: `spawnND' is not allowed
+nil	file
 > lua . print(os.exit(3))
  *** secure mode: `os.exit' is not allowed
 nil

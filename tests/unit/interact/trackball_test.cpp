@@ -1,11 +1,13 @@
 // The trackball driven with synthetic mouse events: zoom, pan, the modifier remapping, the free ball and
-// the axis turns, and the switches that silence them.
+// the axis turns, and the switches that silence them; a change of scale is told to its listener.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "foundation/parameters.h"
+#include "foundation/view_scaled.h"
 #include "interact/manipulation.h"
 #include "interact/trackball.h"
 #include "render/view_rotation.h"
@@ -60,6 +62,20 @@ TEST_F(TrackballFixture, ARightDragOf300PixelsDoublesScaleAndTranslationAndVerti
     drag(2, 700, 100, 100, 100);  // 600 to the left quarters both
     EXPECT_DOUBLE_EQ(par_vscale, 0.5);
     EXPECT_DOUBLE_EQ(par_xtrans, 0.25);
+}
+
+TEST_F(TrackballFixture, EveryChangeOfScaleIsToldToTheListenerAndNoOther) {
+    static std::vector<double> told;
+    told.clear();
+    view_scaled_hook = [] { told.push_back(par_vscale); };
+    trackball_mouse_up_down(2, 0, 100, 100);
+    trackball_mouse_drag(100, 400);  // vertical motion keeps the scale
+    trackball_mouse_drag(400, 400);
+    trackball_mouse_drag(400, 100);
+    trackball_mouse_up_down(2, 1, 400, 100);
+    drag(1, 100, 100, 300, 300);  // a pan changes no scale
+    view_scaled_hook = nullptr;
+    EXPECT_EQ(told, (std::vector<double>{2.0}));
 }
 
 TEST_F(TrackballFixture, AMiddleDragPansOneHundredthOfAUnitAPixelUpBeingPlusY) {

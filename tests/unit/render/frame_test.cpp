@@ -1,18 +1,23 @@
 // The redraw policy and the frame: the first dirt check finds dirt, a watched value makes the view
 // dirty (some only while their drawing is on, par_ztrans never), a NaN always does; a redisplay is
 // posted only for commands from a file or standard input; the frame clears to the background and
-// swaps, and draws nothing while par_drawing is 0; the triptych projection is a third as wide.
+// swaps, and draws nothing while par_drawing is 0; the triptych projection is a third as wide; a stereo
+// visual's frame draws each eye into its own back buffer.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/run_flags.h"
 #include "foundation/parameters.h"
 #include "render/draw.h"
 #include "render/frame.h"
 #include "render/frame_options.h"
+#include "render/view.h"
+#include "scene/stereo.h"
 #include "support/printed.h"
 #include "support/recording_graphics.h"
 
@@ -148,6 +153,50 @@ TEST_F(FrameTest, DispQueryPrintsAnEmptyIntervalAsAnInfiniteRate) {
                                  "inf inf inf inf inf ";
     EXPECT_EQ(rates.substr(0, expected.size()), expected);
     EXPECT_EQ(with.g.swaps, 1) << "then a frame is drawn";
+}
+
+// a stereo visual: what each eye's buffer gets
+struct EyeBufferRecorder : RecordingGraphics {
+    std::vector<int> eyes;
+    std::vector<std::pair<int, unsigned>> eye_clears;  // the eye buffer in force, the bits cleared
+    int current = -1;
+    void draw_eye_buffer(int eye) override {
+        eyes.push_back(eye);
+        current = eye;
+    }
+    void clear(unsigned bits) override {
+        RecordingGraphics::clear(bits);
+        eye_clears.push_back({current, bits});
+    }
+};
+
+TEST_F(FrameTest, AStereoVisualGivesEachEyeItsBackBufferAndItsFrustum) {
+    WithGraphics<EyeBufferRecorder> with;
+    const int stereo = drawing_in_stereo, mode = tr_projection_mode;
+    drawing_in_stereo = 1;
+    clear_once = 1;
+    draw_everything();
+    EXPECT_EQ(with.g.eyes, (std::vector<int>{0, 1, -1})) << "left, right, then both again";
+    const std::vector<std::pair<int, unsigned>> first = {{0, clear_colour_bit | clear_depth_bit},
+                                                         {1, clear_colour_bit | clear_depth_bit}};
+    EXPECT_EQ(with.g.eye_clears, first) << "a clear request clears both eyes whole";
+    EXPECT_EQ(with.g.swaps, 1);
+    EXPECT_EQ(with.g.look_ats, 2) << "one camera per eye";
+
+    with.g.eye_clears.clear();
+    draw_everything();
+    const std::vector<std::pair<int, unsigned>> then = {{0, view_window_clear_mask}, {1, view_window_clear_mask}};
+    EXPECT_EQ(with.g.eye_clears, then) << "then each eye by the view window's mask";
+
+    // the right eye's frustum is the projection the tiled image repeats
+    double f[6], e[3];
+    stereo_eye_frustum(1, f, e);
+    EXPECT_EQ(tr_projection_mode, 2);
+    const double recorded[6] = {tr_frustum_left, tr_frustum_right, tr_frustum_bottom,
+                                tr_frustum_top,  tr_frustum_near,  tr_frustum_far};
+    for (int k = 0; k < 6; k++) EXPECT_DOUBLE_EQ(recorded[k], f[k]) << k;
+    drawing_in_stereo = stereo;
+    tr_projection_mode = mode;
 }
 
 }  // namespace

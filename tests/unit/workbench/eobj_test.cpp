@@ -1,14 +1,17 @@
 // Entity objects: the text reader's naming, refusals and transformations, the writer's round trip, the
-// bounding-box collision test and the lattice fill of a convex solid.
+// bounding-box collision test, the lattice fill of a convex solid, and textured faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/complain.h"
 #include "workbench/eobj.h"
+#include "support/recording_graphics.h"
 
 namespace {
 
@@ -176,6 +179,53 @@ TEST(EntityObjects, ACubeFillsItsLatticeSites) {
     complaint_observer = nullptr;
     EXPECT_EQ(complaints.at(0), "!bounding box of object doesn't lie within lattice");
     for (unsigned char v : small) EXPECT_EQ(v, 0);
+}
+
+// textured faces: the texture of "i" and "I" lines from the services, reused for the same file name,
+// refused with the line when it cannot be made; drawn with the square's corners on the first four vertices
+struct TextureRecorder : RecordingGraphics {
+    std::vector<unsigned> bound;
+    int coordinates = 0, vertices = 0;
+    void bind_texture(unsigned id) override { bound.push_back(id); }
+    void tex_coord(const double[2]) override { coordinates++; }
+    void vertex(const double[3]) override { vertices++; }
+};
+
+TEST(EntityObjects, TexturedFacesLoadTheirImageOnceAndMapTheSquareOnTheirFirstFourVertices) {
+    static std::vector<std::pair<std::string, bool>> asked;
+    asked.clear();
+    const EobjServices saved = eobj_services;
+    eobj_reset_module();
+    eobj_services.load_texture = [](const char* name, bool grey) -> unsigned {
+        asked.push_back({name, grey});
+        return std::string(name) == "missing.pam" ? 0 : 40 + static_cast<unsigned>(asked.size());
+    };
+    const std::string five = "5\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n0.5 2 0\n";
+    Loaded a(five + "i wood.pam 0 1 2 3 4\ni wood.pam 0 1 2\nI stone.pam 0 1 2\n");
+    ASSERT_TRUE(a.o);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"wood.pam", false}, {"stone.pam", true}}));
+    std::vector<unsigned> textures;
+    std::vector<bool> shared;
+    for (Entity* e = a.o->first_entity; e; e = e->next) {
+        textures.push_back(e->texture);
+        shared.push_back(e->flags & entity_shared_texture);
+    }
+    EXPECT_EQ(textures, (std::vector<unsigned>{41, 41, 42}));
+    EXPECT_EQ(shared, (std::vector<bool>{false, true, false}));
+    {
+        WithGraphics<TextureRecorder> with;
+        draw_eobj(a.o);
+        EXPECT_EQ(with.g.bound, (std::vector<unsigned>{41, 41, 42}));
+        EXPECT_EQ(with.g.vertices, 11);
+        EXPECT_EQ(with.g.coordinates, 4 + 3 + 3) << "the fifth vertex gets no texture coordinate";
+    }
+    Loaded missing(five + "i missing.pam 0 1 2\n");
+    EXPECT_FALSE(missing.o && missing.o->first_entity) << "a texture that cannot be made refuses its face";
+    Loaded long_name(five + "i " + std::string(222, 'x') + " 0 1 2\n");
+    EXPECT_EQ(complaints, (std::vector<std::string>{"!texture file name too long", "!bad entity found (line #6)"}));
+    EXPECT_FALSE(long_name.o && long_name.o->first_entity);
+    eobj_services = saved;
+    eobj_reset_module();
 }
 
 }  // namespace
