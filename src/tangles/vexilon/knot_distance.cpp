@@ -59,8 +59,16 @@ const std::vector<Class>& two_bridge_classes() {
             if (std::gcd(p, q) != 1) continue;
             const int c = crossing_number(p, q);
             if (c > 13) continue;
-            int inverse = 1;
-            while ((static_cast<long long>(inverse) * q) % p != 1) inverse++;
+            // q^-1 mod p by extended Euclid
+            int r0 = p, r1 = q, s0 = 0, s1 = 1;
+            while (r1 != 0) {
+                const int k = r0 / r1;
+                int t = r0 - k * r1;
+                r0 = r1, r1 = t;
+                t = s0 - k * s1;
+                s0 = s1, s1 = t;
+            }
+            const int inverse = ((s0 % p) + p) % p;
             if (std::max(q, inverse) != q) continue;
             classes.push_back({c, p, q});
         }
@@ -335,7 +343,8 @@ int crossing_number(int p, int q) {
     if (a == 0) return 0;
     b %= a;
     if (b < 0) b += a;
-    if (b == 0) return a == 1 ? 0 : 0;
+    // p/0 mod p: the unknot 1/1 (or no knot at all)
+    if (b == 0) return 0;
     long long sum = 0;
     while (b != 0) {
         sum += a / b;
