@@ -52,6 +52,8 @@ PanelObject* dist1_buttons[2] = {};
 PanelObject* previous_pair_buttons[6] = {};
 PanelObject* pobj_vexilon_sphere_autoset_radius = nullptr;
 int example_buttons = 0;
+// the state of the buttons that always show their first label
+int always_on = 1;
 
 void solve_button(int) {
     if (vexilon_actions.solve) vexilon_actions.solve();
@@ -100,7 +102,7 @@ void fraction_rows(int sub, const char* title, double y, int zoo, int* first, in
                    PanelObject** second_slider) {
     add_label(4, y, 60, 10, title, panel, sub);
     add_label(4, y - 10, 60, 10, "Use rollers or click for zoo --> ", panel, sub);
-    PanelObject* b = add_button2(108, y - 10, 48, 10, &dummy_long, zoo_pressed, zoo, "Load Zoo", "  ---  ",
+    PanelObject* b = add_button2(108, y - 10, 48, 10, &always_on, zoo_pressed, zoo, "Load Zoo", "  ---  ",
                                  default_button_colour, grey, panel, sub);
     PanelObject* s1 = add_slider2(slider_flags, nullptr, first, first_label, slider_changed, panel, sub, 4, y - 22, 10,
                                   74, -6, 6);
@@ -186,7 +188,7 @@ void add_Vexilon_R_panel_objects() {
     add_radio_button2(39, 127, 8, 8, 1, &tangle_solver_set_bead_masses, " set bead masses", nullptr, panel, s);
     add_radio_button2(84, 127, 8, 8, 1, &tsolver_ignore_duplicates, " filter duplicates", nullptr, panel, s);
     add_button2(4, 103, 35, 10, &solvable2, solve_button, 0, "Solve", "  ---  ", default_button_colour, grey, panel, s);
-    add_button2(43, 103, 35, 10, &dummy_long, random_button, 0, "Random", " ", default_button_colour,
+    add_button2(43, 103, 35, 10, &always_on, random_button, 0, "Random", " ", default_button_colour,
                 default_button_colour, panel, s);
     static const char* const labels[6] = {"up", "down", "incr ?", "decr ?", "incr ?", "decr ?"};
     for (int k = 0; k < 6; k++) {
@@ -212,9 +214,9 @@ void add_Vexilon_X_panel_objects() {
     fraction_rows(s, "Enter first knot, N(A/B)", 263, 0, &tangle_solver_A, &tangle_solver_B, " A", " B", nullptr, nullptr,
                   nullptr);
     add_label(4, 229, 60, 10, "Find all knots of distance 1 from above knot", panel, s);
-    add_button2(4, 217, 48, 10, &dummy_long, zoo_pressed, 4, "Find Now", " ", default_button_colour,
+    add_button2(4, 217, 48, 10, &always_on, zoo_pressed, 4, "Find Now", " ", default_button_colour,
                 default_button_colour, panel, s);
-    add_button2(56, 217, 100, 10, &dummy_long, unknot_button, 0, "Path to unknot", " ", default_button_colour,
+    add_button2(56, 217, 100, 10, &always_on, unknot_button, 0, "Path to unknot", " ", default_button_colour,
                 default_button_colour, panel, s);
     add_label(4, 205, 60, 10, "Previous reaction paths:", panel, s);
     for (int k = 0; k < 6; k++) {
@@ -354,7 +356,9 @@ void vexilon_set_outside() {
 void vexilon_relax(int k) {
     const int silent = par_silent;
     par_silent = 1;
-    run_line("go 0");
+    // stopping goes back to program mode 0: a view of its own (a solution, a reaction-path tree), where
+    // nothing relaxes, stays
+    if (nodarium_mode == 0) run_line("go 0");
     par_wall = 0;
     switch (k) {
     case 0:

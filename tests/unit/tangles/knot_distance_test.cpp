@@ -25,7 +25,7 @@ std::vector<std::string> lines_starting(const std::string& prefix) {
 
 bool has_line(const std::string& line) { return std::find(output.begin(), output.end(), line) != output.end(); }
 
-TEST(KnotTable, HoldsEveryTwoBridgeClassOnceWithTheTellingSlotsInPlace) {
+TEST(TwoBridgeTable, HoldsEveryTwoBridgeClassOnceWithTheTellingSlotsInPlace) {
     const int* p = p_table();
     const int* q = q_table();
     const std::vector<std::pair<int, std::pair<int, int>>> telling = {
@@ -45,7 +45,7 @@ TEST(KnotTable, HoldsEveryTwoBridgeClassOnceWithTheTellingSlotsInPlace) {
     EXPECT_EQ(rational.size(), 1408u);
 }
 
-TEST(KnotTable, CrossingNumbersAreTheSumsOfTheContinuedFractionTerms) {
+TEST(TwoBridgeTable, CrossingNumbersAreTheSumsOfTheContinuedFractionTerms) {
     const int cases[][3] = {{3, 1, 3}, {3, 2, 3}, {5, 3, 4}, {5, 2, 4}, {7, 4, 5}, {13, 8, 6}, {377, 144, 13}, {1, 1, 0}};
     for (const auto& c : cases) EXPECT_EQ(crossing_number(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
 }
