@@ -52,19 +52,21 @@ PanelObject* dist1_buttons[2] = {};
 PanelObject* previous_pair_buttons[6] = {};
 PanelObject* pobj_vexilon_sphere_autoset_radius = nullptr;
 int example_buttons = 0;
-// the state of the buttons that always show their first label
+// the state of the buttons that always show their first label (a press flips it; their actions set it back)
 int always_on = 1;
 
 void solve_button(int) {
     if (vexilon_actions.solve) vexilon_actions.solve();
 }
 void random_button(int) {
+    always_on = 1;
     if (vexilon_actions.randomize) vexilon_actions.randomize();
 }
 void browse_button(int k) {
     if (vexilon_actions.browse) vexilon_actions.browse(k);
 }
 void zoo_pressed(int k) {
+    always_on = 1;
     if (vexilon_actions.load_zoo) vexilon_actions.load_zoo(k);
 }
 void nav_button(int k) {
@@ -74,6 +76,7 @@ void dist1_button(int k) {
     if (vexilon_actions.dist1_prev_next) vexilon_actions.dist1_prev_next(k == 0 ? -1 : 1);
 }
 void unknot_button(int k) {
+    always_on = 1;
     if (vexilon_actions.path_to_unknot) vexilon_actions.path_to_unknot(k);
 }
 void previous_button(int k) {

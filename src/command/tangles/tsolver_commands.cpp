@@ -291,6 +291,8 @@ void tsolver_command(char words[][command_word_size], int* ints, double*, unsign
             tsolver_get(k);
         run_command("fixcofm=f");
         run_command("glue init");
+    } else if (scom(w, "tzoo")) {
+        tsolver_paths_subcommand(w, words, ints, npar);
     } else if (scom(w, "tdist")) {
         if (strcmp(words[2], "comp") == 0) {
             tsolver_distance_form = 4;
@@ -301,8 +303,6 @@ void tsolver_command(char words[][command_word_size], int* ints, double*, unsign
         } else {
             complain("!Unknown option, use one of: comp  uncomp");
         }
-    } else if (scom(w, "tzoo")) {
-        tsolver_paths_subcommand(w, words, ints, npar);
     } else if (scom(w, "title") || scom(w, "annote")) {
         place_text(words[2]);
     } else if (scom(w, "option")) {

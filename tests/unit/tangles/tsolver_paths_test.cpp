@@ -16,6 +16,8 @@
 #include "support/knot_distance_fixture.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "panels/vexilon_panels.h"
+#include "tangles/tangle_solver.h"
 #include "tangles/vexilon/fraction_zoo.h"
 #include "tangles/vexilon/reaction_paths.h"
 
@@ -100,6 +102,42 @@ TEST_F(SolverPaths, TheReactionPathTreeOfTheCinquefoil) {
     EXPECT_EQ(again.find("Reaction pathway"), std::string::npos);
     EXPECT_EQ(rpath_root, first_tree);
     EXPECT_EQ(nodarium_mode, 20);
+}
+
+TEST_F(SolverPaths, FindNowFillsTheDistanceZooAndAPickSolves) {
+    ComplaintCollector complaints;
+    vexilon_panel_x_built = 0;
+    printed([] { tsolver_load_zoo(4); });
+    EXPECT_EQ(complaints.seen(), std::vector<std::string>{"!something is wrong!"});
+    // the page exists (without graphics the grid itself does not open)
+    vexilon_panel_x_built = 1;
+    run("tsolver 1 1 3 1");
+    const std::string said = printed([] { tsolver_load_zoo(4); });
+    EXPECT_NE(said.find("A: construct KnotDistance 27182 1 1 "), std::string::npos) << said;
+    ASSERT_NE(distZoo, nullptr);
+    EXPECT_EQ(distZoo->numerators, (std::vector<int>{3, 3, 5}));
+    EXPECT_EQ(distZoo->denominators, (std::vector<int>{1, 2, 1}));
+    // a pick sets Z/V and solves at once
+    printed([] { construct_tsolver_zoo_cell(2, 1); });
+    EXPECT_EQ(tangle_solver_Z, 3);
+    EXPECT_EQ(tangle_solver_V, 2);
+    EXPECT_EQ(lastCommands[0].rfind("% A=1 B=1 Z=3 V=2 ", 0), 0u) << lastCommands[0];
+    // next and previous go round the zoo
+    printed([] { tsolver_dist1_prev_next(1); });
+    EXPECT_EQ(tangle_solver_Z, 5);
+    printed([] { tsolver_dist1_prev_next(1); });
+    EXPECT_EQ(tangle_solver_Z, 3);
+    EXPECT_EQ(tangle_solver_V, 1);
+    printed([] { tsolver_dist1_prev_next(-1); });
+    EXPECT_EQ(tangle_solver_Z, 5);
+    // zoo down past the end does not move the start
+    printed([] { tsolver_zoo_nav(1); });
+    EXPECT_EQ(distZoo->start, 0);
+    // even A is refused before any search
+    tangle_solver_A = 2;
+    printed([] { EXPECT_EQ(tsolver_load_zoo_dist1(), 0); });
+    EXPECT_EQ(complaints.seen().back(), "!A must be odd");
+    vexilon_panel_x_built = 0;
 }
 
 TEST_F(SolverPaths, TheThreeDimensionalScratchIndexCyclesThroughTen) {
