@@ -204,7 +204,10 @@ void tsolver_get(int k) {
     static const char* const names[4] = {"\\.ul", "\\.ur", "\\.ll", "\\.lr"};
     if (k == 0 || k == 2) {
         for (int i = 0; i < 3; i++) utility_sphere_centre[i] = tsolver_slot_circle_loc[k][i];
-        utility_sphere_radius = tsolver_slot_circle_scale[k];
+        // the Dyna page's radius slider holds in Vexilon-X while the automatic radius is off
+        utility_sphere_radius = (vexilon_autoset_sphere_radius || vexilon_mode == 2)
+                                    ? tsolver_slot_circle_scale[k]
+                                    : vexilon_autoset_sphere_radius_value;
         run_command("sphere on");
     } else {
         run_command("sphere off");
