@@ -160,8 +160,10 @@ bool write_graph(Graph kind, const std::vector<Edge>& edges, const std::vector<N
     char images_name[1022], annote_name[1022];
     FILE* images = nullptr;
     FILE* annote = nullptr;
-    snprintf(images_name, sizeof images_name, "%s/%s%02d.nds", folder.c_str(), "__3drpImages", n);
-    snprintf(annote_name, sizeof annote_name, "%s/%s%02d.nds", folder.c_str(), "__3drpAnnote", n);
+    // without a scratch folder the files are named alone (and not written)
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    snprintf(images_name, sizeof images_name, "%s%s%02d.nds", prefix.c_str(), "__3drpImages", n);
+    snprintf(annote_name, sizeof annote_name, "%s%s%02d.nds", prefix.c_str(), "__3drpAnnote", n);
     if (!folder.empty()) images = fopen(images_name, "w");
     if (!images) {
         fprintf(stderr, "Can't open images file `%s'\n", images_name);
