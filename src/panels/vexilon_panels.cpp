@@ -343,7 +343,8 @@ void add_Vexilon_X_examples_panel() {
     y -= 24;
     add_radio_button2(4, y, 30, 6, 1, &vexilon_example_switch_cpanel, " switch to Vexilon-X upon load", nullptr, panel,
                       sub_examples);
-    run_line("<vexilon_examples.nds");
+    // the examples' own script, where one is installed (none ships)
+    if (fileExists("vexilon_examples.nds")) run_line("<vexilon_examples.nds");
 }
 
 void vexilon_set_inside() {
