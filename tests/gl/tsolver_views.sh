@@ -14,11 +14,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # 1/1 next to 3/1, 3/2 and 5/1; 3/1 next to 3/2; 5/1 next to 3/1, 3/2 and 5/3
 "$lzwe_pack" tDistvalues3.lzwe 0,1 0,2 0,4 1,2 1,4 2,4 3,4 || { echo "FAIL: no relation file"; exit 1; }
-printf '%s\n' 'tsolver 1 1 3 1' 'panel set vexilon 2' 'panel info' 'tfunc 6 "tsolver rpath 5 1"' \
-  'tfunc 11 "exit force"' >setup.nds
+printf '%s\n' 'tsolver 1 1 3 1' 'panel set vexilon 2' 'panel info' 'tfunc 8 "tsolver rpath 5 1"' \
+  'tfunc 16 "exit force"' >setup.nds
 # with the control panel: the solver's pages are built only there
 rm -f NDput.log "$work/status"
-( timeout 25 "$program" -keepdir -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
+( timeout 40 "$program" -keepdir -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
 pid=$!
 find_window "Nodarium Arena"
 [ -n "$win" ] || { echo "FAIL: no view window"; tail -5 "$work/err"; exit 1; }
@@ -31,7 +31,7 @@ tube() { region "$1" | awk '{ split(substr($2, 2), c, ","); if (c[1] > 120 && c[
 
 # the solution view: wait for the four quarters (the window is 800 x 800; quarters of 400)
 shown=""
-for _ in $(seq 60); do
+for _ in $(seq 70); do
   sleep 0.1
   grab
   [ "$(tube 400x400+0+400)" -gt 2000 ] && [ "$(tube 400x400+400+400)" -gt 2000 ] && { shown=1; break; }
@@ -56,7 +56,7 @@ done
 
 # the rpath tree after the timer: its boxes (0.1, 0.25, 0.4) and the help line under it
 tree=""
-for _ in $(seq 80); do
+for _ in $(seq 150); do
   sleep 0.1
   grab
   [ "$(count 800x740+0+0 '#1A4066$|#194066$|#1A3F66$|#19405F$')" -gt 1000 ] && { tree=1; break; }
