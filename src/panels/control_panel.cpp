@@ -30,6 +30,7 @@
 #include "render/tangle_stack_view.h"
 #include "tangles/tangle_calc.h"
 #include "tangles/vexilon/vexilon.h"
+#include "panels/vexilon_panels.h"
 #include "workbench/celtic.h"
 #include "workbench/dna.h"
 #include "panels/dna_panel.h"

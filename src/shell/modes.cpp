@@ -30,6 +30,8 @@
 #include "render/tangle_stack_view.h"
 #include "render/tsolver_view.h"
 #include "interact/tsolver_pointer.h"
+#include "interact/rpath_pointer.h"
+#include "render/rpath_view.h"
 #include "tangles/tangle_solver.h"
 #include "workbench/celtic.h"
 

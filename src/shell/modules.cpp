@@ -177,6 +177,11 @@
 #include "command/tangles/tangle_commands.h"
 #include "command/tangles/tholder_commands.h"
 #include "command/tangles/tsolver_commands.h"
+// the tangle solver's zoos and the knot-distance graph
+#include "command/tangles/tsolver_paths_commands.h"
+#include "files/lzw.h"
+#include "tangles/tsolver_zoo.h"
+#include "tangles/vexilon/knot_distance.h"
 #include "command/scene/four_d_commands.h"
 #include "workbench/celtic.h"
 #include "workbench/dla.h"
@@ -317,6 +322,10 @@ void triad_model_solid(int shape, double size) {
 }
 const bool triad_model_services_installed =
     (triad_model_services.solid = triad_model_solid, triad_model_services.bind_material = bind_material, true);
+// the knot-distance graph reads its relation through the LZWE reader; the zoo grid's solver cells come
+// from the solver's front end
+const bool knot_distance_installed =
+    (KnotDistance::decoder = decodeLZWEFile, tsolver_zoo_cell = construct_tsolver_zoo_cell, true);
 // the polytope edges are drawn through the 4-D projection
 const bool polytope_edges_installed = (polytope_segment_drawer = draw_4d_segment, true);
 // the scenery places, orients and draws through the floors above it: txt labels, the 4-D projection,

@@ -1,12 +1,5 @@
-// tangle_solver.cpp — the tangle solver's views.
+// tangle_solver.cpp — the tangle solver's state.
 #include "tangles/tangle_solver.h"
-
-// The solver's drawing and mouse come with the solver; program modes 18 and 20 install these.
-void tsolver_rpath_mouse(int, int, int, int) {}
-void tsolver_rpath_drag(int, int) {}
-void tsolver_rpath_move(int, int) {}
-void tsolver_rpath_disp() {}
-void tsolver_rpath_reshape(int, int) {}
 
 double tsolver_circle_scale = 1.0;
 double tsolver_circle_loc[3] = {0, 0, 0};

@@ -1,14 +1,7 @@
-// tangle_solver.h — the tangle solver's state: the user's equation and the solve's settings, the circles
-// of the shown solution, and the reaction-path view's callbacks (the solution view is render/tsolver_view.h
-// and interact/tsolver_pointer.h).
+// tangle_solver.h — the tangle solver's state: the user's equation and the solve's settings and the circles
+// of the shown solution (the solution view is render/tsolver_view.h and interact/tsolver_pointer.h, the
+// reaction-path view render/rpath_view.h and interact/rpath_pointer.h).
 #pragma once
-
-// the reaction-path view: mouse, drag, passive motion, display, reshape
-void tsolver_rpath_mouse(int button, int state, int x, int y);
-void tsolver_rpath_drag(int x, int y);
-void tsolver_rpath_move(int x, int y);
-void tsolver_rpath_disp();
-void tsolver_rpath_reshape(int width, int height);
 
 // the outer circle of the solution view: the radius and centre of the first holder of the last template
 // fill, scaled as the fill scaled the template

@@ -20,6 +20,8 @@
 #include "model/tangle_holders.h"
 #include "panels/history.h"
 #include "command/tangles/tangle_commands.h"
+#include "command/tangles/tsolver_paths_commands.h"
+#include "panels/vexilon_panels.h"
 #include "tangles/tangle_solver.h"
 #include "tangles/tangle_templates.h"
 #include "tangles/vexilon/fractions.h"
@@ -34,10 +36,6 @@ namespace {
 int string_number = 0;
 int rows[3] = {-20, 20, 20};
 int eqbox_count = 0;
-// the distance-file form `tsolver tdist` sets: 4 compressed, 2 not
-int tdist_form = 4;
-// the zoo naming mode of `tsolver option cat|rat`
-int zoo_naming = 1;
 bool panels_built = false;
 
 void run_command(const char* line) {
@@ -94,6 +92,7 @@ void start_solution_view(char words[][command_word_size], const int* ints, int n
         tangle_solver_name_j = words[5][0];
         if (tangle_solver_num_free_params != 1 && tangle_solver_num_free_params != 2)
             complain("!Bad value of %d for num free params.", tangle_solver_num_free_params);
+        tsolver_refresh_buttons();
         par_radius_cylinder = tsolver_cyl_rad;
         set_nodarium_mode(18);
         refresh_view_window();
@@ -150,9 +149,9 @@ void set_options(char words[][command_word_size], int npar) {
     for (int k = 2; k <= npar; k++) {
         const char* w = words[k];
         if (scom(w, "cat")) {
-            zoo_naming = 1;
+            vexilon_zoo_second = 1;
         } else if (scom(w, "rat")) {
-            zoo_naming = 2;
+            vexilon_zoo_second = 2;
         } else if (scom(w, "zero")) {
             tsolver_use_horizontal_0 = !tsolver_use_horizontal_0;
             output_it("option is ");
@@ -166,6 +165,7 @@ void solve_tangle_equation2() {
     const int flags = tangle_solver_flags();
     solvable2 = solvable;
     if (!solvable) {
+        tsolver_activate_buttons(0);
         tangle_solver_N = tangle_solver_i = tangle_solver_j = 0;
         return;
     }
@@ -204,7 +204,10 @@ void tsolver_get(int k) {
     static const char* const names[4] = {"\\.ul", "\\.ur", "\\.ll", "\\.lr"};
     if (k == 0 || k == 2) {
         for (int i = 0; i < 3; i++) utility_sphere_centre[i] = tsolver_slot_circle_loc[k][i];
-        utility_sphere_radius = tsolver_slot_circle_scale[k];
+        // the Dyna page's radius slider holds in Vexilon-X while the automatic radius is off
+        utility_sphere_radius = (vexilon_autoset_sphere_radius || vexilon_mode == 2)
+                                    ? tsolver_slot_circle_scale[k]
+                                    : vexilon_autoset_sphere_radius_value;
         run_command("sphere on");
     } else {
         run_command("sphere off");
@@ -244,6 +247,8 @@ void randomize_tangle_solver2() {
 
 void tsolver_command(char words[][command_word_size], int* ints, double*, unsigned char* types, int npar) {
     const char* w = words[1];
+    if (tsolver_distance_file.empty() && findDistanceFile2021())
+        print_formatted("\nfound `%s'\n", tsolver_distance_file.c_str());
     if (npar >= 1 && strcmp(w, "legacy") == 0) {
         if (npar >= 2) tsolver_legacy = ints[1] != 0;
         output_it(tsolver_legacy ? "using Vexilon Legacy\n" : "using Vexilon Modern\n");
@@ -276,8 +281,8 @@ void tsolver_command(char words[][command_word_size], int* ints, double*, unsign
     } else if (scom(w, "eqbox")) {
         equation_box(words[2], words[3]);
     } else if (scom(w, "distances") || scom(w, "rpdata") || scom(w, "rpath") ||
-               (w[0] == '3' && w[1] == 'd' && scom(w, "3drpath")) || scom(w, "tzoo") || scom(w, "action")) {
-        complain("!the solver's zoos and reaction paths are not built yet");
+               (w[0] == '3' && w[1] == 'd' && scom(w, "3drpath"))) {
+        tsolver_paths_subcommand(w, words, ints, npar);
     } else if (scom(w, "get")) {
         static const char* const corners[4] = {"ul", "ur", "ll", "lr"};
         int k = -1;
@@ -289,17 +294,24 @@ void tsolver_command(char words[][command_word_size], int* ints, double*, unsign
             tsolver_get(k);
         run_command("fixcofm=f");
         run_command("glue init");
+    } else if (scom(w, "tzoo")) {
+        tsolver_paths_subcommand(w, words, ints, npar);
     } else if (scom(w, "tdist")) {
-        if (strcmp(words[2], "comp") == 0)
-            tdist_form = 4;
-        else if (strcmp(words[2], "uncomp") == 0)
-            tdist_form = 2;
-        else
+        if (strcmp(words[2], "comp") == 0) {
+            tsolver_distance_form = 4;
+            tsolver_forget_distances_file();
+        } else if (strcmp(words[2], "uncomp") == 0) {
+            tsolver_distance_form = 2;
+            tsolver_forget_distances_file();
+        } else {
             complain("!Unknown option, use one of: comp  uncomp");
+        }
     } else if (scom(w, "title") || scom(w, "annote")) {
         place_text(words[2]);
     } else if (scom(w, "option")) {
         set_options(words, npar);
+    } else if (scom(w, "action")) {
+        tsolver_paths_subcommand(w, words, ints, npar);
     } else if (scom(w, "last")) {
         for (const std::string& line : lastCommands) print_formatted("%s\n", line.c_str());
     } else {
@@ -307,4 +319,19 @@ void tsolver_command(char words[][command_word_size], int* ints, double*, unsign
     }
 }
 
-void DISPATCH_vexilon() { commandDispatch::addCallback("tsolver,vexilon,vexi", tsolver_command); }
+void DISPATCH_vexilon() {
+    commandDispatch::addCallback("tsolver,vexilon,vexi", tsolver_command);
+    vexilon_actions.solve = solve_tangle_equation2;
+    vexilon_actions.randomize = [] {
+        randomize_tangle_solver2();
+        vexilon_panel_refresh();
+    };
+    vexilon_actions.browse = tsolver_browse;
+    vexilon_actions.load_zoo = tsolver_load_zoo;
+    vexilon_actions.zoo_nav = tsolver_zoo_nav;
+    vexilon_actions.dist1_prev_next = tsolver_dist1_prev_next;
+    vexilon_actions.path_to_unknot = tsolver_reaction_path;
+    vexilon_actions.previous_pair = load_previous_rpath_new;
+    vexilon_actions.temp = vexoX_temp;
+    vexilon_actions.example = vexilon_example;
+}

@@ -29,3 +29,4 @@ void vexilon_set_preferences(const char* word, int first, int second, double fir
         vexilon_3d_reaction_path = first;
     }
 }
+int vexilon_mode = 1;

@@ -1,5 +1,4 @@
 // vexilon.h — the tangle solver: its zoo, tube and reaction-path display preferences.
-// Only the preferences, written at exit and read back through `guipref Vexilon`, stand so far.
 #pragma once
 
 #include <cstdio>
@@ -18,10 +17,4 @@ void vexilon_set_preferences(const char* word, int first, int second, double fir
 
 // which solver tool the panels show: 1 Vexilon-X, 2 Vexilon-R
 extern int vexilon_mode;
-// the solver's relaxation presets (2 on the panel's entry); nothing is preset yet
-void vexilon_relax(int preset);
-// the solver's panel pages, each made once; they make no widgets yet
-void add_Vexilon_Dyna_panel_objects();
-void add_Vexilon_X_panel_objects();
-void add_Vexilon_R_panel_objects();
-void add_Vexilon_X_examples_panel();
+// the control-panel pages and their presets are panels/vexilon_panels.h

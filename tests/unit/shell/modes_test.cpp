@@ -29,12 +29,14 @@ struct ModesTest : testing::Test {
 
 TEST_F(ModesTest, ReshapeAndLookAtComeBackOnceAfterTheReactionPathView) {
     set_nodarium_mode(20);
-    EXPECT_EQ(g.viewports, 0) << "its own reshape, called at once, is not the standard one";
+    // its own reshape, called at once, sets the viewport and its flat projection, without a look-at
+    EXPECT_EQ(g.viewports, 1);
+    EXPECT_EQ(g.look_ats, 0);
     set_nodarium_mode(0);
-    EXPECT_EQ(g.viewports, 1) << "view_window_reshape(0, 0) once";
+    EXPECT_EQ(g.viewports, 2) << "view_window_reshape(0, 0) once";
     EXPECT_EQ(g.look_ats, 1) << "the default look-at once";
     set_nodarium_mode(0);
-    EXPECT_EQ(g.viewports, 1);
+    EXPECT_EQ(g.viewports, 2);
     EXPECT_EQ(g.look_ats, 1);
     EXPECT_EQ(nodarium_mode, 0);
 }
