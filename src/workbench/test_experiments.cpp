@@ -116,8 +116,12 @@ void test_cell(const char* name, int per_slice) {
         complain("!the components per slice must be at least 1");
         return;
     }
-    FILE* f = nullptr;
-    if (!open_file(file.c_str(), "w", &f)) return;
+    if (writing_refused("test cell")) return;
+    FILE* f = fopen(file.c_str(), "w");
+    if (!f) {
+        complain("!can't open file `%s' for writing", file.c_str());
+        return;
+    }
     fprintf(f, "# cell\n%d\n", number_of_beads);
     for (int i = 0; i < number_of_beads; i++) fprintf(f, "%f %f %f\n", location[i][0], location[i][1], location[i][2]);
     for (int c = 0; c < number_of_components; c++) {
