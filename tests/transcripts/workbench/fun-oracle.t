@@ -23,6 +23,7 @@ trackmouse is off
 
 
 
+
  *** Congratulations!  Your winning numbers might be: 	15 	22 	26 	28 	37 	45 	
      oracle was consulted 1 times during a time period of [0-9.]+ seconds \([0-9.]+ times per second\) (re)
 > Fun 6/49 pick

@@ -170,6 +170,9 @@ TEST(TestCommand, BezierAndLinkRefuseLoopsThatCannotEnd) {
 
 TEST(FunEffects, AConsultationDrawsExactlySixKnots) {
     commandDispatch::addDispatches();
+    // the oracle's pauses wait only while graphics run
+    const int graphics = doing_graphics;
+    doing_graphics = 0;
     // 49 open three-bead components, more than the fixture's arena holds
     printed([] {
         allocate_beads(400, 1);
@@ -212,6 +215,7 @@ TEST(FunEffects, AConsultationDrawsExactlySixKnots) {
     ASSERT_EQ(complaints.seen().size(), 1u);
     EXPECT_EQ(complaints.seen()[0], "!something is wrong");
     say_app = speech;
+    doing_graphics = graphics;
 }
 
 TEST(FunEffects, HashedWordsAndTheRestylingRepeatForASeed) {
