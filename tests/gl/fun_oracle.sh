@@ -12,30 +12,24 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/espeak-ng"
 chmod +x "$work/bin/espeak-ng"
 export PATH="$work/bin:$PATH"
-# the first timer function fires once the set-up is done: it leaves a mark, and q ends the run
-printf '%s\n' 'seed 7' 'Fun 6/49' 'nseg = 4' 'ncur = 1' 'bindkey "q" "exit force"' 'tfunc 0.1 "info; save ready.k"' \
+# the knots are not drawn, so that a loaded machine keeps up; the first timer function fires once the
+# set-up is done and leaves a mark; q ends the run
+printf '%s\n' 'seed 7' 'Fun 6/49' 'draw nothing' 'bindkey "q" "exit force"' 'tfunc 0.1 "info; save ready.k"' \
   'tfunc 22 "exit force"' >setup.nds
 run
 find_window "Nodarium"
 [ -n "$win" ] || { echo "FAIL: no view window"; exit 1; }
-# waits up to 15 s for a line of the log
-wait_for() {
-  for _ in $(seq 150); do
-    grep -q "$1" NDput.log 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 for _ in $(seq 150); do
   [ -s ready.k ] && break
   sleep 0.1
 done
 [ -s ready.k ] || fail "the set-up did not finish"
 sleep 1
+# the log is written as the program ends: the pick (about 2.5 s of pauses) is given time enough
 xdotool mousemove --window "$win" 300 300 key --window "$win" space
-wait_for 'oracle was consulted' || fail "the space key did not pick"
+sleep 4
 xdotool key --window "$win" space
-wait_for 'something is wrong' || fail "the second space did not complain"
+sleep 1
 xdotool key --window "$win" q
 finish
 

@@ -21,6 +21,7 @@
 #include "render/materials.h"
 #include "scripting/midi.h"
 #include "scripting/speech.h"
+#include "shell/keyboard.h"
 #include "shell/modes.h"
 #include "shell/reset.h"
 #include "workbench/fun.h"
@@ -215,6 +216,9 @@ void fun_stuff(const char* word1, const char* word2, int vcyl_max, double amp_lo
 void l649(const char* word, int) {
     if (scom(word, "pick")) {
         set_idle_function("", 0);
+        // clearing the idle command puts the ordinary keys back; the keys the set-up bound stay, so that
+        // a second space still reaches the pick
+        if (doing_graphics) set_keyboard_exhibit_mode();
         l649_pick();
     } else {
         l649_setup(word);
