@@ -19,6 +19,10 @@ something interesing to do with stars...
 exhibit test script
 Constructing torus knot (2, 3)
 > exhibit restart
+> exhibit restart "echo hi" 30
+Exhibit restart action set to `echo hi', after a delay of 30.0 seconds.
+> exhibit restart "echo ho"
+Exhibit restart action set to `echo ho', after a delay of 30.0 seconds.
 > exhibit fullscreen off
 > exhibit fullscreen go
 > exhibit nonsense

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "command/workbench/exhibit_commands.h"
 #include "command/workbench/fun_commands.h"
 #include "command/workbench/test_commands.h"
 #include "foundation/colours.h"
@@ -24,6 +25,7 @@
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"
+#include "workbench/exhibit.h"
 #include "workbench/fun.h"
 #include "workbench/test_experiments.h"
 
@@ -166,6 +168,45 @@ TEST(TestCommand, BezierAndLinkRefuseLoopsThatCannotEnd) {
     // lengths 8, 12, 18, 27 below 32, all longer than any chord of the cube: one arc of 66 edges each
     EXPECT_EQ(number_of_components, 4);
     EXPECT_EQ(number_of_beads, 4 * 67);
+}
+
+TEST_F(InTemporaryFolder, PlanetsFromTheirPositionFile) {
+    {
+        std::ofstream loc(dir / "loc");
+        loc << "0 0 0  0 0 0  1\n6 0 0  0 0 0  1\n0 0 0  90 0 0  1\n";  // along x, along y, along z
+    }
+    const std::string said = printed([] { tetra(); });
+    EXPECT_NE(said.find("Venus:\nRA: 6h0m0.0s (6.000000)   DEC: 0d0m0.0s (0.000000)   DIST: 1.00000000\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("\n0.166667 cubic AU\n"), std::string::npos) << said;  // the corner of the unit cube
+    fs::remove(dir / "loc");
+    ComplaintCollector complaints;
+    printed([] { EXPECT_FALSE(tetra()); });
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!can't read planet positions from `loc'");
+}
+
+TEST(ExhibitOptions, FullScreenGoesOnlyWhenNotSuppressed) {
+    commandDispatch::addDispatches();
+    const struct {
+        const char* setting;
+        bool goes;
+    } cases[] = {{"off", false}, {"on", true}, {"0", false}, {"1", true}, {"maybe", false}, {"2.5", true}};
+    echo_command_line_flag = 1;
+    for (const auto& c : cases) {
+        line(std::string("exhibit fullscreen ") + c.setting);
+        const std::string said = line("exhibit fullscreen go");
+        EXPECT_EQ(said.find("\nfullscreen\n") != std::string::npos, c.goes) << c.setting << ": " << said;
+    }
+    echo_command_line_flag = 0;
+    exhibit_fullscreen_suppressed = false;
+    int x = 1, y = 1;
+    get_cursor_position(&x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_FALSE(cursor_in_zone(0, 10, 0, 10));
+    EXPECT_EQ(has_cursor_moved_absolute(), 0);
 }
 
 TEST(FunEffects, AConsultationDrawsExactlySixKnots) {
