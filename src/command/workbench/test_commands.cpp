@@ -769,9 +769,9 @@ void test_diagram_idle() {
     run("txt left;txt font 3;txt c -45 %d", b);
     blank_two_numbers(line);
     collapse_blanks(quiz_target, line, sizeof quiz_target);
-    if (strlen(line) < 7) return;
-    memcpy(line, "diagram", 7);
-    decode_line(line);
+    // the command word goes in front of the code: written over the blanked numbers it would eat the
+    // code's first digits whenever the two numbers take fewer than eight characters
+    run("diagram %s", line);
     std::vector<char> code(dowker_code_size, 0);
     get_dowker_code(code.data());
     collapse_blanks(quiz_result, code.data(), sizeof quiz_result);
