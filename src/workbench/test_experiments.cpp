@@ -19,6 +19,7 @@
 #include "model/arrays.h"
 #include "model/component_hues.h"
 #include "model/components.h"
+#include "model/filament_harness.h"
 #include "model/knot.h"
 #include "workbench/dna.h"
 
@@ -387,6 +388,8 @@ int readdir(const char* path) {
 }
 
 void testTriad(int) {}
+
+void testContour() { copyFromToClassic("from"); }
 
 // ---- long sums
 

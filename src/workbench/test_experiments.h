@@ -67,6 +67,8 @@ void test_mdspan();
 int readdir(const char* path);
 // does nothing
 void testTriad(int frame);
+// the arrays from the current knot object (`test contour`)
+void testContour();
 
 // ---- long sums
 // 1 + 2 + ... + 10^12 in two 64-bit words, on the console

@@ -244,7 +244,7 @@ void sub_png(const TestArgs&) {
     fclose(f);
 }
 
-void sub_contour(const TestArgs&) { copyFromToClassic("from"); }
+void sub_contour(const TestArgs&) { testContour(); }
 
 // splits argument 3 at argument 2, or the fixed samples at "|"
 void print_split(const std::string& delimiter, const std::string& text) {
