@@ -17,7 +17,21 @@ export PATH="$work/bin:$PATH"
 printf '%s\n' 'seed 7' 'Fun 6/49' 'draw nothing' 'bindkey "q" "exit force"' 'tfunc 0.1 "info; save ready.k"' \
   'tfunc 22 "exit force"' >setup.nds
 run
-find_window "Nodarium"
+# the keys go to this run's own view window, never to one of a test running beside it
+own_window() {
+  win=""
+  for _ in $(seq 100); do
+    local timeout_pid program_pid=""
+    # the run's subshell started timeout, and timeout the program
+    timeout_pid=$(cat "/proc/$pid/task/$pid/children" 2>/dev/null | tr ' ' '\n' | head -1)
+    [ -n "$timeout_pid" ] &&
+      program_pid=$(cat "/proc/$timeout_pid/task/$timeout_pid/children" 2>/dev/null | tr ' ' '\n' | head -1)
+    [ -n "$program_pid" ] && win=$(xdotool search --pid "$program_pid" --name "Nodarium Arena" 2>/dev/null | head -1)
+    [ -n "$win" ] && return
+    sleep 0.1
+  done
+}
+own_window
 [ -n "$win" ] || { echo "FAIL: no view window"; exit 1; }
 for _ in $(seq 150); do
   [ -s ready.k ] && break

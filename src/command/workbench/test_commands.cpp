@@ -1,7 +1,6 @@
 // test_commands.cpp — `test` and `camel`.
 #include "command/workbench/test_commands.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -49,7 +48,6 @@
 #include "invariants/extents.h"
 #include "invariants/geometry.h"
 #include "model/arrays.h"
-#include "model/filament_harness.h"
 #include "model/knot.h"
 #include "model/pots.h"
 #include "platform/child_process.h"
