@@ -109,6 +109,8 @@ public:
     virtual void push_window() {}
     // makes the current window cover the screen
     virtual void full_screen() {}
+    // milliseconds since the display was opened (0 without one)
+    virtual int elapsed_milliseconds() { return 0; }
     // the modifier keys held during the event being delivered (modifier_shift, ...)
     virtual int modifiers() { return 0; }
     // called when the user closes the current window through the window manager

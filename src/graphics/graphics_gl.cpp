@@ -401,6 +401,8 @@ void GlutGraphics::pop_window() { glutPopWindow(); }
 void GlutGraphics::push_window() { glutPushWindow(); }
 void GlutGraphics::full_screen() { glutFullScreen(); }
 
+int GlutGraphics::elapsed_milliseconds() { return glutGet(GLUT_ELAPSED_TIME); }
+
 int GlutGraphics::modifiers() {
     const int m = glutGetModifiers();
     return ((m & GLUT_ACTIVE_SHIFT) ? modifier_shift : 0) | ((m & GLUT_ACTIVE_CTRL) ? modifier_control : 0) |

@@ -87,6 +87,7 @@ public:
     void pop_window() override;
     void push_window() override;
     void full_screen() override;
+    int elapsed_milliseconds() override;
     int modifiers() override;
     void set_close_callback(void (*f)()) override;
     std::vector<ScreenFrame> screens() override;

@@ -564,3 +564,5 @@ void oal(const std::vector<std::string>& w) {
         }
     }
 }
+
+void openal_test() { output_it("not used (24 Oct 2011)\n"); }

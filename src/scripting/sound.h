@@ -10,6 +10,8 @@
 extern int openal_playing;
 // moves the sound sources with their beads (the relaxation calls it when it redraws)
 void update_soundsource_positions();
+// the old OpenAL probe of the developers' `test`: it only says it is not used
+void openal_test();
 
 struct SoundSource {
     int playing = 0;

@@ -30,6 +30,7 @@
 #include "shell/keyboard.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
+#include "workbench/exhibit.h"
 
 double Tmax = 0.0;
 int tfunc_pending_count = 0, tfunc_run_count = 0, tfunc_late_count = 0;
@@ -403,7 +404,9 @@ void timer_function_callback(int slot) {
         // the decoder writes into its line and may lengthen it up to a full input line
         std::vector<char> line(std::max<size_t>(fired.command.size() + 1, input_line_size));
         memcpy(line.data(), fired.command.c_str(), fired.command.size() + 1);
+        if (exhibit_mode) memorize_cursor_position();
         run_line(line.data());
+        if (exhibit_mode) check_for_exhibit_interrupt();
     }
     tfunc_run_count++;
     const double late = fired.due - elapsed_T();

@@ -39,6 +39,9 @@
 #include "command/workbench/dla_commands.h"
 #include "command/workbench/waves_commands.h"
 #include "command/workbench/field_commands.h"
+#include "command/workbench/exhibit_commands.h"
+#include "command/workbench/star_commands.h"
+#include "command/workbench/test_commands.h"
 #include "command/interact/trackball_commands.h"
 #include "command/invariants/crossing_commands.h"
 // knot sequences
@@ -659,6 +662,11 @@ void commandDispatch::addDispatches() {
     DISPATCH_spline();
     DISPATCH_particles();
     DISPATCH_group();
+    // developer and show commands: the test workbench, stars, the exhibit and the trivalent stub
+    DISPATCH_test();
+    DISPATCH_astro();
+    DISPATCH_exhibit();
+    DISPATCH_trivalent();
     addCallback("cdinfo", listCallbacks);
     addCallback("cdclear", clearKounts);
 }

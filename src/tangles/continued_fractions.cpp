@@ -1,6 +1,7 @@
 // continued_fractions.cpp — odd continued fractions and the calculator strings of rational tangles.
 #include "tangles/continued_fractions.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "foundation/complain.h"
@@ -128,4 +129,27 @@ bool fraction_value(const long long* terms, int n, long long& numerator, long lo
     numerator = p;
     denominator = q;
     return fits_int32(p) && fits_int32(q);
+}
+
+int Nxings(int p, int q) {
+    if (p == 0 && q == 0) {
+        complain("!Nxings (0, 0) called");
+        return 0;
+    }
+    if (p == 0 || q == 0) return 0;
+    // magnitudes as unsigned, so that the most negative int has one
+    const uint32_t P = p < 0 ? 0u - static_cast<uint32_t>(p) : static_cast<uint32_t>(p);
+    const uint32_t Q = q < 0 ? 0u - static_cast<uint32_t>(q) : static_cast<uint32_t>(q);
+    if (Q == 1) return P == 1 ? 0 : static_cast<int>(P);
+    uint32_t sum = P / Q, r = P % Q, a = Q;
+    for (int round = 0; round < 512; round++) {
+        if (r == 0) return static_cast<int>(sum);
+        sum += a / r;
+        a %= r;
+        if (a == 0) return static_cast<int>(sum);
+        sum += r / a;
+        r %= a;
+    }
+    complain("!something is wrong in Nxings()");
+    return 0;
 }

@@ -40,3 +40,7 @@ bool fraction_value(const long long* terms, int n, long long& numerator, long lo
 
 // whether a value fits the 32-bit integers the calculator and the knot arrays count in
 inline bool fits_int32(long long v) { return v >= -2147483647LL - 1 && v <= 2147483647LL; }
+
+// the crossing number of the rational tangle p/q: the sum of the partial quotients of |p|/|q|
+// (0 for p or q of 0, and for +-1/+-1); "!Nxings (0, 0) called" for 0/0
+int Nxings(int p, int q);

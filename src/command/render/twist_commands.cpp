@@ -9,7 +9,7 @@
 #include "render/draw.h"
 #include "render/twist.h"
 #include "command/scene/animate_commands.h"
-#include "workbench/fun.h"
+#include "command/workbench/fun_commands.h"
 
 namespace {
 void twfix_command(char[][command_word_size], int*, double* reals, unsigned char*, int npar) {

@@ -1,7 +1,7 @@
 # twist fixing: an absurd ncur is clamped with its two notices; one closed component keeps its twist
 # in the global and leaves individual twists off; two closed components turn them on; the polygon
-# DXF writers registered with it write the link; Fun is not built yet and the animation answers, under every
-# name
+# DXF writers registered with it write the link; Fun's quiet word leaves the link alone and the animation
+# answers, under every name
 > ncurve = 100
 > torus 2 3
 Constructing torus knot (2, 3)
@@ -17,8 +17,7 @@ Constructing 2-component torus link (2, 4)
 > twfix
 > param itw
 itw = true
-> Fun
- *** the effects of `Fun' are not built yet
+> Fun quiet
 > pfdxf knot
 Fixing the twist (set `smart = false' if you don't want this).
 Number of faces is 57600.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/complaints.h"
 #include "support/printed.h"
 #include "tangles/continued_fractions.h"
 #include "tangles/vexilon/fractions.h"
@@ -117,6 +118,24 @@ TEST(ContinuedFractions, ValuesOfContinuedFractions) {
     EXPECT_EQ(q, 7);
     const long long huge[] = {2000000000, 2};
     EXPECT_FALSE(fraction_value(huge, 2, p, q));
+}
+
+TEST(ContinuedFractions, CrossingNumbersOfRationalTangles) {
+    const struct {
+        int p, q, crossings;
+    } cases[] = {
+        {3, 1, 3}, {1, 1, 0}, {-1, 1, 0}, {-5, 2, 4}, {0, 7, 0}, {7, 0, 0},
+        {7, 3, 5}, {1, 5, 5}, {5, -1, 5}, {13, 8, 6},  // 13/8 = [1, 1, 1, 1, 1, 1]
+        {-2147483647 - 1, 3, 715827885},                // the most negative numerator keeps its magnitude
+    };
+    for (const auto& c : cases) {
+        ComplaintCollector complaints;
+        EXPECT_EQ(Nxings(c.p, c.q), c.crossings) << c.p << "/" << c.q;
+        EXPECT_TRUE(complaints.seen().empty()) << c.p << "/" << c.q;
+    }
+    ComplaintCollector complaints;
+    std::string said = printed([&] { EXPECT_EQ(Nxings(0, 0), 0); });
+    EXPECT_EQ(said, " *** Nxings (0, 0) called\n");
 }
 
 }  // namespace
