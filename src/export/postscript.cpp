@@ -80,15 +80,6 @@ int string_kind(int mode) {
     }
 }
 
-void write_named_knot_remnant() {
-    if (!knot_is_named) return;
-    output_it("\n");
-    if (par_name_sups) print_formatted("                %d\n", par_name_sups);
-    print_formatted("Writing knot %3d\n", par_name_number);
-    print_formatted("                %d\n\n", par_name_subs);
-    complain("!option has been removed");
-}
-
 void new_method(const char* file, const char* style, const char* text, int npar) {
     psout_nfragments = psout_index = 0;
     total_number_of_ps_patches = 0;

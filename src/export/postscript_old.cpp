@@ -231,15 +231,6 @@ struct Scratch {
     }
 };
 
-void write_named_knot_remnant() {
-    if (!knot_is_named) return;
-    output_it("\n");
-    if (par_name_sups) print_formatted("                %d\n", par_name_sups);
-    print_formatted("Writing knot %3d\n", par_name_number);
-    print_formatted("                %d\n\n", par_name_subs);
-    complain("!option has been removed");
-}
-
 }  // namespace
 
 void output_knot_as_PostScript_old(const char* file, const char* style, const char* text) {

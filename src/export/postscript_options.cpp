@@ -15,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
+#include "invariants/names.h"
 
 int psfile_boundingbox_mode = 0;
 std::string psfile_output_format = "%.2f %.2f ";
@@ -319,4 +320,13 @@ void init_PostScript_options() {
         page_size_name = "letter";
     }
     reset_backgrounds_and_clip_frames();
+}
+
+void write_named_knot_remnant() {
+    if (!knot_is_named) return;
+    output_it("\n");
+    if (par_name_sups) print_formatted("                %d\n", par_name_sups);
+    print_formatted("Writing knot %3d\n", par_name_number);
+    print_formatted("                %d\n\n", par_name_subs);
+    complain("!option has been removed");
 }

@@ -59,3 +59,6 @@ void read_psout_pagesizes(const char* path);
 bool valid_coordinate_format(const char* text);
 // the four numbers of the phantom extent; false when there is none (or it does not read as four numbers)
 bool phantom_extent(double& xmin, double& ymin, double& xmax, double& ymax);
+
+// the named knot's old label in a picture: its numbers, and the notice that the option has been removed
+void write_named_knot_remnant();

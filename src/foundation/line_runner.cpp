@@ -1,4 +1,5 @@
 // line_runner.cpp — the installed decoder and the ways of handing it a line.
+#include <cstdarg>
 #include "foundation/line_runner.h"
 
 #include <algorithm>
@@ -11,6 +12,15 @@
 constinit LineDecoder line_decoder = nullptr;
 
 int run_line(char* text) { return line_decoder ? line_decoder(text) : 1; }
+
+int run_line_formatted(const char* format, ...) {
+    char line[input_line_size];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    return run_line(line);
+}
 
 int run_line(const char* text) {
     const size_t length = strlen(text) + 1;

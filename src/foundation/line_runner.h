@@ -25,6 +25,8 @@ extern LineDecoder line_decoder;
 int run_line(char* text);
 // the same on a copy of the text
 int run_line(const char* text);
+// formats a line (cut at longest_input_line characters) into a buffer of its own and runs it
+int run_line_formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // run_line with par_silent set, restored afterwards whatever the command did to it
 int run_line_silently(char* text);
 int run_line_silently(const char* text);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # construction_panels.sh PROGRAM SOURCE_ROOT — the Cons panel's chain button builds quietly, the Export panel's
 # buttons run their commands and tell where to find more (objout excepted, povout running povray), and the 4D
-# panel's example row keeps only the buttons whose scripts exist. Skipped without a display.
+# panel's example row has a button for each shipped script. Skipped without a display.
 set -u
 . "$(dirname "$0")/run_to_end.inc"
 # the panel's drawing compiles shaders, where slow unwinding on every allocation deadlocks (see panel.sh); the
@@ -21,7 +21,10 @@ has "*** Executed command \`povray'. Use this command in the"
 [ "$(printf '%s\n' "$out" | grep -c '^\*\*\* Executed command')" = 2 ] || fail "objout gave the hint"
 [ -s psout.eps ] || fail "no psout.eps"
 printf '%s\n' "$out" | grep -q '^BUTTON tscheck/tscheck at (5.0, 248.0)' || fail "no tscheck button on the 4D panel"
-if printf '%s\n' "$out" | grep -q '^BUTTON tsinit'; then fail "a button for a missing script"; fi
+# the examples' scripts ship, so each has its button
+for script in tsinit tsinit2 tsinit4 slice 120-cell; do
+  printf '%s\n' "$out" | grep -q "^BUTTON $script/$script at" || fail "no button for the $script example"
+done
 
 [ "$failures" = 0 ] || { printf '%s\n' "$out" | tail -60; exit 1; }
 echo "ok"

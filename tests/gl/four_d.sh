@@ -7,50 +7,7 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-start() {
-  mkfifo "$work/in"
-  ( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
-  pid=$!
-  exec 3>"$work/in"
-  for _ in $(seq 100); do
-    xwininfo -name "Nodarium Arena" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1
-}
-send() {
-  for line in "$@"; do
-    printf '%s\n' "$line" >&3
-    sleep 0.5
-  done
-  sleep 1
-}
-finish() {
-  echo exit >&3
-  exec 3>&-
-  wait "$pid" 2>/dev/null
-  pid=""
-  rm -f "$work/in"
-}
-# the count of pixels of the colour RRGGBB in the view window
-count() {
-  local n
-  n=$(xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram |
-    sed -n "s/^ *\([0-9]*\): .* #$1\$/\1/p")
-  echo "${n:-0}"
-}
+source "$root/tests/support/view_driver.sh"
 
 start
 send "unknot 40" "splane 0 20" "spin 30 40 50" "4doptions display ca" disp

@@ -6,48 +6,9 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-start() {
-  mkfifo "$work/in"
-  ( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
-  pid=$!
-  exec 3>"$work/in"
-  for _ in $(seq 100); do
-    xwininfo -name "Nodarium Arena" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1
-}
-send() {
-  for line in "$@"; do
-    printf '%s\n' "$line" >&3
-    sleep 0.3
-  done
-  sleep 1
-}
-finish() {
-  echo exit >&3
-  exec 3>&-
-  wait "$pid" 2>/dev/null
-  pid=""
-  rm -f "$work/in"
-}
-# pixels of a box that are not the background, and pixels much redder than green and blue
-drawn() {
-  xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram |
-    awk '$NF != "#444444" { n += $1 } END { print n + 0 }'
-}
+send_pause=0.3
+source "$root/tests/support/view_driver.sh"
+# pixels much redder than green and blue
 red() {
   xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram |
     awk 'function hex(s) { return (index("0123456789ABCDEF", substr(s, 1, 1)) - 1) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 1 }

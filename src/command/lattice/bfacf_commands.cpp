@@ -58,15 +58,6 @@ namespace {
 constexpr double z_critical = 0.2134;
 constexpr int mark_group = 235255122;
 
-__attribute__((format(printf, 1, 2))) void runf(const char* format, ...) {
-    char line[input_line_size];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(line, sizeof line, format, ap);
-    va_end(ap);
-    run_line(line);
-}
-
 __attribute__((format(printf, 1, 2))) void complainf(const char* format, ...) {
     char text[400];
     va_list ap;
@@ -316,7 +307,7 @@ void save_minstick() {
         run_line(bfacf_found_improvement_command.c_str());
     }
     if (!bfacf_search_find_command.empty())
-        runf("%s %d %d", bfacf_search_find_command.c_str(), number_of_beads, number_of_components);
+        run_line_formatted("%s %d %d", bfacf_search_find_command.c_str(), number_of_beads, number_of_components);
 }
 
 void save_minstick_alt() {
@@ -593,7 +584,7 @@ void mfunction_option(double* reals, int npar) {
     energy_set_nu(nu);
     energy_set_A(A);
     energy_set_kappa(kappa);
-    runf("bfacf z %f", z);
+    run_line_formatted("bfacf z %f", z);
 }
 
 // --- shaping ---
@@ -704,8 +695,8 @@ void ldslab_option(int* ints, int npar) {
     translate_link(0, 0, -min[2]);
     bfacf_auto_centre = false;
     run_line("bfacf load");
-    runf("bfacf clear 124 124 %d", H + 2);
-    runf("bfacf box -124 -124 -1 124 124 %d", H + 1);
+    run_line_formatted("bfacf clear 124 124 %d", H + 2);
+    run_line_formatted("bfacf box -124 -124 -1 124 124 %d", H + 1);
 }
 
 void fitslab_option() {
@@ -923,7 +914,8 @@ void mark_recombo(_edge* e1, _edge* e2) {
         snprintf(label, sizeof label, "inf");
     else
         snprintf(label, sizeof label, "%d", d);
-    runf("txt voffset 0 0 1;txt group %d;txt font 4;txt cent;txt %f %f %f %s", mark_group, c[0], c[1], c[2], label);
+    run_line_formatted("txt voffset 0 0 1;txt group %d;txt font 4;txt cent;txt %f %f %f %s", mark_group, c[0], c[1],
+                       c[2], label);
 }
 
 void recombo_record_values(_edge* e1, _edge* e2) {
@@ -1191,7 +1183,7 @@ void span_freeze_edges() {
         const int n = next_bead[b];
         if (n < 0 || location[b][0] > -0.5 || location[n][0] > -0.5) continue;
         if (par_verbose) print_formatted("clk efreeze %d\n", b);
-        runf("clk efreeze %d", b);
+        run_line_formatted("clk efreeze %d", b);
     }
 }
 
@@ -1204,7 +1196,7 @@ bool bfacf_try_standard_dir(const std::string& name) {
     bfacf_last_knot_name = name;
     print_formatted("couldn't find `%s', so looking for %s_coords.txt in standard directory...\n", name.c_str(),
                     name.c_str());
-    runf("bfacf load bfacf/initial/%s_coords.txt", name.c_str());
+    run_line_formatted("bfacf load bfacf/initial/%s_coords.txt", name.c_str());
     return true;
 }
 
@@ -1451,7 +1443,8 @@ void bfacf(char words[][command_word_size], int* ints, double* reals, unsigned c
         const int m = npar >= 2 ? n1 : 1;
         int min[3], max[3];
         clk_get_extent(min, max, clkp);
-        runf("bfacf box %d %d %d %d %d %d", min[0] - m, min[1] - m, min[2] - m, max[0] + m, max[1] + m, max[2] + m);
+        run_line_formatted("bfacf box %d %d %d %d %d %d", min[0] - m, min[1] - m, min[2] - m, max[0] + m, max[1] + m,
+                           max[2] + m);
     } else if (o == "squish") {
         squish_option(word, ints, npar);
     } else if (o == "curb") {

@@ -44,16 +44,6 @@ void run_command(const char* line) {
     run_line(text);
 }
 
-void run_formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void run_formatted(const char* format, ...) {
-    char text[input_line_size];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    run_line(text);
-}
-
 // the solver's two-holder template "s" (holder 1 left, holder 0 right), installed once; the user's knot
 // and holders are kept
 void install_solver_template() {
@@ -120,13 +110,13 @@ void equation_box(const char* calc, const char* knot) {
     if (eqbox_count == 0) {
         build_side(calc, ".ul", 0);
         build_side(knot, ".ur", 1);
-        run_formatted("nstring +30 cm+%d \"%s\" %d \"%s\"", rows[1], "Get", string_number++, "tsolver get ul");
-        run_formatted("nstring -50 cm+%d \"%s\" %d \"%s\"", rows[1], "Get", string_number++, "tsolver get ur");
+        run_line_formatted("nstring +30 cm+%d \"%s\" %d \"%s\"", rows[1], "Get", string_number++, "tsolver get ul");
+        run_line_formatted("nstring -50 cm+%d \"%s\" %d \"%s\"", rows[1], "Get", string_number++, "tsolver get ur");
     } else if (eqbox_count == 1) {
         build_side(calc, ".ll", 2);
         build_side(knot, ".lr", 3);
-        run_formatted("nstring +30 +%d \"%s\" %d \"%s\"", rows[2], "Get", string_number++, "tsolver get ll");
-        run_formatted("nstring -50 +%d \"%s\" %d \"%s\"", rows[2], "Get", string_number++, "tsolver get lr");
+        run_line_formatted("nstring +30 +%d \"%s\" %d \"%s\"", rows[2], "Get", string_number++, "tsolver get ll");
+        run_line_formatted("nstring -50 +%d \"%s\" %d \"%s\"", rows[2], "Get", string_number++, "tsolver get lr");
     }
     eqbox_count++;
     par_silent = silent;
@@ -137,7 +127,7 @@ void place_text(const char* text) {
                                            "nstring cm +%d \"%s\" %d"};
     static const int steps[3] = {-20, 20, 20};
     const int c = eqbox_count < 3 ? eqbox_count : 2;
-    run_formatted(formats[c], rows[c], text, string_number++);
+    run_line_formatted(formats[c], rows[c], text, string_number++);
     rows[c] += steps[c];
 }
 
@@ -212,7 +202,7 @@ void tsolver_get(int k) {
     } else {
         run_command("sphere off");
     }
-    run_formatted("load %s", names[k]);
+    run_line_formatted("load %s", names[k]);
     set_nodarium_mode(0);
     run_command("panel set vexilon 1");
     run_command("spec -vwt");

@@ -57,16 +57,6 @@ int first_shortest = -999;
 double& saved_vscale = vexilon_tube_first;
 double& saved_radius = vexilon_tube_second;
 
-void run_formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void run_formatted(const char* format, ...) {
-    char text[input_line_size];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    run_line(text);
-}
-
 std::string escaped(const char* text) {
     char* e = escape_spaces(text ? text : "");
     std::string s = e ? e : "";
@@ -581,7 +571,7 @@ void tsolver_reaction_pathway(int p, int q, int max, int nargs) {
 
 void tsolver_reaction_path(int) {
     tangle_solver_Z = tangle_solver_V = 1;
-    run_formatted("vexi 3dr short %d %d 1 1", tangle_solver_A, tangle_solver_B);
+    run_line_formatted("vexi 3dr short %d %d 1 1", tangle_solver_A, tangle_solver_B);
 }
 
 void memorize_previous_rpath(int A, int B, int Z, int V) {
@@ -593,20 +583,20 @@ void memorize_previous_rpath(int A, int B, int Z, int V) {
 void load_previous_rpath_new(int k) {
     if (k < 0 || k >= 6) return;
     const PreviousPair& s = previous_rpath_new[k];
-    run_formatted("vexilon 3drp short %d %d %d %d", s.A, s.B, s.Z, s.V);
+    run_line_formatted("vexilon 3drp short %d %d %d %d", s.A, s.B, s.Z, s.V);
 }
 
 void load_previous_3dpath(int delta, int mode) {
     vexilon_3d_index = ((vexilon_3d_index + delta) % 10 + 30) % 10;
     run_line("reset all");
     run_line("cyl-rad=.1");
-    run_formatted("load &__3drpTemp%02d.k", vexilon_3d_index);
+    run_line_formatted("load &__3drpTemp%02d.k", vexilon_3d_index);
     run_line_silently("mode ks");
     if (mode == 1) {
         run_line("mode s");
-        run_formatted("<&__3drpImages%02d.nds", vexilon_3d_index);
+        run_line_formatted("<&__3drpImages%02d.nds", vexilon_3d_index);
     }
-    if (mode == 1 || mode == 2) run_formatted("<&__3drpAnnote%02d.nds", vexilon_3d_index);
+    if (mode == 1 || mode == 2) run_line_formatted("<&__3drpAnnote%02d.nds", vexilon_3d_index);
 }
 
 void vexoX_temp(int k) {
@@ -631,11 +621,11 @@ void vexoX_temp(int k) {
 void vexilon_example(int k) {
     if (vexilon_example_switch_cpanel) run_line("panel set vexilon 3");
     if (k >= 0 && k <= 9)
-        run_formatted("load rpath%s.k", rpath_example[k]);
+        run_line_formatted("load rpath%s.k", rpath_example[k]);
     else if (k >= 10 && k <= 39)
-        run_formatted("load neigh%s.k", neigh_example[k - 10]);
+        run_line_formatted("load neigh%s.k", neigh_example[k - 10]);
     else if (k >= 40 && k <= 62)
-        run_formatted("load spath%s.k", spath_example[k - 40]);
+        run_line_formatted("load spath%s.k", spath_example[k - 40]);
     else
         complain("!This can't happen!");
 }

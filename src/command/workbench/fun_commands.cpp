@@ -12,6 +12,7 @@
 #include "foundation/console.h"
 #include "foundation/hashes.h"
 #include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
 #include "foundation/run_flags.h"
@@ -27,16 +28,6 @@
 #include "workbench/fun.h"
 
 namespace {
-// formats a command line into a buffer of its own (the decoder writes into it) and runs it
-__attribute__((format(printf, 1, 2))) void run(const char* format, ...) {
-    char line[input_line_size];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    decode_line(line);
-}
-
 bool one_in(int n) { return rand_integer(0, n) == 0; }
 
 void pause_a_while() { nap_time(2 + rand_real(0, 3)); }
@@ -59,17 +50,17 @@ void restyle(int vcyl_max, double amp_lo, double amp_hi, int count) {
     par_vcyl_phi = rand_real(0, 2 * M_PI);
     par_dirty = 1;
 
-    if (one_in(14)) run(one_in(7) ? "draw sbrok" : "draw spe");
-    else run("draw norm");
+    if (one_in(14)) run_line_formatted(one_in(7) ? "draw sbrok" : "draw spe");
+    else run_line_formatted("draw norm");
 
     fun_tweak_emission();
 
     if (one_in(20)) {
         const double r = rand_real(0.5, 1.02);
         par_radius_cylinder = r;
-        run("double");
+        run_line_formatted("double");
         if (rand_uniform() < 0.33) {
-            run("cable");
+            run_line_formatted("cable");
             par_radius_cylinder = r / 4;
         } else {
             par_radius_cylinder = r / 2;
@@ -78,55 +69,55 @@ void restyle(int vcyl_max, double amp_lo, double amp_hi, int count) {
 
     fun_tweak_colours();
 
-    if (one_in(30)) run("draw flat");
+    if (one_in(30)) run_line_formatted("draw flat");
 
     if (one_in(14)) {  // hue sweep
         par_hue_start = rand_real(0, 360);
-        if (one_in(4)) run("draw spe");
+        if (one_in(4)) run_line_formatted("draw spe");
         par_nseg = 10;
         par_ncur = 2;
         save_restore_parameters(1);
         pause_a_while();
         par_hue_start = rand_real(0, 360);
-        run("knot");
+        run_line_formatted("knot");
     }
 
     if (one_in(30)) {  // broken tubes
         par_hue_start = rand_real(0, 360);
-        run("draw broken");
-        run("back true");
+        run_line_formatted("draw broken");
+        run_line_formatted("back true");
         par_nseg = rand_integer(6, 11);
         par_ncur = 2;
         par_radius_cylinder = rand_real(1.02, 2.04);
-        run("twfix");
+        run_line_formatted("twfix");
         par_broken_offset = rand_real(0.102, 1.02);
         if (rand_uniform() < 0.5) par_broken_offset = -par_broken_offset;
         draw_everything();
         save_restore_parameters(1);
         pause_a_while();
         par_hue_start = rand_real(0, 360);
-        run("draw norm");
-        run("knot");
+        run_line_formatted("draw norm");
+        run_line_formatted("knot");
     }
 
     if (one_in(50)) {  // mangle show
         draw_everything();
         pause_a_while();
-        run("delete all");
+        run_line_formatted("delete all");
         draw_everything();
-        run("dbuffer");
-        run("knot");
+        run_line_formatted("dbuffer");
+        run_line_formatted("knot");
         if (rand_uniform() < 0.3) {
-            run("draw norm");
+            run_line_formatted("draw norm");
         } else {
-            run("draw broken");
+            run_line_formatted("draw broken");
             par_broken_offset = rand_uniform() < 0.5 ? 0.05 : 0.07 * rand_gaussian();
         }
         par_vcyl_n = 0;
         par_ncur = 1;
-        run("backface f");
-        run("zbuffer f");
-        run("blend one one");
+        run_line_formatted("backface f");
+        run_line_formatted("zbuffer f");
+        run_line_formatted("blend one one");
         par_radius_cylinder = -5.0;
         if (rand_uniform() < 0.66) par_saturation = 1.0;
         double t = 0;
@@ -137,16 +128,16 @@ void restyle(int vcyl_max, double amp_lo, double amp_hi, int count) {
         do {
             par_nseg += rand_uniform() < 0.5 ? 1 : -1;
             if (par_nseg < 4 || par_nseg > 20) par_nseg = rand_integer(4, 20);
-            run("mangle 1 10");
+            run_line_formatted("mangle 1 10");
             draw_everything();
             get_time(&now);
         } while (deadline > now);
-        run("delete all");
+        run_line_formatted("delete all");
         draw_everything();
-        run("sbuffer");
-        run("knot");
-        run("zbuffer t");
-        run("blend sa msa");
+        run_line_formatted("sbuffer");
+        run_line_formatted("knot");
+        run_line_formatted("zbuffer t");
+        run_line_formatted("blend sa msa");
         save_restore_parameters(1);
     }
 }
@@ -154,36 +145,36 @@ void restyle(int vcyl_max, double amp_lo, double amp_hi, int count) {
 // the oracle's set-up: the 49 knots in a 7 x 7 grid, consulted on every idle turn
 void l649_setup(const char* word) {
     const int silent = par_silent;
-    run("reset all");
-    run("trackmouse off");
-    run("back=black");
+    run_line_formatted("reset all");
+    run_line_formatted("trackmouse off");
+    run_line_formatted("back=black");
     par_verbose = 0;
-    if (strcmp(word, "music") == 0) run("play init");
+    if (strcmp(word, "music") == 0) run_line_formatted("play init");
     output_it("\n\n\n\n\n*** Let the oracle run for as long as you wish.  When you feel it is the right time,\n");
     output_it("    click on the window with the knots and hit the spacebar to select your numbers!\n\n");
     par_silent = 1;
-    run("alloc 9999");
-    run("ortho");
+    run_line_formatted("alloc 9999");
+    run_line_formatted("ortho");
     for (int k = 1; k <= lottery_size; k++) {
-        run("load 9.%d", k);
-        run("fitto 10");
-        run("refl Q");
-        run("trans %f %f 0", 24.0 * ((k - 1) % 7), -24.0 * ((k - 1) / 7));
+        run_line_formatted("load 9.%d", k);
+        run_line_formatted("fitto 10");
+        run_line_formatted("refl Q");
+        run_line_formatted("trans %f %f 0", 24.0 * ((k - 1) % 7), -24.0 * ((k - 1) / 7));
         if (k == 1) {
-            run("save |tmp");
+            run_line_formatted("save |tmp");
         } else {
-            run("save |temp");
-            run("load |tmp");
-            run("load comb |temp");
-            run("save |tmp");
+            run_line_formatted("save |temp");
+            run_line_formatted("load |tmp");
+            run_line_formatted("load comb |temp");
+            run_line_formatted("save |tmp");
         }
     }
-    run("centre");
-    run("scale=.047");
+    run_line_formatted("centre");
+    run_line_formatted("scale=.047");
     par_silent = silent;
     set_idle_function("test 649", 1);
-    run("bindkey \" \" \"Fun 6/49 pick\"");
-    run("bindkey \"m\" \"play toggle\"");
+    run_line_formatted("bindkey \" \" \"Fun 6/49 pick\"");
+    run_line_formatted("bindkey \"m\" \"play toggle\"");
     lottery_start_time = elapsed_T();
     lottery_consultations = 0;
 }
@@ -191,12 +182,12 @@ void l649_setup(const char* word) {
 // one number of the pick: lit, shown, spoken, and back to the drawn colour
 void show_pick(int i) {
     play_MIDI(30 + i, 127);
-    run("colour %d 0.0 0.0 1.0", i);
-    run("disp t");
+    run_line_formatted("colour %d 0.0 0.0 1.0", i);
+    run_line_formatted("disp t");
     snprintf(comment, sizeof comment, "%d ", i + 1);
     l649_blurt();
-    run("colour %d 22.0 1.0 1.0", i);
-    run("disp t");
+    run_line_formatted("colour %d 22.0 1.0 1.0", i);
+    run_line_formatted("disp t");
 }
 }  // namespace
 
@@ -236,7 +227,7 @@ void l649() {
             const double p = rand_real(3.0, 9.0) / 49.0;
             lottery_selection[i] = p > u ? 1 : 0;
             lottery_count += lottery_selection[i];
-            run("colour %d %s 1.0 1.0", i, lottery_selection[i] ? "22.0" : "202.0");
+            run_line_formatted("colour %d %s 1.0 1.0", i, lottery_selection[i] ? "22.0" : "202.0");
         }
     } while (lottery_count != 6);
     for (int i = 0; i < lottery_size; i++) {
@@ -245,7 +236,7 @@ void l649() {
         graphicsNap(par_par0);
     }
     lottery_consultations++;
-    run("disp t");
+    run_line_formatted("disp t");
     graphicsNap(par_par1 + 0.05);
     par_silent = silent;
 }
@@ -273,11 +264,11 @@ void l649_pick() {
     for (int i = 0; i < lottery_size; i++) {
         if (!lottery_selection[i]) continue;
         play_MIDI(30 + i, 127);
-        run("colour %d 0.0 0.0 1.0", i);
-        run("disp t");
+        run_line_formatted("colour %d 0.0 0.0 1.0", i);
+        run_line_formatted("disp t");
         graphicsNap(0.2);
-        run("colour %d 22.0 1.0 1.0", i);
-        run("disp t");
+        run_line_formatted("colour %d 22.0 1.0 1.0", i);
+        run_line_formatted("disp t");
     }
     graphicsNap(0.1);
     close_MIDI();
@@ -306,11 +297,11 @@ void fun_tweak_emission() {
 
 void fun_with_clear_function(double p) {
     if (p > rand_uniform()) {
-        run("clrfun 1");
-        run("blend one one");
+        run_line_formatted("clrfun 1");
+        run_line_formatted("blend one one");
     } else {
-        run("clrfun 0");
-        run("blend sa msa");
+        run_line_formatted("clrfun 0");
+        run_line_formatted("blend sa msa");
     }
 }
 

@@ -29,6 +29,7 @@
 #include "foundation/files.h"
 #include "foundation/hashes.h"
 #include "foundation/keywords.h"
+#include "foundation/line_runner.h"
 #include "foundation/matrices.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
@@ -80,16 +81,6 @@ struct TestArgs {
     unsigned char type(int k) const { return k >= 1 && k <= npar ? types[k - 1] : 0; }
 };
 
-// formats a command line into a buffer of its own (the decoder writes into it) and runs it
-__attribute__((format(printf, 1, 2))) void run(const char* format, ...) {
-    char line[input_line_size];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    decode_line(line);
-}
-
 int component_beads(int c) { return c < number_of_components ? links[c].last - links[c].first + 1 : 0; }
 
 // the developer's fixed files, all in the working folder
@@ -123,7 +114,7 @@ void sub_drag(const TestArgs& a) {
             select_view_window();
             graphics().set_passive_motion_callback(nullptr);
         }
-        run("select off");
+        run_line_formatted("select off");
         par_drag = 0;
         output_it("drag off\n");
     }
@@ -142,13 +133,13 @@ void sub_rgb(const TestArgs& a) {
 }
 
 void sub_grid(const TestArgs&) {
-    if (number_of_components == 0) run("load div.k");
-    run("mode cb");
-    run("vscale = .666");
-    run("bradius = .12");
-    run("cradius = .1");
-    run("label-mode = 3");
-    run("show labels grid orient");
+    if (number_of_components == 0) run_line_formatted("load div.k");
+    run_line_formatted("mode cb");
+    run_line_formatted("vscale = .666");
+    run_line_formatted("bradius = .12");
+    run_line_formatted("cradius = .1");
+    run_line_formatted("label-mode = 3");
+    run_line_formatted("show labels grid orient");
     Knot k;
     k.copyFromClassic();
     joinFilamentsGrid(&k);
@@ -191,12 +182,12 @@ void sub_bknot(const TestArgs&) {
 }
 
 void sub_save(const TestArgs&) {
-    run("load brunnian4.k");
-    run("open 2");
-    run("open 0");
+    run_line_formatted("load brunnian4.k");
+    run_line_formatted("open 2");
+    run_line_formatted("open 0");
     Knot k;
     k.copyFromClassic();
-    run("delete all");
+    run_line_formatted("delete all");
     print_formatted("number of filaments is %d\n", k.numFilaments());
     k.name = "Pluto";
     k.metaMap["type"] = "dwarf planet";
@@ -306,8 +297,8 @@ void sub_falloff(const TestArgs&) {
 
 // the force between two beads at distance 1 and at distance 2
 void force_ratio(void (*force)(int, int, double*), bool inverted) {
-    run("knot");
-    run("ago 2");
+    run_line_formatted("knot");
+    run_line_formatted("ago 2");
     if (number_of_beads < 2) {
         complain("!needs two beads");
         return;
@@ -416,7 +407,7 @@ void sub_depth(const TestArgs&) {
     links[0].last = n - 1;
     links[0].closed = 0;
     fix_next_prev_numbering();
-    run("fitto npy 10.0");
+    run_line_formatted("fitto npy 10.0");
 }
 
 void test_diagram(const char* file);
@@ -476,11 +467,11 @@ void sub_link(const TestArgs& a) {
     int trials = 0;
     auto near = [n](int c) { return component_beads(c) >= n - 4 && component_beads(c) <= n + 4; };
     while (trials < max_runs && component_beads(0) < n - 4) {
-        run("bfacf step 25000");
+        run_line_formatted("bfacf step 25000");
         trials++;
     }
     while (trials < max_runs && !(near(0) && near(1))) {
-        run("bfacf step 25000");
+        run_line_formatted("bfacf step 25000");
         trials++;
     }
     if (!(near(0) && near(1))) {
@@ -494,21 +485,21 @@ void sub_tanmag(const TestArgs& a) { par_tangent_force_magnitude *= a.real(2); }
 
 void sub_yikes(const TestArgs&) {
     for (int c = 0; c < number_of_components; c++)
-        if (component_beads(c) < 4) run("exit f");
+        if (component_beads(c) < 4) run_line_formatted("exit f");
 }
 
 int sphere_record_counter = 0;
 void sub_948(const TestArgs&) {
     if (number_of_beads >= 12 || number_of_components != 2) return;
     double max[3], min[3], c0[3], c1[3], r0 = 0, r1 = 0;
-    run("save |tmp");
-    run("keep 0");
+    run_line_formatted("save |tmp");
+    run_line_formatted("keep 0");
     find_link_extent2(max, min, c0, &r0);
-    run("load |tmp");
-    run("keep 1");
+    run_line_formatted("load |tmp");
+    run_line_formatted("keep 1");
     find_link_extent2(max, min, c1, &r1);
     const double d[3] = {c0[0] - c1[0], c0[1] - c1[1], c0[2] - c1[2]};
-    if (std::sqrt(dot(d, d)) >= r0 + r1) run("~record %d", sphere_record_counter++);
+    if (std::sqrt(dot(d, d)) >= r0 + r1) run_line_formatted("~record %d", sphere_record_counter++);
 }
 
 void sub_par3(const TestArgs& a) { par_par3 *= a.real(2); }
@@ -592,12 +583,12 @@ void sub_tetra(const TestArgs&) { tetra(); }
 void sub_freeglut(const TestArgs&) { output_it("oldglut\n"); }
 
 void sub_pitch(const TestArgs& a) {
-    run("keep 0");
+    run_line_formatted("keep 0");
     if (number_of_components != 1) {
         complain("!can't do it");
         return;
     }
-    run("dupl");
+    run_line_formatted("dupl");
     if (number_of_components < 2) return;
     const double t = std::tan(a.real(2) * M_PI / 180);
     for (int i = links[1].first; i <= links[1].last; i++) {
@@ -606,7 +597,7 @@ void sub_pitch(const TestArgs& a) {
                              location[j][2] - location[i][2]};
         location[i][2] -= std::sqrt(dot(e, e)) * t;
     }
-    run("shift -1 1");
+    run_line_formatted("shift -1 1");
 }
 
 void sub_rays(const TestArgs&) { test_rays(); }
@@ -763,20 +754,20 @@ void test_diagram_idle() {
         end_quiz();
         return;
     }
-    run("txt right;txt font 4;txt c -40 %d", a);
-    run("txt left;txt font 3;txt c -45 %d", b);
+    run_line_formatted("txt right;txt font 4;txt c -40 %d", a);
+    run_line_formatted("txt left;txt font 3;txt c -45 %d", b);
     blank_two_numbers(line);
     collapse_blanks(quiz_target, line, sizeof quiz_target);
     // the command word goes in front of the code: written over the blanked numbers it would eat the
     // code's first digits whenever the two numbers take fewer than eight characters
-    run("diagram %s", line);
+    run_line_formatted("diagram %s", line);
     std::vector<char> code(dowker_code_size, 0);
     get_dowker_code(code.data());
     collapse_blanks(quiz_result, code.data(), sizeof quiz_result);
-    run("txt lineskip -22;txt font 4;txt centre;txt c 30 \"%s\";txt font 3;txt c a result", quiz_result);
-    run("txt font 4;txt centre;txt c a \"%s\"", quiz_target);
-    run("txt font 3");
-    run("txt c a target");
+    run_line_formatted("txt lineskip -22;txt font 4;txt centre;txt c 30 \"%s\";txt font 3;txt c a result", quiz_result);
+    run_line_formatted("txt font 4;txt centre;txt c a \"%s\"", quiz_target);
+    run_line_formatted("txt font 3");
+    run_line_formatted("txt c a target");
     const int safe = check_if_safe();
     if (strcmp(quiz_target, quiz_result) == 0 && safe) {
         quiz_pass++;
@@ -784,9 +775,9 @@ void test_diagram_idle() {
         quiz_fail++;
         fprintf(stderr, "\n%d %d: safe is %d\n%s\n%s\n\n", a, b, safe, quiz_target, quiz_result);
     }
-    run("txt font 4;txt left;txt 10 20 \"%d pass\"", quiz_pass);
-    run("txt right;txt -10 20 \"%d fail\"", quiz_fail);
-    run("disp t");
+    run_line_formatted("txt font 4;txt left;txt 10 20 \"%d pass\"", quiz_pass);
+    run_line_formatted("txt right;txt -10 20 \"%d fail\"", quiz_fail);
+    run_line_formatted("disp t");
 }
 
 void test_diagram(const char* file) {
@@ -802,7 +793,7 @@ void test_diagram(const char* file) {
     }
     quiz_target[0] = quiz_result[0] = 0;
     quiz_pass = quiz_fail = 0;
-    run("<init-diagram-test.nds");
+    run_line_formatted("<init-diagram-test.nds");
     graphics().set_idle_callback(test_diagram_idle);
 }
 
@@ -914,7 +905,7 @@ void test_nxings(int p, int q) {
         p /= g;
         q /= g;
     }
-    run("tangle (%d/%d)", p, q);
+    run_line_formatted("tangle (%d/%d)", p, q);
     print_formatted("%d/%d:  nxings is %d\n", p, q, Nxings(p, q));
 }
 
@@ -923,7 +914,7 @@ void test_decode_line(const char* line) {
         fprintf(stderr, "%s\n", line);
         trial_lines_echoed++;
     }
-    run("%s", line);
+    run_line_formatted("%s", line);
 }
 
 void test_data_trials(int n) {
@@ -966,24 +957,24 @@ void test_waste(const char* word, int value) {
         if (strcmp(word, "clear") == 0) waste_total = 0;
         if (strcmp(word, "nbills") == 0) waste_bills = value;
         if (strcmp(word, "value") == 0) waste_bill_value = value;
-        if (waste_calls == 2) run("txt on");
-        if (waste_calls == 5) run("<waste-clear.nds");
+        if (waste_calls == 2) run_line_formatted("txt on");
+        if (waste_calls == 5) run_line_formatted("<waste-clear.nds");
     }
     const double amount = static_cast<double>(waste_bills) * waste_bill_value;
     waste_total += amount;
     const double now = elapsed_T();
     if (waste_total > 0 && waste_calls >= 2) {
-        run("txt c -60 \"Congratulations!  You've wasted $%s of the public's funds!\"",
+        run_line_formatted("txt c -60 \"Congratulations!  You've wasted $%s of the public's funds!\"",
             format_wasted(waste_total).c_str());
-        run("txt c -90 \"Spending at this rate, you will successfully waste\"");
+        run_line_formatted("txt c -90 \"Spending at this rate, you will successfully waste\"");
         char period[200] = "";
         const double seconds = amount != 0 ? (now - waste_last_call) * (1e9 - waste_total) / amount : 0;
         get_time_period(period, seconds);
-        run("txt c -120 \"ONE BILLION DOLLARS in about %s!\"", period);
+        run_line_formatted("txt c -120 \"ONE BILLION DOLLARS in about %s!\"", period);
     } else {
-        run("txt c -60 \" \"");
-        run("txt c -90 \" \"");
-        run("txt c -120 \" \"");
+        run_line_formatted("txt c -60 \" \"");
+        run_line_formatted("txt c -90 \" \"");
+        run_line_formatted("txt c -120 \" \"");
     }
     waste_calls++;
     waste_last_call = now;
