@@ -26,10 +26,12 @@ read -r xc yc <<<"$(pixel 3)"
 
 printf '%s\n' 'unknot 8 1' 'vscale = 1' 'panel set edit' 'tfunc 5 "mbead 0"' 'tfunc 5.1 "param nbeads"' 'tfunc 7.5 "param nbeads"' \
   'tfunc 10 "param nbeads"' 'tfunc 10.5 "exit force"' >setup.nds
-started=$(date +%s%N)
 run
 find_window "Nodarium Edit"
 [ -n "$win" ] || { echo "FAIL: no view window titled for edit mode"; exit 1; }
+# the title changes as setup.nds runs, which also starts the timers: the clock of the events below starts
+# there, however slowly the program came up
+started=$(date +%s%N)
 at() { while [ $(($(date +%s%N) - started)) -lt "$1"000000 ]; do sleep 0.05; done; }
 # a press and release at (x, y) after the pointer has come to rest there
 click() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; }
