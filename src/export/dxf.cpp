@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "export/export_pattern.h"
 #include "export/obj_export.h"
 #include "foundation/complain.h"
@@ -77,22 +78,6 @@ void write_knots(FILE* fp, const int* knots, int count) {
     }
 }
 
-void draw_into(FILE* stream, const char* style) {
-    save_restore_drawing_function(0);
-    set_drawing_functions(style);
-    fp_output = stream;
-}
-
-void done_drawing(FILE* stream) {
-    fp_output = nullptr;
-    close_file(stream);
-    save_restore_drawing_function(1);
-}
-
-void report_written(const char* name) {
-    snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", name);
-    output_it(output_buffer);
-}
 }  // namespace
 
 void init_NURBS_Bezier() {

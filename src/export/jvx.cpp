@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/drawn_file.h"
 #include "export/export_pattern.h"
 #include "export/obj_export.h"
 #include "foundation/complain.h"
@@ -232,6 +233,5 @@ void output_knot_as_jvx(const char* file, int npar) {
     component_draw_upper_limit = 1000000000;
     jvx_tail(fp);
     close_file(fp);
-    snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", name);
-    output_it(output_buffer);
+    report_written(name);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "export/drawn_file.h"
 #include "export/export_pattern.h"
 #include "export/mesh_writers.h"
 #include "files/native_file.h"
@@ -252,15 +253,8 @@ void output_knot_to_vertex_list(const char* file, int npar, double probability) 
     vertex_polygons_output = 0;
     FILE* stream;
     if (!open_file(name, "w", &stream)) return;
-    save_restore_drawing_function(0);
-    set_drawing_functions("vertex");
-    fp_output = stream;
-    draw_everything();
-    fp_output = nullptr;
-    close_file(stream);
-    save_restore_drawing_function(1);
-    snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", name);
-    output_it(output_buffer);
+    draw_everything_into(stream, "vertex");
+    report_written(name);
     const int total = par_ncur * par_nseg * number_of_beads;
     snprintf(output_buffer, sizeof output_buffer, "%d of %d vertices output (%.2f%%).\n", vertex_polygons_output,
              total, total > 0 ? 100.0 * vertex_polygons_output / total : 0.0);
@@ -337,15 +331,8 @@ void output_knot_as_raw(const char* file, const char*, int npar) {
     if (!open_file(name, "wb", &stream)) return;
     const int expected = par_nseg * number_of_beads * par_ncur;
     fwrite(&expected, sizeof expected, 1, stream);
-    save_restore_drawing_function(0);
-    set_drawing_functions("raw");
-    fp_output = stream;
-    draw_everything();
-    fp_output = nullptr;
-    close_file(stream);
-    save_restore_drawing_function(1);
-    snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", name);
-    output_it(output_buffer);
+    draw_everything_into(stream, "raw");
+    report_written(name);
 }
 
 namespace {

@@ -1,0 +1,14 @@
+// drawn_file.h — a file written by drawing the knot with one of the output drawing functions: the view's
+// own drawing functions are set aside while the file is drawn and come back after it.
+#pragma once
+
+#include <cstdio>
+
+// sets the drawing functions of style (set_drawing_functions) aside the view's and points the output at stream
+void draw_into(FILE* stream, const char* style);
+// ends the output: closes stream and brings the view's drawing functions back
+void done_drawing(FILE* stream);
+// draws the whole scene into stream with the style, then ends the output
+void draw_everything_into(FILE* stream, const char* style);
+// "Data written to file `NAME'."
+void report_written(const char* name);
