@@ -129,19 +129,21 @@ void add_cons_panel_objects() {
         return add_radio_button2(x, y, 48, 7, 1, state, label, nullptr, p, 1);
     };
 
+    // the top row of every panel (undo, reset, help, exit) stands right of the create button: the check boxes
+    // go on the line below
     add_label(4, 278, 20, 7, "Torus", p);
     add_label(4, 270, 20, 7, "knots", p);
     add_button2(28, 272, 18, 10, nullptr, gui_cons_torus_create, 0, "create", "create", c, c, p, 1);
-    check_box(52, 274, &gui_cons_torus_autocreate, " auto create");
-    check_box(104, 274, &gui_cons_torus_autoset, " auto set");
+    check_box(52, 262, &gui_cons_torus_autocreate, " auto create");
+    check_box(104, 262, &gui_cons_torus_autoset, " auto set");
     torus_num_pobjptr = slider(logarithmic | slider_roller, nullptr, &gui_cons_torus_nbeads, " ntor", gui_cons_torus,
-                               4, 258, 152, 30, 222);
-    slider(track, nullptr, &gui_cons_torus_N, " N", gui_cons_torus_NM, 4, 246, 74, 1, 40);
-    slider(track, nullptr, &gui_cons_torus_M, " M", gui_cons_torus_NM, 82, 246, 74, 1, 40);
-    slider(track, &par_Rtorus, nullptr, " rtor", gui_cons_torus, 4, 234, 74, 0, 12);
-    slider(track, &par_dtorus, nullptr, " dtor", gui_cons_torus, 82, 234, 74, 0, 6);
-    slider(track, &par_phitorus, nullptr, " phi", gui_cons_torus, 4, 222, 74, 0, 22);
-    slider(track, &par_rottorus, nullptr, " rot", gui_cons_torus, 82, 222, 74, 0, 22);
+                               4, 252, 152, 30, 222);
+    slider(track, nullptr, &gui_cons_torus_N, " N", gui_cons_torus_NM, 4, 240, 74, 1, 40);
+    slider(track, nullptr, &gui_cons_torus_M, " M", gui_cons_torus_NM, 82, 240, 74, 1, 40);
+    slider(track, &par_Rtorus, nullptr, " rtor", gui_cons_torus, 4, 228, 74, 0, 12);
+    slider(track, &par_dtorus, nullptr, " dtor", gui_cons_torus, 82, 228, 74, 0, 6);
+    slider(track, &par_phitorus, nullptr, " phi", gui_cons_torus, 4, 216, 74, 0, 22);
+    slider(track, &par_rottorus, nullptr, " rot", gui_cons_torus, 82, 216, 74, 0, 22);
 
     add_label(4, 208, 30, 7, "Lissajous", p);
     add_label(4, 200, 30, 7, "knots", p);
@@ -195,12 +197,13 @@ void add_cat_panel_objects() {
     // the decorative catalogue is optional: without it the panel keeps only the widgets it shares with Main
     if (!fileExists("d3/0.k")) return;
     const int p = cat_panel, c = default_button_colour;
-    add_label(4, 110, 80, 10, "Knot catalogues (many stick)", p);
-    add_radio_button2(4, 80, 40, 28, 0, &zoo_catalogue, " basic| ms| mseq| mscl", nullptr, p, 1);
-    add_label(4, 68, 60, 10, "Decorative knots", p);
+    // between Main's catalogue rows above and its run block below, which Cat shows too
+    add_label(4, 208, 80, 10, "Knot catalogues (many stick)", p);
+    add_radio_button2(4, 178, 40, 28, 0, &zoo_catalogue, " basic| ms| mseq| mscl", nullptr, p, 1);
+    add_label(4, 166, 60, 10, "Decorative knots", p);
     const char* first_column[] = {"d3-d8", "c3-c8", "all"};
     for (int row = 0; row < 3; row++) {
-        const double y = 56 - 12 * row;
+        const double y = 154 - 12 * row;
         add_button(4, y, 20, 10, nullptr, load_deco_knot, 2 + 100 * row, first_column[row], first_column[row], c, c,
                    p);
         for (int n = 3; n <= 8; n++) {
@@ -218,5 +221,5 @@ void add_cat_panel_objects() {
                    {&deco_set_sradius, " set sradius"},
                    {&deco_untran, " untran"},
                    {&deco_fitto_16, " fitto 16"}};
-    for (int k = 0; k < 4; k++) add_radio_button2(4 + 39 * k, 18, 37, 7, 1, options[k].state, options[k].label, nullptr, p, 1);
+    for (int k = 0; k < 4; k++) add_radio_button2(4 + 39 * k, 116, 37, 7, 1, options[k].state, options[k].label, nullptr, p, 1);
 }

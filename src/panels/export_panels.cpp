@@ -184,9 +184,9 @@ void add_lorenz_panel_objects() {
     if (built) return;
     built = true;
     const int p = lorenz_panel;
-    add_slider(linear, &lorenz_x, nullptr, " x start", nullptr, p, 5, 270, 10, 150, -55, 55);
-    add_slider(linear, &lorenz_y, nullptr, " y start", nullptr, p, 5, 258, 10, 150, -55, 55);
-    add_slider(linear, &lorenz_z, nullptr, " z start", nullptr, p, 5, 246, 10, 150, -55, 55);
-    add_slider(logarithmic, &lorenz_sigma, nullptr, " sigma", nullptr, p, 5, 234, 10, 150, 0.5, 20);
-    add_slider(logarithmic, &lorenz_b, nullptr, " b", nullptr, p, 5, 222, 10, 150, 1, 5);
+    add_slider(linear, &lorenz_x, nullptr, " x start", nullptr, p, 5, 258, 10, 150, -55, 55);
+    add_slider(linear, &lorenz_y, nullptr, " y start", nullptr, p, 5, 246, 10, 150, -55, 55);
+    add_slider(linear, &lorenz_z, nullptr, " z start", nullptr, p, 5, 234, 10, 150, -55, 55);
+    add_slider(logarithmic, &lorenz_sigma, nullptr, " sigma", nullptr, p, 5, 222, 10, 150, 0.5, 20);
+    add_slider(logarithmic, &lorenz_b, nullptr, " b", nullptr, p, 5, 210, 10, 150, 1, 5);
 }

@@ -3,6 +3,9 @@
 // projection choice, the calculator's keys, and no two widgets of one page on top of each other.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +23,9 @@
 #include "model/arrays.h"
 #include "panels/control_panel.h"
 #include "panels/panel_definitions.h"
+#include "panels/vexilon_panels.h"
+#include "panels/map_panel.h"
+#include "panels/dna_panel.h"
 #include "panels/toolkit.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"
@@ -355,4 +361,55 @@ TEST(PanelLayout, NoTwoWidgetsOfOnePageOverlap) {
     }
 }
 
+}  // namespace
+
+namespace {
+// pages are shared: the top row (undo or back and forward, reset, help, exit) stands on every panel and Cat
+// shows Main's catalogue and run rows, so no widget of one page may lie under another, whichever builders made
+// them (a label draws only its text from its left edge, so it counts by neither its nominal box nor its text)
+TEST(PanelLayout, NoWidgetOfAnyPageLiesUnderAnother) {
+    window_info[1].xmax = 160;
+    window_info[1].ymax = 160.0 * 663 / 344;
+    add_control_panel_objects();
+    add_dynamics_panel_objects();
+    add_sketch_panel_objects();
+    add_surf_panel_objects();
+    add_tcalc_panel_objects();
+    add_comp_panel_objects();
+    add_cons_panel_objects();
+    // the decorative catalogue's widgets appear with its first file along the read path
+    char folder[] = "/tmp/cat-page-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string d3 = std::string(folder) + "/d3";
+    ASSERT_EQ(mkdir(d3.c_str(), 0700), 0);
+    std::ofstream(d3 + "/0.k").put('\n');
+    push_path_entry(first_path_entry, folder);
+    add_cat_panel_objects();
+    std::filesystem::remove_all(folder);
+    add_export_panel_objects();
+    add_4d_control_panel_objects();
+    add_lorenz_panel_objects();
+    add_map_panel_objects();
+    add_dna_loop_search_panel_objects();
+    add_dna_loop_display_panel_objects();
+    add_Vexilon_R_panel_objects();
+    add_Vexilon_X_panel_objects();
+    add_Vexilon_Dyna_panel_objects();
+    for (int bit = 0; bit < 24; bit++)
+        for (int sub = 0; sub < 16; sub++) {
+            std::vector<Box> boxes;
+            for (PanelObject* o = first_panel_object; o; o = o->next)
+                if ((o->panel_mask & (1 << bit)) && (o->subpanel_mask & (1 << sub)) &&
+                    !(o->kind == panel_kind_button && static_cast<ButtonObject*>(o->record)->is_label))
+                    boxes.push_back(box_of(o));
+            for (size_t i = 0; i < boxes.size(); i++)
+                for (size_t j = i + 1; j < boxes.size(); j++) {
+                    const Box& a = boxes[i];
+                    const Box& b = boxes[j];
+                    const bool apart = a.x2 <= b.x1 + 1e-9 || b.x2 <= a.x1 + 1e-9 || a.y2 <= b.y1 + 1e-9 ||
+                                       b.y2 <= a.y1 + 1e-9;
+                    EXPECT_TRUE(apart) << "panel " << bit << "/" << sub << ": " << a.what << " overlaps " << b.what;
+                }
+        }
+}
 }  // namespace
