@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 writhes="panel click writhe; panel click writhe; panel click writhe; panel click writhe; panel click writhe; panel click writhe"
 # the torus gallery runs the loop while it loads, so each of its clicks has a timer of its own
-"$program" -nomonitor -start "torus 3 3; name 0 b; name 2 a; tfunc 2 \"panel set comp; $writhes\"; tfunc 4.5 \"panel set surf 1; panel info; name 1 c; panel info; panel click enable\"; tfunc 5.5 \"torus 2 3; panel set comp; panel click determinant; panel set main; panel info\"; tfunc 6.5 \"panel click Torus\"; tfunc 8 \"panel click Torus\"; tfunc 9.5 \"panel click Torus\"; tfunc 11 \"exit force\"" >"$work/out" 2>&1 &
+"$program" -nomonitor -start "torus 3 3; name 0 b; name 2 a; tfunc 2 \"panel set comp; $writhes\"; tfunc 4.5 \"panel set surf 1; panel info; name 1 c; panel info; panel click enable\"; tfunc 5.5 \"torus 2 3; panel set comp; panel click determinant; panel set main; panel info\"; tfunc 6.5 \"panel click Torus\"; tfunc 9 \"panel click Torus\"; tfunc 11.5 \"panel click Torus\"; tfunc 14 \"exit force\"" >"$work/out" 2>&1 &
 started=$(date +%s%N)
 pid=$!
 for _ in $(seq 100); do
