@@ -261,7 +261,7 @@ int handle_IDEN_section(FILE* f) {
 int handle_VIEW_section(FILE* f) {
     int32_t L;
     unsigned char bytes[128];
-    if (!read_int(&L, f) || !read_exact(f, bytes, 128)) {
+    if (!read_int(&L, f) || L < 128 || L > bytes_left(f) + 128 || !read_exact(f, bytes, 128)) {
         complain("!Read error.");
         return 0;
     }
