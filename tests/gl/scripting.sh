@@ -35,11 +35,22 @@ wait_for_window() {
 # the clipboard holds two lines, the second ending in a line break; xclip serves it until it is killed
 printf 'zoom 2\nrotate x 10\n' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 holder=$!
-timeout 25 "$program" -nopanel -log -start 'tfunc 6 "rotate euler"; tfunc 7 "exit force"' >out 2>err &
+# xclip owns the clipboard before the program starts
+for _ in $(seq 50); do
+  [ "$(xclip -o -selection clipboard 2>/dev/null | head -1)" = "zoom 2" ] && break
+  sleep 0.1
+done
+timeout 25 "$program" -nopanel -log -start 'tfunc 8 "rotate euler"; tfunc 9 "exit force"' >out 2>err &
 pid=$!
 if wait_for_window "Nodarium Command Window"; then
+  # the window is named before it is mapped: the key goes to it once it shows, with the pointer over it
+  win=$(xdotool search --name "Nodarium Command Window" 2>/dev/null | head -1)
+  for _ in $(seq 100); do
+    xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable' && break
+    sleep 0.1
+  done
   sleep 1
-  xdotool mousemove 1100 800
+  xdotool mousemove --window "$win" 200 60
   sleep 0.3
   xdotool key ctrl+v
 fi
