@@ -18,6 +18,7 @@ build_dir=$(cd "$build_dir" && pwd)
 targets="command_road knot_file lzw image texture"
 
 failed=0
+findings=""
 for name in $targets; do
   target=$build_dir/fuzz_$name
   run_dir=$build_dir/fuzz-run/$name
@@ -62,6 +63,9 @@ for name in $targets; do
   if [ "$kept" -gt 0 ] || [ "$status" -ne 0 ]; then
     echo "run-fuzzer: $name failed (status $status, $kept inputs kept)" >&2
     failed=1
+    # the report's first lines, repeated at the end where a short tail of the output still shows them
+    findings+="$name: $(grep -m 3 -E 'runtime error|ERROR: |SUMMARY: ' "$run_dir/log" | tr '\n' ' ')"$'\n'
   fi
 done
+[ -z "$findings" ] || printf 'run-fuzzer: findings\n%s' "$findings" >&2
 exit "$failed"
