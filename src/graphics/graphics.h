@@ -365,3 +365,6 @@ public:
 GraphicsServices& graphics();
 // installs services (not owned; they must outlive their use); null puts the stand-in back
 void install_graphics(GraphicsServices* services);
+// a model point to window coordinates through the matrices and viewport in force (x, y from the bottom
+// left, depth 0 to 1)
+void project_to_window(const double p[3], double out[3]);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "foundation/complain.h"
 #include "foundation/run_flags.h"
@@ -31,26 +32,43 @@ std::vector<char*> vector_of(std::vector<std::string>& words) {
     return v;
 }
 
+// starts argv[0] along PATH: the child's process id, or -1
+pid_t spawn(const std::vector<std::string>& argv) {
+    std::vector<std::string> words = argv;
+    std::vector<char*> v = vector_of(words);
+    pid_t child = 0;
+    return posix_spawnp(&child, v[0], nullptr, nullptr, v.data(), environ) == 0 ? child : -1;
+}
+
+int wait_for(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 int run_program(const std::vector<std::string>& argv, bool wait) {
     if (argv.empty() || refused()) return -1;
     reap_children();
-    std::vector<std::string> words = argv;
-    std::vector<char*> v = vector_of(words);
-    pid_t child = 0;
-    if (posix_spawnp(&child, v[0], nullptr, nullptr, v.data(), environ) != 0) {
-        complain("!can't start `%s'", v[0]);
+    const pid_t child = spawn(argv);
+    if (child < 0) {
+        complain("!can't start `%s'", argv[0].c_str());
         return -1;
     }
     if (!wait) {
         background.push_back(child);
         return 0;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return wait_for(child);
+}
+
+int run_program_quietly(const std::vector<std::string>& argv) {
+    if (run_securely || argv.empty() || argv[0].empty()) return -1;
+    fflush(nullptr);
+    const pid_t child = spawn(argv);
+    return child < 0 ? -1 : wait_for(child);
 }
 
 pid_t start_program_with_output(const std::vector<std::string>& argv, int* out_fd) {

@@ -110,22 +110,6 @@ int mysystem(const char* command) {
     return status;
 }
 
-int run_program(const std::vector<std::string>& arguments) {
-    if (run_securely || arguments.empty() || arguments[0].empty()) return -1;
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    fflush(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int wait_status = 0;
-    while (waitpid(child, &wait_status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-}
-
 bool ProgramPipe::start(const std::vector<std::string>& arguments) {
     close();
     if (arguments.empty()) return false;

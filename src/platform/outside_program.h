@@ -11,11 +11,6 @@
 // running nothing, in secure mode.
 int mysystem(const char* command);
 
-// runs an outside program with an argument vector (arguments[0] the program, found along PATH), no shell,
-// and waits for it: its exit status, -1 when it could not be run or did not exit normally; in secure
-// mode -1 at once, running nothing
-int run_program(const std::vector<std::string>& arguments);
-
 // an outside program started with an argument vector (no shell), its standard output on a pipe that we read
 class ProgramPipe {
 public:

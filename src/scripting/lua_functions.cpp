@@ -17,7 +17,7 @@
 #include "foundation/strings.h"
 #include "model/component_selection.h"
 #include "model/filament_harness.h"
-#include "platform/outside_program.h"
+#include "platform/child_process.h"
 #include "scripting/hand_tracking.h"
 #include "scripting/lua.h"
 #include "scripting/lua_capture.h"
@@ -377,7 +377,7 @@ int spawnND(lua_State* L) {
     }
     std::vector<std::string> arguments;
     for (int k = 1; k <= n; k++) arguments.push_back(argument_text(L, k));
-    const int status = run_program(arguments);
+    const int status = run_program_quietly(arguments);
     lua_settop(L, 0);
     if (status < 0) lua_pushnil(L);
     else lua_pushinteger(L, status);

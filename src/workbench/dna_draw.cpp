@@ -76,23 +76,6 @@ void text_at(const char* text, const double p[3]) {
     if (dna_draw_services.text) dna_draw_services.text(text, 1, p);
 }
 
-// the window point of the world point p through the current matrices and viewport
-void project(const double p[3], double out[3]) {
-    GraphicsServices& g = graphics();
-    double m[16], pr[16];
-    int v[4];
-    g.read_modelview(m);
-    g.read_projection(pr);
-    g.read_viewport(v);
-    double e[4], c[4];
-    for (int r = 0; r < 4; r++) e[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
-    for (int r = 0; r < 4; r++) c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
-    const double w = c[3] != 0 ? c[3] : 1;
-    out[0] = v[0] + v[2] * (c[0] / w + 1) / 2;
-    out[1] = v[1] + v[3] * (c[1] / w + 1) / 2;
-    out[2] = (c[2] / w + 1) / 2;
-}
-
 void dna_draw_vector_labels() {
     const char* names[4] = {"t", "u", "v", "w"};
     for (int i = 0; i < 4; i++) {
@@ -222,7 +205,7 @@ void draw_dna_post() {
         dna_draw_services.text(fonts[dna_label_font], 0, nullptr);
     if (labels) {
         if (dna_drawmode & 2) {
-            project(utility_sphere_centre, dna_sphere_viewcoords);
+            project_to_window(utility_sphere_centre, dna_sphere_viewcoords);
             const char* names[4] = {"t_{0}", "u_{0}", "v_{0}", "w_{0}"};
             for (int i = 0; i < 4; i++) dna_draw_point(end_points[i], names[i]);
         }
