@@ -1,6 +1,6 @@
 # view_driver.sh — sourced by the drawing drivers that run the program on a pipe and read its view window
 # back. The driver sets program, root and xwd_pixels first, and may set send_pause (seconds after each
-# line, 0.5 by default). Without a display the driver is skipped. It gets a private working folder (also
+# line, 0.5 by default) and run_limit (seconds the program may run, 25 by default). Without a display the driver is skipped. It gets a private working folder (also
 # HOME, removed at exit with any program still running), start and finish of the program, lines sent one by
 # one, and pixel counts of the view window; fail counts a failure and says it.
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # starts the program without its panel, reading the pipe, and waits for its view window
 start() {
   mkfifo "$work/in"
-  ( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
+  ( timeout "${run_limit:-25}" "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
   pid=$!
   exec 3>"$work/in"
   for _ in $(seq 100); do
@@ -52,4 +52,14 @@ count() {
 drawn() {
   xwd -name "Nodarium Arena" -silent 2>/dev/null | "$xwd_pixels" histogram ${1:+"$1"} |
     awk '$NF != "#444444" { n += $1 } END { print n + 0 }'
+}
+# waits up to 4 s for at least MIN pixels of the colour RRGGBB; prints the last count
+await_count() {
+  local colour=$1 min=$2 n=0
+  for _ in $(seq 20); do
+    n=$(count "$colour")
+    [ "$n" -ge "$min" ] && break
+    sleep 0.2
+  done
+  echo "$n"
 }
