@@ -9,6 +9,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
+#include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/components.h"
 
@@ -66,10 +67,7 @@ void lorenz_search_for_closed_orbits(int ntrials, int nbeads, double tol, int sk
     for (int t = 0; t < ntrials; t++) {
         number_of_beads = 0;
         do_lorenz_iterations(nbeads, skip, sigma, r, b, dt, x, y, z);
-        const double* first = location[0];
-        const double* last = location[nbeads - 1];
-        d = std::sqrt((first[0] - last[0]) * (first[0] - last[0]) + (first[1] - last[1]) * (first[1] - last[1]) +
-                      (first[2] - last[2]) * (first[2] - last[2]));
+        d = distanceBetween(location[0], location[nbeads - 1]);
         const int remaining = ntrials - t;
         if (remaining % 1000 == 0) {
             if (remaining % 10000 == 0)

@@ -24,6 +24,20 @@ void draw_everything_into(FILE* stream, const char* style) {
     done_drawing(stream);
 }
 
+void DrawingStyleGuard::use(const char* style) {
+    save_restore_drawing_function(0);
+    const int internal = set_df_internal;
+    set_df_internal = 1;
+    set_drawing_functions(style);
+    set_df_internal = internal;
+    active = true;
+}
+
+void DrawingStyleGuard::restore() {
+    if (active) save_restore_drawing_function(1);
+    active = false;
+}
+
 void report_written(const char* name) {
     snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", name);
     output_it(output_buffer);

@@ -12,3 +12,12 @@ void done_drawing(FILE* stream);
 void draw_everything_into(FILE* stream, const char* style);
 // "Data written to file `NAME'."
 void report_written(const char* name);
+
+// the view's drawing functions set aside for a style while the guard lives (or until restore), put back
+// however the writer ends
+struct DrawingStyleGuard {
+    bool active = false;
+    void use(const char* style);
+    void restore();
+    ~DrawingStyleGuard() { restore(); }
+};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "export/postscript_balls.h"
 #include "export/postscript_file.h"
 #include "export/postscript_frames.h"
@@ -42,22 +43,6 @@ namespace {
 
 constexpr double radians_to_degrees = 57.29577951308232;
 
-// the drawing style in force before the export, put back however the export ends
-struct StyleRestorer {
-    bool active = false;
-    void save() {
-        save_restore_drawing_function(0);
-        const int internal = set_df_internal;
-        set_df_internal = 1;
-        set_drawing_functions("postscript");
-        set_df_internal = internal;
-        active = true;
-    }
-    ~StyleRestorer() {
-        if (active) save_restore_drawing_function(1);
-    }
-};
-
 // the twist fix that precedes a tube export when the smart setting asks for it
 void fix_twist_when_smart() {
     if (!par_smart) return;
@@ -65,19 +50,6 @@ void fix_twist_when_smart() {
     const int alias = par_twist_for_Alias;
     fix_twist(0.0, 0);
     par_twist_for_Alias = alias;
-}
-
-// the string kind of psmodes 40 to 45; 0 for the string modes without a prologue
-int string_kind(int mode) {
-    switch (mode) {
-    case 40:
-    case 41:
-    case 44:
-    case 45: return 1;
-    case 42:
-    case 43: return 2;
-    default: return 0;
-    }
 }
 
 void new_method(const char* file, const char* style, const char* text, int npar) {
@@ -100,10 +72,10 @@ void new_method(const char* file, const char* style, const char* text, int npar)
     set_ps_view_frame();
 
     output_it("finding scale factors -- ");
-    StyleRestorer style_guard;
+    DrawingStyleGuard style_guard;
     if (!string_mode) {
         fix_twist_when_smart();
-        style_guard.save();
+        style_guard.use("postscript");
         draw_everything();
         psout_nfragments = total_number_of_ps_patches;
     } else {
@@ -135,10 +107,7 @@ void new_method(const char* file, const char* style, const char* text, int npar)
         return;
     }
     output_it("done  ");
-    if (style_guard.active) {
-        save_restore_drawing_function(1);
-        style_guard.active = false;
-    }
+    style_guard.restore();
 
     std::vector<int> order;
     if (par_psp_sort) {
@@ -192,6 +161,18 @@ void new_method(const char* file, const char* style, const char* text, int npar)
 }
 
 }  // namespace
+
+int string_kind(int mode) {
+    switch (mode) {
+    case 40:
+    case 41:
+    case 44:
+    case 45: return 1;
+    case 42:
+    case 43: return 2;
+    default: return 0;
+    }
+}
 
 void set_ps_view_frame() {
     const double x[3] = {rotL[0], rotL[4], rotL[8]}, y[3] = {rotL[1], rotL[5], rotL[9]};

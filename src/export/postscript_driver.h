@@ -38,6 +38,8 @@ extern int psout_quiet;
 
 // the view frame from rotL
 void set_ps_view_frame();
+// the string kind of psmodes 40 to 45: 1 four-point pieces, 2 three-point pieces, 0 none (the other modes)
+int string_kind(int mode);
 // a knot point on the page, and its depth (growing toward the viewer)
 void ps_project(const double p[3], double& X, double& Y);
 double ps_depth(const double p[3]);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export/drawn_file.h"
 #include "export/export_pattern.h"
 #include "export/postscript_file.h"
 #include "export/postscript_options.h"
@@ -35,13 +36,6 @@
 namespace {
 
 constexpr int long_fields = 14, short_fields = 10;
-
-// the string kind of psmodes 40 to 45: 1 four points, 2 three points, 0 none
-int string_kind(int mode) {
-    if (mode == 40 || mode == 41 || mode == 44 || mode == 45) return 1;
-    if (mode == 42 || mode == 43) return 2;
-    return 0;
-}
 
 // "1" fields up to the record length, then the marker
 void pad(FILE* f, int written, bool long_form, int marker) {
@@ -201,24 +195,6 @@ void write_string_lines(FILE* out, const std::vector<psoutFragment>& records, in
     }
 }
 
-// the drawing style of the export, put back however it ends
-struct StyleGuard {
-    bool active = false;
-    void use(const char* style) {
-        save_restore_drawing_function(0);
-        const int internal = set_df_internal;
-        set_df_internal = 1;
-        set_drawing_functions(style);
-        set_df_internal = internal;
-        active = true;
-    }
-    void restore() {
-        if (active) save_restore_drawing_function(1);
-        active = false;
-    }
-    ~StyleGuard() { restore(); }
-};
-
 // the scratch files and the psmode, whatever way the writer ends
 struct Scratch {
     char name[400] = "";
@@ -258,7 +234,7 @@ void output_knot_as_PostScript_old(const char* file, const char* style, const ch
     set_ps_view_frame();
     total_number_of_ps_patches = 0;
 
-    StyleGuard style_guard;
+    DrawingStyleGuard style_guard;
     if (!string_mode) {
         fix_twist_if_smart(0);
         if ((style && style[0] && scom(style, "broken")) || drawing_function_is_broken) {

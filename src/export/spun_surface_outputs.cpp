@@ -16,16 +16,13 @@
 #include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
 #include "render/draw.h"
 #include "scene/fourd/spin.h"
 
 namespace {
 // the surface for the knot as it is now; false when it cannot be built
 bool respun_if_needed() { return spun_surface_is_current() || spin_knot_in_4d_aux(); }
-
-int sections() { return par_4d_spin_sections > 0 ? par_4d_spin_sections : 1; }
-
-void copy3(double* out, const double in[3]) { memcpy(out, in, 3 * sizeof(double)); }
 
 bool no_longer_supported() {
     complain("!command no longer supported, turn debugging on to use this command");
@@ -43,19 +40,19 @@ void output_spun_knot_as_dxf(const char* name, const char* option, int npar) {
     copy_resource_bytes("SphereHeader.dxf", f);
     fflush(f);
     fchmod(fileno(f), 0644);
-    const int S = sections(), M = number_of_spin_segments / S;
+    const int S = spin_sections(), M = number_of_spin_segments / S;
     double* cv = nullptr;
     if (npar >= 2 && option && atoi(option) != 0) {
         output_it("Not using option.\n");
         if (init_NURBS_sphere(S, M, &cv, f))
-            for (int k = 0; k < S * M; k++) copy3(cv + 3 * k, spinSegment4d[static_cast<size_t>(k)].projected[1]);
+            for (int k = 0; k < S * M; k++) copy_vector(cv + 3 * k, spinSegment4d[static_cast<size_t>(k)].projected[1]);
     } else {
         output_it("Using option.\n");
         // the first ring is the arc's start point, so the mesh closes at that pole
         if (init_NURBS_sphere(S, M + 1, &cv, f)) {
-            for (int k = 0; k < S; k++) copy3(cv + 3 * k, spinSegment4d[0].projected[0]);
+            for (int k = 0; k < S; k++) copy_vector(cv + 3 * k, spinSegment4d[0].projected[0]);
             for (int k = 0; k < S * M; k++)
-                copy3(cv + 3 * (S + k), spinSegment4d[static_cast<size_t>(k)].projected[1]);
+                copy_vector(cv + 3 * (S + k), spinSegment4d[static_cast<size_t>(k)].projected[1]);
         }
     }
     if (cv) close_dxf();
@@ -75,7 +72,7 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
     const char* shader_name = npar >= 3 && shader && shader[0] ? shader : "SpunKnotShader";
     FILE* f = nullptr;
     if (!open_file(file, "w", &f)) return 0;
-    const int S = sections(), M = number_of_spin_segments / S;
+    const int S = spin_sections(), M = number_of_spin_segments / S;
     double* cv = nullptr;
     if (!init_NURBS_sphere(M + 1, S, &cv, f)) {
         fp_output = nullptr;
@@ -86,7 +83,7 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
     for (int j = 0; j < S; j++)
         for (int i = 0; i <= M; i++) {
             const SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i == 0 ? j : (i - 1) * S + j)];
-            copy3(cv + 3 * (j * (M + 1) + i), i == 0 ? s.projected[0] : s.projected[1]);
+            copy_vector(cv + 3 * (j * (M + 1) + i), i == 0 ? s.projected[0] : s.projected[1]);
         }
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
@@ -120,10 +117,10 @@ void output_spun_knot_as_3dface_dxf(const char* name, int npar) {
         const SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
         if (!s.active) continue;
         par_npoly = i;
-        copy3(vertex_a, s.projected[0]);
-        copy3(vertex_b, s.projected[1]);
-        copy3(vertex_c, s.projected[2]);
-        copy3(vertex_d, s.projected[3]);
+        copy_vector(vertex_a, s.projected[0]);
+        copy_vector(vertex_b, s.projected[1]);
+        copy_vector(vertex_c, s.projected[2]);
+        copy_vector(vertex_d, s.projected[3]);
         polygon_3dface_dxf_end_polygon();
     }
     fputs("ENDSEC\n0\nEOF\n", f);
@@ -137,23 +134,18 @@ void output_PostScript_4d_knot() {
     for (int i = 0; i < number_of_spin_segments; i++) {
         const SpinSegment4d& s = spinSegment4d[static_cast<size_t>(i)];
         if (!s.active) continue;
-        copy3(vertex_a, s.projected[0]);
-        copy3(vertex_b, s.projected[3]);
-        copy3(vertex_c, s.projected[2]);
-        copy3(vertex_d, s.projected[1]);
-        double u[3], v[3], n[3];
-        for (int k = 0; k < 3; k++) u[k] = s.projected[3][k] - s.projected[0][k], v[k] = s.projected[1][k] - s.projected[0][k];
-        n[0] = u[1] * v[2] - u[2] * v[1], n[1] = u[2] * v[0] - u[0] * v[2], n[2] = u[0] * v[1] - u[1] * v[0];
-        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        if (length > 0)
-            for (double& c : n) c /= length;
-        const double facing = n[0] * ps_view[0] + n[1] * ps_view[1] + n[2] * ps_view[2];
-        if (facing < 0)
+        copy_vector(vertex_a, s.projected[0]);
+        copy_vector(vertex_b, s.projected[3]);
+        copy_vector(vertex_c, s.projected[2]);
+        copy_vector(vertex_d, s.projected[1]);
+        double n[3];
+        compute_normal(n, s.projected[0], s.projected[3], s.projected[1]);
+        if (dot(n, ps_view) < 0)
             for (double& c : n) c = -c;
-        copy3(normal_a, n);
-        copy3(normal_b, n);
-        copy3(normal_c, n);
-        copy3(normal_d, n);
+        copy_vector(normal_a, n);
+        copy_vector(normal_b, n);
+        copy_vector(normal_c, n);
+        copy_vector(normal_d, n);
         PostScript_end_polygon();
     }
 }

@@ -101,14 +101,7 @@ void project_to_3d_persp(double out[3], vector4 v) {
     project_to_3dw_persp(out, v, &w);
 }
 
-void project_to_3dw_persp(double out[3], vector4 v, double* w) {
-    double r[4];
-    rotate(v, r);
-    const double e = par_4d_eye;
-    const double f = e / (e - r[3]);
-    for (int k = 0; k < 3; k++) out[k] = r[k] * f;
-    *w = r[3];
-}
+void project_to_3dw_persp(double out[3], vector4 v, double* w) { perspective_4d(out, v, w); }
 
 void project_to_3d_hopf(double out[3], vector4 v) {
     double w;

@@ -3,6 +3,7 @@
 // Hopf map, a test map). Everything four-dimensional projects through the same two function pointers.
 #pragma once
 
+#include "foundation/parameters.h"
 #include "foundation/vectors.h"  // vector4, a point of 4-space
 
 // the axis masks of the three rotation planes (plane k: entries 2k and 2k + 1; x 8, y 4, z 2, w 1)
@@ -33,6 +34,15 @@ void project_to_3d(double out[3], vector4 v);
 void project_to_3dw(double out[3], vector4 v, double* w);
 void project_to_3d_persp(double out[3], vector4 v);
 void project_to_3dw_persp(double out[3], vector4 v, double* w);
+// the same map inline, for the loops that project many points
+inline void perspective_4d(double out[3], const vector4& v, double* w) {
+    const double p[4] = {v.x, v.y, v.z, v.w};
+    double r[4];
+    for (int i = 0; i < 4; i++) r[i] = wrot[i] * p[0] + wrot[4 + i] * p[1] + wrot[8 + i] * p[2] + wrot[12 + i] * p[3];
+    const double f = par_4d_eye / (par_4d_eye - r[3]);
+    for (int k = 0; k < 3; k++) out[k] = r[k] * f;
+    *w = r[3];
+}
 void project_to_3d_hopf(double out[3], vector4 v);
 void project_to_3dw_hopf(double out[3], vector4 v, double* w);
 void project_to_3dw_test(double out[3], vector4 v, double* w);

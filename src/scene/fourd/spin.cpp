@@ -20,6 +20,7 @@
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "scene/four_d.h"
+#include "scene/fourd/rotations.h"
 #include "scene/render_services.h"
 #include "scene/specials.h"
 
@@ -92,8 +93,6 @@ void append_quad(const vector4 corners[4]) {
     number_of_spin_segments++;
 }
 
-int sections() { return par_4d_spin_sections > 0 ? par_4d_spin_sections : 1; }
-
 void project_axis_tips() {
     const double w = par_4d_w;
     const vector4 tips[4] = {{1.1 * w, 0, 0, 0}, {0, 1.1 * w, 0, 0}, {0, 0, 1.1 * w, 0}, {0, 0, 0, 1.1 * w}};
@@ -130,8 +129,10 @@ void finish_surface() {
 }
 }  // namespace
 
+int spin_sections() { return par_4d_spin_sections > 0 ? par_4d_spin_sections : 1; }
+
 void spin_line_segment(const double p[3], const double q[3]) {
-    const int S = sections();
+    const int S = spin_sections();
     const double delta = 2 * M_PI / S;
     for (int i = 0; i < S; i++) {
         const double a = i * delta, b = (i + 1) * delta;
@@ -182,7 +183,7 @@ void twist_spin_adjust(double out[3], const double p[3], double theta) {
 }
 
 void twist_spin_line_segment(const double p[3], const double q[3]) {
-    const int S = sections();
+    const int S = spin_sections();
     const double delta = 2 * M_PI / S;
     auto at = [&](const double x[3], double theta) {
         double t[3];
@@ -256,18 +257,9 @@ std::vector<std::array<double, 4>> corner_depths;
 }  // namespace
 
 namespace {
-// the perspective map of 4-space, as the projection module computes it, here where the compiler can
-// keep it in registers
+// the perspective map of 4-space inline, where the compiler can keep it in registers
 struct PerspectiveProjector {
-    void operator()(double out[3], const vector4& v, double* w) const {
-        const double p[4] = {v.x, v.y, v.z, v.w};
-        double r[4];
-        for (int i = 0; i < 4; i++) r[i] = wrot[i] * p[0] + wrot[4 + i] * p[1] + wrot[8 + i] * p[2] + wrot[12 + i] * p[3];
-        const double e = par_4d_eye;
-        const double f = e / (e - r[3]);
-        for (int k = 0; k < 3; k++) out[k] = r[k] * f;
-        *w = r[3];
-    }
+    void operator()(double out[3], const vector4& v, double* w) const { perspective_4d(out, v, w); }
 };
 // any other map, through the projection pointer
 struct PointerProjector {
@@ -313,7 +305,7 @@ void project_records(const Projector& project, int n, int S) {
 }  // namespace
 
 void project_it_only() {
-    const int n = number_of_spin_segments, S = sections();
+    const int n = number_of_spin_segments, S = spin_sections();
     const bool perspective = pfun_project_to_3dw == project_to_3dw_persp;
     if (draw_mode_spun_knot < 10) {
         if (perspective)
@@ -373,7 +365,7 @@ int spin_knot_in_4d_aux() {
         draw_mode_spun_knot = par_draw_mode_spun_knot_what % 10 + 10;
     else if (par_draw_mode_spun_knot_colour == 2)
         draw_mode_spun_knot = par_draw_mode_spun_knot_what;
-    const int S = sections();
+    const int S = spin_sections();
     const size_t n = static_cast<size_t>(number_of_beads) * static_cast<size_t>(S);
     // a loaded surface replaced the table with its own records: the knot's needs its own size again
     if (!extern_4d_surf &&
@@ -491,7 +483,7 @@ void spun_knot_activate_range_by_slice(int pole, int slice, int gap) {
         complain("!last two parameters must be non-zero.");
         return;
     }
-    const int S = sections(), N = number_of_spin_segments;
+    const int S = spin_sections(), N = number_of_spin_segments;
     activate(0, N, 1);
     activate(0, pole * S, 0);
     activate(N - pole * S, N, 0);

@@ -46,6 +46,8 @@ extern int spin_plane_bead_a, spin_plane_bead_b;
 extern double spin_plane_centre[3], spin_plane_xhat[3], spin_plane_yhat[3], spin_plane_zhat[3];
 
 int spin_knot_in_4d_aux();
+// the sections of the spun surface about each bead: the setting, at least 1
+int spin_sections();
 // true when the spun surface is there for the knot as it is (or was loaded): the outputs need no respin
 bool spun_surface_is_current();
 void suspend_knot_in_4d_aux();
