@@ -5,6 +5,7 @@
 #include <syslog.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/complain.h"
 
@@ -16,8 +17,7 @@ void macOSEnviroment(int* major, int* minor) {
     openlog("nodarium", LOG_PERROR, LOG_USER);
     for (char** e = environ; e && *e; e++) {
         const char* entry = *e;
-        const char* equals = entry;
-        while (*equals && *equals != '=') equals++;
+        const char* equals = entry + strcspn(entry, "=");
         const int name_length = static_cast<int>(equals - entry);
         syslog(LOG_NOTICE, "%.*s: %s\n", name_length, entry, *equals ? equals + 1 : "");
     }

@@ -13,10 +13,7 @@ int lottery_consultations = 0;
 double lottery_start_time = 0;
 bool fun_red_emission = false;
 
-namespace {
-// "1 in n": the generator's integer below n came out 0
 bool one_in(int n) { return rand_integer(0, n) == 0; }
-}  // namespace
 
 void fun_tweak_position(int all_axes) {
     if (rand_uniform() < 0.5) reflect_link("x", 0, "", 1);

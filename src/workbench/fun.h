@@ -23,6 +23,8 @@ extern double lottery_start_time;
 // true while the "knot" material carries the restyling's red emission
 extern bool fun_red_emission;
 
+// "1 in n": the generator's integer below n came out 0
+bool one_in(int n);
 // reflects the knot at random in x, y (and rarely z), rarely turns it (about x and y too when
 // all_axes), and draws one more integer that is not used
 void fun_tweak_position(int all_axes);

@@ -26,17 +26,6 @@
 namespace {
 Knot tween_a, tween_b, tween_t;
 
-double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-double distance3(const double a[3], const double b[3]) {
-    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return length3(d);
-}
-void unit(double v[3]) {
-    const double l = length3(v);
-    if (l > 0)
-        for (int k = 0; k < 3; k++) v[k] /= l;
-}
-
 void renumber_and_recolour() {
     fix_next_prev_numbering();
     if (par_autocolour_upon_loading) autocolour_it();
@@ -64,8 +53,7 @@ void tween_remember(const char* word) {
 }
 
 bool tween_to(double t) {
-    const Knot a = tween_a, b = tween_b;
-    if (!tween_t.tween(a, b, t)) return false;
+    if (!tween_t.tween(tween_a, tween_b, t)) return false;
     tween_t.copyToClassic();
     par_dirty = 1;
     return true;
@@ -310,8 +298,8 @@ void test_gpos() {
                 u[k] = location[next_bead[i]][k] - location[i][k];
                 v[k] = location[next_bead[j]][k] - location[j][k];
             }
-            unit(u);
-            unit(v);
+            normalize_vector(u, u);
+            normalize_vector(v, v);
             double d = dot(u, v);
             d = d > 1 ? 1 : (d < -1 ? -1 : d);
             print_formatted("%d %d %.15f\n", i, j, std::acos(d) * 180 / M_PI);
@@ -346,8 +334,8 @@ void test_four_point_sphere() {
         for (int a = 0; a < 3; a++) pts[k][a] = location[k][a];
     get_sphere(centre, radius, pts);
     print_formatted("Sphere of radius %.3f at (%.3f, %.3f, %.3f)\n", radius, centre[0], centre[1], centre[2]);
-    print_formatted("Checking: %f %f %f %f\n", distance3(pts[0], centre), distance3(pts[1], centre),
-                    distance3(pts[2], centre), distance3(pts[3], centre));
+    print_formatted("Checking: %f %f %f %f\n", distanceBetween(pts[0], centre),
+                    distanceBetween(pts[1], centre), distanceBetween(pts[2], centre), distanceBetween(pts[3], centre));
 }
 
 void test_mdspan() {

@@ -28,8 +28,6 @@
 #include "workbench/fun.h"
 
 namespace {
-bool one_in(int n) { return rand_integer(0, n) == 0; }
-
 void pause_a_while() { nap_time(2 + rand_real(0, 3)); }
 
 void restyle(int vcyl_max, double amp_lo, double amp_hi, int count) {
@@ -221,7 +219,6 @@ void l649() {
     par_silent = 1;
     do {
         lottery_count = 0;
-        for (int i = 0; i < lottery_size; i++) lottery_selection[i] = 0;
         for (int i = 0; i < lottery_size; i++) {
             const double u = rand_uniform();
             const double p = rand_real(3.0, 9.0) / 49.0;

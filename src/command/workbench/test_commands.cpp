@@ -51,6 +51,7 @@
 #include "model/arrays.h"
 #include "model/knot.h"
 #include "model/pots.h"
+#include "panels/lua_panel.h"
 #include "platform/child_process.h"
 #include "platform/environment.h"
 #include "render/beads.h"
@@ -280,9 +281,9 @@ void sub_falloff(const TestArgs&) {
     double lo = 100000000, hi = -100000000;
     int lo_bead = -1, hi_bead = -1;
     for (int i = 0; i < number_of_beads; i++) {
-        const double a = std::sqrt(dot(acceleration[i], acceleration[i]));
+        const double a = magnitude(acceleration[i]);
         if (a == 0) continue;
-        const double ratio = std::sqrt(dot(velocity[i], velocity[i])) / a;
+        const double ratio = magnitude(velocity[i]) / a;
         if (ratio < lo) {
             lo = ratio;
             lo_bead = i;
@@ -319,11 +320,7 @@ void sub_pmech(const TestArgs&) { force_ratio(mechforce, true); }
 void sub_amech(const TestArgs&) { force_ratio(alt_mechforce, true); }
 
 // par_par1 .. par_par9 by number, else par_par0
-double& numbered_parameter(int n) {
-    double* const pars[10] = {&par_par0, &par_par1, &par_par2, &par_par3, &par_par4,
-                              &par_par5, &par_par6, &par_par7, &par_par8, &par_par9};
-    return *pars[n >= 1 && n <= 9 ? n : 0];
-}
+double& numbered_parameter(int n) { return *par[n >= 1 && n <= 9 ? n : 0]; }
 
 void sub_parmod(const TestArgs& a) {
     const int divisor = a.integer(4);
@@ -498,8 +495,7 @@ void sub_948(const TestArgs&) {
     run_line_formatted("load |tmp");
     run_line_formatted("keep 1");
     find_link_extent2(max, min, c1, &r1);
-    const double d[3] = {c0[0] - c1[0], c0[1] - c1[1], c0[2] - c1[2]};
-    if (std::sqrt(dot(d, d)) >= r0 + r1) run_line_formatted("~record %d", sphere_record_counter++);
+    if (distanceBetween(c0, c1) >= r0 + r1) run_line_formatted("~record %d", sphere_record_counter++);
 }
 
 void sub_par3(const TestArgs& a) { par_par3 *= a.real(2); }
@@ -531,7 +527,9 @@ void sub_midpoint(const TestArgs& a) {
     double p[3] = {0, 0, 0}, q[3] = {0, 0, 0};
     get_bead_location(p, a.real(2));
     get_bead_location(q, a.real(3));
-    print_formatted("%f %f %f\n", (p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2);
+    double m[3];
+    midpoint(m, p, q);
+    print_formatted("%f %f %f\n", m[0], m[1], m[2]);
 }
 
 FILE* icos_vertices = nullptr;
@@ -593,9 +591,7 @@ void sub_pitch(const TestArgs& a) {
     const double t = std::tan(a.real(2) * M_PI / 180);
     for (int i = links[1].first; i <= links[1].last; i++) {
         const int j = next_bead[i];
-        const double e[3] = {location[j][0] - location[i][0], location[j][1] - location[i][1],
-                             location[j][2] - location[i][2]};
-        location[i][2] -= std::sqrt(dot(e, e)) * t;
+        location[i][2] -= distanceBetween(location[j], location[i]) * t;
     }
     run_line_formatted("shift -1 1");
 }
