@@ -36,6 +36,13 @@ const char* const spath_example[23] = {"1-1_3-1_D2", "1-1_3-2_D2", "1-1_5-3_D2",
                                        "13-1_13-12_D12", "2tref_D3", "3-1_5-1_D1+2", "5-1_5-4_D4", "5-3_13-8_D2",
                                        "5-4_3-1_D3", "9-1_9-8_D8", "A", "B", "C", "D8", "E", "F", "J", "M", "N", "P", "Q"};
 
+std::string vexilon_example_file(int k) {
+    if (k >= 0 && k <= 9) return std::string("rpath") + rpath_example[k] + ".k";
+    if (k >= 10 && k <= 39) return std::string("neigh") + neigh_example[k - 10] + ".k";
+    if (k >= 40 && k <= 62) return std::string("spath") + spath_example[k - 40] + ".k";
+    return "";
+}
+
 namespace {
 
 constexpr int panel = 512;
@@ -313,11 +320,10 @@ void add_example_button(double& x, double& y, int k) {
     }
     const double width = (160.0 - 4.0 * (per_row + 1)) / per_row;
     const char* name = k <= 9 ? rpath_example[k] : k <= 39 ? neigh_example[k - 10] : spath_example[k - 40];
-    char file[64];
-    snprintf(file, sizeof file, k <= 9 ? "rpath%s.k" : k <= 39 ? "neigh%s.k" : "spath%s.k", name);
+    const std::string file = vexilon_example_file(k);
     PanelObject* o = add_button2(x, y, width, 10, &dummy_long, example_button, k, name, "", default_button_colour,
                                  default_button_colour, panel, sub_examples);
-    if (o && !fileExists(file)) o->active = 0;
+    if (o && !fileExists(file.c_str())) o->active = 0;
     example_buttons++;
     x += width + 4;
 }

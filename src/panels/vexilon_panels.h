@@ -4,6 +4,8 @@
 // which fills in vexilon_actions.
 #pragma once
 
+#include <string>
+
 // which solver tool the panels show (tangles/vexilon/vexilon.h): 1 Vexilon-X, 2 Vexilon-R
 // the operations the pages' buttons start
 struct VexilonPanelActions {
@@ -48,6 +50,9 @@ void vexilon_autoset_sphere_change();
 extern const char* const rpath_example[10];
 extern const char* const neigh_example[30];
 extern const char* const spath_example[23];
+// the script of example k: "rpath<name>.k" for 0 .. 9, "neigh<name>.k" for 10 .. 39, "spath<name>.k" for
+// 40 .. 62, "" for any other k
+std::string vexilon_example_file(int k);
 extern int vexilon_example_switch_cpanel;
 
 // the pages, each built once and only with graphics

@@ -70,8 +70,8 @@ void tsolver_rpath_disp() {
     char first[160], second[160];
     rpath_help_lines(first, sizeof first, second, sizeof second);
     g.colour(1, 1, 1, 1);
-    const double w1 = 8.0 * static_cast<double>(std::char_traits<char>::length(first));
-    const double w2 = 8.0 * static_cast<double>(std::char_traits<char>::length(second));
+    const double w1 = rpath_label_width(first);
+    const double w2 = rpath_label_width(second);
     draw_fw_text(-w1 / 2, 30, 0, first);
     draw_fw_text(-w2 / 2, 15, 0, second);
     g.swap_buffers();

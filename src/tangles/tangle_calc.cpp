@@ -21,9 +21,6 @@
 #include "tangles/tangle_model.h"
 #include "tangles/tangle_templates.h"
 
-// No rational zoo can be loaded yet, so no fraction names a knot.
-const char* rational_zoo_knot(int, int) { return ""; }
-
 // the solution view starts zoomed out far enough to hold both sides of an equation in its quarter
 double tangcalc_scale = 0.45, tangcalc_xtrans = 0.0, tangcalc_ytrans = 0.0;
 

@@ -5,10 +5,6 @@
 
 #include <string>
 
-// the knot file of the current rational zoo for the fraction numerator / denominator; "" while no rational
-// zoo can be loaded
-const char* rational_zoo_knot(int numerator, int denominator);
-
 // the scale and translation of the tangle views, moved by the trackball in the solver's mode
 extern double tangcalc_scale, tangcalc_xtrans, tangcalc_ytrans;
 

@@ -77,9 +77,9 @@ std::string bitfield_file() {
 
 int naming_flags() {
     int flags = 0;
-    if (par_debug_mode) flags |= 2;
-    if (tsolver_distance_form == 4) flags |= 4;
-    if (vexilon_zoo_second == 1) flags |= 256;
+    if (par_debug_mode) flags |= KnotDistance::flag_debug;
+    if (tsolver_distance_form == 4) flags |= KnotDistance::flag_compressed;
+    if (vexilon_zoo_second == 1) flags |= KnotDistance::flag_names;
     return flags;
 }
 
@@ -267,16 +267,13 @@ int tsolver_load_zoo_dist1() {
         complain("!%s", KnotDistance::error.c_str());
         return 0;
     }
-    std::vector<std::pair<int, int>> pairs;
-    for (int k : KnotDistance::neighbour_slots(slot))
-        pairs.push_back({KnotDistance::p_table()[k], KnotDistance::q_table()[k]});
     distZoo->numerators.clear();
     distZoo->denominators.clear();
-    for (const auto& pq : pairs) {
-        distZoo->numerators.push_back(pq.first);
-        distZoo->denominators.push_back(pq.second);
+    for (int k : KnotDistance::neighbour_slots(slot)) {
+        distZoo->numerators.push_back(KnotDistance::p_table()[k]);
+        distZoo->denominators.push_back(KnotDistance::q_table()[k]);
     }
-    distZoo->count = static_cast<int>(pairs.size());
+    distZoo->count = static_cast<int>(distZoo->numerators.size());
     distZoo->start = 0;
     distZoo->current = 0;
     distZoo->on_demand = 0;
@@ -490,8 +487,8 @@ void make_3drpath(char words[][command_word_size], int* ints, int npar) {
         complain("!no way!");
         return;
     }
-    int flags = 8 | naming_flags();
-    if (vexilon_3d_reaction_path % 2 == 1) flags |= 128;
+    int flags = KnotDistance::flag_graph | naming_flags();
+    if (vexilon_3d_reaction_path % 2 == 1) flags |= KnotDistance::flag_flat;
     const char* folder = preferences_folder_escaped ? preferences_folder_escaped : "";
     char line[input_line_size];
     std::vector<int> vector;
@@ -501,14 +498,14 @@ void make_3drpath(char words[][command_word_size], int* ints, int npar) {
         snprintf(line, sizeof line, "construct KnotDistance %d %d %d %s %s %d %% C1", protocol_word, ints[1], ints[2],
                  bits.c_str(), folder, flags);
     } else if (scom(words[2], "neighbours")) {
-        flags |= 16;
+        flags |= KnotDistance::flag_neighbours;
         vector = {ints[2], ints[3], flags};
         snprintf(line, sizeof line, "construct KnotDistance %d %d %d %s %s %d %% C2", protocol_word, ints[2], ints[3],
                  bits.c_str(), folder, flags);
     } else if (scom(words[2], "shortest")) {
-        flags |= 32;
+        flags |= KnotDistance::flag_shortest;
         const bool by_slot = npar < 6;
-        if (by_slot) flags |= 64;
+        if (by_slot) flags |= KnotDistance::flag_by_slot;
         if (first_shortest == -999) {
             vexilon_3d_index = 0;
             first_shortest = 0;
@@ -620,12 +617,9 @@ void vexoX_temp(int k) {
 
 void vexilon_example(int k) {
     if (vexilon_example_switch_cpanel) run_line("panel set vexilon 3");
-    if (k >= 0 && k <= 9)
-        run_line_formatted("load rpath%s.k", rpath_example[k]);
-    else if (k >= 10 && k <= 39)
-        run_line_formatted("load neigh%s.k", neigh_example[k - 10]);
-    else if (k >= 40 && k <= 62)
-        run_line_formatted("load spath%s.k", spath_example[k - 40]);
+    const std::string file = vexilon_example_file(k);
+    if (!file.empty())
+        run_line_formatted("load %s", file.c_str());
     else
         complain("!This can't happen!");
 }
@@ -644,8 +638,7 @@ bool tsolver_paths_subcommand(const char* w, char words[][command_word_size], in
     } else if (w[0] == '3' && w[1] == 'd' && scom(w, "3drpath")) {
         make_3drpath(words, ints, npar);
     } else if (scom(w, "tzoo")) {
-        if (tangZoo) tsolver_read_fractions(words[2], ints[2], tangZoo);
-        else complain("!tsolver_read_fractions(): null pointer");
+        tsolver_read_fractions(words[2], ints[2], tangZoo);
     } else if (scom(w, "action")) {
         if (npar < 2)
             output_it("!Choose one of: copy memo\n");

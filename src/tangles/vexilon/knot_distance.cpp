@@ -12,6 +12,8 @@
 
 #include "foundation/complain.h"
 #include "foundation/version.h"
+#include "tangles/continued_fractions.h"
+#include "tangles/vexilon/fractions.h"
 
 namespace KnotDistance {
 
@@ -59,16 +61,7 @@ const std::vector<Class>& two_bridge_classes() {
             if (std::gcd(p, q) != 1) continue;
             const int c = crossing_number(p, q);
             if (c > 13) continue;
-            // q^-1 mod p by extended Euclid
-            int r0 = p, r1 = q, s0 = 0, s1 = 1;
-            while (r1 != 0) {
-                const int k = r0 / r1;
-                int t = r0 - k * r1;
-                r0 = r1, r1 = t;
-                t = s0 - k * s1;
-                s0 = s1, s1 = t;
-            }
-            const int inverse = ((s0 % p) + p) % p;
+            const int inverse = static_cast<int>(Vexilon::BinversemodA(q, p));
             if (std::max(q, inverse) != q) continue;
             classes.push_back({c, p, q});
         }
@@ -121,7 +114,6 @@ int& entry(int i, int j) { return M[table_size * i + j]; }
 
 struct Edge {
     int first, second, colour;
-    int distances[2][2];
 };
 
 // the written script, cut into output lines (empty lines dropped)
@@ -347,14 +339,8 @@ int crossing_number(int p, int q) {
     if (b < 0) b += a;
     // p/0 mod p: the unknot 1/1 (or no knot at all)
     if (b == 0) return 0;
-    long long sum = 0;
-    while (b != 0) {
-        sum += a / b;
-        const long long r = a % b;
-        a = b;
-        b = r;
-    }
-    return static_cast<int>(sum);
+    // Nxings takes the magnitude of p itself, so the most negative int needs no negation here
+    return Nxings(p, static_cast<int>(b));
 }
 
 void init_globals() {
@@ -648,7 +634,7 @@ bool makeGraph(int a, int b, const int* p, const int* q, int flags, int c, int d
         for (int i = 0; i < L; i++)
             for (int j = i + 1; j < L; j++)
                 if (mark[i] >= 0 && mark[j] >= 0 && entry(i, j))
-                    edges.push_back({i, j, std::min(7, std::min(mark[i], mark[j])), {{0, 0}, {0, 0}}});
+                    edges.push_back({i, j, std::min(7, std::min(mark[i], mark[j]))});
         const bool ok = write_graph(Graph::neighbours, edges, nullptr, a, 5, a, b, c, d, flags, folder, n, 0, 0, nullptr, s);
         add_lines(s);
         return ok;
@@ -725,10 +711,7 @@ bool makeGraph(int a, int b, const int* p, const int* q, int flags, int c, int d
             for (int j = i + 1; j < table_size; j++)
                 if (matrix[static_cast<size_t>(i) * table_size + j]) {
                     const bool i_nearer = nodes[i].distance_a < nodes[j].distance_a;
-                    Edge e{i_nearer ? i : j, i_nearer ? j : i, 3, {{0, 0}, {0, 0}}};
-                    e.distances[0][0] = nodes[e.first].distance_a, e.distances[0][1] = nodes[e.first].distance_b;
-                    e.distances[1][0] = nodes[e.second].distance_a, e.distances[1][1] = nodes[e.second].distance_b;
-                    edges.push_back(e);
+                    edges.push_back(Edge{i_nearer ? i : j, i_nearer ? j : i, 3});
                 }
         if (edges.empty()) {
             errorAbort("Graph has no edges!");
@@ -763,7 +746,7 @@ bool makeGraph(int a, int b, const int* p, const int* q, int flags, int c, int d
     }
     for (int i = 0; i < a; i++)
         for (int j = i + 1; j < a; j++)
-            if (entry(i, j)) edges.push_back({i, j, std::min(7, i), {{0, 0}, {0, 0}}});
+            if (entry(i, j)) edges.push_back({i, j, std::min(7, i)});
     const bool ok = write_graph(Graph::first_n, edges, nullptr, 0, beads, a, b, c, d, flags, folder, n, 0, 0, nullptr, s);
     add_lines(s);
     return ok;

@@ -17,8 +17,8 @@ constexpr int relation_bytes = table_size * table_size / 8;
 // q of a slot that holds a knot that is not rational
 constexpr int non_rational = -3;
 
-// Main's flag bits
-constexpr int flag_debug = 2, flag_graph = 8, flag_neighbours = 16, flag_shortest = 32, flag_by_slot = 64,
+// Main's flag bits (flag_compressed: the relation file is the compressed form; Main does not read it)
+constexpr int flag_debug = 2, flag_compressed = 4, flag_graph = 8, flag_neighbours = 16, flag_shortest = 32, flag_by_slot = 64,
               flag_flat = 128, flag_names = 256;
 
 // reads an LZWE file into a malloc'd buffer of its decoded bytes (size in *size), or null; the composition

@@ -129,10 +129,7 @@ void add_to_previous_rpaths(ReactionPathNode* root, int form) {
             return;
         }
     if (previous_rpath[5].root && previous_rpath[5].root != rpath_root) tsolver_reaction_path_free(previous_rpath[5].root);
-    for (int k = 5; k > 0; k--) {
-        previous_rpath[k].root = previous_rpath[k - 1].root;
-        previous_rpath[k].form = previous_rpath[k - 1].form;
-    }
+    for (int k = 5; k > 0; k--) previous_rpath[k] = previous_rpath[k - 1];
     previous_rpath[0].root = root;
     previous_rpath[0].form = form;
 }
@@ -143,12 +140,7 @@ bool memorize_pair(int A, int B, int Z, int V) {
         if (s.A == A && s.B == B && s.Z == Z && s.V == V) return false;
     }
     if (previous_rpath_count == 6) {
-        for (int k = 0; k < 5; k++) {
-            previous_rpath_new[k].A = previous_rpath_new[k + 1].A;
-            previous_rpath_new[k].B = previous_rpath_new[k + 1].B;
-            previous_rpath_new[k].Z = previous_rpath_new[k + 1].Z;
-            previous_rpath_new[k].V = previous_rpath_new[k + 1].V;
-        }
+        for (int k = 0; k < 5; k++) previous_rpath_new[k] = previous_rpath_new[k + 1];
         previous_rpath_count = 5;
     }
     PreviousPair& s = previous_rpath_new[previous_rpath_count++];

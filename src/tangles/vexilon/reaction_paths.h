@@ -46,10 +46,9 @@ void rpath_graph_layout_node(ReactionPathNode* node, double x, double y, double 
 // one relaxation turn: forces from springs and repulsion, then every position moves by its force
 void rpath_graph_relax_step();
 
-// the six previous trees (root, panel button index, distance-file form); a pushed-out tree is freed
+// the six previous trees (root, distance-file form); a pushed-out tree is freed
 struct PreviousRpath {
     ReactionPathNode* root = nullptr;
-    int button = -1;
     int form = 0;
 };
 extern PreviousRpath previous_rpath[6];
@@ -61,7 +60,6 @@ void add_to_previous_rpaths(ReactionPathNode* root, int form);
 // the six previous knot pairs (A, B, Z, V)
 struct PreviousPair {
     int A = 0, B = 0, Z = 0, V = 0;
-    int button = -1;
 };
 extern PreviousPair previous_rpath_new[6];
 extern int previous_rpath_count;
