@@ -482,6 +482,8 @@ void copy_scratch_files() {
 }
 
 void make_3drpath(char words[][command_word_size], int* ints, int npar) {
+    // the graph's scripts and pictures go to the scratch and preferences folders
+    if (writing_refused("3drpath")) return;
     const std::string bits = tsolver_legacy ? tsolver_find_distances_file() : (findDistanceFile2021() ? escaped(tsolver_distance_file.c_str()) : "");
     if (bits.empty()) {
         complain("!no way!");

@@ -9,6 +9,7 @@
 #include "command/tangles/tangle_calc_commands.h"
 #include "command/tangles/tsolver_commands.h"
 #include "command/tangles/tsolver_paths_commands.h"
+#include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/ui_state.h"
 #include "render/rpath_view.h"
@@ -71,6 +72,16 @@ TEST_F(SolverPaths, ARelationOfTheWrongSizeIsRefusedAtEveryCall) {
     ComplaintCollector complaints;
     run("tsolver 3drpath neighbours 0 5");
     EXPECT_EQ(complaints.seen(), std::vector<std::string>{"!no way!"});
+}
+
+TEST_F(SolverPaths, AKnotFilesOwnCommandLineDrawsNoGraph) {
+    file_writing_refused = 1;
+    ComplaintCollector complaints;
+    const std::string said = run("tsolver 3drpath neighbours 0 5");
+    file_writing_refused = 0;
+    EXPECT_EQ(complaints.seen(),
+              std::vector<std::string>{"!3drpath refused: a knot file's own command line may not write files"});
+    EXPECT_EQ(said.find("construct KnotDistance"), std::string::npos) << said;
 }
 
 TEST_F(SolverPaths, TheReactionPathTreeOfTheCinquefoil) {
