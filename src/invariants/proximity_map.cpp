@@ -18,6 +18,7 @@
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
 #include "foundation/worker_pool.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
@@ -54,21 +55,15 @@ int refused_bead_count = -1;
 
 // the unit vector from a to b, or zero when they coincide
 void unit_from(double u[3], const double a[3], const double b[3]) {
-    double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    const double m = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double m = magnitude(d);
     for (int k = 0; k < 3; k++) u[k] = m > 0 ? d[k] / m : 0;
-}
-
-double bead_distance(const double a[3], const double b[3]) {
-    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // (1 - |u . v|) |p - q|: parallel and anti-parallel strands count as close whatever their distance
 double angle_measure(const double u[3], const double v[3], const double p[3], const double q[3]) {
-    const double dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
     // a unit vector's square can round a little above 1: no measure falls below 0
-    return std::max(0.0, 1 - std::fabs(dot)) * bead_distance(p, q);
+    return std::max(0.0, 1 - std::fabs(dot(u, v))) * distanceBetween(p, q);
 }
 
 // Parallel segments are closest at an end of one of them, so the four end-to-segment distances give
@@ -111,7 +106,7 @@ void refresh_row(void* context, int i) {
             row[j - i] = static_cast<float>(edge_distance(pi, qi, P + 3 * j, Q + 3 * j));
         break;
     case 2:
-        for (int j = i + 1; j < n; j++) row[j - i] = static_cast<float>(bead_distance(pi, P + 3 * j));
+        for (int j = i + 1; j < n; j++) row[j - i] = static_cast<float>(distanceBetween(pi, P + 3 * j));
         break;
     case 4:
         for (int j = i + 1; j < n; j++) {
@@ -205,7 +200,7 @@ double map_distance(int i, int j) {
         if (!next_bead) return 0;
         return edge_distance(location[i], location[next_bead[i]], location[j], location[next_bead[j]]);
     case 2:
-        return bead_distance(location[i], location[j]);
+        return distanceBetween(location[i], location[j]);
     case 4:
         return lattice_distance(location[i], location[j]);
     case 8: {
@@ -227,17 +222,16 @@ void map_refresh(bool) {
         if (n != refused_bead_count) {
             refused_bead_count = n;
             complain("!map: too many beads!");
-            char line[160];
-            snprintf(line, sizeof line, "only allowing %d but you have %d, use `map nbeads NEWMAX' to increase limit\n",
-                     max_nbeads_allowed, n);
-            output_it(line);
+            print_formatted("only allowing %d but you have %d, use `map nbeads NEWMAX' to increase limit\n",
+                            max_nbeads_allowed, n);
         }
         return;
     }
     post_map_redisplay(false);
     if (n != pmap_size || !pmap_distance) {
         free(pmap_distance);
-        const size_t entries = static_cast<size_t>(n) * (static_cast<size_t>(n) + 1);
+        // the packed half: pmap_index(n, n - 1, n - 1) is the last of these
+        const size_t entries = static_cast<size_t>(n) * (static_cast<size_t>(n) + 1) / 2;
         pmap_distance = static_cast<double*>(calloc(entries, sizeof(double)));
         pmap_size = pmap_distance ? n : 0;
         map_init_pair();
@@ -350,9 +344,7 @@ void map_imgout(const char* name, int count) {
         fwrite(row.data(), 1, row.size(), fp);
     }
     fclose(fp);
-    char line[command_word_size + 80];
-    snprintf(line, sizeof line, "Proximity map image of size %d by %d written to file `%s'\n", n, n, file);
-    output_it(line);
+    print_formatted("Proximity map image of size %d by %d written to file `%s'\n", n, n, file);
 }
 
 void map_refresh2() { post_map_redisplay(true); }

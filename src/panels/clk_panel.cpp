@@ -134,8 +134,7 @@ void clk_panel_show_z_objects() {
 
 void add_clk_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = clk_panel_mask;
     add_label(4, 275, 80, 10, "Cubic Lattice Knots Basic", p, 1);
     add_label(4, 275, 80, 10, "Cubic Lattice Knots Fancy", p, 2);

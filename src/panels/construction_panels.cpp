@@ -71,12 +71,6 @@ void build_chain() {
         construct_chain(gui_cons_chain_N, gui_cons_chain_K, gui_cons_chain_htwists, gui_cons_chain_phase, 4);
     });
 }
-
-void run_unrecorded(const char* line) {
-    char text[64];
-    snprintf(text, sizeof text, "%s", line);
-    run_line(text);
-}
 }  // namespace
 
 int gui_cons_torus_auto_beads(int N, int M) {
@@ -116,8 +110,7 @@ void gui_cons_chain() {
 
 void add_cons_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = cons_panel, c = default_button_colour;
     const int linear = slider_horizontal | slider_linear, logarithmic = slider_horizontal | slider_log;
     const int track = linear | slider_roller;
@@ -174,26 +167,23 @@ void load_deco_knot(int id) {
     const int r = id % 100;
     const int lo = r == 2 ? 3 : r, hi = r == 2 ? 8 : r;
     const double c_chance = id < 100 ? 0.0 : id < 200 ? 1.0 : 0.5;
-    run_unrecorded("delete all");
-    if (deco_set_ortho) run_unrecorded("ortho");
-    if (deco_set_sradius) run_unrecorded("sradius=.4");
+    run_line("delete all");
+    if (deco_set_ortho) run_line("ortho");
+    if (deco_set_sradius) run_line("sradius=.4");
     if (deco_untran) {
-        run_unrecorded("vscale=.23");
-        run_unrecorded("untran");
+        run_line("vscale=.23");
+        run_line("untran");
     }
-    char line[64];
-    snprintf(line, sizeof line, "knot cd \\ri[%d/%d] %c", lo, hi, c_chance > rand_uniform() ? 'c' : 'd');
-    run_line(line);
+    run_line_formatted("knot cd \\ri[%d/%d] %c", lo, hi, c_chance > rand_uniform() ? 'c' : 'd');
     if (deco_fitto_16) {
-        run_unrecorded("fitto 16");
-        run_unrecorded("centre mass");
+        run_line("fitto 16");
+        run_line("centre mass");
     }
 }
 
 void add_cat_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     // the decorative catalogue is optional: without it the panel keeps only the widgets it shares with Main
     if (!fileExists("d3/0.k")) return;
     const int p = cat_panel, c = default_button_colour;

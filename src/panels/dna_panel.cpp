@@ -58,8 +58,7 @@ void min_max_row(double y, const char* label, double* min, double* max, double l
 // the two sliders both pages show
 void add_shared_sliders() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     add_slider2(linear, &dna_cone_angle, nullptr, " cone", redraw, panel, both_pages, 4, 28, 10, 152, 0, 180);
     add_slider2(linear, &dna_fan_angle, nullptr, " fangle", redraw, panel, both_pages, 4, 16, 10, 152, 0, 180);
 }
@@ -91,8 +90,7 @@ void dna_slider_set_stuff() {
 
 void add_dna_loop_search_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = search_page;
     add_label(4, 275, 80, 10, "DNA looping search", panel, p);
     add_shared_sliders();
@@ -139,8 +137,7 @@ void add_dna_loop_search_panel_objects() {
 
 void add_dna_loop_display_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     run_line("backface f");
     const int p = display_page;
     add_label(4, 275, 80, 10, "DNA looping display", panel, p);

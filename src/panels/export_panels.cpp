@@ -73,8 +73,7 @@ void gotoProjectSetupWebsite(int) { www(project_setup_video_address, "", 1); }
 
 void add_export_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = export_panel, c = default_button_colour;
     auto command_button = [&](double y, const char* label, int id) {
         return add_button(5, y, 22, 10, nullptr, export_panel_export, id, label, label, c, c, p);
@@ -126,8 +125,7 @@ void add_export_panel_objects() {
 
 void add_4d_control_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = four_d_panel, c = default_button_colour;
     add_label(4, 276, 40, 10, "4D knots", p);
     add_label(4, 260, 24, 10, "Examples:", p);
@@ -181,8 +179,7 @@ void add_4d_control_panel_objects() {
 
 void add_lorenz_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = lorenz_panel;
     add_slider(linear, &lorenz_x, nullptr, " x start", nullptr, p, 5, 258, 10, 150, -55, 55);
     add_slider(linear, &lorenz_y, nullptr, " y start", nullptr, p, 5, 246, 10, 150, -55, 55);

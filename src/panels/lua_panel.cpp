@@ -23,8 +23,7 @@ constexpr int lua_panel_mask = 64;
 
 void add_Lua_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     add_label(4, 275, 40, 10, "Lua", lua_panel_mask);
     for (int k = 0; k < 10; k++) {
         const std::string name = "par" + std::to_string(k);

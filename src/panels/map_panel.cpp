@@ -1,8 +1,6 @@
 // map_panel.cpp — the proximity map's panel page.
 #include "panels/map_panel.h"
 
-#include <cstdio>
-
 #include "foundation/line_runner.h"
 #include "foundation/parameters.h"
 #include "graphics/window_records.h"
@@ -18,8 +16,7 @@ constexpr double left = 4, width = 152, thickness = 10, pitch = 12;
 
 void add_map_panel_objects() {
     static bool built = false;
-    if (built) return;
-    built = true;
+    if (!first_time(built)) return;
     const int p = map_panel_mask, lin = slider_horizontal | slider_linear, log = slider_horizontal | slider_log;
     const int b = default_button_colour;
     double y = 263;
@@ -57,17 +54,13 @@ void map_set_mode(int old_state, int* state) {
         *state = old_state;
         return;
     }
-    char line[40];
-    snprintf(line, sizeof line, "map mode %d", *state);
-    run_line(line);
+    run_line_formatted("map mode %d", *state);
 }
 
 void map_set_heatmap(int, int* state) {
     int k = 0;
     while (k < 4 && !(*state & (1 << k))) k++;
-    char line[40];
-    snprintf(line, sizeof line, "map heatmap %d", k);
-    run_line(line);
+    run_line_formatted("map heatmap %d", k);
 }
 
 void map_take_action(int id) {

@@ -55,12 +55,6 @@
 int anchors_shown = 0;
 
 namespace {
-// true the first time for that flag
-bool first_time(bool& built) {
-    if (built) return false;
-    built = true;
-    return true;
-}
 // the builders proper, below the numbered actions
 void build_main_panel();
 void build_dynamics_panel();
@@ -447,8 +441,7 @@ void enable_disable_advanced(int id) {
         par_individual_twist = per_component_ncur_nseg = multi_cylinder_radius = 1;
         output_it("\n\n *** per-component settings enabled\n    click `reset' button to disable\n");
     } else if (id == 2) {
-        char line[] = "draw flat";
-        run_line(line);
+        run_line("draw flat");
     }
     par_dirty = 1;
     refresh_view_window();
@@ -555,13 +548,9 @@ void comp_panel_compute(int id) {
     }
     if (id < 0 || id > 12) return;
     if (comp_clicks++ <= 4) {
-        snprintf(oi_comment, sizeof oi_comment,
-                 "\n\n\nClicking that button is equivalent to entering `%s' into the Command Window\n\n", lines[id]);
-        output_it(oi_comment);
+        output_it("\n\n\nClicking that button is equivalent to entering `%s' into the Command Window\n\n", lines[id]);
     }
-    char line[command_word_size];
-    snprintf(line, sizeof line, "%s", lines[id]);
-    run_line(line);
+    run_line(lines[id]);
 }
 
 void xing_comp_button_callback(int, int* state) {

@@ -128,6 +128,13 @@ extern double control_panel_rotation;
 // copies the current panel colours into every object
 void recolour_panel();
 
+// a page builder's guard: true the first time for that flag, which it then sets
+inline bool first_time(bool& built) {
+    if (built) return false;
+    built = true;
+    return true;
+}
+
 // constructors: each appends one object (not yet visible) and returns it, or null when nothing was added
 PanelObject* add_slider(int flags, double* value, int* int_value, const char* label, void (*callback)(),
                         int panel_mask, double x, double y, double thickness, double length, double minimum,

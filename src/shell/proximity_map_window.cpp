@@ -58,24 +58,12 @@ void print_distance_line() {
 
 // the window point (y from the bottom) in cell units through the saved matrices, at depth 0
 bool unproject_pointer(double wx, double wy, double out[2]) {
-    double pm[16], inverse[16];
-    for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 4; c++) {
-            double sum = 0;
-            for (int k = 0; k < 4; k++) sum += map_pmat[k * 4 + r] * map_mmat[c * 4 + k];
-            pm[c * 4 + r] = sum;
-        }
-    if (!mat_invert(inverse, pm) || map_viewport[2] <= 0 || map_viewport[3] <= 0) return false;
-    const double v[4] = {2 * (wx - map_viewport[0]) / map_viewport[2] - 1, 2 * (wy - map_viewport[1]) / map_viewport[3] - 1,
-                         -1, 1};
-    double p[4];
-    for (int r = 0; r < 4; r++) {
-        p[r] = 0;
-        for (int k = 0; k < 4; k++) p[r] += inverse[k * 4 + r] * v[k];
-    }
-    if (p[3] == 0) return false;
-    out[0] = p[0] / p[3];
-    out[1] = p[1] / p[3];
+    if (map_viewport[2] <= 0 || map_viewport[3] <= 0) return false;
+    const double w[3] = {wx, wy, 0};
+    double p[3];
+    if (!map_from_window(p, w, map_mmat, map_pmat, map_viewport)) return false;
+    out[0] = p[0];
+    out[1] = p[1];
     return true;
 }
 
@@ -137,9 +125,7 @@ void map_close() {
         return;
     }
     graphics().destroy_window(map_window_id);
-    map_window_opened = 0;
-    map_window_id = 0;
-    map_init_pair();
+    map_window_closed();
     select_view_window();
 }
 
@@ -189,9 +175,7 @@ void map_kbd(unsigned char key, int x, int y) {
         return;
     case 'm': {
         const int next = map_mode == 1 ? 2 : map_mode == 2 ? 4 : map_mode == 4 ? 8 : 1;
-        char line[40];
-        snprintf(line, sizeof line, "map mode %d", next);
-        run_line(line);
+        run_line_formatted("map mode %d", next);
         return;
     }
     default:

@@ -65,9 +65,7 @@ void map(char words[][command_word_size], int* ints, double* reals, unsigned cha
         print_line("clipping distance is %.2f\n", map_clip_distance);
     } else if (!strcmp(option, "nbeads")) {
         if (values >= 1) max_nbeads_allowed = ints[1];
-        char line[60];
-        snprintf(line, sizeof line, "Bead limit set to %d\n", max_nbeads_allowed);
-        output_it(line);
+        print_formatted("Bead limit set to %d\n", max_nbeads_allowed);
     } else if (!strcmp(option, "angle")) {
         if (values >= 1) map_angle = reals[1];
         map_refresh2();
@@ -102,9 +100,7 @@ void map(char words[][command_word_size], int* ints, double* reals, unsigned cha
             map_heatmap_state = 1 << k;
             recompute();
         }
-        char line[60];
-        snprintf(line, sizeof line, "current heatmap is %d\n", map_heatmap);
-        output_it(line);
+        print_formatted("current heatmap is %d\n", map_heatmap);
     } else if (!strcmp(option, "csvout")) {
         map_output_to_csv(values >= 1 ? words[2] : "", values);
     } else if (!strcmp(option, "mode")) {
@@ -113,9 +109,7 @@ void map(char words[][command_word_size], int* ints, double* reals, unsigned cha
             if (m) map_mode = m;
             else complain("!unknown option %s, use one of: edges/cylinders beads/vertices lattice", words[2]);
         }
-        char line[60];
-        snprintf(line, sizeof line, "map mode is `%s'\n", map_mode_plural());
-        output_it(line);
+        print_formatted("map mode is `%s'\n", map_mode_plural());
         recompute();
         map_init_pair();
         refreshWindow(0);
