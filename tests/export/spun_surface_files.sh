@@ -6,17 +6,9 @@
 set -u
 program=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
+source "$root/tests/support/check_script.sh"
 # Debian's own interpreter, the one its ezdxf is installed for
 export PATH="/usr/bin:$PATH"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 run() { "$program" -nographics >"$work/console.txt" 2>&1; }
 
 # ---- the patch: the arc's start point and its 20 segments, each a row of the 30 sections closed round

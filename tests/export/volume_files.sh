@@ -5,17 +5,9 @@
 set -u
 program=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
+source "$root/tests/support/check_script.sh"
 # the system's python, which carries the MRC reader
 export PATH="/usr/bin:/bin:$PATH"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 "$program" -nographics >console.txt 2>&1 <<'IN'
 torus 2 3

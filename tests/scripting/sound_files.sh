@@ -5,15 +5,7 @@
 set -u
 program=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$root/tests/support/check_script.sh"
 
 "$program" -nographics >console.txt 2>&1 <<'IN'
 unknot 40
