@@ -132,6 +132,8 @@ void open_log_file() {
     FILE* log = nullptr;
     if (!open_file("NDput.log", "w", &log)) return;
     fp_log = log;
+    // a line at a time, so that a test driver can wait for what the program has said
+    setvbuf(fp_log, nullptr, _IOLBF, 0);
     char date[102];
     get_the_date(date, false);
     fprintf(fp_log, "%s Output: %s\n\n", "Nodarium", date);
