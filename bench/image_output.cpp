@@ -18,7 +18,7 @@
 #include "graphics/window_records.h"
 #include "render/frame.h"
 #include "render/pix.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 
 namespace {

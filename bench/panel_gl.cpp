@@ -14,7 +14,7 @@
 #include "panels/toolkit.h"
 #include "render/frame.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 
 namespace {

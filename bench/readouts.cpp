@@ -18,7 +18,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "scene/specials.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 
 namespace {

@@ -6,7 +6,7 @@ set(failures "")
 # 1. No core source or header includes a GL, GLUT or X header.
 file(GLOB_RECURSE sources "${SOURCE_ROOT}/src/*.cpp" "${SOURCE_ROOT}/src/*.h")
 foreach(f ${sources})
-  if(f MATCHES "_gl\\.(cpp|h)$" OR f STREQUAL "${SOURCE_ROOT}/src/main.cpp")
+  if(f MATCHES "_gl\\.(cpp|h)$" OR f STREQUAL "${SOURCE_ROOT}/src/app/main.cpp")
     continue()
   endif()
   file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](GL|X11)/")

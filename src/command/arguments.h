@@ -4,7 +4,7 @@
 
 enum ParType : unsigned char { PAR_REAL = 1, PAR_INT = 2, PAR_WORD = 4, PAR_BAD = 128 };
 
-// types one argument word and sets i and r; may rewrite the word itself (the \E escape, 260 bytes)
+// types one argument word and sets i and r; may rewrite the word itself (the \E escape, command_word_size bytes)
 unsigned char decode_parameter(char* word, int& i, double& r);
 // \t: the rate read from text times the seconds since the previous rate word
 void decode_rate_real(const char* text, double& r);

@@ -56,7 +56,7 @@ int word_end(const char* text, int c, bool quoted) {
     return c;
 }
 
-// copies the first word at or after column c (quoted or plain) into destination (260 bytes);
+// copies the first word at or after column c (quoted or plain) into destination (command_word_size bytes);
 // returns the column after the word and its closing quote
 int copy_word(const char* text, int c, char* destination, bool* quoted) {
     while (text[c] == ' ') c++;

@@ -21,7 +21,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 #include "foundation/version.h"
 #include "workbench/exhibit.h"
 

@@ -30,7 +30,7 @@
 #include "scene/accumulation.h"
 #include "scene/stereo.h"
 #include "shell/events.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 #include "foundation/version.h"
 #include "shell/windows.h"
 #include "tangles/vexilon/vexilon.h"

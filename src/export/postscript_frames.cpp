@@ -55,12 +55,12 @@ void set_rgb(double out[3], double r, double g, double b) { out[0] = r, out[1] =
 
 // a colour name into rgb; false when it names none
 bool named_colour(const char* name, double rgb[3]) {
-    char text[260];
+    char text[colour_name_room];
     snprintf(text, sizeof text, "%s", name);
     return get_colour_by_name(text, rgb) == 1;
 }
 
-void set_circle(ClipFrame& f, double radius, const double centre[3], char words[][260], int npar) {
+void set_circle(ClipFrame& f, double radius, const double centre[3], char words[][command_word_size], int npar) {
     if (npar >= 3) radius *= value_of(words[2]);
     if (npar >= 4) radius += value_of(words[3]);
     f.type = 3;
@@ -87,7 +87,7 @@ void reset_backgrounds_and_clip_frames() {
     for (ClipFrame& f : psoutClipFrame) f.type = 0;
 }
 
-void set_PostScript_clip_frame(int option, char words[][260], int npar) {
+void set_PostScript_clip_frame(int option, char words[][command_word_size], int npar) {
     ClipFrame& f = psoutClipFrame[option];
     ClipFrame& frame = psoutClipFrame[1];
     const char* shape = npar >= 2 ? words[1] : "";
@@ -134,7 +134,7 @@ void set_PostScript_clip_frame(int option, char words[][260], int npar) {
     }
 }
 
-void set_PostScript_fancy_background(char words[][260], int npar) {
+void set_PostScript_fancy_background(char words[][command_word_size], int npar) {
     const char* w = npar >= 2 ? words[1] : "";
     struct Named {
         const char* word;
@@ -182,7 +182,7 @@ void using_line(int n, const char* what) {
 }
 }  // namespace
 
-void set_PostScript_tholders(char words[][260], int npar) {
+void set_PostScript_tholders(char words[][command_word_size], int npar) {
     const char* w = npar >= 2 ? words[1] : "";
     const int n = npar - 2;
     if (npar >= 2 && strcmp(w, "init") == 0) {

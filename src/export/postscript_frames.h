@@ -3,6 +3,8 @@
 // for now: no clip, no frame, the knot alone, no holders, no name line.
 #pragma once
 
+#include "foundation/word_size.h"
+
 #include <cstdio>
 
 // what the background draws: 1 the knot, 2 fill, 4 even-odd fill, 8 circle, 16 box; 1, the knot alone
@@ -12,9 +14,9 @@ extern int outputTangleHolders;
 
 // `psoption clip|frame|eoclip SHAPE ...` (option 0 clip, 1 frame, 2 even-odd clip) and
 // `psoption fancy ...`, `psoption tholders ...`: words[0] the option word, words[1..npar-1] its values
-void set_PostScript_clip_frame(int option, char words[][260], int npar);
-void set_PostScript_fancy_background(char words[][260], int npar);
-void set_PostScript_tholders(char words[][260], int npar);
+void set_PostScript_clip_frame(int option, char words[][command_word_size], int npar);
+void set_PostScript_fancy_background(char words[][command_word_size], int npar);
+void set_PostScript_tholders(char words[][command_word_size], int npar);
 // the three clip-frame records, made once at start-up
 void init_clip_frames();
 // background settings to their defaults, the clip frames emptied

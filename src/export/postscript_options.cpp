@@ -46,7 +46,7 @@ bool is_number(const char* word) {
     return end && *end == 0;
 }
 
-void set_phantom(char words[][260], int npar) {
+void set_phantom(char words[][command_word_size], int npar) {
     // npar counts "phantom" itself
     if (npar >= 2 && !is_number(words[1])) {
         if (scom(words[1], "none")) {
@@ -232,7 +232,7 @@ void blurtPostScriptOptions() {
     output_it(t);
 }
 
-void set_PostScript_option(char words[][260], int npar) {
+void set_PostScript_option(char words[][command_word_size], int npar) {
     if (npar < 1) {
         blurtPostScriptOptions();
         return;
@@ -285,7 +285,7 @@ void set_PostScript_option(char words[][260], int npar) {
 void init_PostScript_options() {
     // each setting goes through the option handler, as a typed line would
     auto issue = [](const char* option, const char* value) {
-        char words[3][260];
+        char words[3][command_word_size];
         snprintf(words[0], sizeof words[0], "psop");
         snprintf(words[1], sizeof words[1], "%s", option);
         snprintf(words[2], sizeof words[2], "%s", value);

@@ -2,6 +2,8 @@
 // the page-size table of the resource folder, the current page and its square box.
 #pragma once
 
+#include "foundation/word_size.h"
+
 #include <string>
 
 // the box the picture is fitted to: 0 square, 1 fullpage, 2 smallest
@@ -38,7 +40,7 @@ extern std::string page_size_name;
 extern int ps_square_llx, ps_square_lly, ps_square_urx, ps_square_ury;
 
 // the handler of `psoption`: words[1..npar] the option and its values
-void set_PostScript_option(char words[][260], int npar);
+void set_PostScript_option(char words[][command_word_size], int npar);
 // the options back to their defaults; the first call also reads the page-size table
 void init_PostScript_options();
 // the option listing of `psoption` alone

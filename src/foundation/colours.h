@@ -2,6 +2,8 @@
 // A packed colour is 0xAABBGGRR: red in the low byte, then green, blue and alpha.
 #pragma once
 
+#include "foundation/word_size.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -32,7 +34,7 @@ extern bool coloursLoaded;
 extern bool coloursLoadTried;
 
 // room a caller lends for a colour name that "random" may replace by the picked display name
-constexpr size_t colour_name_room = 260;
+constexpr size_t colour_name_room = command_word_size;
 
 // reads the default database (resource folder, "colours.txt") on the first call; returns coloursLoaded
 bool ensureColoursDatabase();

@@ -2,10 +2,12 @@
 // A text beginning with "!" is an error (always shown); any other text is a notice (not repeated).
 #pragma once
 
+#include "foundation/word_size.h"
+
 // count of complaints since the `until` command last reset it
 extern int until_complaints;
 // bytes of panickExitFilename, a file name given as one command word
-constexpr int panick_file_name_size = 260;
+constexpr int panick_file_name_size = command_word_size;
 // name of the note file the fatal path writes (relative: it lands in the working folder)
 extern char panickExitFilename[panick_file_name_size];
 

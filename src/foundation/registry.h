@@ -1,6 +1,6 @@
 // registry.h — the command registry: every command is a named handler, looked up by its exact word;
 // the registry keeps counts and help texts. Running a handler (with redirection and help) is the
-// language's own business (command/execution), and the list of modules is the program's (shell/modules).
+// language's own business (command/execution), and the list of modules is the program's (app/modules).
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
-// bytes of one word of a decoded line: at most 258 characters and the end
-constexpr int command_word_size = 260;
+#include "foundation/word_size.h"
+
 // words of one decoded command: the command word and at most 53 arguments
 constexpr int command_word_limit = 54;
 

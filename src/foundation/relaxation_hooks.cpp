@@ -14,6 +14,7 @@ namespace {
 void nothing() {}
 void no_mode(int) {}
 bool no_interrupt() { return false; }
+void no_reset(const char*) {}
 }  // namespace
 
 void (*centre_knot_on_mass)() = nothing;
@@ -22,3 +23,4 @@ void (*draw_everything_now)() = nothing;
 void (*set_program_mode)(int) = no_mode;
 bool (*run_interrupt_requested)() = no_interrupt;
 void (*reset_everything)() = nothing;
+void (*reset_with_option)(const char*) = no_reset;

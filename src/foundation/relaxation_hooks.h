@@ -1,6 +1,6 @@
 // relaxation_hooks.h — where the modules above the engines join the relaxation. The step keeps its
 // fixed order and calls each list at its point; a list runs its hooks in the order the composition
-// root (shell/modules.cpp) added them. The single hooks below are the requests the runs make of the
+// root (app/modules.cpp) added them. The single hooks below are the requests the runs make of the
 // windows above them; until one is installed it does nothing.
 #pragma once
 
@@ -40,3 +40,6 @@ extern bool (*run_interrupt_requested)();
 // returns every module to its start-up settings (the reset of `reset all`): the way out of a state the
 // step cannot be in
 extern void (*reset_everything)();
+// the body of `reset` with its option word (keepview, sliders, all, dclean, clean, each by prefix; empty
+// for none): the composition root's ordered stages
+extern void (*reset_with_option)(const char* option);

@@ -192,7 +192,7 @@ void set_backdrop(const char* word, const char* spec, double x, double y, double
         return;
     }
     if (property == 'c') {
-        char s[260];
+        char s[colour_name_room];
         snprintf(s, sizeof s, "%s", spec ? spec : "");
         int r = 0, g = 0, b = 0;
         if (!get_colour_by_name(s, &r, &g, &b)) return;

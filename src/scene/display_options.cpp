@@ -98,7 +98,7 @@ unsigned* colour_slot(const char* key) {
 
 void set_colour_key(unsigned* slot, const char* a, const char* b, const char* c, int count) {
     if (count == 2) {
-        char spec[260];
+        char spec[colour_name_room];
         snprintf(spec, sizeof spec, "%s", a);
         int r = 0, g = 0, bl = 0;
         if (get_colour_by_name(spec, &r, &g, &bl)) *slot = pack(r, g, bl);

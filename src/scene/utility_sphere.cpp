@@ -87,7 +87,7 @@ void set_utility_sphere_parameters(const char* w1, const char* w2, const double*
     } else if (word && (scom(w, "reset") || scom(w, "init"))) {
         utility_sphere_init();
     } else if (word && (scom(w, "colour") || scom(w, "color"))) {
-        char spec[260];
+        char spec[colour_name_room];
         snprintf(spec, sizeof spec, "%s", w2 ? w2 : "");
         int r = 0, g = 0, b = 0;
         if (get_colour_by_name(spec, &r, &g, &b)) {

@@ -39,7 +39,7 @@ void adjust(ViewportCommand& r) {
         r.x = viewport_convert(r.tx.c_str(), current_width);
         r.y = viewport_convert(r.ty.c_str(), current_height);
     } else if (r.kind == 3 && !r.tx.empty()) {
-        char spec[260];
+        char spec[colour_name_room];
         snprintf(spec, sizeof spec, "%s", r.tx.c_str());
         double rgb[3];
         if (get_colour_by_name(spec, rgb)) {

@@ -24,11 +24,12 @@
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/timer.h"
+#include "foundation/word_size.h"
 #include "panels/control_panel.h"
 #include "shell/command_window.h"
 #include "graphics/graphics.h"
 #include "shell/keyboard.h"
-#include "shell/startup.h"
+#include "shell/start_state.h"
 #include "shell/windows.h"
 #include "workbench/exhibit.h"
 
@@ -81,7 +82,7 @@ void print(const char* text) { output_it(text); }
 }  // namespace
 
 std::string time_text(double seconds) {
-    char buffer[260];
+    char buffer[command_word_size];
     get_time_period(buffer, sizeof buffer, seconds);
     return buffer;
 }
@@ -229,7 +230,7 @@ void resetTimers() { timer.clear(); }
 void timer_command(const char* option, char* word, const char* text, int count) {
     (void)text;
     if (!option || strcmp(option, "write") != 0 || count == 0 || !word) return;
-    get_time_period(word, 260, elapsed_T() - timer_start_T);
+    get_time_period(word, command_word_size, elapsed_T() - timer_start_T);
 }
 
 void reset_tfuncs(int limit, bool flag) {
@@ -339,7 +340,7 @@ int set_timer_function_command(const char* when, double seconds, const char* com
             snprintf(output_buffer, sizeof output_buffer, "%s\n", line);
             output_it(output_buffer);
             if (strcmp(when, "saybad") == 0) {
-                char say[260];
+                char say[command_word_size];
                 snprintf(say, sizeof say, "say \"%s\"", line);
                 std::vector<char> buffer(input_line_size);
                 snprintf(buffer.data(), buffer.size(), "%s", say);

@@ -53,7 +53,7 @@ void startTimer(const std::string& name);
 void checkTimer(const std::string& name, char unit);
 void listTimers();
 
-// the `timer` command's actions; "write" with a count other than 0 overwrites word (a 260-byte row)
+// the `timer` command's actions; "write" with a count other than 0 overwrites word (a row of command_word_size bytes)
 // with the time since the stopwatch was last started, as a duration text
 void timer_command(const char* option, char* word, const char* text, int count);
 

@@ -26,7 +26,7 @@
 #include "shell/function_keys.h"
 #include "graphics/graphics.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 #include "foundation/version.h"
 #include "shell/windows.h"
 

@@ -20,7 +20,7 @@
 #include "panels/control_panel.h"
 #include "scripting/links.h"
 #include "graphics/graphics.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 #include "shell/windows.h"
 
 extern char** environ;

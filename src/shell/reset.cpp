@@ -15,7 +15,6 @@
 #include "render/view_rotation.h"
 #include "scene/accumulation.h"
 #include "shell/function_keys.h"
-#include "shell/modules.h"
 #include "shell/windows.h"
 
 bool reset_keeps_view = false;

@@ -30,7 +30,8 @@
 #include "graphics/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
+#include "shell/start_state.h"
 
 int default_par_back = 0;
 int rootTileWindows = 0, rootTileWindows_ncols = 0, rootTileWindows_nrows = 0, rootTileWindows_tilenum = 0;

@@ -23,6 +23,7 @@
 #include "dynamics/forces.h"
 #include "foundation/colours.h"
 #include "foundation/timer.h"
+#include "foundation/word_size.h"
 #include "invariants/extents.h"
 #include "model/arrays.h"
 #include "workbench/groups.h"
@@ -675,7 +676,7 @@ void scenery_save(const char* name, const char* title, int count) {
         complain("!nothing to save");
         return;
     }
-    char file_name[260];
+    char file_name[command_word_size];
     snprintf(file_name, sizeof file_name, "%s", count < 2 ? "scenery" : name);
     append_extension(".eobj", file_name, sizeof file_name);
     FILE* f = nullptr;
@@ -728,7 +729,7 @@ eOBJptr find_eobj(const char* name, bool& knot_made) {
         return last_eobj;
     }
     last_file = name;
-    char file_name[260];
+    char file_name[command_word_size];
     snprintf(file_name, sizeof file_name, "%s", name);
     append_extension(".eobj", file_name, sizeof file_name);
     FILE* f = nullptr;

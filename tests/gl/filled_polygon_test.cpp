@@ -21,7 +21,7 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"

@@ -19,7 +19,7 @@
 #include "render/draw.h"
 #include "render/frame.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/knot_fixture.h"
 #include "support/printed.h"

@@ -16,7 +16,7 @@
 #include "render/tubes.h"
 #include "render/view.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 #include "support/view_window_gl.h"

@@ -13,7 +13,7 @@
 #include "foundation/parameters.h"
 #include "render/frame.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 #include "support/view_window_gl.h"

@@ -22,10 +22,11 @@ FLOORS=(
   "export      | export                          | writers of pictures and meshes that read what the drawing core builds"
   "application | interact panels scripting shell | pointer and selection, then panels, scripting and sound, then the windows and their event loop"
   "commands    | command                         | the language (decoder, execution, aliases, scripts) and the command words of every module"
+  "root        | app                             | the composition root: main, the one list of modules, the hooks, start-up"
 )
-# the composition root: names every module, installs the hooks, owns start-up (shell/startup.cpp: the
-# start options, initND's order of bringing every module up, the stdin loop and the way out)
-ROOT_FILES=(main.cpp shell/modules.cpp shell/startup.cpp)
+# the composition root: names every module, installs the hooks, owns start-up (app/startup.cpp: the
+# start options, initND's order of bringing every module up, the stdin loop and the steps of the way out)
+ROOT_FILES=(app/main.cpp app/modules.cpp app/startup.cpp)
 
 # Allowed exceptions: "file include-or-call" per line, under a "# reason" line that holds for the lines after it.
 ALLOWED=''
@@ -127,9 +128,9 @@ for key in "${!allowed[@]}"; do
   fi
 done
 
-callers=$(grep -rn --include='*.cpp' -E '^\s*DISPATCH_[A-Za-z0-9_]+\(\);' "$src" | grep -v "^$src/shell/modules.cpp:")
+callers=$(grep -rn --include='*.cpp' -E '^\s*DISPATCH_[A-Za-z0-9_]+\(\);' "$src" | grep -v "^$src/app/modules.cpp:")
 if [ -n "$callers" ]; then
-  echo "modules are registered outside the composition root (shell/modules.cpp):"
+  echo "modules are registered outside the composition root (app/modules.cpp):"
   echo "$callers"
   status=1
 fi

@@ -15,7 +15,7 @@
 
 #include "render/frame.h"
 #include "graphics/graphics_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 

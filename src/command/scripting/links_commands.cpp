@@ -2,7 +2,7 @@
 #include "command/scripting/links_commands.h"
 
 #include "scripting/links.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 #include "shell/windows.h"
 
 void notify_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {

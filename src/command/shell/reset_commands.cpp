@@ -8,7 +8,7 @@
 #include "foundation/console.h"
 #include "foundation/registry.h"
 #include "render/frame.h"
-#include "shell/modules.h"
+#include "foundation/relaxation_hooks.h"
 #include "shell/reset.h"
 
 namespace {
@@ -23,7 +23,7 @@ void GL_info_command(char words[][command_word_size], int*, double*, unsigned ch
 void reset_command(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     char option[command_word_size];
     snprintf(option, sizeof option, "%s", npar >= 1 ? words[1] : "");
-    reset_parameters_and_stuff(option);
+    reset_with_option(option);
 }
 
 void chkmouse(char[][command_word_size], int*, double*, unsigned char*, int) { check_mouse_buttons_perform_action(); }

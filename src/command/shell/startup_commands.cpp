@@ -14,7 +14,7 @@
 #include "graphics/window_records.h"
 #include "render/frame.h"
 #include "scripting/speech.h"
-#include "shell/startup.h"
+#include "foundation/way_out.h"
 
 std::string panic_message = "some sort of error";
 

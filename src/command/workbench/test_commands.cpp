@@ -61,7 +61,7 @@
 #include "render/view_rotation.h"
 #include "scripting/sound.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "shell/start_state.h"
 #include "tangles/continued_fractions.h"
 #include "tangles/vexilon/tangle_zoo.h"
 #include "workbench/exhibit.h"

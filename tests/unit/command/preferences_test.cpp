@@ -22,7 +22,7 @@
 #include "foundation/text_helpers.h"
 #include "interact/editing.h"
 #include "scene/accumulation.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/files.h"
 #include "tangles/vexilon/vexilon.h"

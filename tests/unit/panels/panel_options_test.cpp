@@ -16,7 +16,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_options.h"
 #include "panels/toolkit.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/registry.h"
 #include "foundation/timer.h"
 #include "panels/txt.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/complaints.h"
 #include "support/knot_fixture.h"

@@ -12,7 +12,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "shell/help.h"
-#include "shell/modules.h"
+#include "app/modules.h"
 #include "support/printed.h"
 #include "support/recording_graphics.h"
 

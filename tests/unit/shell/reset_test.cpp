@@ -20,7 +20,7 @@
 #include "render/view.h"
 #include "render/view_rotation.h"
 #include "shell/function_keys.h"
-#include "shell/modules.h"
+#include "app/modules.h"
 #include "shell/reset.h"
 
 namespace {

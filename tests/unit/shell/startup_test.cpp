@@ -12,7 +12,7 @@
 #include "scene/stereo.h"
 #include "graphics/graphics.h"
 #include "shell/modes.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/windows.h"
 #include "support/printed.h"
 

@@ -3,7 +3,7 @@
 #include "graphics/graphics_gl.h"
 #include "platform/clipboard_gl.h"
 #include "scene/shaders_gl.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "workbench/dna.h"
 
 int main(int argc, char** argv) {

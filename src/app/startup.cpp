@@ -1,5 +1,5 @@
 // startup.cpp — start-up and shut-down.
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <unistd.h>
 
@@ -45,18 +45,6 @@
 #include "workbench/field.h"
 
 extern char** environ;
-
-int use_monitor_window = 1;
-char font_name[font_name_size] = "";
-char* font_path = nullptr;
-double fscale = 1.0;
-char* start_folder = nullptr;
-char* startCommand = nullptr;
-int keep_start_folder = 0;
-char domainname[hostname_size] = "";
-char* macOS_start_directory = nullptr;
-unsigned char macOS_start_from_command_line = 0;
-unsigned glut_display_mode = display_mode_double | display_mode_depth;
 
 namespace {
 void print(const char* format, const char* a, const char* b = "") {
@@ -294,6 +282,26 @@ void allocate_beads_and_components() {
     run_line(line);
 }
 
+void close_everything() {
+    if (exhibit_mode && !demo.empty()) write_demo_info(0);
+    if (shm_mode) shm_ND_close(1);
+    close_MIDI();
+    tearDown_dumpOSC();
+    if (par_verbose) {
+        snprintf(output_buffer, sizeof output_buffer, "\n\nExiting %s\n\n", "Nodarium");
+        output_it(output_buffer);
+    }
+    if (fp_log) {
+        fclose(fp_log);
+        fp_log = nullptr;
+        fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
+    }
+    write_gui_pref_file();
+    panel_save_settings(preferences_folder);
+    fflush(nullptr);
+    graphics().close_display();
+}
+
 int initND(int argc, char** argv) {
     globalTimer.restart();
     commandDispatch::addDispatches();
@@ -424,34 +432,4 @@ int initND(int argc, char** argv) {
     }
     main_looping = 0;
     ExitNodarium(0);
-}
-
-void ExitNodarium(int) {
-    if (exhibit_mode && !demo.empty()) write_demo_info(0);
-    if (shm_mode) shm_ND_close(1);
-    close_MIDI();
-    tearDown_dumpOSC();
-    if (par_verbose) {
-        snprintf(output_buffer, sizeof output_buffer, "\n\nExiting %s\n\n", "Nodarium");
-        output_it(output_buffer);
-    }
-    if (fp_log) {
-        fclose(fp_log);
-        fp_log = nullptr;
-        fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
-    }
-    write_gui_pref_file();
-    panel_save_settings(preferences_folder);
-    fflush(nullptr);
-    graphics().close_display();
-    exit(0);
-}
-
-void abandon_start_up() {
-    if (fp_log) {
-        fclose(fp_log);
-        fp_log = nullptr;
-    }
-    fflush(nullptr);
-    exit(1);
 }

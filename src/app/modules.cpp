@@ -1,6 +1,6 @@
 // modules.cpp — the program's composition root: the one list of modules whose commands are registered,
 // and the reset that brings every module back to its start-up settings.
-#include "shell/modules.h"
+#include "app/modules.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -171,7 +171,7 @@
 #include "shell/help.h"
 #include "shell/modes.h"
 #include "shell/reset.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "command/preferences.h"
 #include "shell/windows.h"
 #include "model/tangle_holders.h"
@@ -412,6 +412,8 @@ void install_relaxation_hooks() {
     set_program_mode = set_nodarium_mode;
     run_interrupt_requested = [] { return cursor_in_zone(0, 2, 0, 2); };
     reset_everything = [] { reset_parameters_and_stuff("all"); };
+    reset_with_option = reset_parameters_and_stuff;
+    orderly_exit_steps = close_everything;
     // a script's passive-motion hook goes on the view window, behind the shell's y-flipping wrapper
     install_view_passive_motion = [](void (*callback)(int, int)) {
         if (!view_window_ready()) return;
