@@ -168,7 +168,7 @@ void NURBS_Bezier_end_polygon() {
 bool finish_NURBS_open_tube() {
     const int nu = nurbs_nu, rings = nu > 0 ? nurbs_cv_count / nu : 0;
     if (!nurbs_cv || !nurbs_normals || rings < 1 || nurbs_far_ring.size() != 3 * static_cast<size_t>(nu)) return false;
-    // the end caps, the drawn rings, the far ring of the last quads, the end cap
+    // a cap, the drawn rings, the far ring of the last quads, a cap
     const int nv = rings + 3;
     const size_t entries = static_cast<size_t>(nu) * nv;
     double* cv = static_cast<double*>(calloc(3 * entries, sizeof(double)));
@@ -182,7 +182,8 @@ bool finish_NURBS_open_tube() {
     memcpy(cv + ring_doubles, nurbs_cv, rings * ring_doubles * sizeof(double));
     memcpy(normals + ring_doubles, nurbs_normals, rings * ring_doubles * sizeof(double));
     memcpy(cv + (rings + 1) * ring_doubles, nurbs_far_ring.data(), ring_doubles * sizeof(double));
-    memcpy(normals + (rings + 1) * ring_doubles, nurbs_normals + (rings - 1) * ring_doubles, ring_doubles * sizeof(double));
+    memcpy(normals + (rings + 1) * ring_doubles, nurbs_normals + (rings - 1) * ring_doubles,
+           ring_doubles * sizeof(double));
     for (int end = 0; end < 2; end++) {
         const double* ring = cv + (end ? rings + 1 : 1) * ring_doubles;
         double centre[3] = {0, 0, 0};
@@ -193,7 +194,7 @@ bool finish_NURBS_open_tube() {
         const double* near = normals + (end ? rings + 1 : 1) * ring_doubles;
         for (int i = 0; i < nu; i++) {
             memcpy(cap + 3 * i, centre, sizeof centre);
-            memcpy(cap_normals + 3 * i, near + 3 * i, sizeof centre);
+            memcpy(cap_normals + 3 * i, near + 3 * i, 3 * sizeof(double));
         }
     }
     release_buffers();
@@ -211,7 +212,8 @@ void output_NURBS_header(const char* patch, const char* shader) {
     fputs("     udegree = 3, vdegree = 3,\n     doublesided = TRUE, opposite = FALSE,\n"
           "     subdivide = adaptive,\n     divisions = (2, 4),\n     curvature = 0.960000,\n",
           fp);
-    if (!nurbs_sphere_mode) fputs(nurbs_open_tube ? "     uclosed = TRUE, vclosed = FALSE,\n" : "     uclosed = TRUE, vclosed = TRUE,\n", fp);
+    if (!nurbs_sphere_mode)
+        fputs(nurbs_open_tube ? "     uclosed = TRUE, vclosed = FALSE,\n" : "     uclosed = TRUE, vclosed = TRUE,\n", fp);
     fprintf(fp, "     shader = ( %s ),\n", shader);
     fputs("     casts_shadow = TRUE,\n     active = TRUE,\n     uknots = (", fp);
     const int nu = nurbs_nu, nv = nurbs_nv;
@@ -222,7 +224,8 @@ void output_NURBS_header(const char* patch, const char* shader) {
     write_knots(fp, knots, nurbs_sphere_mode ? nu + 2 : nu + 5);
     fputs(" ),\n     vknots = (", fp);
     // an open tube's V knots are clamped at both ends, as a sphere's U knots are
-    for (int p = 0; p <= nv + 4; p++) knots[p] = !nurbs_open_tube ? p : p == 0 ? 2 : (p < 2 ? 2 : p > nv - 1 ? nv - 1 : p);
+    for (int p = 0; p <= nv + 4; p++)
+        knots[p] = !nurbs_open_tube ? p : p == 0 ? 2 : (p < 2 ? 2 : p > nv - 1 ? nv - 1 : p);
     write_knots(fp, knots, nurbs_open_tube ? nv + 2 : nv + 5);
     fputs(" ),\n     cvs = (\n", fp);
     free(knots);

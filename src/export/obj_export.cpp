@@ -116,7 +116,8 @@ int wavefront_pass1_end_open_tube() {
     for (int k = 0; k < par_nseg; k++) {
         write_point(last_ring[k]);
         if (wavefront_output_normals)
-            fprintf(fp_output, "vn %f %f %f\n", last_ring_normals[k][0], last_ring_normals[k][1], last_ring_normals[k][2]);
+            fprintf(fp_output, "vn %f %f %f\n", last_ring_normals[k][0], last_ring_normals[k][1],
+                    last_ring_normals[k][2]);
     }
     // no closing ring: every face joins a ring to the next
     num_last_wavefront_vertex = quads + par_nseg;

@@ -144,12 +144,13 @@ def files():
     for name, parts in (("e", 1), ("eo", 1), ("l", 3), ("t", 1)):
         r = report(f"{name}.admesh")
         got = {label: field(r, label) for label in ("Number of parts", "Total disconnected facets", "Edges fixed",
-                                                   "Backwards edges", "Normals fixed", "Volume")}
+                                                   "Backwards edges", "Facets reversed", "Normals fixed",
+                                                   "Volume")}
         # the facet normals of the converted files are assimp's own, so admesh's "Normals fixed" is
         # asked only of the program's STL; the winding shows in the backwards edges and the volume
         check(got["Number of parts"] == parts and got["Total disconnected facets"] == 0 and got["Edges fixed"] == 0
-              and got["Backwards edges"] == 0 and (name != "t" or got["Normals fixed"] == 0)
-              and (got["Volume"] or 0) > 0, f"admesh on {name}.stl: {got}")
+              and got["Backwards edges"] == 0 and got["Facets reversed"] == 0
+              and (name != "t" or got["Normals fixed"] == 0) and (got["Volume"] or 0) > 0, f"admesh on {name}.stl: {got}")
         if name != "t":
             check(boundary_edges([[c[0] for c in f] for f in read_obj(f"{name}.obj")[2]]) == 0,
                   f"{name}.obj has open or doubled edges")
@@ -183,7 +184,8 @@ def files():
     with mrcfile.open(str(folder / "big.mrc"), permissive=True) as m:
         cells = numpy.argwhere(m.data == 126)
         faces = ((cells == 2) | (cells == 197)).any(axis=1).sum()
-        check(len(cells) > 0 and faces < 0.01 * len(cells), f"big.mrc: {faces} of {len(cells)} knot cells on the grid's faces")
+        check(len(cells) > 0 and faces < 0.01 * len(cells),
+              f"big.mrc: {faces} of {len(cells)} knot cells on the grid's faces")
     console = report("console.txt")
     check(re.search(r"knot larger than the grid: scaled to [0-9.]+ voxels per unit to fit", console),
           "no notice of the scaled knot")
@@ -191,7 +193,8 @@ def files():
     # row 8: sound files a reader takes without a warning
     for name in ("s.au", "s16.au", "w.wav"):
         r = report(f"sox-{name}.txt")
-        check("WARN" not in r and "clip" not in r.lower(), f"sox on {name}: " + r.strip().splitlines()[0] if r.strip() else "")
+        warnings = [line for line in r.splitlines() if "WARN" in line or "clip" in line.lower()]
+        check(not warnings, f"sox on {name}: {warnings[:2]}")
         check((field(r, "Maximum amplitude") or 2) <= 1, f"{name}: Maximum amplitude {field(r, 'Maximum amplitude')}")
     data = (folder / "s.au").read_bytes()
     offset, size, encoding, rate, channels = struct.unpack(">5I", data[4:24])
