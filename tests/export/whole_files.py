@@ -208,7 +208,7 @@ def files():
     check('beginknotchar ("A");' in k31 and k31.rstrip().endswith("endchar;"), "k31.mf: no character A")
 
     # row 12: no background between neighbouring patches
-    for name in ("p10.ppm", "p0.ppm"):
+    for name in ("p10-216.ppm", "p10-72.ppm", "p0-216.ppm", "p0-72.ppm"):
         n = pinholes(name)
         check(n == 0, f"{name}: {n} background pixels inside the tube")
 

@@ -73,10 +73,12 @@ IN
   for f in s.au s16.au w.wav; do
     sox "$f" -n stat >"sox-$f.txt" 2>&1 || fail "sox could not read $f"
   done
-  gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r216 -sOutputFile=p10.ppm p10.eps >gs.txt 2>&1 ||
-    fail "gs could not render p10.eps: $(head -3 gs.txt)"
-  gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r72 -sOutputFile=p0.ppm p0.eps >>gs.txt 2>&1 ||
-    fail "gs could not render p0.eps: $(head -3 gs.txt)"
+  for f in p10 p0; do
+    for dpi in 72 216; do
+      gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r$dpi -sOutputFile=$f-$dpi.ppm $f.eps >gs.txt 2>&1 ||
+        fail "gs could not render $f.eps at $dpi dpi: $(head -3 gs.txt)"
+    done
+  done
   [ ! -e kc.mf ] || fail "the character that could not be made left kc.mf"
   python3 "$root/tests/export/whole_files.py" files "$work" || failures=$((failures + 1))
 else
