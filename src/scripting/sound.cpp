@@ -81,8 +81,9 @@ int sound_short_sample(double value) {
     return static_cast<int>(scaled);
 }
 
-// Float samples past the full scale are held there too, as the 16-bit ones are. Readers turn 1.0 into
-// one step past their largest integer sample, so the limit is the largest float below 1.
+// Float samples past the full scale are held there too, as the 16-bit ones are. A reader that makes
+// integer samples of them turns 1.0 into one step past its largest (and reports a clip), so the limit
+// is the largest float below 1.
 float sound_float_sample(double value) {
     const float limit = std::nextafter(1.0f, 0.0f);
     if (!(value == value)) return 0;

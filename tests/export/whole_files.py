@@ -191,11 +191,12 @@ def files():
           "no notice of the scaled knot")
 
     # row 8: sound files a reader takes without a warning
-    for name in ("s.au", "s16.au", "w.wav"):
+    for name in ("s.au", "s16.au", "w.wav", "s-short.wav"):
         r = report(f"sox-{name}.txt")
         warnings = [line for line in r.splitlines() if "WARN" in line or "clip" in line.lower()]
         check(not warnings, f"sox on {name}: {warnings[:2]}")
-        check((field(r, "Maximum amplitude") or 2) <= 1, f"{name}: Maximum amplitude {field(r, 'Maximum amplitude')}")
+        if name != "s-short.wav":
+            check((field(r, "Maximum amplitude") or 2) <= 1, f"{name}: Maximum amplitude {field(r, 'Maximum amplitude')}")
     data = (folder / "s.au").read_bytes()
     offset, size, encoding, rate, channels = struct.unpack(">5I", data[4:24])
     check(data[:4] == b".snd" and offset == 28 and data[24:28] == bytes(4) and size == len(data) - offset and

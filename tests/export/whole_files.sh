@@ -73,6 +73,8 @@ IN
   for f in s.au s16.au w.wav; do
     sox "$f" -n stat >"sox-$f.txt" 2>&1 || fail "sox could not read $f"
   done
+  # the float samples made 16-bit: a sample of full scale would clip
+  sox s.au s-short.wav >"sox-s-short.wav.txt" 2>&1 || fail "sox could not convert s.au"
   for f in p10 p0; do
     for dpi in 72 216; do
       gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r$dpi -sOutputFile=$f-$dpi.ppm $f.eps >gs.txt 2>&1 ||
