@@ -21,8 +21,9 @@ packages=(
   # the readers of the exported meshes, drawings, scenes and models in the export tests
   admesh python3-minimal python3-ezdxf povray libxml2-utils
   # the Delaunay view's triangulator (header-only), and the tests' outside readers of the MRC maps
-  # (python3-mrcfile with the system's python) and of the OBJ meshes (assimp)
-  libcgal-dev python3-mrcfile assimp-utils
+  # (python3-mrcfile with the system's python, and numpy for the pictures' pixels) and of the OBJ meshes
+  # (assimp)
+  libcgal-dev python3-mrcfile python3-numpy assimp-utils
   # sound, MIDI, speech, notifications and OSC: FluidSynth and its General MIDI sound font, D-Bus
   # (dbus-daemon runs the tests' private bus), OpenAL Soft, the speech program; sox measures pitches
   # and liblo-tools' oscsend is the tests' OSC client

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "export/drawn_file.h"
 #include "export/export_pattern.h"
@@ -32,6 +34,11 @@ int knot_as_path_skip = 1, knot_as_path_count = 0, nurbs_path_start = 0;
 int bezier_patch_hsize = 1, bezier_patch_vsize = 1, bezier_patch_hskip = 0, bezier_patch_vskip = 0;
 
 namespace {
+// An open tube's rings do not join: the far ring of its last quads (which no quad starts) is kept
+// while drawing, and the surface is closed at each end by a ring drawn together at its centre.
+std::vector<double> nurbs_far_ring;  // the d corners of the latest ring of quads
+bool nurbs_open_tube = false;        // the buffer holds an open tube, closed around but not along
+
 const char* const end_of_mesh = "SEQEND\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
 
 int wrap(int i, int n) { return ((i % n) + n) % n; }
@@ -62,9 +69,25 @@ bool one_component(bool notice) {
 }
 
 // opens name for writing with the resource file's bytes already in it (a head that ends mid-record)
-bool open_with_head(const char* name, const char* head, FILE** stream) {
+bool open_with_head(const char* name, const char* head, FILE** stream, bool open_along = false) {
     if (!open_file(name, "w", stream)) return false;
-    copy_resource_bytes(head, *stream);
+    if (open_along) {
+        // the mesh head's flags say closed both ways (49); an open tube is closed only around (48)
+        char* bytes = nullptr;
+        size_t size = 0;
+        FILE* copy = open_memstream(&bytes, &size);
+        if (copy) {
+            copy_resource_bytes(head, copy);
+            fclose(copy);
+            std::string text(bytes ? bytes : "", size);
+            free(bytes);
+            const size_t at = text.rfind(" 70\n49\n");
+            if (at != std::string::npos) text.replace(at, 8, " 70\n48\n");
+            fwrite(text.data(), 1, text.size(), *stream);
+        }
+    } else {
+        copy_resource_bytes(head, *stream);
+    }
     fflush(*stream);
     fchmod(fileno(*stream), 0644);
     return true;
@@ -83,6 +106,8 @@ void write_knots(FILE* fp, const int* knots, int count) {
 void init_NURBS_Bezier() {
     nurbs_sphere_mode = 0;
     nurbs_cv_count = 0;
+    nurbs_open_tube = false;
+    nurbs_far_ring.assign(3 * static_cast<size_t>(par_nseg > 0 ? par_nseg : 0), 0.0);
     nurbs_nu = par_nseg;
     nurbs_nv = par_ncur * number_of_beads;
     snprintf(output_buffer, sizeof output_buffer, "Number of CVs in U is %d, in V is %d.\n", nurbs_nu, nurbs_nv);
@@ -112,6 +137,7 @@ void init_NURBS_Bezier() {
 
 int init_NURBS_sphere(int nu, int nv, double** out, FILE* fp) {
     nurbs_sphere_mode = 1;
+    nurbs_open_tube = false;
     nurbs_nu = nu;
     nurbs_nv = nv;
     fp_output = fp;
@@ -132,9 +158,52 @@ int init_NURBS_sphere(int nu, int nv, double** out, FILE* fp) {
 
 void NURBS_Bezier_end_polygon() {
     if (!nurbs_cv || !nurbs_normals || nurbs_cv_count >= nurbs_nu * nurbs_nv) return;
+    if (nurbs_nu > 0 && nurbs_far_ring.size() == 3 * static_cast<size_t>(nurbs_nu))
+        memcpy(&nurbs_far_ring[3 * static_cast<size_t>(nurbs_cv_count % nurbs_nu)], vertex_d, 3 * sizeof(double));
     memcpy(nurbs_cv + 3 * static_cast<size_t>(nurbs_cv_count), vertex_a, 3 * sizeof(double));
     memcpy(nurbs_normals + 3 * static_cast<size_t>(nurbs_cv_count), normal_a, 3 * sizeof(double));
     nurbs_cv_count++;
+}
+
+bool finish_NURBS_open_tube() {
+    const int nu = nurbs_nu, rings = nu > 0 ? nurbs_cv_count / nu : 0;
+    if (!nurbs_cv || !nurbs_normals || rings < 1 || nurbs_far_ring.size() != 3 * static_cast<size_t>(nu)) return false;
+    // a cap, the drawn rings, the far ring of the last quads, a cap
+    const int nv = rings + 3;
+    const size_t entries = static_cast<size_t>(nu) * nv;
+    double* cv = static_cast<double*>(calloc(3 * entries, sizeof(double)));
+    double* normals = static_cast<double*>(calloc(3 * entries, sizeof(double)));
+    if (!cv || !normals) {
+        free(cv);
+        free(normals);
+        return false;
+    }
+    const size_t ring_doubles = 3 * static_cast<size_t>(nu);
+    memcpy(cv + ring_doubles, nurbs_cv, rings * ring_doubles * sizeof(double));
+    memcpy(normals + ring_doubles, nurbs_normals, rings * ring_doubles * sizeof(double));
+    memcpy(cv + (rings + 1) * ring_doubles, nurbs_far_ring.data(), ring_doubles * sizeof(double));
+    memcpy(normals + (rings + 1) * ring_doubles, nurbs_normals + (rings - 1) * ring_doubles,
+           ring_doubles * sizeof(double));
+    for (int end = 0; end < 2; end++) {
+        const double* ring = cv + (end ? rings + 1 : 1) * ring_doubles;
+        double centre[3] = {0, 0, 0};
+        for (int i = 0; i < nu; i++)
+            for (int k = 0; k < 3; k++) centre[k] += ring[3 * i + k] / nu;
+        double* cap = cv + (end ? rings + 2 : 0) * ring_doubles;
+        double* cap_normals = normals + (end ? rings + 2 : 0) * ring_doubles;
+        const double* near = normals + (end ? rings + 1 : 1) * ring_doubles;
+        for (int i = 0; i < nu; i++) {
+            memcpy(cap + 3 * i, centre, sizeof centre);
+            memcpy(cap_normals + 3 * i, near + 3 * i, 3 * sizeof(double));
+        }
+    }
+    release_buffers();
+    nurbs_cv = cv;
+    nurbs_normals = normals;
+    nurbs_nv = nv;
+    nurbs_cv_count = static_cast<int>(entries);
+    nurbs_open_tube = true;
+    return true;
 }
 
 void output_NURBS_header(const char* patch, const char* shader) {
@@ -143,7 +212,8 @@ void output_NURBS_header(const char* patch, const char* shader) {
     fputs("     udegree = 3, vdegree = 3,\n     doublesided = TRUE, opposite = FALSE,\n"
           "     subdivide = adaptive,\n     divisions = (2, 4),\n     curvature = 0.960000,\n",
           fp);
-    if (!nurbs_sphere_mode) fputs("     uclosed = TRUE, vclosed = TRUE,\n", fp);
+    if (!nurbs_sphere_mode)
+        fputs(nurbs_open_tube ? "     uclosed = TRUE, vclosed = FALSE,\n" : "     uclosed = TRUE, vclosed = TRUE,\n", fp);
     fprintf(fp, "     shader = ( %s ),\n", shader);
     fputs("     casts_shadow = TRUE,\n     active = TRUE,\n     uknots = (", fp);
     const int nu = nurbs_nu, nv = nurbs_nv;
@@ -153,8 +223,10 @@ void output_NURBS_header(const char* patch, const char* shader) {
         knots[p] = !nurbs_sphere_mode ? p : p == 0 ? 2 : (p < 2 ? 2 : p > nu - 1 ? nu - 1 : p);
     write_knots(fp, knots, nurbs_sphere_mode ? nu + 2 : nu + 5);
     fputs(" ),\n     vknots = (", fp);
-    for (int p = 0; p <= nv + 4; p++) knots[p] = p;
-    write_knots(fp, knots, nv + 5);
+    // an open tube's V knots are clamped at both ends, as a sphere's U knots are
+    for (int p = 0; p <= nv + 4; p++)
+        knots[p] = !nurbs_open_tube ? p : p == 0 ? 2 : (p < 2 ? 2 : p > nv - 1 ? nv - 1 : p);
+    write_knots(fp, knots, nurbs_open_tube ? nv + 2 : nv + 5);
     fputs(" ),\n     cvs = (\n", fp);
     free(knots);
 }
@@ -166,7 +238,7 @@ void close_NURBS(const char* patch) {
     for (int i = 0; i < rows; i++) {
         if (i % 3 == 0) show_progress(i, rows);
         fputs("          (", fp);
-        for (int k = 0; k < nurbs_nv + 3; k++) {
+        for (int k = 0; k < nurbs_nv + (nurbs_open_tube ? 0 : 3); k++) {
             const double* p = cv_at(i, k);
             fprintf(fp, "%scv(( %f, %f, %f), %f)", k ? ",\n           " : "", p[0], p[1], p[2],
                     par_nurbs_vertex_weight);
@@ -202,6 +274,7 @@ void close_Alias_Sketch_dxf(int uf, int vf) {
         return;
     }
     const int nu = nurbs_nu, nv = nurbs_nv;
+    if (nurbs_open_tube) vf = 0;  // an open tube's ends do not wrap
     mesh_counts(nv + vf, nu + uf);
     // rows along the knot, columns round the tube, as close_dxf writes them
     for (int j = 0; j < nv + vf; j++)
@@ -401,8 +474,10 @@ void output_knot_as_NURBS(const char* file, const char* patch, const char* shade
     if (!open_file(name, "w", &stream)) return;
     draw_into(stream, "NURBS");
     init_NURBS_Bezier();
-    output_NURBS_header(patch_name, shader_name);
+    // the head's counts and closure are known once the tube is drawn
     draw_everything();
+    if (!links[0].closed) finish_NURBS_open_tube();
+    output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
     done_drawing(stream);
     report_written(name);
@@ -419,10 +494,12 @@ void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
     char name[300];
     snprintf(name, sizeof name, "%s.dxf", npar >= 1 ? file : "knot");
     FILE* stream;
-    if (!open_with_head(name, "Header.dxf", &stream)) return;
+    const bool open = !links[0].closed;
+    if (!open_with_head(name, "Header.dxf", &stream, open)) return;
     draw_into(stream, "NURBS");
     init_NURBS_Bezier();
     draw_everything();
+    if (open) finish_NURBS_open_tube();
     if (ufudge == 0 && vfudge == 0) close_dxf();
     else close_Alias_Sketch_dxf(ufudge, vfudge);
     done_drawing(stream);

@@ -26,6 +26,9 @@ extern int bezier_patch_hsize, bezier_patch_vsize, bezier_patch_hskip, bezier_pa
 
 // starts the buffer for the knot's tube; on failure the style becomes "nothing"
 void init_NURBS_Bezier();
+// after drawing an open tube: the buffer gets the far ring of its last quads and a cap at each end (a ring
+// drawn together at its ring's centre), and is marked closed around the tube only; false when it cannot
+bool finish_NURBS_open_tube();
 // a buffer of nu x nv points for a caller to fill (no normals), fp becoming fp_output; 1, or 0
 int init_NURBS_sphere(int nu, int nv, double** out, FILE* fp);
 // the head of the patch text (knots included)

@@ -288,7 +288,13 @@ std::unique_ptr<unsigned char[]> read_captured_window(int* width, int* height) {
     *width = *height = 0;
     const WindowInfo& w = window_info[imgout_window];
     if (imgout_window == 0 || !w.open || w.id == window_not_created) return grab_view_window(width, height, true);
-    // the panels draw once per change: their picture stands in the front buffer
+    // A window's front buffer reads back black here once it has been shown: the window's own drawer
+    // paints its picture again into the back buffer, which is read before anything swaps it.
+    void (*drawer)() = window_picture_drawer[imgout_window];
+    if (!drawer) {
+        complain("!can't read the pixels of the %s window", imgout_window == 1 ? "Control Panel" : "Command");
+        return nullptr;
+    }
     *width = w.width;
     *height = w.height;
     if (*width <= 0 || *height <= 0) return nullptr;
@@ -298,7 +304,11 @@ std::unique_ptr<unsigned char[]> read_captured_window(int* width, int* height) {
         return nullptr;
     }
     graphics().set_window(w.id);
-    const bool ok = graphics().read_pixels(*width, *height, false, true, buffer.get());
+    hold_window_swap = 1;
+    drawer();
+    hold_window_swap = 0;
+    graphics().set_window(w.id);
+    const bool ok = graphics().read_pixels(*width, *height, true, true, buffer.get());
     select_view_window();
     return ok ? std::move(buffer) : nullptr;
 }

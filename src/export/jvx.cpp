@@ -150,10 +150,11 @@ void jvx_cylinder_out(int b, int c) {
     }
     jvx_pointSet_tail(fp);
     jvx_faceSet_head(fp, pairs * m);
+    // wound like the beads and the tubes: counter-clockwise seen from outside
     for (int j = 0; j < pairs; j++)
         for (int i = 0; i < m; i++)
-            fprintf(fp, "<f>%d %d %d %d</f>\n", j * (m + 1) + i, j * (m + 1) + i + 1,
-                    ((j + 1) * (m + 1) + i + 1) % N, ((j + 1) * (m + 1) + i) % N);
+            fprintf(fp, "<f>%d %d %d %d</f>\n", j * (m + 1) + i, ((j + 1) * (m + 1) + i) % N,
+                    ((j + 1) * (m + 1) + i + 1) % N, j * (m + 1) + i + 1);
     double lo[3], hi[3];
     min_vector(lo, p0, p1);
     max_vector(hi, p0, p1);

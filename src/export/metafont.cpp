@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -90,8 +92,15 @@ void output_metafont(int code, const char* word, bool word_is_number, const char
         complain("!file name too long");
         return;
     }
-    FILE* f = nullptr;
-    if (!open_file(name, open_mode, &f)) return;
+    // The character is made in memory first: when the crossings cannot be sorted out, the file is left
+    // as it was (not created, or without a half-made character).
+    char* text = nullptr;
+    size_t text_size = 0;
+    FILE* f = open_memstream(&text, &text_size);
+    if (!f) {
+        complain("!Can't allocate memory.");
+        return;
+    }
     if (as_number)
         fprintf(f, "\nbeginknotchar (%d);  ", code);
     else
@@ -105,10 +114,16 @@ void output_metafont(int code, const char* word, bool word_is_number, const char
     else
         fputc('\n', f);
     letter_file = f;
-    calculate_bridges(name, 2, LetterWriter{metafont_output_bead, metafont_output});
+    const int made = calculate_bridges(name, 2, LetterWriter{metafont_output_bead, metafont_output});
     letter_file = nullptr;
     fputs("endchar;\n\n", f);
-    close_file(f);
+    fclose(f);
+    std::unique_ptr<char, decltype(&free)> character(text, free);
+    if (!made) return;
+    FILE* out = nullptr;
+    if (!open_file(name, open_mode, &out)) return;
+    fwrite(text, 1, text_size, out);
+    close_file(out);
     snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s' as character [%d].\n", name, code);
     output_it(output_buffer);
     metafont_last_character = code;

@@ -1,9 +1,12 @@
 // obj_export.cpp — the OBJ, line OBJ, vertex list, scene-description face, raw and "add object" writers.
 #include "export/obj_export.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "export/drawn_file.h"
 #include "export/export_pattern.h"
@@ -56,12 +59,53 @@ void write_point(const double* p) {
 // the far corners (d) of the latest ring of quads: an open tube's last ring has no quad after it to
 // write its points, so pass 1 adds them at its end
 double last_ring[max_ring_points][3];
+// and their normals, for the faces that cite them
+double last_ring_normals[max_ring_points][3];
+// Cylinders and beads are many small tubes and spheres, not one ring after another: each quad's four
+// corners are written as points (a point shared by quads once) and its face cites them.
+bool shared_corners = false;
+std::map<std::array<double, 3>, int> corner_numbers;
+std::vector<std::array<int, 4>> quad_corners;
+
+void pass1_shared_corners() {
+    std::array<int, 4> face{};
+    const double* corners[4] = {vertex_a, vertex_b, vertex_c, vertex_d};
+    const double* normals[4] = {normal_a, normal_b, normal_c, normal_d};
+    for (int i = 0; i < 4; i++) {
+        const std::array<double, 3> key = {corners[i][0], corners[i][1], corners[i][2]};
+        auto [at, fresh] = corner_numbers.emplace(key, static_cast<int>(corner_numbers.size()) + 1);
+        if (fresh) {
+            write_point(corners[i]);
+            if (wavefront_output_normals)
+                fprintf(fp_output, "vn %f %f %f\n", normals[i][0], normals[i][1], normals[i][2]);
+        }
+        face[static_cast<size_t>(i)] = at->second;
+    }
+    quad_corners.push_back(face);
+}
+
+void pass2_shared_corners(int q) {
+    if (q < 0 || static_cast<size_t>(q) >= quad_corners.size()) return;
+    const std::array<int, 4>& f = quad_corners[static_cast<size_t>(q)];
+    if (wavefront_output_normals)
+        fprintf(fp_output, "f %d//%d %d//%d %d//%d %d//%d\n", f[0], f[0], f[1], f[1], f[2], f[2], f[3], f[3]);
+    else
+        fprintf(fp_output, "%s%d %d %d %d%s\n", faceset_prefix, f[0], f[1], f[2], f[3], faceset_postfix);
+}
 }  // namespace
 
 void wavefront_pass1_end_polygon() {
     if (!fp_output) return;
+    if (shared_corners) {
+        next_quad(102);
+        pass1_shared_corners();
+        return;
+    }
     const int q = next_quad(102);
-    if (par_nseg > 0 && par_nseg <= max_ring_points) memcpy(last_ring[q % par_nseg], vertex_d, sizeof last_ring[0]);
+    if (par_nseg > 0 && par_nseg <= max_ring_points) {
+        memcpy(last_ring[q % par_nseg], vertex_d, sizeof last_ring[0]);
+        memcpy(last_ring_normals[q % par_nseg], normal_d, sizeof last_ring_normals[0]);
+    }
     write_point(vertex_a);
     if (wavefront_output_normals) fprintf(fp_output, "vn %f %f %f\n", normal_a[0], normal_a[1], normal_a[2]);
 }
@@ -69,7 +113,12 @@ void wavefront_pass1_end_polygon() {
 int wavefront_pass1_end_open_tube() {
     const int quads = par_npoly;
     if (!fp_output || quads < par_nseg || par_nseg > max_ring_points) return 0;
-    for (int k = 0; k < par_nseg; k++) write_point(last_ring[k]);
+    for (int k = 0; k < par_nseg; k++) {
+        write_point(last_ring[k]);
+        if (wavefront_output_normals)
+            fprintf(fp_output, "vn %f %f %f\n", last_ring_normals[k][0], last_ring_normals[k][1],
+                    last_ring_normals[k][2]);
+    }
     // no closing ring: every face joins a ring to the next
     num_last_wavefront_vertex = quads + par_nseg;
     return par_nseg;
@@ -90,6 +139,10 @@ void wavefront_pass1_end_polygon_broken() {
 // ring before it looks its corners up there, and the closing ring meets the first ring unturned.
 void wavefront_pass2_end_polygon() {
     if (!fp_output) return;
+    if (shared_corners) {
+        pass2_shared_corners(next_quad(204));
+        return;
+    }
     const int q = next_quad(204), n = par_nseg > 0 ? par_nseg : 1, k = q % n, o = cfdcc_offset;
     const int a = q + 1, b = q - k + (k + 1) % n + 1;
     int c, d;
@@ -142,17 +195,24 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     const bool broken = drawing_function_is_broken != 0;
     if (broken) output_it("Drawing as a broken surface.\n");
     set_drawing_functions(broken ? "bwavefront-1" : "wavefront-1");
+    // only the smooth tube alone is drawn ring after ring
+    shared_corners = !broken && knot_drawing_mode != 1;
+    corner_numbers.clear();
+    quad_corners.clear();
     fp_output = stream;
     fputs("\ng\n", stream);
     output_it("writing vertices: ");
     draw_everything();
-    if (!broken && !links[0].closed) wavefront_pass1_end_open_tube();
+    if (!broken && !shared_corners && !links[0].closed) wavefront_pass1_end_open_tube();
     // the counter is read, then raised: a run's first file holds group 00
     fprintf(stream, "\ng knot%02d\n", obj_group_counter++);
     set_drawing_functions(broken ? "bwavefront-2" : "wavefront-2");
     output_it("\nwriting polygons: ");
     draw_everything();
     fp_output = nullptr;
+    shared_corners = false;
+    corner_numbers.clear();
+    quad_corners.clear();
     close_file(stream);
     save_restore_drawing_function(1);
     snprintf(output_buffer, sizeof output_buffer, "\ndata written to file `%s'\n", name);

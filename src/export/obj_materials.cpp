@@ -30,7 +30,25 @@ struct ComponentRecord {
     bool closed = false;
     int offset = 0, quads = 0;
     std::vector<int> cap;
+    bool shares_first_ring = false;  // a closed tube whose last faces end on its first ring
+    int closing_turn = 0;            // closing ring's point j is the first ring's point (j + turn) mod nseg
 };
+
+// the turn t that brings the closing ring's points nearest the first ring's: closing[j] ~ first[(j + t) mod n]
+int closest_turn(const double* closing, const double* first, int n) {
+    int best = 0;
+    double best_sum = 0;
+    for (int t = 0; t < n; t++) {
+        double sum = 0;
+        for (int j = 0; j < n; j++)
+            for (int k = 0; k < 3; k++) {
+                const double d = closing[3 * j + k] - first[3 * ((j + t) % n) + k];
+                sum += d * d;
+            }
+        if (t == 0 || sum < best_sum) best = t, best_sum = sum;
+    }
+    return best;
+}
 
 // the collection of one export
 std::vector<double> all_points;        // x y z of every point, components in order
@@ -163,11 +181,20 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
             current.quads = 0;
         } else {
             all_points.insert(all_points.end(), ring.begin(), ring.end());
-            all_points.insert(all_points.end(), quad_points.begin(), quad_points.end());
             current.quads = quad_count;
+            const int n = current.nseg;
+            // A closed tube's closing ring is its first ring again (turned by the twist): its faces
+            // join the first ring's points, so the surface is one closed piece without a seam.
+            current.shares_first_ring = f.closed && quad_count >= 2 * n && quad_count % n == 0;
+            size_t kept = quad_points.size();
+            if (current.shares_first_ring) {
+                kept -= 3 * static_cast<size_t>(n);
+                current.closing_turn = closest_turn(&quad_points[kept], ring.data(), n);
+            }
+            all_points.insert(all_points.end(), quad_points.begin(), quad_points.begin() + static_cast<long>(kept));
         }
         current.offset = offset;
-        if (current.quads > 0) offset += current.quads + current.nseg;
+        if (current.quads > 0) offset += current.shares_first_ring ? current.quads : current.quads + current.nseg;
         current.name = f.name[0] ? std::string(f.name) : "NDcomp" + std::to_string(c);
         current.beads = f.last - f.first + 1;
         current.closed = f.closed;
@@ -217,7 +244,11 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
         const int lowest = base, highest = base + points - 1;
         for (int q = 0; q < Q; q++) {
             const int ring = q / n, j = q % n, j1 = (j + 1) % n;
-            const int f[4] = {b + ring * n + j, b + ring * n + j1, b + (ring + 1) * n + j1, b + (ring + 1) * n + j};
+            int f[4] = {b + ring * n + j, b + ring * n + j1, b + (ring + 1) * n + j1, b + (ring + 1) * n + j};
+            if (r.shares_first_ring && ring == Q / n - 1) {
+                f[2] = b + (j1 + r.closing_turn) % n;
+                f[3] = b + (j + r.closing_turn) % n;
+            }
             bool inside = true;
             for (int i : f) inside = inside && i >= lowest && i <= highest;
             if (inside) fprintf(stream, "f %d %d %d %d\n", f[0], f[1], f[2], f[3]);

@@ -34,7 +34,13 @@ void shaded_triangle_prologue(FILE* out, int mode, const char* text) {
     lines(out, {"/S", "{   /yc exch def /xc exch def", "    /yb exch def /xb exch def", "    triangle"});
     if (with_text) lines(out, {"    PrintText", "    triangle", "     [0 -1 -1 0 1 1 ] concat PrintText"});
     else lines(out, {"    triangle"});
+    // Clipped images of neighbouring triangles leave pixels on their shared edges unpainted; a plain
+    // fill in the triangle's middle sample colour goes under the image, and fills cover every pixel
+    // they touch, so no background shows through between patches.
     lines(out, {"} def", "", "/triangle", "{   /H exch def /y exch def /x exch def",
+                mode == 0 || mode == 5 ? "    gsave H dup length 2 idiv get 255 div setgray"
+                                       : "    gsave H dup length 6 idiv 3 mul 3 getinterval {255 div} forall setrgbcolor",
+                "    newpath x y moveto xb yb lineto xc yc lineto closepath fill grestore",
                 "    gsave [ xb x sub yb y sub xc x sub yc y sub x y ] concat",
                 "    newpath 0 0 moveto 1 0 lineto 0 1 lineto closepath clip"});
     fputs(mode == 0 || mode == 5 ? "    m n 8 [ m 0 0 n 0 0 ] H image " : "    m n 8 [ m 0 0 n 0 0 ] H false 3 colorimage ",

@@ -147,6 +147,16 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
         const double top = tr_near * tan(par_fovy * M_PI / 360.0);
         whole[0] = -top * aspect, whole[1] = top * aspect, whole[2] = -top, whole[3] = top;
     }
+    // The view's extent has the window's shape; the image may be wider or taller than the window (3 x 2
+    // tiles, or tiles of another shape). Its extent grows on that side, so the pixels stay square and
+    // the knot keeps the window's scale with more margin around it.
+    const double stretch = (static_cast<double>(image_width) / image_height) /
+                           (static_cast<double>(window_width) / window_height);
+    const int grown = stretch >= 1 ? 0 : 2;
+    const double factor = stretch >= 1 ? stretch : 1 / stretch;
+    const double middle = (whole[grown] + whole[grown + 1]) / 2, half = (whole[grown + 1] - whole[grown]) / 2;
+    whole[grown] = middle - half * factor;
+    whole[grown + 1] = middle + half * factor;
     ImageFileWriter file(name);
     if (!file.stream()) return;
     bool ok = true;

@@ -28,16 +28,15 @@ double mrc_squish_multiplier = 10.0;
 namespace {
 constexpr int min_side = 5, max_side = 1022;
 
-// the header fields mrcout does not derive from the grid; a file read by load_mrc replaces them
+// the header fields mrcout does not derive from the grid; a file read by load_mrc replaces them (the
+// statistics and the label count always describe the data written)
 struct MrcRecord {
     float angles[3] = {90, 90, 90};
     int32_t axes[3] = {1, 2, 3};
-    float amin = 0, amax = 126, amean = 54;
     int16_t ispg = 0;
     int16_t creatid = 108;
     float tilts[6] = {0, 0, 0, 0, 0, 0};
     float origin[3] = {0, 0, 0};
-    float rms = 0;
 } record;
 
 template <typename Byte>
@@ -101,7 +100,38 @@ void put_label(FILE* f, const char* text) {
     fwrite(label, 1, sizeof label, f);
 }
 
-void write_mrc_header(FILE* f, int size, const char* name) {
+// what the header says of the data: smallest, largest, mean and root-mean-square deviation
+struct VoxelStatistics {
+    float min = 0, max = 0, mean = 0, rms = 0;
+};
+
+VoxelStatistics voxel_statistics(const std::vector<signed char>& grid) {
+    VoxelStatistics s;
+    if (grid.empty()) return s;
+    long counts[256] = {};
+    for (signed char v : grid) counts[static_cast<unsigned char>(v)]++;
+    double sum = 0, squares = 0;
+    int lo = 127, hi = -128;
+    for (int v = -128; v <= 127; v++) {
+        const long n = counts[static_cast<unsigned char>(v)];
+        if (!n) continue;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        sum += static_cast<double>(n) * v;
+    }
+    const double mean = sum / static_cast<double>(grid.size());
+    for (int v = -128; v <= 127; v++) {
+        const long n = counts[static_cast<unsigned char>(v)];
+        squares += static_cast<double>(n) * (v - mean) * (v - mean);
+    }
+    s.min = static_cast<float>(lo);
+    s.max = static_cast<float>(hi);
+    s.mean = static_cast<float>(mean);
+    s.rms = static_cast<float>(std::sqrt(squares / static_cast<double>(grid.size())));
+    return s;
+}
+
+void write_mrc_header(FILE* f, int size, const char* name, const VoxelStatistics& data) {
     for (int i = 0; i < 3; i++) put_int(size, f);
     put_int(0, f);  // mode: bytes
     for (int i = 0; i < 3; i++) put_int(0, f);
@@ -109,14 +139,17 @@ void write_mrc_header(FILE* f, int size, const char* name) {
     for (int i = 0; i < 3; i++) put_float(size * 23.0f, f);
     for (float a : record.angles) put_float(a, f);
     for (int32_t a : record.axes) put_int(a, f);
-    put_float(record.amin, f);
-    put_float(record.amax, f);
-    put_float(record.amean, f);
+    put_float(data.min, f);
+    put_float(data.max, f);
+    put_float(data.mean, f);
     put_short(record.ispg, f);
     put_short(0, f);  // nsymbt
     put_int(0, f);    // next: no extended header follows
     put_short(record.creatid, f);
-    put_zeros(30, f);
+    // the format's version (year and revision) at bytes 108 to 111, inside the otherwise empty extra field
+    put_zeros(10, f);
+    put_int(20140, f);
+    put_zeros(16, f);
     put_short(0, f);
     put_short(0, f);
     put_zeros(28, f);
@@ -127,8 +160,8 @@ void write_mrc_header(FILE* f, int size, const char* name) {
     // the little-endian stamp of the current format; a lone 0x44 is refused by strict readers
     const unsigned char stamp[4] = {0x44, 0x44, 0, 0};
     fwrite(stamp, 1, 4, f);
-    put_float(record.rms, f);
-    put_int(10, f);
+    put_float(data.rms, f);
+    put_int(3, f);  // labels in use: the name, the creator and the date
     char text[80];
     snprintf(text, sizeof text, "Filename: %.68s", name);
     put_label(f, text);
@@ -158,16 +191,21 @@ void voxel_scan_knot(unsigned char* grid, int dim, int n, int r, unsigned char v
     scan(grid, dim, n, r, value, scale);
 }
 
+// Each cell counts from the background (0x80, read as -128), so the empty columns are black; the
+// brightest column maps to 255 at the default multiplier of 10, and the multiplier scales from there.
 void voxel_squish(signed char* grid, int dim, double m) {
     const size_t plane = static_cast<size_t>(dim) * dim;
-    std::vector<unsigned char> slice(plane);
+    std::vector<long> sums(plane, 0);
+    constexpr int background = -128;
+    long brightest = 0;
     for (size_t xy = 0; xy < plane; xy++) {
-        long sum = 0;
-        for (int z = 0; z < dim; z++) sum += grid[z * plane + xy];
-        const int v = round_to_long(sum * m / dim);
-        slice[xy] = static_cast<unsigned char>(std::min(std::max(v, 0), 255));
+        for (int z = 0; z < dim; z++) sums[xy] += grid[z * plane + xy] - background;
+        brightest = std::max(brightest, sums[xy]);
     }
-    memcpy(grid, slice.data(), plane);
+    for (size_t xy = 0; xy < plane; xy++) {
+        const int v = brightest > 0 ? round_to_long(255.0 * sums[xy] / brightest * m / 10.0) : 0;
+        grid[xy] = static_cast<signed char>(static_cast<unsigned char>(std::min(std::max(v, 0), 255)));
+    }
 }
 
 void save_mrc(const char* word, const char* value, int int_value, double real_value, int nargs) {
@@ -208,7 +246,16 @@ void save_mrc(const char* word, const char* value, int int_value, double real_va
     const int size = mrc_size;
     const size_t cells = static_cast<size_t>(size) * size * size;
     std::vector<signed char> grid(cells, static_cast<signed char>(0x80));
-    voxel_scan_knot(grid.data(), size, 33, round_to_long(par_radius_cylinder), mrc_max_value, 10.0);
+    // a knot larger than the grid is scaled down to fit rather than pressed against the grid's faces
+    double scale = 10.0, extent = 0;
+    for (int b = 0; b < number_of_beads; b++)
+        for (int i = 0; i < 3; i++) extent = std::max(extent, std::fabs(location[b][i]));
+    const double room = size - 3 - size / 2 - 0.5;
+    if (extent * scale > room) {
+        scale = room / extent;
+        output_it("knot larger than the grid: scaled to %g voxels per unit to fit\n", scale);
+    }
+    voxel_scan_knot(grid.data(), size, 33, round_to_long(par_radius_cylinder), mrc_max_value, scale);
     if (pgm) {
         voxel_squish(grid.data(), size, mrc_squish_multiplier);
         fprintf(f, "P5\n%d %d\n255\n", size, size);
@@ -216,7 +263,7 @@ void save_mrc(const char* word, const char* value, int int_value, double real_va
         close_file(f);
         snprintf(output_buffer, sizeof output_buffer, "PGM image written to file `%s'\n", name);
     } else {
-        write_mrc_header(f, size, name);
+        write_mrc_header(f, size, name, voxel_statistics(grid));
         fwrite(grid.data(), 1, cells, f);
         close_file(f);
         snprintf(output_buffer, sizeof output_buffer, "MRC data of size %dx%dx%d written to file `%s'\n", size, size,
@@ -474,13 +521,9 @@ int load_mrc(const char* name, int* nx, int* ny, int* nz) {
     say(line);
     std::copy(angles, angles + 3, record.angles);
     std::copy(axes, axes + 3, record.axes);
-    record.amin = amin;
-    record.amax = amax;
-    record.amean = amean;
     record.ispg = ispg;
     record.creatid = creatid;
     std::copy(tilts, tilts + 6, record.tilts);
     std::copy(origin, origin + 3, record.origin);
-    record.rms = rms;
     return 1;
 }

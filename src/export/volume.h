@@ -16,7 +16,8 @@ extern double mrc_squish_multiplier;
 // for r < 0
 void voxel_scan_knot(signed char* grid, int dim, int n, int r, signed char value, double scale);
 void voxel_scan_knot(unsigned char* grid, int dim, int n, int r, unsigned char value, double scale);
-// slice 0 becomes the z-projection: the signed column sums times m / dim, rounded, clamped to 0 .. 255
+// slice 0 becomes the z-projection: each column's cells counted from the background, the brightest
+// column 255 at the multiplier 10 (and in proportion to m), clamped to 0 .. 255
 void voxel_squish(signed char* grid, int dim, double m);
 
 // `mrcout` [-size N | -max V | -smult F | FILE]: words 1 and 2 with word 2's integer and real value

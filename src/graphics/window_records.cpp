@@ -12,6 +12,8 @@
 #include "graphics/graphics.h"
 
 WindowInfo window_info[number_of_window_records];
+void (*window_picture_drawer[number_of_window_records])() = {};
+int hold_window_swap = 0;
 int view_window_width = 0, view_window_height = 0;
 int open_windows_in_a_root_window = 0;
 double aspect_ratio_view_window = 1.0;

@@ -21,6 +21,11 @@ constexpr int window_not_created = 10221022;
 // the window records by window number: 0 view, 1 control panel, 2 Command Window, 3 root window
 extern WindowInfo window_info[number_of_window_records];
 
+// By window number, the owner's drawer of a window's picture (null when none is set); while
+// hold_window_swap is set a drawer leaves the picture in the back buffer, where imgout reads it.
+extern void (*window_picture_drawer[number_of_window_records])();
+extern int hold_window_swap;
+
 // the view window's width and height in pixels
 extern int view_window_width, view_window_height;
 // all windows are sub-windows of one root window; with rootTileWindows it is one tile of a wall

@@ -273,6 +273,7 @@ void open_control_panel(const char*, const char*, double, int, int x_argument) {
     g.ortho_projection(0, cw * s, 0, ch * s, -50, 50);
     g.enable(GLCapability::cull_face, true);
     g.set_display_callback(draw_control_panel);
+    window_picture_drawer[1] = draw_control_panel;
     g.set_reshape_callback(control_panel_reshape);
     g.set_mouse_callback(control_panel_mouse_down_up);
     g.set_motion_callback(control_panel_mouse_move);
@@ -341,7 +342,7 @@ void draw_control_panel() {
     }
     draw_control_panel_objects();
     drawControlPanelPortals(current_control_panel);
-    g.swap_buffers();
+    if (!hold_window_swap) g.swap_buffers();
     select_view_window();
 }
 

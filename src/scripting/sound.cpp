@@ -81,6 +81,17 @@ int sound_short_sample(double value) {
     return static_cast<int>(scaled);
 }
 
+// Float samples past the full scale are held there too, as the 16-bit ones are. A reader that makes
+// integer samples of them turns 1.0 into one step past its largest (and reports a clip), so the limit
+// is the largest float below 1.
+float sound_float_sample(double value) {
+    const float limit = std::nextafter(1.0f, 0.0f);
+    if (!(value == value)) return 0;
+    if (value > limit) return limit;
+    if (value < -limit) return -limit;
+    return static_cast<float>(value);
+}
+
 void write_sound_file(const char* name, double seconds) {
     if (number_of_components != 1) {
         complain("!can only sound proper knots");
@@ -128,12 +139,14 @@ void write_sound_file(const char* name, double seconds) {
         fwrite("data", 1, 4, f);
         put_le32(f, size);
     } else {
+        // 24 bytes of fields and the annotation of at least four bytes readers expect after them
         fwrite(".snd", 1, 4, f);
-        put_be32(f, 24);
+        put_be32(f, 28);
         put_be32(f, size);
         put_be32(f, static_cast<uint32_t>(sound_format));
         put_be32(f, static_cast<uint32_t>(sound_sample_rate));
         put_be32(f, 2);
+        put_be32(f, 0);
     }
     void (*channels)(double*, double*, double) = get_sound_xy_nongraphics;
     if (doing_graphics) {
@@ -152,7 +165,7 @@ void write_sound_file(const char* name, double seconds) {
             if (sound_format == 8) {
                 put_le16(f, sound_short_sample(y));
             } else if (sound_format == 6) {
-                float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                float fx = sound_float_sample(x), fy = sound_float_sample(y);
                 uint32_t bx, by;
                 memcpy(&bx, &fx, 4);
                 memcpy(&by, &fy, 4);

@@ -62,5 +62,7 @@ void get_sound_xy_nongraphics(double* x, double* y, double t);
 void get_sound_xy_graphics(double* x, double* y, double t);
 // a channel value as a 16-bit sample: times 32766, rounded, held within +-32767
 int sound_short_sample(double value);
+// the float sample of a channel value, held within the full scale
+float sound_float_sample(double value);
 // writes seconds of sound of the one-component knot to name (extension added by the format)
 void write_sound_file(const char* name, double seconds);

@@ -165,7 +165,7 @@ void draw_monitor_window() {
         if (y > window_info[2].height) break;
         y += console_line_skip;
     }
-    g.swap_buffers();
+    if (!hold_window_swap) g.swap_buffers();
 }
 
 void draw_monitor_window2() {

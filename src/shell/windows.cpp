@@ -235,6 +235,7 @@ void open_monitor_window() {
     }
     install_close_callback();
     g.set_display_callback(draw_monitor_window);
+    window_picture_drawer[2] = draw_monitor_window;
     g.set_reshape_callback(gloot_monitor_window_reshape);
     g.set_keyboard_callback(monitor_window_keyboard_function);
     g.set_special_callback(monitor_window_special_function);

@@ -19,7 +19,9 @@ def check(condition, what):
 
 
 def text(name):
-    return (folder / name).read_text()
+    """a file or an outside program's report, whatever bytes it holds (admesh echoes the binary STL's
+    header, and whatever follows it in its memory)"""
+    return (folder / name).read_bytes().decode("utf-8", errors="replace")
 
 
 def admesh_report(name):
@@ -150,7 +152,9 @@ check(len(rows) == 15 and all(r.count("cv((") == 122 for r in rows), "k.sdl's 15
 points, faces, groups, materials, mtllib = read_obj("e.obj")
 check(text("e.obj").splitlines()[1] == "# up direction is z" and mtllib == "e.mtl", "e.obj's head")
 check(groups == ["NDcomp0"] and materials == ["mat0"], "e.obj's group and material")
-check(len(points) == 12 + 1920 and len(faces) == 1920 and max(max(f) for f in faces) == 1932, "e.obj's counts")
+# the closing ring is the first ring: its points are written once
+check(len(points) == 1920 and len(faces) == 1920 and max(max(f) for f in faces) == 1920, "e.obj's counts")
+check(boundary_edges(faces) == 0, "e.obj is not a closed surface")
 mtl = text("e.mtl").splitlines()
 check(mtl[0] == "newmtl mat0" and mtl[1].startswith("Kd ") and mtl[2:4] == ["Ks 0.3 0.3 0.3", "Ns 11.0"],
       "e.mtl's material")

@@ -26,8 +26,8 @@ for f in del.obj round.obj; do
   faces=$(grep -c '^f ' "$f")
   grep -q "number of triangles is $faces" console.txt || fail "$f: $faces faces not reported"
   info=$(assimp info "$f" 2>&1)
-  echo "$info" | grep -Eq "^Vertices: +$beads\$" || fail "$f: assimp does not find $beads vertices"
-  echo "$info" | grep -Eq "^Faces: +$faces\$" || fail "$f: assimp does not find $faces faces"
+  echo "$info" | grep -a -Eq "^Vertices: +$beads\$" || fail "$f: assimp does not find $beads vertices"
+  echo "$info" | grep -a -Eq "^Faces: +$faces\$" || fail "$f: assimp does not find $faces faces"
   python3 - "$f" <<'PY' || fail "$f: the faces break the contract"
 import sys
 v, faces = [], []

@@ -15,7 +15,7 @@ run() { "$program" -nographics >"$work/console.txt" 2>&1; }
 renders_inside_box() {
   local f=$1 declared found
   declared=$(grep -m1 '^%%BoundingBox:' "$f" | cut -d' ' -f2-)
-  found=$(gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" 2>&1 >/dev/null | grep '^%%HiResBoundingBox:' | cut -d' ' -f2-)
+  found=$(gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" 2>&1 >/dev/null | grep -a '^%%HiResBoundingBox:' | cut -d' ' -f2-)
   if [ -z "$found" ]; then
     fail "$f: ghostscript found no marks (or failed)"
     return

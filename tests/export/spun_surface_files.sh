@@ -55,7 +55,7 @@ grep -qx "number of faces is 600" console.txt || fail "no face count"
 
 # ---- the scratch-file PostScript: a spun knot with its spin plane shown, and string pictures
 # ink: ghostscript's bbox device finds marks on the page
-inked() { gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$1" 2>&1 >/dev/null | grep -q '^%%HiResBoundingBox: [0-9]'; }
+inked() { gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$1" 2>&1 >/dev/null | grep -a -q '^%%HiResBoundingBox: [0-9]'; }
 run <<'IN'
 unknot 40
 splane 0 20

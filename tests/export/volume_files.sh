@@ -22,7 +22,7 @@ import mrcfile
 with mrcfile.open("knot.mrc", permissive=False) as m:
     d = m.data
     assert d.shape == (200, 200, 200) and str(d.dtype) == "int8", (d.shape, d.dtype)
-    assert int(m.header.nlabl) == 10
+    assert int(m.header.nlabl) == 3, m.header.nlabl
     assert m.header.label[0].split(b"\0")[0] == b"Filename: knot.mrc", m.header.label[0]
     knot = int((d == 126).sum())
     assert knot > 0 and knot + int((d == -128).sum()) == 200 ** 3, knot

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The sound files themselves: the header of an empty ".au" file byte for byte, and a circle written as
+# The sound files themselves: the header of an empty ".au" file byte for byte (with its empty annotation), and a circle written as
 # a mono RIFF file whose pitch, by sox, is the effective frequency the program reported.
 # usage: sound_files.sh PROGRAM SOURCE_ROOT
 set -u
@@ -16,7 +16,7 @@ sound c 1
 IN
 
 header=$(od -An -tx1 s.au | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
-[ "$header" = "2e 73 6e 64 00 00 00 18 00 00 00 00 00 00 00 03 00 00 ac 44 00 00 00 02" ] ||
+[ "$header" = "2e 73 6e 64 00 00 00 1c 00 00 00 00 00 00 00 03 00 00 ac 44 00 00 00 02 00 00 00 00" ] ||
   fail "s.au header: $header"
 grep -q "100 samples per cycle, 441.00Hz effective freq" console.txt || fail "no 441 Hz report: $(cat console.txt)"
 

@@ -52,15 +52,18 @@ TEST(Voxels, ASampleMarksACubeAndIndicesAreClampedToTheGrid) {
     for (size_t i = 0; i < g.size(); i++) ASSERT_EQ(s[i] == 7, g[i] == 7) << i;
 }
 
-TEST(Voxels, TheSquishSumsColumnsAsSignedBytesAndClamps) {
+TEST(Voxels, TheSquishCountsFromTheBackgroundAndBrightensTheFullestColumnTo255) {
     const int dim = 5;
     std::vector<signed char> g(dim * dim * dim, static_cast<signed char>(0x80));
-    for (int z = 0; z < dim; z++) g[(z * dim + 0) * dim + 1] = 100;  // column (1, 0): 500
-    for (int z = 0; z < 2; z++) g[(z * dim + 2) * dim + 2] = 10;     // column (2, 2): 20 - 384
-    voxel_squish(g.data(), dim, 2.0);
-    EXPECT_EQ(static_cast<unsigned char>(g[1]), 200);  // 500 x 2 / 5
-    EXPECT_EQ(static_cast<unsigned char>(g[2 * dim + 2]), 0);
-    EXPECT_EQ(static_cast<unsigned char>(g[0]), 0);
+    for (int z = 0; z < dim; z++) g[(z * dim + 0) * dim + 1] = 100;  // column (1, 0): 5 x 228
+    for (int z = 0; z < 2; z++) g[(z * dim + 2) * dim + 2] = 10;     // column (2, 2): 2 x 138
+    std::vector<signed char> h = g;
+    voxel_squish(g.data(), dim, 10.0);
+    EXPECT_EQ(static_cast<unsigned char>(g[1]), 255);
+    EXPECT_EQ(static_cast<unsigned char>(g[2 * dim + 2]), 62);  // 255 x 276 / 1140, rounded
+    EXPECT_EQ(static_cast<unsigned char>(g[0]), 0);             // the background is black
+    voxel_squish(h.data(), dim, 2.0);
+    EXPECT_EQ(static_cast<unsigned char>(h[1]), 51);
     voxel_squish(g.data(), dim, 0);  // slice 0 now holds the first projection; nothing breaks
 }
 
@@ -86,7 +89,10 @@ protected:
 TEST_F(MrcFiles, OurFileReadsBackWithItsSizesLabelsAndMiddleSection) {
     knot_fixture::make_knot({knot_fixture::circle(40, 2)});
     EXPECT_EQ(knot_fixture::run("mrcout -size 30"), "current size set to 30x30x30 voxels\n");
-    EXPECT_EQ(knot_fixture::run("mrcout"), "MRC data of size 30x30x30 written to file `knot.mrc'\n");
+    // the ring of radius 2 (20 cells across at 10 a unit) is scaled into the 30-cell grid
+    EXPECT_EQ(knot_fixture::run("mrcout"),
+              "knot larger than the grid: scaled to 5.75 voxels per unit to fit\n"
+              "MRC data of size 30x30x30 written to file `knot.mrc'\n");
     EXPECT_EQ(fs::file_size("knot.mrc"), 1024u + 27000u);
     int nx = 0, ny = 0, nz = 0;
     testing::internal::CaptureStdout();
@@ -95,7 +101,7 @@ TEST_F(MrcFiles, OurFileReadsBackWithItsSizesLabelsAndMiddleSection) {
     EXPECT_EQ(nx, 30);
     EXPECT_EQ(nz, 30);
     for (const char* line : {"mode = 0\n", "mapc = 1, mapr = 2, maps = 3\n", "cmap = `MAP '\n",
-                             "stamp, first byte = 68\n", "nlabl = 10\n", "label [0] = `Filename: knot.mrc'\n",
+                             "stamp, first byte = 68\n", "nlabl = 3\n", "label [0] = `Filename: knot.mrc'\n",
                              "min = -128.000000, max = 126.000000", "MRC data read from file `knot.mrc'\n"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
     const std::string pgm = read_all("section.pgm");
