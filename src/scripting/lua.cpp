@@ -228,6 +228,9 @@ void set_global_text(lua_State* L, const char* name, const std::string& text) {
     lua_setglobal(L, name);
 }
 
+// how the budget's complaints name the line
+const char* gated_source() { return gated_line_source ? gated_line_source : "a line from outside"; }
+
 // the allocator of a bounded interpreter: growth past the cap is refused, which Lua reports as an error
 void* bounded_allocate(void* ud, void* block, size_t old_size, size_t new_size) {
     LuaBudget& budget = *static_cast<LuaBudget*>(ud);
@@ -259,10 +262,64 @@ void count_instructions(lua_State* L, lua_Debug*) {
     if (!budget.out_of_instructions && budget.instructions < gated_lua_instructions) return;
     budget.out_of_instructions = true;
     lua_sethook(L, count_instructions, LUA_MASKCOUNT, 1);
-    lua_pushfstring(L, "%s may run at most %d Lua instructions",
-                    gated_line_source ? gated_line_source : "a line from outside",
+    lua_pushfstring(L, "%s may run at most %d Lua instructions", gated_source(),
                     static_cast<int>(gated_lua_instructions));
     lua_error(L);
+}
+
+// xpcall whose message handler runs after the unwinding: Lua runs a handler called from inside the
+// budget's hook with hooks off, where a handler that never ends would never be stopped
+int bounded_xpcall(lua_State* L) {
+    const int n = lua_gettop(L);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_pushvalue(L, 1);
+    for (int k = 3; k <= n; k++) lua_pushvalue(L, k);
+    if (lua_pcall(L, n - 2, LUA_MULTRET, 0) == LUA_OK) {
+        lua_pushboolean(L, 1);
+        lua_insert(L, n + 1);
+        return lua_gettop(L) - n;
+    }
+    lua_pushvalue(L, 2);
+    lua_insert(L, -2);
+    lua_call(L, 1, 1);
+    lua_pushboolean(L, 0);
+    lua_insert(L, -2);
+    return 2;
+}
+
+// setmetatable without finalizers: Lua runs __gc with hooks off (and again when the state is closed)
+int bounded_setmetatable(lua_State* L) {
+    if (lua_istable(L, 2)) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "%s may not set finalizers", gated_source());
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// what a bounded interpreter lacks, so that all its code runs where the budget counts: the debug library
+// (its metatables and hooks), finalizers, message handlers inside the hook
+void close_paths_around_the_budget(lua_State* L) {
+    lua_pushnil(L);
+    lua_setglobal(L, "debug");
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "loaded");
+        if (lua_istable(L, -1)) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, "debug");
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    lua_pushcfunction(L, bounded_xpcall);
+    lua_setglobal(L, "xpcall");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, bounded_setmetatable, 1);
+    lua_setglobal(L, "setmetatable");
 }
 
 lua_State* new_state(LuaBudget* budget) {
@@ -289,7 +346,10 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
     set_global_text(L, "ndhome_path", nodarium_home ? nodarium_home : "");
     doFile("Nodarium-init.lua");
     // the budget counts the line's own code, from here
-    if (budget) lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
+    if (budget) {
+        close_paths_around_the_budget(L);
+        lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
+    }
     if (par_verbose >= 2) {
         snprintf(output_buffer, sizeof output_buffer, "created Lua VM `%s'\n", name.c_str());
         output_it(output_buffer);
@@ -309,8 +369,8 @@ void LuaVM::doString(const std::string& text) {
     char cap[160];
     if (budget && budget->out_of_bytes && !budget->out_of_instructions &&
         (status == LUA_ERRMEM || (message && strcmp(message, "not enough memory") == 0))) {
-        snprintf(cap, sizeof cap, "%s may use at most %d MiB of Lua memory",
-                 gated_line_source ? gated_line_source : "a line from outside", static_cast<int>(gated_lua_bytes >> 20));
+        snprintf(cap, sizeof cap, "%s may use at most %d MiB of Lua memory", gated_source(),
+                 static_cast<int>(gated_lua_bytes >> 20));
         message = cap;
     }
     snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");

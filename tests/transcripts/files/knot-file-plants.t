@@ -31,6 +31,14 @@ Constructing torus knot (2, 3)
 knot loaded from `commloop.k'
 > param nbeads
 nbeads = 4
+> load commescape.k
+ *** an error: [string "setmetatable({}, {__gc = function() while tru..."]:1: a knot file's own command line may not set finalizers
+
+!an error: [string "setmetatable({}, {__gc = function() while tru..."]:1: a knot file's own command line may not set finalizers
+ *** an error: a knot file's own command line may run at most 10000000 Lua instructions
+
+!an error: a knot file's own command line may run at most 10000000 Lua instructions
+knot loaded from `commescape.k'
 > torus 2 3
 Constructing torus knot (2, 3)
 > load commmemory.k

@@ -44,6 +44,12 @@ TEST(OscLines, RunUnderTheGateAndLeaveItClosedBehindThem) {
          "!tfunc refused: a line from the network may not define timer functions", nullptr},
         {"a Lua hook", "lua relax print", "!lua relax refused: a line from the network may not define Lua hooks",
          nullptr},
+        {"a key binding", "bindkey k \"echo planted\"", "!bindkey refused: a line from the network may not bind keys",
+         nullptr},
+        {"the user's interpreter", "lua .vm VM x = 1",
+         "!lua .vm refused: a line from the network may not reach the user's Lua interpreters", nullptr},
+        {"a Delaunay mesh", "delaunay objout from-the-net",
+         "!delaunay objout refused: a line from the network may not write files", "from-the-net.obj"},
         {"the end of the program", "exit",
          "!exit refused: a line from the network may not write files or end the program", nullptr},
     };
