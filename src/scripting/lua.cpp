@@ -470,13 +470,19 @@ LuaVM* ensure_current_lua_vm() {
     return currentLuaVM;
 }
 
+long long gated_lua_instructions_spent = 0;
+
 LuaVM* gated_lua_vm() {
-    if (!gated_vm) gated_vm = new LuaVM("gated", true);
+    if (!gated_vm) {
+        gated_vm = new LuaVM("gated", true);
+        gated_vm->budget->instructions = gated_lua_instructions_spent;
+    }
     return gated_vm;
 }
 
 void close_gated_lua_vm() {
     if (!gated_vm) return;
+    gated_lua_instructions_spent = gated_vm->budget->instructions;
     lua_close(gated_vm->L);
     delete gated_vm;
     gated_vm = nullptr;

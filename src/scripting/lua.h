@@ -85,6 +85,9 @@ LuaVM* ensure_current_lua_vm();
 LuaVM* gated_lua_vm();
 // releases it; the gate calls this when its outermost line ends
 void close_gated_lua_vm();
+// the instructions the gated lines of the outermost command in progress have spent: one budget for them
+// all, so that a knot file of many command lines is stopped as soon as one; 0 when that command ends
+extern long long gated_lua_instructions_spent;
 
 // one console-mode line: "lua … end" leaves the mode, anything else runs as Lua in the current
 // interpreter; with no interpreter the line is dropped (the closing line still leaves the mode)

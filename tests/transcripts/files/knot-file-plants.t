@@ -1,4 +1,4 @@
-# what a knot file's own command line defines would run later with the user's rights: aliases, timers and Lua hooks are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory, binary chunks are refused, and the load goes on
+# what a knot file's own command line defines would run later with the user's rights: aliases, timers and Lua hooks are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory (one budget for all the command lines of one load), binary chunks are refused, and the load goes on
 > path NDHOME ../tests/fixtures/knot-files
 > load commplant.k
  *** alias refused: a knot file's own command line may not define aliases
@@ -31,6 +31,16 @@ Constructing torus knot (2, 3)
 knot loaded from `commloop.k'
 > param nbeads
 nbeads = 4
+> load commtwice.k
+ *** an error: a knot file's own command line may run at most 10000000 Lua instructions
+
+!an error: a knot file's own command line may run at most 10000000 Lua instructions
+ *** an error: a knot file's own command line may run at most 10000000 Lua instructions
+
+!an error: a knot file's own command line may run at most 10000000 Lua instructions
+knot loaded from `commtwice.k'
+> lua . x = 0 for i = 1, 5000 do x = x + 1 end print(x)
+5000
 > load commescape.k
  *** an error: [string "setmetatable({}, {__gc = function() while tru..."]:1: a knot file's own command line may not set finalizers
 
