@@ -33,7 +33,8 @@ bench: build
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	      -DCMAKE_CXX_COMPILER=clang++-14 -DNODARIUM_FUZZ=ON
-	cmake --build $(FUZZ_DIR) --target fuzz_command_road fuzz_knot_file fuzz_lzw fuzz_image fuzz_texture
+	cmake --build $(FUZZ_DIR) --target fuzz_command_road fuzz_knot_file fuzz_lzw fuzz_image fuzz_texture \
+	      fuzz_osc_packet
 	tests/fuzz/run-fuzzer.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:

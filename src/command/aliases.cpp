@@ -10,6 +10,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/strings.h"
 
 Tictionary aliasTable;
@@ -125,6 +126,11 @@ bool alias(bool lookUp, char words[][command_word_size], int* ints, double*, uns
         execute_alias(text, words, npar);
         return true;
     }
+
+    // an alias outlives the line that defines it: one from outside would run later with the user's rights
+    const bool changes = (npar == 1 && strcmp(words[1], "-init") == 0) || (npar == 3 && strcmp(words[1], "-e") == 0) ||
+                         (npar == 2 && strcmp(words[1], "-debug") != 0);
+    if (changes && refused_by_gate(words[0], "define aliases")) return false;
 
     if (npar == 0) {
         aliasTable.list("");

@@ -22,6 +22,7 @@
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "render/frame.h"
+#include "scripting/lua.h"
 
 bool commandDispatch::executeCallback(const char* name, char words[][command_word_size], int* ints, double* reals,
                                       unsigned char* types, int npar) {
@@ -78,7 +79,11 @@ bool execution_overflow = false;
 struct ExecutionLevel {
     ExecutionLevel() { execution_depth++; }
     ~ExecutionLevel() {
-        if (--execution_depth == 0) execution_overflow = false;
+        if (--execution_depth == 0) {
+            execution_overflow = false;
+            // the next command's lines from outside start a budget of their own
+            gated_lua_instructions_spent = 0;
+        }
     }
     ExecutionLevel(const ExecutionLevel&) = delete;
     ExecutionLevel& operator=(const ExecutionLevel&) = delete;

@@ -194,7 +194,10 @@ bool read_regular_file(const char* path, std::string& text) {
 
 bool writing_refused(const char* what) {
     if (!file_writing_refused) return false;
-    complain("!%s refused: a knot file's own command line may not write files", what);
+    char text[400];
+    snprintf(text, sizeof text, "!%s refused: %s may not write files", what,
+             gated_line_source ? gated_line_source : "a knot file's own command line");
+    complain(text);
     return true;
 }
 

@@ -13,6 +13,12 @@ constinit LineDecoder line_decoder = nullptr;
 
 int run_line(char* text) { return line_decoder ? line_decoder(text) : 1; }
 
+constinit GatedLineRunner gated_line_runner = nullptr;
+
+void run_gated_line(const char* text, const char* source) {
+    if (gated_line_runner) gated_line_runner(text, source);
+}
+
 int run_line_formatted(const char* format, ...) {
     char line[input_line_size];
     va_list args;

@@ -30,3 +30,10 @@ int run_line_formatted(const char* format, ...) __attribute__((format(printf, 1,
 // run_line with par_silent set, restored afterwards whatever the command did to it
 int run_line_silently(char* text);
 int run_line_silently(const char* text);
+
+// the installed runner of lines from outside (the language's gate, which runs them confined: secure mode,
+// no writing, nothing defined that outlives the line); source names the line in the gate's complaints
+using GatedLineRunner = void (*)(const char* text, const char* source);
+extern GatedLineRunner gated_line_runner;
+// runs text under the gate; without an installed gate the line is dropped
+void run_gated_line(const char* text, const char* source);

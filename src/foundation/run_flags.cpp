@@ -2,6 +2,9 @@
 #include "foundation/run_flags.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "foundation/complain.h"
 
 int doing_graphics = 1;
 int use_control_panel = 1;
@@ -16,6 +19,15 @@ int main_looping = 0;
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 int run_securely = 0;
+const char* gated_line_source = nullptr;
+
+bool refused_by_gate(const char* what, const char* doing) {
+    if (!gated_line_source) return false;
+    char text[400];
+    snprintf(text, sizeof text, "!%s refused: %s may not %s", what, gated_line_source, doing);
+    complain(text);
+    return true;
+}
 unsigned char shm_mode = 0;
 bool vj_mode = false;
 int sketching_knot = 0;

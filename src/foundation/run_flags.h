@@ -36,6 +36,12 @@ extern char* user_home;
 extern bool prohibit_save_to_cwd;
 // set by "-securely" and while a knot file's embedded command line runs: no outside program is started
 extern int run_securely;
+// while a line from outside runs under the gate (a knot file's own command line, a line from the network):
+// what the line is, named by the gate's complaints; null otherwise. The gate also sets run_securely and
+// file_writing_refused, and nothing the line defines may outlive it.
+extern const char* gated_line_source;
+// true, after the complaint "!WHAT refused: SOURCE may not DOING", while a gated line runs
+bool refused_by_gate(const char* what, const char* doing);
 // the host name cut at its first '.', or $HOSTNAME; set at start-up before any scratch name is made
 constexpr int hostname_size = 22;
 extern char hostname[hostname_size];

@@ -1,6 +1,7 @@
 // links.cpp — the links to other processes.
 #include "scripting/links.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <semaphore.h>
 #include <signal.h>
@@ -336,6 +337,7 @@ void notify(const std::vector<std::string>& words, int value) {
 OSCManager* osc_manager = nullptr;
 int osc_port = 50002;
 int osc_running = 0;
+std::string osc_address = "127.0.0.1";
 
 namespace {
 
@@ -389,7 +391,8 @@ bool OSCManager::startOSCOnPort(int port) {
 }
 
 bool OSCManager::startOSCTask() {
-    const pid_t child = start_program_with_output({pathToDumpOSC, std::to_string(OSCPort)}, &pipe_fd);
+    const pid_t child =
+        start_program_with_output({pathToDumpOSC, std::to_string(OSCPort), "-address", osc_address}, &pipe_fd);
     if (child < 0) return false;
     if (pipe(wake) != 0) {
         kill(child, SIGTERM);
@@ -473,7 +476,8 @@ void OSC_callback_3(const char* line) {
         char buffer[334];
         snprintf(buffer, sizeof buffer, "%s", line);
         output_it(std::string("`") + buffer + "'\n");
-        run_line(buffer);
+        // any process that reaches the port sends these: they run as a knot file's own line does
+        run_gated_line(buffer, "a line from the network");
     } else if (++short_lines % 11111 == 0) {
         print_formatted("short kount is %d\n", short_lines);
     }
@@ -497,6 +501,19 @@ void osc_command(const char* option, const char* value, int number, int npar) {
         osc_running = 0;
     } else if (prefix("path")) {
         if (npar == 2) osc_manager->pathToDumpOSC = value;
+    } else if (prefix("address")) {
+        if (npar == 2) {
+            in_addr parsed{};
+            if (inet_pton(AF_INET, value, &parsed) != 1) {
+                complain("!bad OSC address `%s'", value);
+                return;
+            }
+            osc_address = value;
+            if ((ntohl(parsed.s_addr) >> 24) != 127)
+                print_formatted("OSC listens on %s from the next start: any host that reaches port %d may send "
+                                "command lines\n", osc_address.c_str(), osc_port);
+        }
+        print_formatted("OSC address is %s\n", osc_address.c_str());
     } else if (prefix("port")) {
         if (npar == 2) {
             if (number < 2048) {

@@ -59,9 +59,11 @@ private:
 extern OSCManager* osc_manager;
 extern int osc_port;
 extern int osc_running;
+// the address the receiver binds: the loopback address unless `osc address A` names another
+extern std::string osc_address;
 // a line of the receiver: echoed between ` and ' and run (more than 2 characters), else only counted
 void OSC_callback_3(const char* line);
-// `osc` OPTION [VALUE]: "start", "stop", "path" P, "port" [N]; nothing without graphics
+// `osc` OPTION [VALUE]: "start", "stop", "path" P, "port" [N], "address" [A]; nothing without graphics
 void osc_command(const char* option, const char* value, int number, int npar);
 
 // the notification manager: posts command lines to other instances and runs theirs

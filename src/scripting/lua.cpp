@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "files/loading.h"
@@ -99,6 +100,82 @@ void guard_entry(lua_State* L, int k, const char* name, Guard kind) {
     lua_rawseti(L, -2, k);
 }
 
+// a loader with its mode argument (at index upvalue 2) forced to text: Lua does not check binary chunks,
+// and a crafted one takes the interpreter (and the program) down
+int text_only_load(lua_State* L) {
+    const int mode = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
+    if (lua_gettop(L) < mode) lua_settop(L, mode);
+    lua_pushliteral(L, "t");
+    lua_replace(L, mode);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// dofile, reading text only
+int text_only_dofile(lua_State* L) {
+    const char* file = luaL_optstring(L, 1, nullptr);
+    lua_settop(L, 1);
+    if (luaL_loadfilex(L, file, "t") != LUA_OK) return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
+}
+
+// require's searcher of Lua files, reading text only; upvalues: the package table and its searchpath
+int text_only_searcher(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    lua_getfield(L, lua_upvalueindex(1), "path");
+    if (!lua_isstring(L, -1)) return luaL_error(L, "'package.path' must be a string");
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, -3);
+    lua_call(L, 2, 2);
+    if (lua_isnil(L, -2)) return 1;  // the list of files tried
+    lua_pop(L, 1);
+    const char* file = lua_tostring(L, -1);
+    if (luaL_loadfilex(L, file, "t") != LUA_OK)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", name, file, lua_tostring(L, -1));
+    lua_pushstring(L, file);
+    return 2;
+}
+
+void make_loader_text_only(lua_State* L, const char* field, int mode) {
+    lua_getfield(L, -1, field);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua_pushinteger(L, mode);
+    lua_pushcclosure(L, text_only_load, 2);
+    lua_setfield(L, -2, field);
+}
+
+// every way of loading a chunk reads text only
+void install_text_only_loading(lua_State* L) {
+    lua_pushglobaltable(L);
+    make_loader_text_only(L, "load", 3);
+    make_loader_text_only(L, "loadfile", 2);
+    lua_pushcfunction(L, text_only_dofile);
+    lua_setfield(L, -2, "dofile");
+    lua_pop(L, 1);
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "searchers");
+        lua_getfield(L, -2, "searchpath");
+        if (lua_istable(L, -2) && lua_isfunction(L, -1)) {
+            lua_pushvalue(L, -3);
+            lua_insert(L, -2);
+            lua_pushcclosure(L, text_only_searcher, 2);
+            lua_rawseti(L, -2, 2);
+        } else {
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+}
+
 // in secure mode a script may neither start programs, touch files nor end the program
 void install_secure_guards(lua_State* L) {
     lua_getglobal(L, "os");
@@ -107,11 +184,13 @@ void install_secure_guards(lua_State* L) {
     guard_field(L, "remove", "os.remove", guard_always);
     guard_field(L, "rename", "os.rename", guard_always);
     guard_field(L, "tmpname", "os.tmpname", guard_always);
+    guard_field(L, "getenv", "os.getenv", guard_always);
     lua_pop(L, 1);
     lua_getglobal(L, "io");
     guard_field(L, "popen", "io.popen", guard_always);
     guard_field(L, "open", "io.open", guard_always);
     guard_field(L, "lines", "io.lines", guard_always);
+    guard_field(L, "tmpfile", "io.tmpfile", guard_always);
     guard_field(L, "input", "io.input", guard_named);
     guard_field(L, "output", "io.output", guard_named);
     lua_pop(L, 1);
@@ -127,6 +206,8 @@ void install_secure_guards(lua_State* L) {
         guard_field(L, "setupvalue", "debug.setupvalue", guard_always);
         guard_field(L, "upvaluejoin", "debug.upvaluejoin", guard_always);
         guard_field(L, "getregistry", "debug.getregistry", guard_always);
+        // the budget of a gated line's interpreter is a hook
+        guard_field(L, "sethook", "debug.sethook", guard_always);
     }
     lua_pop(L, 1);
     lua_getglobal(L, "package");
@@ -147,11 +228,115 @@ void set_global_text(lua_State* L, const char* name, const std::string& text) {
     lua_setglobal(L, name);
 }
 
+// how the budget's complaints name the line
+const char* gated_source() { return gated_line_source ? gated_line_source : "a line from outside"; }
+
+// the allocator of a bounded interpreter: growth past the cap is refused, which Lua reports as an error
+void* bounded_allocate(void* ud, void* block, size_t old_size, size_t new_size) {
+    LuaBudget& budget = *static_cast<LuaBudget*>(ud);
+    if (!block) old_size = 0;  // then it tells the kind of object, not a size
+    if (new_size == 0) {
+        free(block);
+        budget.bytes -= old_size;
+        return nullptr;
+    }
+    if (new_size > old_size && budget.bytes - old_size + new_size > budget.byte_cap) {
+        budget.out_of_bytes = true;
+        return nullptr;
+    }
+    void* moved = realloc(block, new_size);
+    if (!moved) return nullptr;
+    budget.bytes = budget.bytes - old_size + new_size;
+    return moved;
+}
+
+constexpr int hook_step = 1000;
+
+// the instruction budget: once it is spent, every further instruction fails again, so that no pcall in
+// the script can swallow the stop
+void count_instructions(lua_State* L, lua_Debug*) {
+    void* ud = nullptr;
+    lua_getallocf(L, &ud);
+    LuaBudget& budget = *static_cast<LuaBudget*>(ud);
+    budget.instructions += hook_step;
+    if (!budget.out_of_instructions && budget.instructions < gated_lua_instructions) return;
+    budget.out_of_instructions = true;
+    lua_sethook(L, count_instructions, LUA_MASKCOUNT, 1);
+    lua_pushfstring(L, "%s may run at most %d Lua instructions", gated_source(),
+                    static_cast<int>(gated_lua_instructions));
+    lua_error(L);
+}
+
+// xpcall whose message handler runs after the unwinding: Lua runs a handler called from inside the
+// budget's hook with hooks off, where a handler that never ends would never be stopped
+int bounded_xpcall(lua_State* L) {
+    const int n = lua_gettop(L);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_pushvalue(L, 1);
+    for (int k = 3; k <= n; k++) lua_pushvalue(L, k);
+    if (lua_pcall(L, n - 2, LUA_MULTRET, 0) == LUA_OK) {
+        lua_pushboolean(L, 1);
+        lua_insert(L, n + 1);
+        return lua_gettop(L) - n;
+    }
+    lua_pushvalue(L, 2);
+    lua_insert(L, -2);
+    lua_call(L, 1, 1);
+    lua_pushboolean(L, 0);
+    lua_insert(L, -2);
+    return 2;
+}
+
+// setmetatable without finalizers: Lua runs __gc with hooks off (and again when the state is closed)
+int bounded_setmetatable(lua_State* L) {
+    if (lua_istable(L, 2)) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "%s may not set finalizers", gated_source());
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// what a bounded interpreter lacks, so that all its code runs where the budget counts: the debug library
+// (its metatables and hooks), finalizers, message handlers inside the hook
+void close_paths_around_the_budget(lua_State* L) {
+    lua_pushnil(L);
+    lua_setglobal(L, "debug");
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "loaded");
+        if (lua_istable(L, -1)) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, "debug");
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    lua_pushcfunction(L, bounded_xpcall);
+    lua_setglobal(L, "xpcall");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, bounded_setmetatable, 1);
+    lua_setglobal(L, "setmetatable");
+}
+
+lua_State* new_state(LuaBudget* budget) {
+    if (!budget) return luaL_newstate();
+    budget->byte_cap = gated_lua_bytes;
+    return lua_newstate(bounded_allocate, budget);
+}
+
+LuaVM* gated_vm = nullptr;
+
 }  // namespace
 
-LuaVM::LuaVM(const std::string& vm_name) : L(luaL_newstate()), name(vm_name) {
+LuaVM::LuaVM(const std::string& vm_name, bool bounded)
+    : budget(bounded ? std::make_unique<LuaBudget>() : nullptr), L(new_state(budget.get())), name(vm_name) {
     luaL_openlibs(L);
     register_script_functions(L);
+    install_text_only_loading(L);
     install_secure_guards(L);
     const std::string resource = nodarium_resource_directory ? nodarium_resource_directory : "";
     lua_getglobal(L, "package");
@@ -160,6 +345,11 @@ LuaVM::LuaVM(const std::string& vm_name) : L(luaL_newstate()), name(vm_name) {
     lua_pop(L, 1);
     set_global_text(L, "ndhome_path", nodarium_home ? nodarium_home : "");
     doFile("Nodarium-init.lua");
+    // the budget counts the line's own code, from here
+    if (budget) {
+        close_paths_around_the_budget(L);
+        lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
+    }
     if (par_verbose >= 2) {
         snprintf(output_buffer, sizeof output_buffer, "created Lua VM `%s'\n", name.c_str());
         output_it(output_buffer);
@@ -172,10 +362,17 @@ void LuaVM::doString(const std::string& text) {
         return;
     }
     LuaCallInProgress running;
-    int status = luaL_loadstring(L, text.c_str());
+    int status = luaL_loadbufferx(L, text.c_str(), text.size(), text.c_str(), "t");
     if (status == LUA_OK) status = lua_pcall(L, 0, 0, 0);
     if (status == LUA_OK) return;
     const char* message = lua_tostring(L, -1);
+    char cap[160];
+    if (budget && budget->out_of_bytes && !budget->out_of_instructions &&
+        (status == LUA_ERRMEM || (message && strcmp(message, "not enough memory") == 0))) {
+        snprintf(cap, sizeof cap, "%s may use at most %d MiB of Lua memory", gated_source(),
+                 static_cast<int>(gated_lua_bytes >> 20));
+        message = cap;
+    }
     snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");
     complain(comment);
     fputs(comment, stdout);
@@ -203,7 +400,7 @@ void LuaVM::doFile(const std::string& file) {
         }
     }
     LuaCallInProgress running;
-    int status = luaL_loadfilex(L, path.c_str(), nullptr);
+    int status = luaL_loadfilex(L, path.c_str(), "t");
     if (status == LUA_OK) status = lua_pcall(L, 0, LUA_MULTRET, 0);
     CheckLua(L, status);
 }
@@ -271,6 +468,24 @@ LuaVM* ensure_current_lua_vm() {
         currentLuaVM->doString("arg = {}");
     }
     return currentLuaVM;
+}
+
+long long gated_lua_instructions_spent = 0;
+
+LuaVM* gated_lua_vm() {
+    if (!gated_vm) {
+        gated_vm = new LuaVM("gated", true);
+        gated_vm->budget->instructions = gated_lua_instructions_spent;
+    }
+    return gated_vm;
+}
+
+void close_gated_lua_vm() {
+    if (!gated_vm) return;
+    gated_lua_instructions_spent = gated_vm->budget->instructions;
+    lua_close(gated_vm->L);
+    delete gated_vm;
+    gated_vm = nullptr;
 }
 
 void luaRunLine(const char* text) {

@@ -3,6 +3,7 @@
 // Script functions: scripting/lua_functions.h; output capture: lua_capture.h; hooks: lua_hooks.h.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -11,11 +12,23 @@
 struct lua_State;
 
 // one named interpreter; made with new, never copied
+// what an interpreter of a gated line may spend: instructions and bytes, and whether it ran out
+struct LuaBudget {
+    size_t bytes = 0;                  // held now
+    size_t byte_cap = 0;               // 0: no cap
+    long long instructions = 0;        // counted in steps of the hook
+    bool out_of_bytes = false;         // an allocation was refused
+    bool out_of_instructions = false;  // the budget ran out (every later instruction fails too)
+};
+// the limits of an interpreter made for a line under the gate
+constexpr long long gated_lua_instructions = 10000000;
+constexpr size_t gated_lua_bytes = 16u << 20;
+
 class LuaVM {
 public:
     // a fresh state with the standard libraries, the script functions, the guards, the module path
-    // and Nodarium-init.lua
-    explicit LuaVM(const std::string& name);
+    // and Nodarium-init.lua; bounded: with the budget of a gated line (an allocator cap, a counting hook)
+    explicit LuaVM(const std::string& name, bool bounded = false);
     LuaVM(const LuaVM&) = delete;
     LuaVM& operator=(const LuaVM&) = delete;
 
@@ -24,8 +37,9 @@ public:
     // runs NAME.lua found along the read path; an error is reported through CheckLua
     void doFile(const std::string& name);
 
-    lua_State* L;      // the state; released by lua_close
-    std::string name;  // the name it was made under
+    std::unique_ptr<LuaBudget> budget;  // set for a bounded interpreter; before L, which uses it
+    lua_State* L;                        // the state; released by lua_close
+    std::string name;                    // the name it was made under
 };
 
 // the interpreter of the `lua` command, the console mode, the hooks and the callbacks; null at start
@@ -66,6 +80,14 @@ void dumpLuaStack(lua_State* L);
 bool close_current_lua_vm();
 // the current interpreter, made under the name "VM" (with an empty arg table) when there is none
 LuaVM* ensure_current_lua_vm();
+// the interpreter of the lines under the gate: bounded, of their own (nothing they define reaches the
+// user's interpreters), made on first use
+LuaVM* gated_lua_vm();
+// releases it; the gate calls this when its outermost line ends
+void close_gated_lua_vm();
+// the instructions the gated lines of the outermost command in progress have spent: one budget for them
+// all, so that a knot file of many command lines is stopped as soon as one; 0 when that command ends
+extern long long gated_lua_instructions_spent;
 
 // one console-mode line: "lua … end" leaves the mode, anything else runs as Lua in the current
 // interpreter; with no interpreter the line is dropped (the closing line still leaves the mode)

@@ -305,6 +305,8 @@ int chooseND(lua_State* L) {
 int mouseND(lua_State* L) {
     const int n = lua_gettop(L);
     if (n > 1) return wrong_count(n, "mouseND");
+    // the switches hand later pointer and key events to the user's interpreter
+    if (refused_by_gate("mouseND", "define Lua hooks")) return 0;
     set_mouse_handling(n == 1 ? argument_text(L, 1).c_str() : "");
     return 0;
 }
@@ -346,6 +348,8 @@ int dirND(lua_State* L) {
 int keyboardND(lua_State* L) {
     const int n = lua_gettop(L);
     if (n > 1) return wrong_count(n, "keyboardND");
+    // the switches hand later pointer and key events to the user's interpreter
+    if (refused_by_gate("keyboardND", "define Lua hooks")) return 0;
     set_keyboard_handling(n == 1 ? argument_text(L, 1).c_str() : "");
     return 0;
 }

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 sources=$(cd "$here/../../src" && pwd)
 # absolute: the targets work in folders of their own
 build_dir=$(cd "$build_dir" && pwd)
-targets="command_road knot_file lzw image texture"
+targets="command_road knot_file lzw image texture osc_packet"
 
 failed=0
 findings=""

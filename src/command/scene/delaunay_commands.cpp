@@ -8,6 +8,7 @@
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
 #include "scene/delaunay.h"
@@ -116,20 +117,22 @@ void edges(double* reals, int npar) {
 void delaunay(Words words, int* ints, double* reals, unsigned char* types, int npar) {
     if (npar < 1) return;
     const char* w = words[1];
-    if (strcmp(w, "objout") == 0)
-        exportDelaunayAsOBJ(words[2], npar);
-    else if (strcmp(w, "lw") == 0)
+    if (strcmp(w, "objout") == 0) {
+        // it opens its file itself, not through open_file
+        if (!writing_refused("delaunay objout")) exportDelaunayAsOBJ(words[2], npar);
+    } else if (strcmp(w, "lw") == 0) {
         line_widths(words, reals, types, npar);
-    else if (strcmp(w, "mode") == 0)
+    } else if (strcmp(w, "mode") == 0) {
         mode(words, ints, types, npar);
-    else if (strcmp(w, "colour") == 0 || strcmp(w, "color") == 0)
+    } else if (strcmp(w, "colour") == 0 || strcmp(w, "color") == 0) {
         colours(words, npar);
-    else if (strcmp(w, "voronoi") == 0)
+    } else if (strcmp(w, "voronoi") == 0) {
         voronoi_test();
-    else if (strcmp(w, "vedge") == 0)
+    } else if (strcmp(w, "vedge") == 0) {
         edges(reals, npar);
-    else
+    } else {
         complain("!unknown option `%s'", w);
+    }
 }
 }  // namespace
 

@@ -121,6 +121,19 @@ void lua(char words[][command_word_size], int* ints, double* reals, unsigned cha
         complain_not_secure(option);
         return;
     }
+    // a line from outside runs its Lua in an interpreter of its own and plants nothing in the user's
+    if (gated_line_source) {
+        char what[command_word_size + 8];
+        snprintf(what, sizeof what, "lua %s", option);
+        if (is("relax") || is("draw") || is("resize")) {
+            refused_by_gate(what, "define Lua hooks");
+            return;
+        }
+        if (is(".vm") || is("push") || is("begin") || is("close") || is("tm")) {
+            refused_by_gate(what, "reach the user's Lua interpreters");
+            return;
+        }
+    }
     if (is("close")) {
         if (close_current_lua_vm()) lastRunFile = "not set";
         return;
@@ -130,7 +143,7 @@ void lua(char words[][command_word_size], int* ints, double* reals, unsigned cha
         return;
     }
 
-    LuaVM* vm = ensure_current_lua_vm();
+    LuaVM* vm = gated_line_source ? gated_lua_vm() : ensure_current_lua_vm();
     if (is("test")) {
         output_it("\nND: lua test\n");
         printf("the code is:\n%s\n", test_code);

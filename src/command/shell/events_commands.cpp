@@ -86,6 +86,8 @@ void minterrupt_command(char words[][command_word_size], int* ints, double*, uns
 }  // namespace
 
 void tfunction_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
+    // a timer's line runs later, after the line from outside that armed it has ended, with the user's rights
+    if (npar >= 1 && refused_by_gate(words[0], "define timer functions")) return;
     if (!doing_graphics) return;
     double seconds = 0, minimum = 0, maximum = 0;
     if (!time_word(words[1], seconds) || !time_word(words[5], minimum) || !time_word(words[6], maximum)) return;

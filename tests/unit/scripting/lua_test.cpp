@@ -153,6 +153,9 @@ TEST_F(Lua, EveryGuardRefusesInSecureModeAndReturnsNil) {
         {"debug.getupvalue(io.open, 1)", "debug.getupvalue"}, {"debug.getregistry()", "debug.getregistry"},
         {"debug.setupvalue(io.open, 1, print)", "debug.setupvalue"},
         {"debug.upvaluejoin(io.open, 1, io.lines, 1)", "debug.upvaluejoin"},
+        // a scratch file and the environment; the hook that holds a gated line's budget
+        {"io.tmpfile()", "io.tmpfile"},        {"os.getenv('HOME')", "os.getenv"},
+        {"debug.sethook()", "debug.sethook"},
     };
     run_securely = 1;
     for (const Case& c : cases) {
@@ -187,6 +190,39 @@ TEST_F(Lua, RequireReadsModuleFilesOnlyOutsideSecureMode) {
     }
     run_securely = 0;
     run("answer = require('mod').answer");
+    EXPECT_EQ(global("answer"), "42");
+    std::filesystem::remove_all(folder);
+}
+
+// Lua does not check binary chunks, and a crafted one crashes the interpreter: every loader reads text only,
+// in secure mode or not, and a text chunk loads as before
+TEST_F(Lua, EveryLoaderRefusesBinaryChunks) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nodarium-lua-binary";
+    std::filesystem::create_directories(folder);
+    lua_pushstring(vm->L, folder.string().c_str());
+    lua_setglobal(vm->L, "folder");
+    run("chunk = string.dump(function() return 42 end)"
+        " local f = io.open(folder .. '/bin.lua', 'wb') f:write(chunk) f:close()"
+        " package.path = folder .. '/?.lua'");
+    struct Case {
+        const char* what;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"load with mode b", "ok, message = pcall(function() return assert(load(chunk, 'x', 'b'))() end)"},
+        {"load with no mode", "ok, message = pcall(function() return assert(load(chunk))() end)"},
+        {"load from a reader", "ok, message = pcall(function() local s = chunk return assert(load(function() local t = s s = nil return t end, 'x', 'bt', {}))() end)"},
+        {"loadfile", "ok, message = pcall(function() return assert(loadfile(folder .. '/bin.lua', 'b'))() end)"},
+        {"dofile", "ok, message = pcall(dofile, folder .. '/bin.lua')"},
+        {"require", "ok, message = pcall(require, 'bin')"},
+    };
+    for (const Case& c : cases) {
+        run(c.code);
+        EXPECT_EQ(global("ok"), "false") << c.what;
+        EXPECT_NE(global("message").find("attempt to load a binary chunk"), std::string::npos)
+            << c.what << ": " << global("message");
+    }
+    run("answer = load('return 6 * 7', 'x', 'bt')()");
     EXPECT_EQ(global("answer"), "42");
     std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,78 @@
+// The lines the OSC receiver hands over come from whatever process reaches its port: they run under the
+// gate a knot file's own command line runs under. Parameters and drawing are theirs; files, programs,
+// the end of the program, and anything that would run later with the user's rights are not.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "command/files/native_file_commands.h"
+#include "foundation/files.h"
+#include "foundation/parameters.h"
+#include "foundation/registry.h"
+#include "foundation/run_flags.h"
+#include "scripting/links.h"
+#include "support/complaints.h"
+#include "support/printed.h"
+
+namespace {
+
+TEST(OscLines, RunUnderTheGateAndLeaveItClosedBehindThem) {
+    commandDispatch::addDispatches();
+    struct Case {
+        const char* what;
+        const char* line;
+        const char* complaint;  // null: none
+        const char* file;       // a file the line would have made, or null
+    };
+    const Case cases[] = {
+        {"a parameter", "vscale = 0.5", nullptr, nullptr},
+        {"a file", "save from-the-net.k", "!save refused: a line from the network may not write files",
+         "from-the-net.k"},
+        {"a redirection", "echo x > from-the-net.txt",
+         "!writing `from-the-net.txt' refused: a line from the network may not write files", "from-the-net.txt"},
+        {"a program through Lua", "lua . os.execute('touch from-the-net')", "!secure mode: `os.execute' is not allowed",
+         "from-the-net"},
+        {"Lua's files", "lua . io.open('from-the-net.lua', 'w')", "!secure mode: `io.open' is not allowed",
+         "from-the-net.lua"},
+        {"an alias", "alias torus \"echo planted\"", "!alias refused: a line from the network may not define aliases",
+         nullptr},
+        {"a timer", "tfunc 1 \"echo planted\"",
+         "!tfunc refused: a line from the network may not define timer functions", nullptr},
+        {"a Lua hook", "lua relax print", "!lua relax refused: a line from the network may not define Lua hooks",
+         nullptr},
+        {"a key binding", "bindkey k \"echo planted\"", "!bindkey refused: a line from the network may not bind keys",
+         nullptr},
+        {"the user's interpreter", "lua .vm VM x = 1",
+         "!lua .vm refused: a line from the network may not reach the user's Lua interpreters", nullptr},
+        {"a Delaunay mesh", "delaunay objout from-the-net",
+         "!delaunay objout refused: a line from the network may not write files", "from-the-net.obj"},
+        {"the end of the program", "exit",
+         "!exit refused: a line from the network may not write files or end the program", nullptr},
+    };
+    par_vscale = 1;
+    for (const Case& c : cases) {
+        ComplaintCollector complaints;
+        printed([&] { OSC_callback_3(c.line); });
+        if (c.complaint) {
+            // (a Lua line may also miss the interpreter's start-up file, which this test's folders lack)
+            EXPECT_NE(std::find(complaints.seen().begin(), complaints.seen().end(), c.complaint), complaints.seen().end())
+                << c.what << ": " << (complaints.seen().empty() ? "no complaint" : complaints.seen().back());
+        } else {
+            EXPECT_TRUE(complaints.seen().empty()) << c.what;
+        }
+        if (c.file) {
+            EXPECT_NE(access(c.file, F_OK), 0) << c.what;
+        }
+        EXPECT_EQ(run_securely, 0) << c.what;
+        EXPECT_EQ(file_writing_refused, 0) << c.what;
+        EXPECT_EQ(running_file_command_line, 0) << c.what;
+        EXPECT_EQ(gated_line_source, nullptr) << c.what;
+    }
+    EXPECT_EQ(par_vscale, 0.5);
+}
+
+}  // namespace
