@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -296,6 +297,8 @@ void allocate_beads_and_components() {
 
 int initND(int argc, char** argv) {
     globalTimer.restart();
+    // a write past the file-size limit fails and is reported, instead of ending the program
+    signal(SIGXFSZ, SIG_IGN);
     commandDispatch::addDispatches();
     {
         const char* home = getenv("HOME");

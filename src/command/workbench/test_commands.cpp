@@ -544,6 +544,11 @@ void test_icos_aux(double* a, double* b, double* c) {
 }
 
 void sub_icos(const TestArgs& a) {
+    // a refused level leaves the two files as they were
+    if (a.integer(2) > icosahedron_deepest_level) {
+        complain("!icosahedron subdivision level %d is too deep (at most %d)", a.integer(2), icosahedron_deepest_level);
+        return;
+    }
     if (!open_file_silently("vert.tmp", "w", &icos_vertices)) icos_vertices = nullptr;
     if (!open_file_silently("face.tmp", "w", &icos_faces)) icos_faces = nullptr;
     icos_index = 0;
