@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -89,11 +90,13 @@ struct Replacement {
     bool abandoned = false;  // closed by abandon_file: nothing replaced
 };
 
-// the open replacements by stream, so a caller can ask for the temporary or abandon one
-std::vector<std::pair<FILE*, Replacement*>> replacements;
+// the open replacements by stream, so a caller can ask for the temporary or abandon one; never destroyed,
+// since streams still open are finished at exit, after static objects may be gone
+std::vector<std::pair<FILE*, Replacement*>>& replacements = *new std::vector<std::pair<FILE*, Replacement*>>;
 
 ssize_t replacement_write(void* cookie, const char* data, size_t size) {
     auto* r = static_cast<Replacement*>(cookie);
+    if (r->fd < 0) return 0;  // finished at exit
     size_t done = 0;
     while (done < size) {
         const ssize_t n = write(r->fd, data + done, size - done);
@@ -118,6 +121,27 @@ int replacement_seek(void* cookie, off64_t* offset, int whence) {
     return 0;
 }
 
+// Closes the temporary and renames it over the target, or removes it; once only. quiet: at exit, where
+// the console may be gone, a failure goes to standard error.
+bool finish(Replacement* r, bool quiet) {
+    if (r->fd < 0) return !r->failed;
+    bool ok = !r->failed;
+    ok = close(r->fd) == 0 && ok;
+    r->fd = -1;
+    if (ok && !r->abandoned && rename(r->temporary.c_str(), r->target.c_str()) != 0) ok = false;
+    if (!ok || r->abandoned) unlink(r->temporary.c_str());
+    r->failed = !ok;
+    if (!ok && !r->abandoned) {
+        if (quiet) {
+            fprintf(stderr, "Error closing file: `%s' not written\n", r->target.c_str());
+        } else {
+            complain("!Error closing file");
+            complain("!`%s' not written", r->target.c_str());
+        }
+    }
+    return ok;
+}
+
 int replacement_close(void* cookie) {
     auto* r = static_cast<Replacement*>(cookie);
     for (auto it = replacements.begin(); it != replacements.end(); ++it)
@@ -125,16 +149,18 @@ int replacement_close(void* cookie) {
             replacements.erase(it);
             break;
         }
-    bool ok = !r->failed;
-    ok = close(r->fd) == 0 && ok;
-    if (ok && !r->abandoned && rename(r->temporary.c_str(), r->target.c_str()) != 0) ok = false;
-    if (!ok || r->abandoned) unlink(r->temporary.c_str());
-    if (!ok && !r->abandoned) {
-        complain("!Error closing file");
-        complain("!`%s' not written", r->target.c_str());
-    }
+    const bool ok = finish(r, false);
     delete r;
     return ok ? 0 : -1;
+}
+
+// A recording left open until the program ends is written as it would have been in place: each open
+// replacement is flushed and put over its target.
+void finish_replacements_at_exit() {
+    for (auto& [stream, r] : replacements) {
+        if (fflush(stream) != 0) r->failed = true;
+        finish(r, true);
+    }
 }
 
 Replacement* replacement_of(FILE* stream) {
@@ -488,6 +514,8 @@ FILE* open_for_replacing(const char* given, const char* mode, bool* refused) {
         delete r;
         return nullptr;
     }
+    static const bool finished_at_exit = atexit(finish_replacements_at_exit) == 0;
+    (void)finished_at_exit;
     replacements.emplace_back(stream, r);
     return stream;
 }

@@ -418,6 +418,26 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(temporaries_in(root).empty());
 }
 
+// A file still open when the program ends (a recording) is put in place at exit, as written so far.
+TEST_F(FilesTest, AWriteLeftOpenIsInPlaceOnceTheProgramEnds) {
+    push_path_entry(first_write_path_entry, ".");
+    write_file(root / "recording", "old\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FILE* f = nullptr;
+        if (!open_file("recording", "w", &f)) _exit(4);
+        fputs("step 1\nstep 2\n", f);
+        exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_all(root / "recording"), "step 1\nstep 2\n");
+    EXPECT_TRUE(temporaries_in(root).empty());
+}
+
 TEST_F(FilesTest, CopyFileToOutputCopiesLongLinesWholeToStreamAndConsole) {
     const std::string text = std::string(450, 'x') + "\nshort\n";
     write_file(root / "a" / "text", text);
