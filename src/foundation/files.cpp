@@ -28,6 +28,7 @@ char* nodarium_resource_directory = nullptr;
 int open_file_complain_when_file_not_found = 1;
 int write_found_file_into_comment = 0;
 int open_file_also_look_in_Nodarium_home = 0;
+int open_file_writes_in_place = 0;
 const char* scratch_directory = nullptr;
 int file_writing_refused = 0;
 
@@ -47,6 +48,7 @@ struct SwitchRestorer {
         open_file_complain_when_file_not_found = 1;
         write_found_file_into_comment = 0;
         open_file_also_look_in_Nodarium_home = 0;
+        open_file_writes_in_place = 0;
     }
 };
 
@@ -171,7 +173,8 @@ Replacement* replacement_of(FILE* stream) {
 
 // Opens an existing regular file in place without blocking, and only when it is still one.
 FILE* open_in_place(const char* path, const char* mode, bool* refused) {
-    const int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (mode[0] == 'a' ? O_APPEND : O_TRUNC);
+    const int flags = (strchr(mode, '+') ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                      (mode[0] == 'a' ? O_APPEND : O_TRUNC);
     const int fd = open(path, flags);
     if (fd < 0) return nullptr;
     struct stat status;
@@ -208,7 +211,7 @@ Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
     // a folder is no file to read, so the search goes on past it
     if (!writing) return open_for_reading(path_buffer, mode, stream);
     bool refused = false;
-    *stream = open_for_replacing(path_buffer, mode, &refused);
+    *stream = open_for_replacing(path_buffer, mode, &refused, open_file_writes_in_place != 0);
     if (refused) return Attempt::refused;
     return *stream ? Attempt::opened : Attempt::absent;
 }
@@ -463,7 +466,7 @@ std::string follow_links(std::string path) {
     return path;
 }
 
-FILE* open_for_replacing(const char* given, const char* mode, bool* refused) {
+FILE* open_for_replacing(const char* given, const char* mode, bool* refused, bool in_place) {
     bool ignored = false;
     if (!refused) refused = &ignored;
     *refused = false;
@@ -480,9 +483,9 @@ FILE* open_for_replacing(const char* given, const char* mode, bool* refused) {
         *refused = true;
         return nullptr;
     }
-    // appending, and a file shared under other names, are written where they are
-    if (exists && (mode[0] == 'a' || st.st_nlink > 1)) return open_in_place(path.c_str(), mode, refused);
-    if (mode[0] != 'w') return fopen(path.c_str(), mode);
+    // appending, a log, and a file shared under other names are written where they are
+    if (exists && (mode[0] == 'a' || in_place || st.st_nlink > 1)) return open_in_place(path.c_str(), mode, refused);
+    if (mode[0] != 'w' || in_place) return fopen(path.c_str(), mode);
 
     std::string temporary = folder_of(path) + "/.nd-save-XXXXXX";
     std::vector<char> pattern(temporary.begin(), temporary.end());

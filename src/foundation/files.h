@@ -35,6 +35,9 @@ extern int open_file_complain_when_file_not_found;
 extern int write_found_file_into_comment;
 // when 1, the next open_file that finds nothing along its list also tries the home folder (one call)
 extern int open_file_also_look_in_Nodarium_home;
+// when 1, the next open_file that writes opens the file where it is, for a log or a recording that is
+// read while it grows (still only a regular file: a FIFO or a device is refused) (one call)
+extern int open_file_writes_in_place;
 // the scratch folder, "/tmp" or ".", or null when none was found
 extern const char* scratch_directory;
 // non-zero while no file may be written (a knot file's own command line runs): open_file's write modes
@@ -74,7 +77,9 @@ int close_file(FILE* stream);
 // temporary is removed, the old file kept, with "!Error closing file" and "!`%s' not written". Appending,
 // a file with other hard links and a file in a folder that takes no new file are written in place. Null
 // (errno set, *refused false) when nothing could be opened; a folder gives EISDIR.
-FILE* open_for_replacing(const char* path, const char* mode, bool* refused = nullptr);
+// With in_place the file (a log, a recording) is written where it is, under the same rule for FIFOs and
+// devices.
+FILE* open_for_replacing(const char* path, const char* mode, bool* refused = nullptr, bool in_place = false);
 // the temporary a replacing stream writes (for an outside program to write under its name), or null
 const char* replacement_temporary(FILE* stream);
 // closes stream without replacing anything: a replacing stream's temporary is removed

@@ -131,6 +131,8 @@ void read_flag_option(const char* word, int argc, char** argv) {
 
 void open_log_file() {
     FILE* log = nullptr;
+    // read while it grows: written where it is
+    open_file_writes_in_place = 1;
     if (!open_file("NDput.log", "w", &log)) return;
     fp_log = log;
     // a line at a time, so that a test driver can wait for what the program has said

@@ -79,7 +79,7 @@ grep -q '^solid\|facet' real/l-stl.stl 2>/dev/null || [ "$(wc -c <real/l-stl.stl
 grep -q '^v ' real/l-obj.obj || fail "the link's target got no OBJ"
 grep -q '^0' real/l-save.txt || [ "$(wc -l <real/l-save.txt)" -gt 3 ] || fail "the link's target got no knot"
 [ -s real/later.stl ] || fail "a link to a file not made yet made no file where it points"
-ls -A . real | grep -q '^\.nd-save-' && fail "a temporary was left behind"
+for f in ./.nd-save-* real/.nd-save-*; do [ -e "$f" ] && fail "a temporary was left behind: $f"; done
 
 # ---- a write that fails past the file-size limit (16 KiB) keeps the old file and says so
 for t in big.stl big.obj big.dxf big.txt; do echo old >"$t"; done
@@ -103,7 +103,7 @@ for t in big.stl big.obj big.dxf big.txt; do
 done
 not_said "written to file"
 not_said "saved"
-ls -A . | grep -q '^\.nd-save-' && fail "a temporary was left behind after the failed writes"
+for f in ./.nd-save-*; do [ -e "$f" ] && fail "a temporary was left behind after the failed writes: $f"; done
 
 # ---- pdfout names the converter would read as a pipe or a device run no command
 run <<'IN'

@@ -940,7 +940,7 @@ void recombo_open(const char* name) {
         r.fp = nullptr;
     }
     bool refused = false;
-    r.fp = open_for_replacing(name, "w", &refused);
+    r.fp = open_for_replacing(name, "w", &refused, true);  // read while it grows
     if (!r.fp) {
         if (refused) return;
         complain("!couldn't write to file `%s'", name);

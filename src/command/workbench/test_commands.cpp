@@ -831,8 +831,11 @@ void test_data(const TestArgs& a) {
         } else {
             trial_filename = std::string(w) + ".csv";
             if (writing_refused("test data")) return;
-            trial_file = fopen(trial_filename.c_str(), "w");
+            // a recording, read while it grows: written where it is, never into a FIFO or a device
+            bool refused = false;
+            trial_file = open_for_replacing(trial_filename.c_str(), "w", &refused, true);
             if (!trial_file) {
+                if (refused) return;
                 complain("!Can't open file `%s' for output!", trial_filename.c_str());
                 return;
             }
