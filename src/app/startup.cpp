@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -118,6 +119,8 @@ void read_flag_option(const char* word, int argc, char** argv) {
 
 void open_log_file() {
     FILE* log = nullptr;
+    // read while it grows: written where it is
+    open_file_writes_in_place = 1;
     if (!open_file("NDput.log", "w", &log)) return;
     fp_log = log;
     // a line at a time, so that a test driver can wait for what the program has said
@@ -304,6 +307,8 @@ void close_everything() {
 
 int initND(int argc, char** argv) {
     globalTimer.restart();
+    // a write past the file-size limit fails and is reported, instead of ending the program
+    signal(SIGXFSZ, SIG_IGN);
     commandDispatch::addDispatches();
     {
         const char* home = getenv("HOME");

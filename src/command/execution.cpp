@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -42,7 +43,12 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
         return true;
     }
     entry->second.kount++;
-    entry->second.handler(words, ints, reals, types, npar);
+    // a table a count made too large for memory ends the command, never the program
+    try {
+        entry->second.handler(words, ints, reals, types, npar);
+    } catch (const std::bad_alloc&) {
+        complain("!couldn't get memory");
+    }
     return true;
 }
 

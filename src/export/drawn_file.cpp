@@ -12,16 +12,17 @@ void draw_into(FILE* stream, const char* style) {
     fp_output = stream;
 }
 
-void done_drawing(FILE* stream) {
+bool done_drawing(FILE* stream) {
     fp_output = nullptr;
-    close_file(stream);
+    const bool written = close_file(stream);
     save_restore_drawing_function(1);
+    return written;
 }
 
-void draw_everything_into(FILE* stream, const char* style) {
+bool draw_everything_into(FILE* stream, const char* style) {
     draw_into(stream, style);
     draw_everything();
-    done_drawing(stream);
+    return done_drawing(stream);
 }
 
 void DrawingStyleGuard::use(const char* style) {

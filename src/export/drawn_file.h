@@ -6,10 +6,11 @@
 
 // sets the drawing functions of style (set_drawing_functions) aside the view's and points the output at stream
 void draw_into(FILE* stream, const char* style);
-// ends the output: closes stream and brings the view's drawing functions back
-void done_drawing(FILE* stream);
-// draws the whole scene into stream with the style, then ends the output
-void draw_everything_into(FILE* stream, const char* style);
+// ends the output: closes stream and brings the view's drawing functions back; false when the file
+// was not written (closing said so)
+bool done_drawing(FILE* stream);
+// draws the whole scene into stream with the style, then ends the output; false when not written
+bool draw_everything_into(FILE* stream, const char* style);
 // "Data written to file `NAME'."
 void report_written(const char* name);
 

@@ -432,7 +432,7 @@ void polygon_export(bool faces, const char* word1, const char* word2, int npar) 
     fp_output = stream;
     draw_everything();
     fputs(faces ? "ENDSEC\n  0\nEOF\n\n" : "ENDSEC\n  0\nEOF\n", stream);
-    done_drawing(stream);
+    if (!done_drawing(stream)) return;
     snprintf(output_buffer, sizeof output_buffer, "-\nData written to file `%s'.\n", name);
     output_it(output_buffer);
 }
@@ -479,8 +479,7 @@ void output_knot_as_NURBS(const char* file, const char* patch, const char* shade
     if (!links[0].closed) finish_NURBS_open_tube();
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
-    done_drawing(stream);
-    report_written(name);
+    if (done_drawing(stream)) report_written(name);
 }
 
 void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
@@ -502,8 +501,7 @@ void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
     if (open) finish_NURBS_open_tube();
     if (ufudge == 0 && vfudge == 0) close_dxf();
     else close_Alias_Sketch_dxf(ufudge, vfudge);
-    done_drawing(stream);
-    report_written(name);
+    if (done_drawing(stream)) report_written(name);
 }
 
 void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar) {
@@ -543,7 +541,7 @@ void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar)
     init_NURBS_Bezier();
     draw_everything();
     close_Bezier();
-    done_drawing(stream);
+    if (!done_drawing(stream)) return;
     snprintf(output_buffer, sizeof output_buffer, "data written to file `%s'\n", name);
     output_it(output_buffer);
 }
@@ -590,6 +588,5 @@ void output_knot_as_path(int dxf, const char* file, const char* word2, int start
     par_drawing = drawing;
     knot_drawing_mode = mode;
     if (dxf) fputs(end_of_mesh, stream);
-    done_drawing(stream);
-    report_written(name);
+    if (done_drawing(stream)) report_written(name);
 }

@@ -154,31 +154,16 @@ bool write_image_stream(const unsigned char* rgba, int width, int height, int fo
 // ---- the file written under a temporary name
 
 ImageFileWriter::ImageFileWriter(const std::string& name) {
-    char suffix[48];
-    snprintf(suffix, sizeof suffix, ".part-%ld", static_cast<long>(getpid()));
-    write_found_file_into_comment = 1;
-    if (!open_file((name + suffix).c_str(), "wb", &stream_)) {
-        stream_ = nullptr;
-        return;
-    }
-    temporary_ = comment;
-    final_ = temporary_.substr(0, temporary_.size() - strlen(suffix));
+    if (!open_file(name.c_str(), "wb", &stream_)) stream_ = nullptr;
 }
 
-ImageFileWriter::~ImageFileWriter() {
-    if (!stream_) return;
-    fclose(stream_);
-    remove(temporary_.c_str());
-}
+ImageFileWriter::~ImageFileWriter() { abandon_file(stream_); }
 
 bool ImageFileWriter::commit() {
     if (!stream_) return false;
-    bool ok = fflush(stream_) == 0 && !ferror(stream_);
-    ok = fclose(stream_) == 0 && ok;
+    FILE* stream = stream_;
     stream_ = nullptr;
-    ok = ok && rename(temporary_.c_str(), final_.c_str()) == 0;
-    if (!ok) remove(temporary_.c_str());
-    return ok;
+    return close_file(stream) == 1;
 }
 
 // ---- the settings

@@ -61,9 +61,8 @@ public:
     explicit ImageFileWriter(const std::string& name);
     ~ImageFileWriter();
     FILE* stream() const { return stream_; }
-    // flushes, closes and renames; false (the temporary removed) when any of it failed
+    // closes, replacing the old file; false (the old file kept) when any of it failed
     bool commit();
 private:
     FILE* stream_ = nullptr;
-    std::string temporary_, final_;
 };

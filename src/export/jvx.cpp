@@ -233,6 +233,5 @@ void output_knot_as_jvx(const char* file, int npar) {
     component_draw_lower_limit = 0;
     component_draw_upper_limit = 1000000000;
     jvx_tail(fp);
-    close_file(fp);
-    report_written(name);
+    if (close_file(fp)) report_written(name);
 }

@@ -202,8 +202,9 @@ void output_knot_to_STL(const char* file, const char*, int npar, double scale, d
     }
     if (stl_number_of_facets != expected)
         complain("!Warning: error in number of facets (expected %d, output %d).", expected, stl_number_of_facets);
-    close_file(stream);
+    const bool written = close_file(stream);
     save_restore_drawing_function(1);
+    if (!written) return;
     snprintf(output_buffer, sizeof output_buffer,
              "Model extent: %f < x < %f, %f < y < %f, %f < z < %f.\nVertices ordered ", stl_min[0], stl_max[0],
              stl_min[1], stl_max[1], stl_min[2], stl_max[2]);

@@ -213,8 +213,9 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     shared_corners = false;
     corner_numbers.clear();
     quad_corners.clear();
-    close_file(stream);
+    const bool written = close_file(stream);
     save_restore_drawing_function(1);
+    if (!written) return 0;
     snprintf(output_buffer, sizeof output_buffer, "\ndata written to file `%s'\n", name);
     output_it(output_buffer);
     return 1;
@@ -301,7 +302,7 @@ void lobjout(const char* word1, int npar) {
         for (int b = l.first; b < l.last; b++) fprintf(stream, "l %d %d\n", b + 1, b + 2);
         if (l.closed && l.last > l.first) fprintf(stream, "l %d %d\n", l.last + 1, l.first + 1);
     }
-    close_file(stream);
+    if (!close_file(stream)) return;
     snprintf(output_buffer, sizeof output_buffer, "line OBJ written to `%s'\n", name);
     output_it(output_buffer);
 }
@@ -313,7 +314,7 @@ void output_knot_to_vertex_list(const char* file, int npar, double probability) 
     vertex_polygons_output = 0;
     FILE* stream;
     if (!open_file(name, "w", &stream)) return;
-    draw_everything_into(stream, "vertex");
+    if (!draw_everything_into(stream, "vertex")) return;
     report_written(name);
     const int total = par_ncur * par_nseg * number_of_beads;
     snprintf(output_buffer, sizeof output_buffer, "%d of %d vertices output (%.2f%%).\n", vertex_polygons_output,
@@ -361,13 +362,14 @@ void output_knot_to_Alias(const char* word1, const char* word2, const char* word
     draw_everything();
     fp_output = nullptr;
     const int faces = par_npoly;
-    close_file(stream);
+    const bool written = close_file(stream);
     save_restore_drawing_function(1);
+    if (!written) return;
     snprintf(output_buffer, sizeof output_buffer, "SDL DEFINITION written to file `%s'.\n", definition);
     output_it(output_buffer);
     if (!open_file(model, "w", &stream)) return;
     for (int f = 0; f < faces; f++) fprintf(stream, "   instance KnotFace%d();\n", f);
-    close_file(stream);
+    if (!close_file(stream)) return;
     snprintf(output_buffer, sizeof output_buffer, "SDL MODEL written to file `%s'.\n", model);
     output_it(output_buffer);
 }
@@ -391,8 +393,7 @@ void output_knot_as_raw(const char* file, const char*, int npar) {
     if (!open_file(name, "wb", &stream)) return;
     const int expected = par_nseg * number_of_beads * par_ncur;
     fwrite(&expected, sizeof expected, 1, stream);
-    draw_everything_into(stream, "raw");
-    report_written(name);
+    if (draw_everything_into(stream, "raw")) report_written(name);
 }
 
 namespace {

@@ -289,9 +289,11 @@ void exportOBJ(const char* argument) {
         return;
     }
     exportOBJ(stream, false, mtl, mtl_name.c_str());
-    close_file(stream);
-    if (mtl) close_file(mtl);
-    snprintf(output_buffer, sizeof output_buffer, "OBJ exported to file `%s'\n", obj.c_str());
-    output_it(output_buffer);
+    bool written = close_file(stream);
+    if (mtl && !close_file(mtl)) written = false;
+    if (written) {
+        snprintf(output_buffer, sizeof output_buffer, "OBJ exported to file `%s'\n", obj.c_str());
+        output_it(output_buffer);
+    }
     par_silent = silent;
 }

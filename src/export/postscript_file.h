@@ -1,6 +1,6 @@
-// postscript_file.h — a picture file written under a temporary name beside its target and renamed
-// over it only when the whole picture was written, so a refused or failed picture leaves no file and
-// leaves an old one as it was.
+// postscript_file.h — a picture file opened through open_file's write mode: written under a temporary
+// name beside its target and renamed over it only when the whole picture was written, so a refused or
+// failed picture leaves no file and leaves an old one as it was.
 #pragma once
 
 #include <cstdio>
@@ -13,11 +13,11 @@ public:
     PictureFile& operator=(const PictureFile&) = delete;
     ~PictureFile() { abandon(); }
 
-    // opens the temporary file along the write folders (open_file); false after a complaint
+    // opens the target along the write folders (open_file); false after a complaint
     bool open(const char* target);
-    // closes and renames the temporary file onto the target; false after a complaint (nothing left)
+    // closes the stream, replacing the target; false after a complaint (the old file kept)
     bool commit();
-    // closes the stream and keeps the temporary file, for an outside program to write under its name
+    // flushes the stream, for an outside program to write the temporary file under its name
     void close_stream();
     const std::string& temporary_path() const { return temporary; }
     // closes and removes the temporary file
@@ -27,5 +27,5 @@ public:
     std::string path;  // the target's path as found (empty until opened)
 
 private:
-    std::string temporary, target_name;
+    std::string temporary;
 };

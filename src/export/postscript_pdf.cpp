@@ -33,8 +33,11 @@ bool is_regular_file(const std::string& path) {
 // runs the converter on the EPS into the PDF path; true when it exited with status 0
 bool convert(const std::string& eps, const std::string& pdf) {
     std::string program = eps2pdf_converter_path == "not set" ? "ps2pdf" : eps2pdf_converter_path;
-    std::string crop = "-dEPSCrop", in = eps, out = pdf;
-    char* argv[] = {program.data(), crop.data(), in.data(), out.data(), nullptr};
+    // a name beginning with `|' or `%' would be a pipe or a device to the converter: only paths reach it,
+    // and its safe mode keeps the picture from opening anything else
+    auto plain = [](const std::string& path) { return path[0] == '/' ? path : "./" + path; };
+    std::string safe = "-dSAFER", crop = "-dEPSCrop", in = plain(eps), out = plain(pdf);
+    char* argv[] = {program.data(), safe.data(), crop.data(), in.data(), out.data(), nullptr};
     // the converter's chatter goes to standard error, never into the program's own output
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -70,9 +70,14 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
         snprintf(file, sizeof file, "spun-knot.sdl");
     const char* patch_name = npar >= 2 && patch && patch[0] ? patch : "SpunKnot";
     const char* shader_name = npar >= 3 && shader && shader[0] ? shader : "SpunKnotShader";
+    const int S = spin_sections(), M = number_of_spin_segments / S;
+    // the patch reads whole rings of S records: a loaded surface may hold fewer than one
+    if (M < 1) {
+        complain("!the surface holds %d records, fewer than one ring of %d sections", number_of_spin_segments, S);
+        return 0;
+    }
     FILE* f = nullptr;
     if (!open_file(file, "w", &f)) return 0;
-    const int S = spin_sections(), M = number_of_spin_segments / S;
     double* cv = nullptr;
     if (!init_NURBS_sphere(M + 1, S, &cv, f)) {
         fp_output = nullptr;

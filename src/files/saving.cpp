@@ -104,13 +104,6 @@ std::string fill_integer_format(const std::string& format, int value) {
     return buffer;
 }
 
-// the folder part of a path ("." for none)
-std::string folder_of(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The file the write lists would open for name, found the way open_file finds one, without touching it:
 // 1 found (into path), 0 nowhere writable, -1 refused because it exists and noclobber is set. An existing
 // file counts when it can be written, whether or not its folder can take new files.
@@ -140,40 +133,11 @@ int resolve_write_path(const char* name, std::string& path) {
     return 0;
 }
 
-// The file a path names once its symbolic links are followed (the last link's target, which need not
-// exist yet); the path itself when it is no link.
-std::string follow_links(std::string path) {
-    for (int hops = 0; hops < 40; hops++) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
-        const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
-        if (n <= 0) return path;
-        const std::string next(target.data(), static_cast<size_t>(n));
-        path = next[0] == '/' ? next : folder_of(path) + "/" + next;
-    }
-    return path;
-}
-
-// Runs the writer on path opened in place ("wb", or "ab" when appending); a failed write says so.
-bool write_in_place(const std::string& path, const char* name, bool append, const std::function<bool(FILE*)>& writer) {
-    FILE* f = fopen(path.c_str(), append ? "ab" : "wb");
-    if (!f) {
-        complain("!can't open file `%s'", name);
-        return false;
-    }
-    bool ok = writer(f);
-    ok = !ferror(f) && ok;
-    ok = (fclose(f) == 0) && ok;
-    if (!ok) complain("!writing `%s' in place failed: the file may be incomplete", name);
-    return ok;
-}
-
-// Writes the file name through a temporary beside it, renamed over it only when every write and the close
-// succeeded; append copies the old file in first. false (the old file untouched, no temporary left)
-// otherwise. A symbolic link is followed, so that the link stays and its target is saved. A target that is
-// no plain file (a FIFO, a device) or has other hard links, or whose folder takes no temporary file, is
-// written in place: a rename would replace the FIFO, the device or the shared file by a new one.
+// Writes the file name through open_for_replacing: a temporary beside it, renamed over it only when every
+// write and the close succeeded; an append adds to the old file where it is. false (the old file untouched,
+// no temporary left) otherwise. A symbolic link is followed, so that the link stays and its target is saved;
+// a FIFO or a device is refused (a FIFO nobody reads would block for ever); a file with other hard links,
+// or whose folder takes no temporary file, is written in place.
 bool write_atomically(const char* name, bool append, const std::function<bool(FILE*)>& writer) {
     if (writing_refused("save")) return false;
     std::string path;
@@ -182,55 +146,31 @@ bool write_atomically(const char* name, bool append, const std::function<bool(FI
         if (found == 0) complain("!can't open file `%s'", name);
         return false;
     }
-    path = follow_links(path);
-    struct stat st;
-    const bool exists = stat(path.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || st.st_nlink > 1)) return write_in_place(path, name, append, writer);
-
-    std::string temporary = folder_of(path) + "/.nd-save-XXXXXX";
-    std::vector<char> pattern(temporary.begin(), temporary.end());
-    pattern.push_back(0);
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        if (exists && access(path.c_str(), W_OK) == 0) return write_in_place(path, name, append, writer);
-        complain("!can't open file `%s'", name);
-        return false;
-    }
-    temporary = pattern.data();
-    mode_t mode;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
-    FILE* f = fdopen(fd, "wb");
+    bool refused = false;
+    FILE* f = open_for_replacing(path.c_str(), append ? "ab" : "wb", &refused);
     if (!f) {
-        close(fd);
-        unlink(temporary.c_str());
-        complain("!can't open file `%s'", name);
+        if (!refused) complain("!can't open file `%s'", name);
         return false;
     }
-    bool ok = true;
-    if (append) {
-        if (FILE* old = fopen(path.c_str(), "rb")) {
-            char buffer[65536];
-            for (size_t n; (n = fread(buffer, 1, sizeof buffer, old)) > 0;) ok = ok && fwrite(buffer, 1, n, f) == n;
-            ok = ok && !ferror(old);
-            fclose(old);
+    const bool in_place = !replacement_temporary(f);
+    // a writer that refuses the knot has said why; a failed write is said here
+    const bool written = writer(f);
+    const bool failed = ferror(f) != 0;
+    if (!written || failed) {
+        if (in_place) {
+            fclose(f);
+            complain("!writing `%s' in place failed: the file may be incomplete", name);
+        } else {
+            abandon_file(f);
+            if (failed) complain("!`%s' not written", name);
         }
+        return false;
     }
-    ok = ok && writer(f);
-    ok = !ferror(f) && ok;
-    ok = (fclose(f) == 0) && ok;
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        complain("!can't write file `%s'", name);
-        ok = false;
+    if (fclose(f) != 0) {
+        if (in_place) complain("!writing `%s' in place failed: the file may be incomplete", name);
+        return false;
     }
-    if (!ok) unlink(temporary.c_str());
-    return ok;
+    return true;
 }
 
 void remember_saved(const char* name) {

@@ -1,8 +1,13 @@
 // checked_math.cpp — overflow-free integer arithmetic and real-to-int conversion.
 #include "foundation/checked_math.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
+#include <cstdint>
+
+#include "foundation/complain.h"
 
 namespace {
 // the int nearest to an exact 64-bit value
@@ -66,4 +71,22 @@ int saturating_double_to_int(double x, int nan_value) {
     int r = nan_value;
     checked_double_to_int(x, r);
     return r;
+}
+
+bool checked_array_bytes(long long count, size_t size, size_t& bytes) {
+    bytes = 0;
+    if (count < 0 || size == 0) return count >= 0;
+    if (static_cast<unsigned long long>(count) > SIZE_MAX / size) return false;
+    const size_t wanted = static_cast<size_t>(count) * size;
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && page > 0 && wanted / static_cast<size_t>(page) > static_cast<size_t>(pages)) return false;
+    bytes = wanted;
+    return true;
+}
+
+bool memory_for(long long count, size_t size) {
+    size_t bytes;
+    if (checked_array_bytes(count, size, bytes)) return true;
+    complain("!couldn't get memory");
+    return false;
 }

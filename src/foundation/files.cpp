@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -26,6 +28,7 @@ char* nodarium_resource_directory = nullptr;
 int open_file_complain_when_file_not_found = 1;
 int write_found_file_into_comment = 0;
 int open_file_also_look_in_Nodarium_home = 0;
+int open_file_writes_in_place = 0;
 const char* scratch_directory = nullptr;
 int file_writing_refused = 0;
 
@@ -45,6 +48,7 @@ struct SwitchRestorer {
         open_file_complain_when_file_not_found = 1;
         write_found_file_into_comment = 0;
         open_file_also_look_in_Nodarium_home = 0;
+        open_file_writes_in_place = 0;
     }
 };
 
@@ -77,6 +81,115 @@ Attempt open_for_reading(const char* path, const char* mode, FILE** stream) {
     return Attempt::opened;
 }
 
+// ---- writing: a file is replaced only once its new contents are wholly written
+
+// One stream that writes a temporary beside its target; closing it renames the temporary over the target
+// when every write and the close went well, and removes it otherwise.
+struct Replacement {
+    int fd = -1;
+    std::string temporary, target;
+    bool failed = false;     // a write went wrong
+    bool abandoned = false;  // closed by abandon_file: nothing replaced
+};
+
+// the open replacements by stream, so a caller can ask for the temporary or abandon one; never destroyed,
+// since streams still open are finished at exit, after static objects may be gone
+std::vector<std::pair<FILE*, Replacement*>>& replacements = *new std::vector<std::pair<FILE*, Replacement*>>;
+
+ssize_t replacement_write(void* cookie, const char* data, size_t size) {
+    auto* r = static_cast<Replacement*>(cookie);
+    if (r->fd < 0) return 0;  // finished at exit
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(r->fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            r->failed = true;
+            return 0;  // the stream's error flag is set
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+ssize_t replacement_read(void* cookie, char* data, size_t size) {
+    return read(static_cast<Replacement*>(cookie)->fd, data, size);
+}
+
+int replacement_seek(void* cookie, off64_t* offset, int whence) {
+    const off64_t at = lseek64(static_cast<Replacement*>(cookie)->fd, *offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+}
+
+// Closes the temporary and renames it over the target, or removes it; once only. quiet: at exit, where
+// the console may be gone, a failure goes to standard error.
+bool finish(Replacement* r, bool quiet) {
+    if (r->fd < 0) return !r->failed;
+    bool ok = !r->failed;
+    ok = close(r->fd) == 0 && ok;
+    r->fd = -1;
+    if (ok && !r->abandoned && rename(r->temporary.c_str(), r->target.c_str()) != 0) ok = false;
+    if (!ok || r->abandoned) unlink(r->temporary.c_str());
+    r->failed = !ok;
+    if (!ok && !r->abandoned) {
+        if (quiet) {
+            fprintf(stderr, "Error closing file: `%s' not written\n", r->target.c_str());
+        } else {
+            complain("!Error closing file");
+            complain("!`%s' not written", r->target.c_str());
+        }
+    }
+    return ok;
+}
+
+int replacement_close(void* cookie) {
+    auto* r = static_cast<Replacement*>(cookie);
+    for (auto it = replacements.begin(); it != replacements.end(); ++it)
+        if (it->second == r) {
+            replacements.erase(it);
+            break;
+        }
+    const bool ok = finish(r, false);
+    delete r;
+    return ok ? 0 : -1;
+}
+
+// A recording left open until the program ends is written as it would have been in place: each open
+// replacement is flushed and put over its target.
+void finish_replacements_at_exit() {
+    for (auto& [stream, r] : replacements) {
+        if (fflush(stream) != 0) r->failed = true;
+        finish(r, true);
+    }
+}
+
+Replacement* replacement_of(FILE* stream) {
+    for (auto& entry : replacements)
+        if (entry.first == stream) return entry.second;
+    return nullptr;
+}
+
+// Opens an existing regular file in place without blocking, and only when it is still one.
+FILE* open_in_place(const char* path, const char* mode, bool* refused) {
+    const int flags = (strchr(mode, '+') ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                      (mode[0] == 'a' ? O_APPEND : O_TRUNC);
+    const int fd = open(path, flags);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        complain("!`%s' is not a regular file", path);
+        *refused = true;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* stream = fdopen(fd, mode);
+    if (!stream) close(fd);
+    return stream;
+}
+
 // Formats a candidate into the path buffer; false when it does not fit (never open a cut path).
 bool make_candidate(const char* first, char separator, const char* second) {
     int n = second ? snprintf(path_buffer, path_buffer_size, "%s%c%s", first, separator, second)
@@ -97,7 +210,9 @@ Attempt try_candidate(const char* mode, bool writing, FILE** stream) {
     }
     // a folder is no file to read, so the search goes on past it
     if (!writing) return open_for_reading(path_buffer, mode, stream);
-    *stream = fopen(path_buffer, mode);
+    bool refused = false;
+    *stream = open_for_replacing(path_buffer, mode, &refused, open_file_writes_in_place != 0);
+    if (refused) return Attempt::refused;
     return *stream ? Attempt::opened : Attempt::absent;
 }
 
@@ -224,6 +339,8 @@ std::string getFullPathname(const char* name, bool& found) {
 }
 
 int close_file(FILE* stream) {
+    // a replacing stream says itself what went wrong and that the old file is kept
+    if (replacement_of(stream)) return fclose(stream) == 0 ? 1 : 0;
     if (fclose(stream) != 0) {
         complain("!Error closing file");
         return 0;
@@ -331,4 +448,91 @@ void remove_temporary_files(const char* prefix) {
 void reset_temporary_path() {
     free(temporary_path);
     temporary_path = nullptr;
+}
+
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
+        if (n <= 0) return path;
+        const std::string next(target.data(), static_cast<size_t>(n));
+        path = next[0] == '/' ? next : folder_of(path) + "/" + next;
+    }
+    return path;
+}
+
+FILE* open_for_replacing(const char* given, const char* mode, bool* refused, bool in_place) {
+    bool ignored = false;
+    if (!refused) refused = &ignored;
+    *refused = false;
+    const std::string path = follow_links(given);
+    struct stat st;
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        // a FIFO nobody reads would block the write for ever, and a device is no file to replace
+        complain("!`%s' is not a regular file", given);
+        *refused = true;
+        return nullptr;
+    }
+    // appending, a log, and a file shared under other names are written where they are
+    if (exists && (mode[0] == 'a' || in_place || st.st_nlink > 1)) return open_in_place(path.c_str(), mode, refused);
+    if (mode[0] != 'w' || in_place) return fopen(path.c_str(), mode);
+
+    std::string temporary = folder_of(path) + "/.nd-save-XXXXXX";
+    std::vector<char> pattern(temporary.begin(), temporary.end());
+    pattern.push_back(0);
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        // a folder that takes no new file: an existing writable file is still written in place
+        return exists ? open_in_place(path.c_str(), mode, refused) : nullptr;
+    }
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    mode_t permissions;
+    if (exists) {
+        permissions = st.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    fchmod(fd, permissions);
+    auto* r = new Replacement;
+    r->fd = fd;
+    r->temporary = pattern.data();
+    r->target = path;
+    const cookie_io_functions_t io = {replacement_read, replacement_write, replacement_seek, replacement_close};
+    FILE* stream = fopencookie(r, strchr(mode, '+') ? "w+" : "w", io);
+    if (!stream) {
+        close(fd);
+        unlink(r->temporary.c_str());
+        delete r;
+        return nullptr;
+    }
+    static const bool finished_at_exit = atexit(finish_replacements_at_exit) == 0;
+    (void)finished_at_exit;
+    replacements.emplace_back(stream, r);
+    return stream;
+}
+
+const char* replacement_temporary(FILE* stream) {
+    const Replacement* r = replacement_of(stream);
+    return r ? r->temporary.c_str() : nullptr;
+}
+
+void abandon_file(FILE* stream) {
+    if (!stream) return;
+    if (Replacement* r = replacement_of(stream)) r->abandoned = true;
+    fclose(stream);
 }

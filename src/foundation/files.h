@@ -35,6 +35,9 @@ extern int open_file_complain_when_file_not_found;
 extern int write_found_file_into_comment;
 // when 1, the next open_file that finds nothing along its list also tries the home folder (one call)
 extern int open_file_also_look_in_Nodarium_home;
+// when 1, the next open_file that writes opens the file where it is, for a log or a recording that is
+// read while it grows (still only a regular file: a FIFO or a device is refused) (one call)
+extern int open_file_writes_in_place;
 // the scratch folder, "/tmp" or ".", or null when none was found
 extern const char* scratch_directory;
 // non-zero while no file may be written (a knot file's own command line runs): open_file's write modes
@@ -47,7 +50,8 @@ void push_path_entry(PathEntry*& head, const char* folder);
 // opens name along the list chosen by the first letter of mode ('r' read, 'w'/'a' write, 'x' execute,
 // opened for reading); returns 1 with *stream open, or 0; restores the three one-call switches.
 // Reading opens only regular files (without blocking on a FIFO or a device); a folder is stepped over,
-// anything else refused with "!`%s' is not a regular file". Writing is refused while file_writing_refused.
+// anything else refused with "!`%s' is not a regular file". Writing is refused while file_writing_refused,
+// and goes through open_for_replacing: the old file is replaced only when the stream closes without error.
 int open_file(const char* name, const char* mode, FILE** stream);
 // opens the path itself (no list) for reading when it is a regular file, the way open_file reads; null
 // otherwise (errno ENOENT, EISDIR for a folder; other kinds after the "not a regular file" complaint)
@@ -63,8 +67,28 @@ int open_file_silently(const char* name, const char* mode, FILE** stream);
 int fileExists(const char* name);
 // the path under which open_file finds name for reading; found false and "" when it is not found
 std::string getFullPathname(const char* name, bool& found);
-// closes stream; 1, or 0 after "!Error closing file"
+// closes stream; 1, or 0 after "!Error closing file" (for a replacing stream, followed by "!`%s' not written")
 int close_file(FILE* stream);
+
+// Opens path (no list) for writing as open_file's write modes do. Links are followed, so a link stays and
+// its target is written. A FIFO, a device or a socket is refused with "!`%s' is not a regular file" and
+// *refused set. A plain file (or a new one) is written to a temporary beside it that closing the stream
+// (fclose or close_file) renames over it only when every write and the close succeeded; otherwise the
+// temporary is removed, the old file kept, with "!Error closing file" and "!`%s' not written". Appending,
+// a file with other hard links and a file in a folder that takes no new file are written in place. Null
+// (errno set, *refused false) when nothing could be opened; a folder gives EISDIR.
+// With in_place the file (a log, a recording) is written where it is, under the same rule for FIFOs and
+// devices.
+FILE* open_for_replacing(const char* path, const char* mode, bool* refused = nullptr, bool in_place = false);
+// the temporary a replacing stream writes (for an outside program to write under its name), or null
+const char* replacement_temporary(FILE* stream);
+// closes stream without replacing anything: a replacing stream's temporary is removed
+void abandon_file(FILE* stream);
+// the folder part of a path ("." for none, "/" for a name in the root)
+std::string folder_of(const std::string& path);
+// the file a path names once its symbolic links are followed (the last link's target, which need not
+// exist yet); the path itself when it is no link
+std::string follow_links(std::string path);
 // copies the text file folder/name (or name when folder is null) to stream, or to the console
 // when stream is stdout; no search list
 void copy_file_to_output(const char* folder, const char* name, FILE* stream);

@@ -478,6 +478,8 @@ void data_open(const char* name, int nwords) {
     }
     if (data_file) data_close();
     FILE* stream = nullptr;
+    // a recording is read while it grows: written where it is
+    open_file_writes_in_place = 1;
     if (!open_file(name, "w", &stream)) return;
     data_file = stream;
     data_file_name = name;

@@ -270,9 +270,14 @@ void dowker_record_open(const char* w2, const char* w3, const char* w4, int npar
             with_txt(dowker_record_length_file, sizeof dowker_record_length_file, "crossings_", base);
             with_txt(dowker_record_orient_file, sizeof dowker_record_orient_file, "orient_", base);
         }
-        const bool ok = open_file(dowker_record_dowker_file, "w", &fp_dowker) && fp_dowker &&
-                        open_file(dowker_record_length_file, "w", &fp_length) && fp_length &&
-                        open_file(dowker_record_orient_file, "w", &fp_orient) && fp_orient;
+        // recordings, read while they grow: written where they are
+        auto open_recording = [](const char* name, FILE** f) {
+            open_file_writes_in_place = 1;
+            return open_file(name, "w", f) && *f;
+        };
+        const bool ok = open_recording(dowker_record_dowker_file, &fp_dowker) &&
+                        open_recording(dowker_record_length_file, &fp_length) &&
+                        open_recording(dowker_record_orient_file, &fp_orient);
         if (!ok) {
             complain("!Couldn't open one or more output files");
             for (FILE** f : {&fp_dowker, &fp_length, &fp_orient})
@@ -291,6 +296,7 @@ void dowker_record_open(const char* w2, const char* w3, const char* w4, int npar
     snprintf(dowker_record_dowker_file, sizeof dowker_record_dowker_file, "%s%s", name,
              ends_with_txt(name) || has_egc ? "" : ".egc");
     dowker_record_length_file[0] = dowker_record_orient_file[0] = 0;
+    open_file_writes_in_place = 1;
     if (!open_file(dowker_record_dowker_file, "w", &fp_dowker) || !fp_dowker) {
         fp_dowker = nullptr;
         return;

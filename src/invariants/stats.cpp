@@ -64,7 +64,9 @@ void statsPierce(double radius, const char* file) {
     pierce_r = radius;
     pierce_R = pierce_r * pierce_r;
     pierce_file = nullptr;
+    open_file_writes_in_place = 1;  // a recording, read while it grows
     if (file && !open_file(file, "w", &pierce_file)) return;
+    open_file_writes_in_place = 0;
     pierce_count = 0;
     for_all_cylinders(statsPierce_aux);
     char line[128];

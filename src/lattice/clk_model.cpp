@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "foundation/files.h"
 #include "foundation/complain.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
@@ -655,7 +656,7 @@ void edge_info(const char* label, _edge* e) {
 
 bool clk_verbose_knot_path_info(CubicLatticeKnot* clk, const char* path) {
     if (!clk) return false;
-    FILE* f = fopen(path, "w");
+    FILE* f = open_for_replacing(path, "w");
     if (!f) return false;
     fprintf(f, "ID, component, xstart, ystart, zstart, direction, locpool, prev, next, tclasp, parsite\n");
     for (_comp* c = clk->first_comp; c; c = c->next) {

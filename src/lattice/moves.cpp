@@ -139,6 +139,8 @@ inline bool plus2_allowed(CubicLatticeKnot* clk, _comp* c, _edge* e, const int s
         clk->border_hits[d]++;
         if (!clk->auto_recentre || recentre_knot_in_lattice(clk)) return false;
         add(A, e->loc, s);
+        // a knot as wide as the lattice stays at the border however it is centred
+        if (in_border_zone(A, d)) return false;
     }
     int Q[3];
     add(Q, e->loc, e->incr);

@@ -149,6 +149,7 @@ void close_sequence() {
 bool open_write_sequence(const char* name) {
     if (fp_write_sequence) fclose(fp_write_sequence);
     fp_write_sequence = nullptr;
+    open_file_writes_in_place = 1;  // a recording, read while it grows
     return open_file(name, "wb", &fp_write_sequence) && fp_write_sequence;
 }
 

@@ -196,6 +196,10 @@ void set_colour(unsigned packed) {
 }
 
 bool icosahedron(int level, void (*drawer)(double*, double*, double*)) {
+    if (level > icosahedron_deepest_level) {
+        complain("!icosahedron subdivision level %d is too deep (at most %d)", level, icosahedron_deepest_level);
+        return false;
+    }
     icos_func = drawer;
     icos_start = elapsed_T();
     for (int f = 19; f >= 0; f--) {

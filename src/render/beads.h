@@ -33,6 +33,9 @@ void draw_veloracc();
 // the colour from a packed colour, red in the low byte
 void set_colour(unsigned packed);
 // subdivides the twenty faces to the level, each triangle handed to the drawer; false on timeout
+// the deepest subdivision: each level is one call deeper and four times the triangles, 20 x 4^level,
+// which callers count in ints (three vertices each); deeper is refused with a complaint
+constexpr int icosahedron_deepest_level = 12;
 bool icosahedron(int level, void (*drawer)(double*, double*, double*));
 bool icosahedron(double seconds, double& out, int level, void (*drawer)(double*, double*, double*));
 bool icosahedron(int level, int normals);

@@ -97,6 +97,11 @@ void write_sound_file(const char* name, double seconds) {
         complain("!can only sound proper knots");
         return;
     }
+    // a negative length would give a negative count of cycles and a header that lies
+    if (!(seconds >= 0)) {
+        complain("!length of %g seconds is negative, nothing written", seconds);
+        return;
+    }
     const int samples = static_cast<int>(std::lround(sound_sample_rate / sound_base_frequency));
     const double effective = static_cast<double>(sound_sample_rate) / samples;
     const double cents = 1200.0 * std::log2(effective / sound_base_frequency);

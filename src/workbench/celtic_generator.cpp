@@ -3,10 +3,13 @@
 #include "workbench/celtic_generator.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "foundation/binary_fields.h"
+#include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/vectors.h"
@@ -19,11 +22,27 @@ int Ncells = 0;
 
 void error_exit(const char* message) { complain("!%s", message); }
 
-void create_cells(int count) {
+// the largest mesh its CELT section (8 + 69 bytes a cell, in a 32-bit length) can hold
+constexpr int most_cells = (INT32_MAX - 8) / 69;
+
+// a fresh zeroed table of count cells; false, with no cells, after "!couldn't get memory"
+bool create_cells(long long count) {
     delete[] cell;
-    cell = count > 0 ? new Cell[size_t(count)]() : nullptr;
-    Ncells = count > 0 ? count : 0;
+    cell = nullptr;
+    Ncells = 0;
+    if (count > most_cells || !memory_for(count, sizeof(Cell))) {
+        if (count > most_cells) complain("!couldn't get memory");
+        return false;
+    }
+    if (count <= 0) return true;
+    cell = new (std::nothrow) Cell[size_t(count)]();
+    if (!cell) {
+        complain("!couldn't get memory");
+        return false;
+    }
+    Ncells = int(count);
     for (int i = 0; i < Ncells; i++) cell[i].id = i;
+    return true;
 }
 
 int equal_vector_within_tolerance(const double p[3], const double q[3]) {
@@ -68,11 +87,12 @@ void regular_grid(const double c0[3], const double c1[3], const double c2[3], co
         }
 }
 
-void cube(int nx, int ny, int nz, int faces) {
+// false when the cells could not be had
+bool cube(int nx, int ny, int nz, int faces) {
     if (nx < 1 || ny < 1 || nz < 1 || faces == 0) {
         error_exit("Hideous values for parameters.");
         create_cells(0);
-        return;
+        return true;
     }
     struct Face {
         int bit;
@@ -88,10 +108,11 @@ void cube(int nx, int ny, int nz, int faces) {
         {4, {{-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}}, nx, nz},
         {8, {{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z}}, nz, nx},
     };
-    int count = 0;
+    // each face's count fits 64 bits; past most_cells the sum stops growing (create_cells refuses it)
+    long long count = 0;
     for (const Face& f : table)
-        if (faces & f.bit) count += f.nu * f.nv;
-    create_cells(count);
+        if ((faces & f.bit) && count <= most_cells) count += static_cast<long long>(f.nu) * f.nv;
+    if (!create_cells(count)) return false;
     int at = 0;
     for (const Face& f : table) {
         if (!(faces & f.bit)) continue;
@@ -99,6 +120,7 @@ void cube(int nx, int ny, int nz, int faces) {
         at += f.nu * f.nv;
     }
     slow_identify();
+    return true;
 }
 
 void write_celtic_polygonal_mesh(FILE* f) {
@@ -125,7 +147,8 @@ int Grid(const std::vector<int>& values) {
         error_exit("expecting 4 arguments");
         return 0;
     }
-    cube(values[0], values[1], values[2], values[3] < 1 ? 63 : values[3]);
+    // cells too many to hold: the designer's grid stays as it was
+    if (!cube(values[0], values[1], values[2], values[3] < 1 ? 63 : values[3])) return 0;
     // written into memory and read back by the designer's one CELT reader
     char* buffer = nullptr;
     size_t size = 0;
@@ -146,7 +169,7 @@ void celtic_star(int nsectors, int m, double r, double) {
         error_exit("Hideous values for parameters.");
         return;
     }
-    create_cells(nsectors * m * m);
+    if (!create_cells(static_cast<long long>(nsectors) * m * m)) return;
     const double delta = 2 * M_PI / nsectors;
     for (int s = 0; s < nsectors; s++) {
         const double a = s * delta, h = r * m / 2;

@@ -20,10 +20,12 @@ extern int Ncells;
 
 // four integers nx ny nz faces: the box grid becomes the designer's grid; always 0
 int Grid(const std::vector<int>& values);
-void cube(int nx, int ny, int nz, int faces);
+// the box's cells; false, with no cells, after "!couldn't get memory" when they are too many to hold
+bool cube(int nx, int ny, int nz, int faces);
 void regular_grid(const double c0[3], const double c1[3], const double c2[3], const double c3[3], int nu, int nv,
                   Cell* cells);
-void create_cells(int count);
+// a fresh zeroed table of count cells; false, with none, after "!couldn't get memory"
+bool create_cells(long long count);
 void identify_cells(Cell* a, Cell* b);
 void slow_identify();
 int equal_vector_within_tolerance(const double p[3], const double q[3]);

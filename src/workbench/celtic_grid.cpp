@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
+#include "foundation/checked_math.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -125,9 +127,19 @@ int celtic_primary_grid(int ncols, int nrows, int32_t shape, int nargs, double i
         complain("!bad value for parameter");
         return 0;
     }
+    int count = 0;
+    // a count too large for memory leaves the old grid as it was
+    if (!checked_multiply(ncols, nrows, count)) {
+        complain("!couldn't get memory");
+        return 0;
+    }
+    if (!memory_for(count, sizeof(CelticCell))) return 0;
+    CelticCell* cells = new (std::nothrow) CelticCell[count]();
+    if (!cells) {
+        complain("!couldn't get memory");
+        return 0;
+    }
     if (circular && nargs == 5 && ring_width > 0) incrR = ring_width;
-    const int count = ncols * nrows;
-    CelticCell* cells = new CelticCell[count]();
     const double step = 2 * M_PI / ncols;
     double theta = -M_PI / 2;
     for (int r = 0; r < nrows; r++) {

@@ -397,6 +397,7 @@ void dna_fopen(const char* base, int first_record, int nwords) {
     if (record_file) dna_fclose();
     snprintf(record_name, sizeof record_name, "%s.csv", base && *base ? base : "loop");
     record_first = record_next = nwords >= 2 ? first_record : 0;
+    open_file_writes_in_place = 1;  // a recording, read while it grows
     if (!open_file(record_name, "w", &record_file)) {
         record_file = nullptr;
         return;

@@ -3,9 +3,12 @@
 #include "workbench/waves.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
+#include "foundation/checked_math.h"
 #include "foundation/colours.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/run_flags.h"
 #include "foundation/vectors.h"
@@ -34,8 +37,20 @@ void allocate_soundwaves(int n, int nwords) {
         print_formatted("current number of soundwaves is %d\n", int(waves.size()));
         return;
     }
-    waves.assign(size_t(n <= 0 ? 222 : n), Wave{});
+    const long long slots = n <= 0 ? 222 : n;
     valid = false;
+    // a table too large to hold leaves no slots
+    if (!memory_for(slots, sizeof(Wave))) {
+        waves.clear();
+        waves.shrink_to_fit();
+        return;
+    }
+    try {
+        waves.assign(size_t(slots), Wave{});
+    } catch (const std::bad_alloc&) {
+        waves.clear();
+        complain("!couldn't get memory");
+    }
 }
 
 int soundwave_count() { return int(waves.size()); }

@@ -392,6 +392,7 @@ const ProgramRow program_table[] = {
     {"head", "coreutils", Provided::by_base_system},
     {"id", "coreutils", Provided::by_base_system},
     {"ldd", "libc-bin", Provided::by_base_system},
+    {"ln", "coreutils", Provided::by_base_system},
     {"mkdir", "coreutils", Provided::by_base_system},
     {"mkfifo", "coreutils", Provided::by_base_system},
     {"mktemp", "coreutils", Provided::by_base_system},

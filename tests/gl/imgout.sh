@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # imgout.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — `imgout` writes the view window's picture in
-# every format as ImageMagick reads it, the knot itself and not a black frame; a write that fails leaves
-# the old file and says so; the depth buffer becomes a depth map of the documented size. Skipped without
+# every format as ImageMagick reads it, the knot itself and not a black frame; a link is written through;
+# a write that fails leaves the old file and says so; the depth buffer becomes a depth map of the documented size. Skipped without
 # a display.
 set -u
 program=$1
@@ -41,7 +41,15 @@ grep -q "squishing image by factor of 4 ... saving image ... Done!" out || fail 
 [ "$(head -c 4 d.fdm)" = NDDM ] && [ "$(wc -c <d.fdm)" = 2560028 ] || fail "depth map $(wc -c <d.fdm) bytes"
 [ "$(od -An -tx1 -j4 -N8 d.fdm | tr -d ' ')" = 0000032000000320 ] || fail "depth map size fields"
 [ "$(wc -c <g.pgm)" = 640015 ] || fail "depth PGM missing or wrong size"
-for f in ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
+for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
+
+# a symbolic link stays a link: its target gets the picture
+mkdir real
+echo old >real/linked.png
+ln -s real/linked.png l.png
+run "torus 2 3" "imgout l.png"
+[ -L l.png ] || fail "the link was replaced by a plain file"
+[ "$(identify -format '%m %wx%h' real/linked.png 2>&1)" = "PNG 800x800" ] || fail "the link's target got no PNG"
 
 # a file-size limit makes the write fail: the complaint, no "Done!", the old file kept, nothing partial
 echo old >big.ppm
@@ -53,7 +61,7 @@ echo old >big.ppm
 grep -q "can't write image file \`big.ppm'" out || fail "no complaint on a failed write: $(cat out)"
 grep -q "Done!" out && fail "a failed write said Done!"
 [ "$(cat big.ppm)" = old ] || fail "the old file was not kept"
-for f in ./*.part-*; do [ -e "$f" ] && fail "a partial file stayed behind"; done
+for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "a partial file stayed behind"; done
 
 [ "$failures" -eq 0 ] && echo "imgout: all passed"
 exit $((failures > 0))

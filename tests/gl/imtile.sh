@@ -45,7 +45,7 @@ expect " \*\*\* final image size exceeds maximum of 10000 pixels.  Enter the com
 expect " \*\*\* Tile dimensions should not exceed viewport dimensions."
 expect " \*\*\* bad values for one or more parameters"
 expect "maximum image dimension set to 16000"
-for f in ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
+for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "a temporary file stayed behind"; done
 
 # a window made smaller: its 2 x 2 tiles match the view drawn at twice the size, without seams; a script
 # draws each tile instead of the scene ("<name"), one that cannot be run ends the command; a stereo eye's

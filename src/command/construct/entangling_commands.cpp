@@ -51,8 +51,10 @@ void option(char words[][command_word_size], double* reals, int* ints, int npar)
     } else if (scom(w, "-pinfo")) {
         if (npar != 2) return;
         if (writing_refused("the participant-information file")) return;
-        FILE* f = fopen(words[2], "w");
+        bool refused = false;
+        FILE* f = open_for_replacing(words[2], "w", &refused);
         if (!f) {
+            if (refused) return;
             complain("!can't create participant-information file `%s'", words[2]);
             return;
         }

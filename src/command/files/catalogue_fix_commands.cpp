@@ -35,8 +35,10 @@ void write_operations() {
     char file[32];
     snprintf(file, sizeof file, "op/%03d.txt", current_entry);
     if (writing_refused(file)) return;
-    FILE* f = fopen(file, "w");
+    bool refused = false;
+    FILE* f = open_for_replacing(file, "w", &refused);
     if (!f) {
+        if (refused) return;
         complain("!couldn't open file for write");
         return;
     }

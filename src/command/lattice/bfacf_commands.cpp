@@ -18,6 +18,7 @@
 #include "dynamics/relax.h"
 #include "export/volume.h"
 #include "files/loading.h"
+#include "foundation/files.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -938,8 +939,10 @@ void recombo_open(const char* name) {
         fclose(r.fp);
         r.fp = nullptr;
     }
-    r.fp = fopen(name, "w");
+    bool refused = false;
+    r.fp = open_for_replacing(name, "w", &refused, true);  // read while it grows
     if (!r.fp) {
+        if (refused) return;
         complain("!couldn't write to file `%s'", name);
         return;
     }

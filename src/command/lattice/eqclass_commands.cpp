@@ -6,6 +6,7 @@
 
 #include "command/lattice/bfacf_commands.h"
 #include "foundation/complain.h"
+#include "foundation/files.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/line_runner.h"
@@ -84,7 +85,8 @@ void load(const std::string& folder) {
     int i = 0;
     for (;; i++) {
         const std::string path = folder + "/" + std::to_string(i) + ".news";
-        FILE* fp = fopen(path.c_str(), "r");
+        // a FIFO or a device named like a class file would never end: only regular files are read
+        FILE* fp = open_regular_file(path.c_str(), "r");
         if (!fp) break;
         read_class(eqclasses.add_class(i), fp);
         fclose(fp);
@@ -99,13 +101,14 @@ void save(const std::string& folder) {
     }
     for (const EqClass& c : eqclasses.classes) {
         const std::string path = folder + "/" + std::to_string(c.number) + ".news";
-        FILE* fp = fopen(path.c_str(), "w");
+        bool refused = false;
+        FILE* fp = open_for_replacing(path.c_str(), "w", &refused);
         if (!fp) {
-            complain("!can't open file %s for write", path.c_str());
+            if (!refused) complain("!can't open file %s for write", path.c_str());
             return;
         }
         for (const std::string& m : c.members) fprintf(fp, "%s\n", m.c_str());
-        fclose(fp);
+        if (!close_file(fp)) return;
     }
     print_formatted("%d equivalence classes saved to directory %s\n", static_cast<int>(eqclasses.classes.size()),
                     folder.c_str());

@@ -23,7 +23,8 @@ void portal_handler(char words[][command_word_size], int* ints, double* reals, u
         // (the values stand one place before their words: reals[1] is the word after the option)
         portal_light_diffuse = float(reals[1]);
         portal_light_specular = float(reals[2]);
-        g.post_redisplay();
+        // the view window redraws when one is open: a redisplay with no window would end the program
+        refreshWindow(0);
     } else if (strcmp(option, "add") == 0) {
         if (npar != 2) output_it("portal add p\nor\nportal add AB\nwhere A,B = x|y|z|X|Y|Z and A not parallel to B\n");
     } else if (strcmp(option, "test") == 0) {

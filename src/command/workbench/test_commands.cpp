@@ -544,6 +544,11 @@ void test_icos_aux(double* a, double* b, double* c) {
 }
 
 void sub_icos(const TestArgs& a) {
+    // a refused level leaves the two files as they were
+    if (a.integer(2) > icosahedron_deepest_level) {
+        complain("!icosahedron subdivision level %d is too deep (at most %d)", a.integer(2), icosahedron_deepest_level);
+        return;
+    }
     if (!open_file_silently("vert.tmp", "w", &icos_vertices)) icos_vertices = nullptr;
     if (!open_file_silently("face.tmp", "w", &icos_faces)) icos_faces = nullptr;
     icos_index = 0;
@@ -826,8 +831,11 @@ void test_data(const TestArgs& a) {
         } else {
             trial_filename = std::string(w) + ".csv";
             if (writing_refused("test data")) return;
-            trial_file = fopen(trial_filename.c_str(), "w");
+            // a recording, read while it grows: written where it is, never into a FIFO or a device
+            bool refused = false;
+            trial_file = open_for_replacing(trial_filename.c_str(), "w", &refused, true);
             if (!trial_file) {
+                if (refused) return;
                 complain("!Can't open file `%s' for output!", trial_filename.c_str());
                 return;
             }

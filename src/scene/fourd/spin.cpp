@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "foundation/checked_math.h"
 #include "foundation/colours.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -371,7 +374,19 @@ int spin_knot_in_4d_aux() {
     if (!extern_4d_surf &&
         (number_of_beads != built_beads || S != built_sections || spinSegment4d.size() != n)) {
         if (par_debug_mode) output_it("Getting memory for SpinSegment4ds.\n");
-        spinSegment4d.assign(n, SpinSegment4d{});
+        // the records are counted in ints: a table past that, or past memory, leaves the surface as it was
+        if (n > static_cast<size_t>(INT_MAX) || !memory_for(static_cast<long long>(n), sizeof(SpinSegment4d))) {
+            if (n > static_cast<size_t>(INT_MAX)) complain("!couldn't get memory");
+            return 0;
+        }
+        try {
+            spinSegment4d.assign(n, SpinSegment4d{});
+        } catch (const std::bad_alloc&) {
+            spinSegment4d.clear();
+            built_beads = built_sections = 0;
+            complain("!couldn't get memory");
+            return 0;
+        }
         if (par_debug_mode)
             print_formatted("Got %d segments (%d bytes).\n", static_cast<int>(n), static_cast<int>(n * sizeof(SpinSegment4d)));
         built_beads = number_of_beads;
@@ -483,12 +498,17 @@ void spun_knot_activate_range_by_slice(int pole, int slice, int gap) {
         complain("!last two parameters must be non-zero.");
         return;
     }
-    const int S = spin_sections(), N = number_of_spin_segments;
-    activate(0, N, 1);
-    activate(0, pole * S, 0);
-    activate(N - pole * S, N, 0);
-    for (int i = pole * S; i < N - pole * S; i++)
-        spinSegment4d[static_cast<size_t>(i)].active = ((i - pole * S) % (S * (slice + gap))) < S * slice;
+    // a negative count would index before the table; the products are formed in 64 bits
+    if (pole < 0 || slice < 0 || gap < 0) {
+        complain("!pole, slice and gap must not be negative.");
+        return;
+    }
+    const long long S = spin_sections(), N = number_of_spin_segments, cap = pole * S;
+    const long long period = S * (static_cast<long long>(slice) + gap), shown = S * slice;
+    activate(0, int(N), 1);
+    for (long long i = 0; i < N; i++)
+        if (i < cap || i >= N - cap) spinSegment4d[static_cast<size_t>(i)].active = 0;
+        else spinSegment4d[static_cast<size_t>(i)].active = ((i - cap) % period) < shown;
     par_dirty = 1;
 }
 

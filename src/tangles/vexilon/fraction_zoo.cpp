@@ -93,8 +93,9 @@ bool tsolver_read_fractions(const char* file, int n, RatZoo* zoo) {
         complain("!Can't open file.");
         return false;
     }
-    zoo->numerators.assign(static_cast<size_t>(n), 0);
-    zoo->denominators.assign(static_cast<size_t>(n), 0);
+    // the tables grow with what the file holds: the count alone sizes nothing
+    zoo->numerators.clear();
+    zoo->denominators.clear();
     for (int i = 0; i < n; i++) {
         int pq[2];
         const size_t first = fread(&pq[0], sizeof(int), 1, stream);
@@ -109,8 +110,8 @@ bool tsolver_read_fractions(const char* file, int n, RatZoo* zoo) {
             fclose(stream);
             return false;
         }
-        zoo->numerators[static_cast<size_t>(i)] = pq[0];
-        zoo->denominators[static_cast<size_t>(i)] = pq[1];
+        zoo->numerators.push_back(pq[0]);
+        zoo->denominators.push_back(pq[1]);
     }
     fclose(stream);
     print_formatted("%d fractions read (old method)\n", n);

@@ -210,8 +210,8 @@ TEST_F(Saving, TheRawDumpIsInMachineOrderAndTakesANumberedName) {
 
 }  // namespace
 
-// A save keeps what the name is: a symbolic link stays a link and its target is saved; a FIFO is written
-// into (a reader receives the knot); a hard link stays shared; an existing file keeps its mode.
+// A save keeps what the name is: a symbolic link stays a link and its target is saved; a FIFO is refused
+// (it stays a FIFO); a hard link stays shared; an existing file keeps its mode.
 TEST_F(Saving, ASaveKeepsLinksFifosHardLinksAndModes) {
     make_knot({chain(2)}, 2000);
     const std::string knot = "0 0 0\n1 0 0\n";
@@ -236,19 +236,13 @@ TEST_F(Saving, ASaveKeepsLinksFifosHardLinksAndModes) {
     EXPECT_EQ(fs::hard_link_count("shared.txt"), 2u);
     EXPECT_EQ(bytes("other-name.txt"), knot);
 
+    // a FIFO nobody reads would block the save for ever: it is refused and stays a FIFO
     ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
-    std::string received;
-    std::thread reader([&] {
-        std::ifstream in("pipe.txt", std::ios::binary);
-        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
     ComplaintCollector seen;
     const std::string said = run("save pipe.txt");
-    reader.join();
-    EXPECT_TRUE(seen.seen().empty()) << seen.seen()[0];
-    EXPECT_EQ(received, knot);
+    EXPECT_EQ(seen.seen(), std::vector<std::string>{"!`pipe.txt' is not a regular file"});
     EXPECT_TRUE(fs::is_fifo("pipe.txt"));
-    EXPECT_NE(said.find("saved"), std::string::npos) << said;
+    EXPECT_EQ(said.find("saved"), std::string::npos) << said;
     // no temporary is left beside any of them
     for (const auto& entry : fs::recursive_directory_iterator("."))
         EXPECT_EQ(entry.path().filename().string().rfind(".nd-save-", 0), std::string::npos) << entry.path();
@@ -281,8 +275,8 @@ TEST_F(Saving, AWritableFileInAFolderThatTakesNoTemporaryIsWrittenInPlace) {
     EXPECT_EQ(bytes("locked/knot.txt"), "0 0 0\n1 0 0\n");
 }
 
-// A save in place that cannot write says so and reports no success.
-TEST_F(Saving, AFailedSaveInPlaceSaysSo) {
+// A device is no file to save into: it is refused, the link to it stays, and no success is reported.
+TEST_F(Saving, ASaveIntoADeviceIsRefused) {
     make_knot({chain(2)}, 2000);
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     fs::create_symlink("/dev/full", "full.txt");
@@ -290,6 +284,6 @@ TEST_F(Saving, AFailedSaveInPlaceSaysSo) {
     const std::string said = run("save full.txt");
     EXPECT_EQ(said.find("saved"), std::string::npos) << said;
     ASSERT_FALSE(seen.seen().empty());
-    EXPECT_EQ(seen.seen().back(), "!writing `full.txt' in place failed: the file may be incomplete");
+    EXPECT_EQ(seen.seen().back(), "!`full.txt' is not a regular file");
     EXPECT_TRUE(fs::is_symlink("full.txt"));
 }

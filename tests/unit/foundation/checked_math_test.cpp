@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/checked_math.h"
+#include "support/complaints.h"
 
 namespace {
 
@@ -82,3 +83,33 @@ TEST(CheckedMath, NotANumberIsRefused) {
 }
 
 }  // namespace
+
+// The bytes of an array a count sizes: refused when the count is negative, the product overflows or it
+// is more than the machine holds; "couldn't get memory" is said once for each refusal.
+TEST(CheckedMath, ArrayBytesAreRefusedPastOverflowAndMemory) {
+    struct Case {
+        const char* what;
+        long long count;
+        size_t size;
+        bool fits;
+        size_t bytes;
+    } cases[] = {
+        {"a small table", 1000, 8, true, 8000},
+        {"an empty table", 0, 64, true, 0},
+        {"a negative count", -5, 8, false, 0},
+        {"a product past size_t", LLONG_MAX, 16, false, 0},
+        {"more than any machine here holds", 1LL << 50, 1024, false, 0},
+        {"the largest int count of big records", INT_MAX, 4096, false, 0},
+    };
+    for (const Case& c : cases) {
+        size_t bytes = 12345;
+        EXPECT_EQ(checked_array_bytes(c.count, c.size, bytes), c.fits) << c.what;
+        EXPECT_EQ(bytes, c.bytes) << c.what;
+        ComplaintCollector seen;
+        EXPECT_EQ(memory_for(c.count, c.size), c.fits) << c.what;
+        EXPECT_EQ(seen.seen().size(), c.fits ? 0u : 1u) << c.what;
+        if (!c.fits && !seen.seen().empty()) {
+            EXPECT_EQ(seen.seen()[0], "!couldn't get memory");
+        }
+    }
+}

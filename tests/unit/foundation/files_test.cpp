@@ -2,8 +2,12 @@
 // and the scratch files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstdio>
@@ -300,6 +304,138 @@ TEST_F(FilesTest, CloseFileReportsAFailedClose) {
 
     FILE* fine = fopen("fine", "w");
     EXPECT_EQ(close_file(fine), 1);
+}
+
+// the names in the folder that a replacing write left behind
+std::vector<std::string> temporaries_in(const fs::path& folder) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".nd-save-", 0) == 0) left.push_back(entry.path().string());
+    return left;
+}
+
+// A write never blocks on a FIFO and never writes into a device: each gets one complaint and stays what it
+// was, whether named or reached through a link, in every write mode.
+TEST_F(FilesTest, WritingRefusesWhatIsNoRegularFileWithoutBlocking) {
+    push_path_entry(first_write_path_entry, ".");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    fs::create_symlink("/dev/zero", "zero-link");
+    fs::create_symlink("pipe", "pipe-link");
+    for (const char* name : {"pipe", "zero-link", "pipe-link", "/dev/null"}) {
+        for (const char* mode : {"w", "wb", "a"}) {
+            ComplaintCollector seen;
+            FILE* f = reinterpret_cast<FILE*>(1);
+            EXPECT_EQ(open_file(name, mode, &f), 0) << name << " " << mode;
+            EXPECT_EQ(f, nullptr);
+            EXPECT_EQ(seen.seen(), std::vector<std::string>{"!`" + std::string(name) + "' is not a regular file"})
+                << name << " " << mode;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_TRUE(fs::is_symlink("zero-link"));
+    EXPECT_TRUE(temporaries_in(root).empty());
+}
+
+// A written file replaces the old one only when it is closed: until then the old one is whole, a link
+// stays a link with its target written, the mode is kept, a hard-linked file is written in place and an
+// abandoned write changes nothing.
+TEST_F(FilesTest, AWriteReplacesTheOldFileOnlyOnceClosed) {
+    push_path_entry(first_write_path_entry, ".");
+    write_file(root / "a" / "target", "old target\n");
+    fs::create_symlink("a/target", "link");
+    write_file(root / "plain", "old plain\n");
+    fs::permissions(root / "plain", fs::perms(0640));
+    write_file(root / "shared", "old shared\n");
+    fs::create_hard_link(root / "shared", root / "b" / "other-name");
+
+    FILE* f = nullptr;
+    ASSERT_EQ(open_file("plain", "w", &f), 1);
+    fputs("new plain\n", f);
+    fflush(f);
+    EXPECT_EQ(read_all(root / "plain"), "old plain\n");
+    EXPECT_NE(replacement_temporary(f), nullptr);
+    EXPECT_EQ(close_file(f), 1);
+    EXPECT_EQ(read_all(root / "plain"), "new plain\n");
+    EXPECT_EQ(fs::status(root / "plain").permissions() & fs::perms::all, fs::perms(0640));
+
+    ASSERT_EQ(open_file("link", "w", &f), 1);
+    fputs("through the link\n", f);
+    EXPECT_EQ(close_file(f), 1);
+    EXPECT_TRUE(fs::is_symlink("link"));
+    EXPECT_EQ(read_all(root / "a" / "target"), "through the link\n");
+
+    ASSERT_EQ(open_file("shared", "w", &f), 1);
+    EXPECT_EQ(replacement_temporary(f), nullptr);
+    fputs("new shared\n", f);
+    EXPECT_EQ(close_file(f), 1);
+    EXPECT_EQ(read_all(root / "b" / "other-name"), "new shared\n");
+
+    ASSERT_EQ(open_file("plain", "w", &f), 1);
+    fputs("never seen\n", f);
+    abandon_file(f);
+    EXPECT_EQ(read_all(root / "plain"), "new plain\n");
+    ASSERT_EQ(open_file("plain", "a", &f), 1);
+    fputs("added\n", f);
+    EXPECT_EQ(close_file(f), 1);
+    EXPECT_EQ(read_all(root / "plain"), "new plain\nadded\n");
+    EXPECT_TRUE(temporaries_in(root).empty());
+    EXPECT_TRUE(temporaries_in(root / "a").empty());
+}
+
+// A write that fails (here past a file-size limit) keeps the old file, removes the temporary and says the
+// file was not written; a plain fclose keeps the old file too. The limit is set in a child.
+TEST_F(FilesTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    push_path_entry(first_write_path_entry, ".");
+    write_file(root / "kept", "old\n");
+    write_file(root / "kept-too", "old too\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        const std::string block(1000, 'x');
+        ComplaintCollector seen;
+        testing::internal::CaptureStdout();
+        FILE* f = nullptr;
+        if (!open_file("kept", "w", &f)) _exit(4);
+        for (int i = 0; i < 10; i++) fputs(block.c_str(), f);
+        const int closed = close_file(f);
+        if (!open_file("kept-too", "w", &f)) _exit(4);
+        for (int i = 0; i < 10; i++) fputs(block.c_str(), f);
+        const int plain = fclose(f);
+        testing::internal::GetCapturedStdout();
+        const std::vector<std::string> expected = {"!Error closing file", "!`kept' not written", "!Error closing file",
+                                                   "!`kept-too' not written"};
+        _exit(closed == 0 && plain != 0 && seen.seen() == expected ? 0 : 5);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_all(root / "kept"), "old\n");
+    EXPECT_EQ(read_all(root / "kept-too"), "old too\n");
+    EXPECT_TRUE(temporaries_in(root).empty());
+}
+
+// A file still open when the program ends (a recording) is put in place at exit, as written so far.
+TEST_F(FilesTest, AWriteLeftOpenIsInPlaceOnceTheProgramEnds) {
+    push_path_entry(first_write_path_entry, ".");
+    write_file(root / "recording", "old\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FILE* f = nullptr;
+        if (!open_file("recording", "w", &f)) _exit(4);
+        fputs("step 1\nstep 2\n", f);
+        exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_all(root / "recording"), "step 1\nstep 2\n");
+    EXPECT_TRUE(temporaries_in(root).empty());
 }
 
 TEST_F(FilesTest, CopyFileToOutputCopiesLongLinesWholeToStreamAndConsole) {
