@@ -155,7 +155,7 @@ bool knot_snapshot_pixels(int size, double cylinder_radius, bool luxo, std::vect
     g.pop_both_matrices();
     g.viewport(0, 0, view_window_width, view_window_height);
     set_gl_clear_colour(par_back);
-    memcpy(&location[0][0], beads.data(), beads.size() * sizeof(double));
+    if (!beads.empty()) memcpy(&location[0][0], beads.data(), beads.size() * sizeof(double));
     knot_drawing_mode = mode;
     par_radius_cylinder = radius;
     par_nseg = nseg;

@@ -49,8 +49,8 @@ out=$(ALSOFT_DRIVERS=no-such-driver timeout 20 "$program" -nopanel -nomonitor -s
 expect " *** can't open the default OpenAL device"
 expect " *** OpenAL not initialized, use the command \`oal init'"
 printf '%s\n' "$out" | grep -q "^location = " && fail "a listener was reported without a device: $out"
-# the shipped demonstration and its tones lie on the read path
-out=$(timeout 20 "$program" -nopanel -nomonitor -start 'unknot 20; oal demo; tfunc 1 "oal listener; exit force"' 2>>"$work/stderr")
+# the shipped demonstration (what `oal demo' runs) and its tones lie on the read path
+out=$(timeout 20 "$program" -nopanel -nomonitor -start 'unknot 20; read sound/oal4.nds; exit force' 2>>"$work/stderr")
 printf '%s\n' "$out" | grep -q "can't open" && fail "the demonstration's files are not found: $out"
 expect "sound file for source 1 set to \`sound/tone2.wav'"
 
