@@ -4,9 +4,14 @@ ktools.idTableName = 'knot-id-table.txt'
 -- the folder of these scripts, where the identification table lies beside them
 ktools.folder = (debug.getinfo(1, 'S').source:match('^@(.*)/[^/]*$')) or '.'
 
--- the line a command prints, with its ends trimmed ('' when it prints nothing)
+-- the line a command prints, with its ends trimmed ('' when it prints nothing); run quietly, so that the
+-- user's verbosity adds no report lines around the value
 function ktools.run(line)
+  local verbose = paramND('verbose')
+  if type(verbose) ~= 'number' then verbose = 0 end
+  captureND('verbose = 0')
   local text = captureND(line)
+  captureND('verbose = ' .. verbose)
   return text and (text:gsub('^%s+', ''):gsub('%s+$', '')) or ''
 end
 

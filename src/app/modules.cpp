@@ -275,6 +275,17 @@ namespace {
 const bool scenery_follows_the_knot = (knot_recentred_hook = scenery_translate, true);
 // the shared-memory twin sees the scale the pointer gives the view
 const bool shm_twin_sees_the_scale = (view_scaled_hook = [] { if (shm_mode) shm_ND_write(); }, true);
+// the "view" crossing projection maps beads to window coordinates through the view's cached matrices
+const bool crossings_see_the_view =
+    (xing_view_project = [](const double in[3], double out[3]) {
+         double p[3] = {in[0], in[1], in[2]};
+         project(out, p);
+     },
+     xing_view_refresh = [] {
+         current_projection_needs_update = 1;
+         update_current_projection();
+     },
+     true);
 // the Gooch shader switches the frame's silhouette edges
 const bool shaders_reach_silhouettes = (set_silhouette_edges = [](bool on) { show_silhouette_edges = on; }, true);
 

@@ -164,9 +164,11 @@ void loadMovie(const char* file, const char* name, int npar) {
         complain("!movie `%s' needs at least two frames", file);
         return;
     }
-    snprintf(comment, sizeof comment, "movie `%s' read with %d frames\n", file, static_cast<int>(m.frames.size()));
-    output_it(comment);
     m.name = npar == 3 ? name : "movie";
+    // the report names the movie as it is stored, as later `movie' commands call it
+    snprintf(comment, sizeof comment, "movie `%s' read with %d frames\n", m.name.c_str(),
+             static_cast<int>(m.frames.size()));
+    output_it(comment);
     if (refuse_playing(m.name)) return;
     // the map keeps its entries in place: a replaced current movie stays current under its name
     const std::string key = m.name;

@@ -278,7 +278,7 @@ void output_knot_to_OBJ(const char* word1, const char* word2, int int2, int npar
         name_with_extension(shown, sizeof shown, name, ".obj");
         written += " `" + std::string(shown) + "'";
     }
-    output_long_text("Each link component's data written to separate files:" + written + ".\n");
+    output_long_text("Each link component's data written to separate files: " + written + ".\n");
 }
 
 void lobjout(const char* word1, int npar) {

@@ -33,7 +33,6 @@
 #include "model/knot_name.h"
 #include "lattice/canonical.h"
 #include "lattice/cube.h"
-#include "lattice/newsud.h"
 #include "model/arrays.h"
 #include "model/dictionary.h"
 #include "model/knot_metadata.h"
@@ -45,6 +44,8 @@
 #include "workbench/worm.h"
 
 int (*yrda_file_reader)(const char* name) = nullptr;
+int (*newsud_file_reader)(const char* name) = nullptr;
+void (*twist_fixer)(double angle, int set) = nullptr;
 
 double timer_last_time_loaded = 0;
 double fa_jump[4][3] = {{0.5773502691896257, 0.5773502691896257, 0.5773502691896257},
@@ -278,7 +279,7 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         for (int k = 0; k < 4; k++) letters = letters && strchr("neswudNESWUD", head[k]) && head[k];
         if (letters) {
             fclose(f);
-            return load_NEWSUD_knot(name);
+            return newsud_file_reader ? newsud_file_reader(name) : 0;
         }
     }
     rewind(f);
@@ -328,8 +329,9 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
     if (par_autofit) fit_link(par_autofit_size, 1);
     if (par_autofit_centre) centre_link();
     postLoad();
-    // the twist fixer comes with the twist tools; without it a file's twists are taken as they stand
-    if (!par_autofit_twist) {
+    if (par_autofit_twist) {
+        if (twist_fixer) twist_fixer(par_twist_default, 1);
+    } else {
         if (native_twist_seen) {
             par_individual_twist = 1;
         } else {

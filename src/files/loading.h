@@ -59,3 +59,9 @@ void report_non_ascii_characters(const char* file);
 // reads a Yrda lattice-sequence file as the current knot, 1 on success; the scripting installs it (the file is
 // read by a bundled script); null: such a file loads nothing
 extern int (*yrda_file_reader)(const char* name);
+// reads a NEWSUD letter file as the current knot, 1 on success; the `news` command installs it (the turtle draws
+// the letters); null: such a file loads nothing
+extern int (*newsud_file_reader)(const char* name);
+// fixes the tube's twist from the starting twist angle (set 1) after a load while "aftwist" is on; the drawing
+// core installs it (it measures the twist by drawing silently); null: the twists are taken as they stand
+extern void (*twist_fixer)(double angle, int set);

@@ -72,14 +72,42 @@ void entry_class(int n, int* crossings, int* number, int* components) {
 void load_file(const std::string& file) { load_link_from_file(file.c_str(), "", 1); }
 
 // the kind's range of rand_integer (lo to hi - 1)
-int draw_entry(int kind) {
+void kind_range(int kind, int* lo, int* hi) {
     switch (kind) {
-    case -1: return rand_integer(251, 384);
-    case 1: return rand_integer(2, 251);
-    case 2: return rand_integer(251, 343);
-    case 3: return rand_integer(343, 379);
-    case 4: return rand_integer(379, 384);
-    default: return rand_integer(1, 384);
+    case -1: *lo = 251, *hi = 384; break;
+    case 1: *lo = 2, *hi = 251; break;
+    case 2: *lo = 251, *hi = 343; break;
+    case 3: *lo = 343, *hi = 379; break;
+    case 4: *lo = 379, *hi = 384; break;
+    default: *lo = 1, *hi = 384; break;
+    }
+}
+
+bool entry_ships(int n) {
+    char name[table_name_size];
+    return rolfsen_table(n, nullptr, nullptr, nullptr, name) && fileExists(name);
+}
+
+// a random entry of the kind whose file is found along the read path (the table does not ship every link),
+// drawn as the plain draw would be while it finds one; 0 after a complaint when the kind has none
+int draw_entry(int kind) {
+    int lo = 0, hi = 0;
+    kind_range(kind, &lo, &hi);
+    std::vector<int> shipped;
+    for (int n = lo; n < hi; n++)
+        if (entry_ships(n)) shipped.push_back(n);
+    if (shipped.empty()) {
+        char first[table_name_size], last[table_name_size];
+        rolfsen_table(lo, nullptr, nullptr, nullptr, first);
+        rolfsen_table(hi - 1, nullptr, nullptr, nullptr, last);
+        snprintf(oi_comment, sizeof oi_comment, "!no file of table entries %d to %d (`%s' to `%s') found", lo, hi - 1,
+                 first, last);
+        complain(oi_comment);
+        return 0;
+    }
+    for (;;) {
+        const int n = rand_integer(lo, hi);
+        if (std::binary_search(shipped.begin(), shipped.end(), n)) return n;
     }
 }
 
@@ -131,7 +159,6 @@ void load_a_random_knot(const char* word1, const char* word2, int int1, int int2
         return;
     }
     const bool by_number = scom(word1, "number") || scom(word1, "name");
-    const int n = by_number ? int2 : draw_entry(kind);
     if (scomStrict(word1, "cd")) {
         load_cd_knot(int2, word3, npar);
         return;
@@ -140,6 +167,8 @@ void load_a_random_knot(const char* word1, const char* word2, int int1, int int2
         load_newcd_knot();
         return;
     }
+    const int n = by_number ? int2 : draw_entry(kind);
+    if (n == 0 && !by_number) return;
     char name[table_name_size];
     int crossings, number, components;
     if (!rolfsen_table(n, &crossings, &number, &components, name)) return;
@@ -162,7 +191,7 @@ bool readinSpecialCollection() {
     const std::string path = getFullPathname("SpecialCollection.txt", found);
     FILE* f = found ? open_regular_file(path.c_str(), "r") : nullptr;
     if (!f) {
-        complain("!can't find special collection database");
+        complain("!can't find special collection database `SpecialCollection.txt'");
         return false;
     }
     specialCollection.clear();

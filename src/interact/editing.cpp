@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "construct/construct.h"
 #include "dynamics/relax.h"
 #include "model/internal_knots.h"
 #include "foundation/complain.h"
@@ -17,6 +18,7 @@
 #include "interact/selection.h"
 #include "invariants/proximity_map.h"
 #include "model/arrays.h"
+#include "model/components.h"
 #include "render/tubes.h"
 #include "render/view.h"
 #include "scene/specials.h"
@@ -236,4 +238,17 @@ int closest_bead_to_line_of_window_position(int x, int y) {
 
 int closest_component_to_line_of_window_position(int x, int y) {
     return which_component(closest_bead_to_line_of_window_position(x, y));
+}
+
+void do_special_mouse_alt(int button, int x, int y) {
+    if (number_of_components < 1) return;
+    const int c = closest_component_to_line_of_window_position(x, y);
+    if (button == 1 || button == 2) {
+        delete_knot_component(c, "", 1);
+        output_it("Component #%d deleted.\n", c);
+    } else if (button == 0) {
+        duplicate_component_aux(c);
+        output_it("Component #%d duplicated.\n", c);
+    }
+    refresh_view_window();
 }

@@ -56,3 +56,6 @@ int closest_bead_to_line(double* point, double* dir);
 // the bead closest to the line through (x, y), and its component
 int closest_bead_to_line_of_window_position(int x, int y);
 int closest_component_to_line_of_window_position(int x, int y);
+// the specials' alternative press: buttons 1 and 2 delete the component nearest the line through (x, y), button 0
+// duplicates it; nothing without components
+void do_special_mouse_alt(int button, int x, int y);

@@ -17,6 +17,7 @@
 #include "interact/manipulation.h"
 #include "render/frame.h"
 #include "render/view.h"
+#include "scene/specials.h"
 #include "render/view_rotation.h"
 #include "scene/stereo.h"
 #include "graphics/window_records.h"
@@ -154,6 +155,8 @@ void trackball_mouse_up_down(int button, int state, int x, int y) {
         return;
     }
     mouse_state = state;
+    // a press with the spin plane shown also takes hold of the plane; the view turns as usual
+    if (state == 0) do_special_mouse(button, x, y);
     if (!viewwindow_key_down) {
         trackball_mode = 0;
         wbaxis[0] = 1, wbaxis[1] = wbaxis[2] = 0;

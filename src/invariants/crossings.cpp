@@ -25,6 +25,15 @@ int xing_projection = 4;
 int xing_projection2 = 2;
 double xing_projection_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 void (*xing_view_project)(const double in[3], double out[3]) = nullptr;
+void (*xing_view_refresh)() = nullptr;
+
+void view_project_point(const double in[3], double out[3]) {
+    if (xing_view_project) {
+        xing_view_project(in, out);
+    } else {
+        for (int k = 0; k < 3; k++) out[k] = in[k];
+    }
+}
 bool xing_need_closed = true;
 int writhe = 0;
 int* lnknum = nullptr;
@@ -52,6 +61,7 @@ std::vector<xing_finder::Range> ranges;
 xing_finder::SweepScratch sweep;
 
 void set_matrix_for_projection() {
+    if (xing_projection == 8 && xing_view_refresh) xing_view_refresh();
     double* m = xing_projection_matrix;
     for (int k = 0; k < 16; k++) m[k] = k % 5 == 0 ? 1 : 0;
     if (xing_projection == 1) {  // 90° about y: (X, Y, Z) → (Z, Y, −X)

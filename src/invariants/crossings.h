@@ -43,6 +43,10 @@ extern int xing_projection2;
 extern double xing_projection_matrix[16];
 // the view projection's map (window x, window y, window depth), installed by the view; identity without one
 extern void (*xing_view_project)(const double in[3], double out[3]);
+// brings the view's cached matrices up to date before a crossing search in the view projection; may be null
+extern void (*xing_view_refresh)();
+// the view projection's map of one point (the identity while no view is installed)
+void view_project_point(const double in[3], double out[3]);
 // every component must be closed for the list (default on)
 extern bool xing_need_closed;
 // sum of the crossing signs of the last computation

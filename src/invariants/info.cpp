@@ -180,7 +180,7 @@ void writeFullComponentInfo(const char* letters, int from, int to) {
         }
         if (want['v']) {
             double w[3];
-            xing_view_project(centre, w);
+            view_project_point(centre, w);
             snprintf(t, sizeof t, "%f %f %f ", w[0], w[1], w[2]);
             add(t);
         }

@@ -1,4 +1,4 @@
-// newsud.cpp — NEWSUD strings and knots.
+// newsud.cpp — the NEWSUD string of the current knot.
 #include "lattice/newsud.h"
 
 #include <cmath>
@@ -48,9 +48,3 @@ std::string NEWSUD(bool& ok) {
     return s;
 }
 
-
-// The letter-string builder comes with the lattice constructions.
-int load_NEWSUD_knot(const char*) {
-    complain("!news is not built yet");
-    return 0;
-}

@@ -121,7 +121,7 @@ std::unique_ptr<float[]> grab_view_depth(int width, int height) {
     return depth;
 }
 
-bool knot_snapshot_pixels(int size, double cylinder_radius, bool, std::vector<unsigned char>& rgba) {
+bool knot_snapshot_pixels(int size, double cylinder_radius, bool luxo, std::vector<unsigned char>& rgba) {
     if (!view_window_ready() || size < 1 || size > view_window_width || size > view_window_height) return false;
     GraphicsServices& g = graphics();
     select_view_window();
@@ -129,9 +129,15 @@ bool knot_snapshot_pixels(int size, double cylinder_radius, bool, std::vector<un
     const double radius = par_radius_cylinder;
     // the fitting moves the beads: the user's knot is put back afterwards
     const std::vector<double> beads(&location[0][0], &location[0][0] + 3 * static_cast<size_t>(number_of_beads));
+    const int nseg = par_nseg, ncur = par_ncur;
     knot_drawing_mode = 1;
     par_radius_cylinder = cylinder_radius;
     fitto_radius(9, 0);
+    // the fine tube of the `luxo' command, for this picture only
+    if (luxo) {
+        par_nseg = par_luxo_nseg;
+        par_ncur = par_luxo_ncurve;
+    }
     g.push_both_matrices();
     double m[16];
     mat_ortho(m, -10, 10, -10, 10, -10, 10);
@@ -149,9 +155,11 @@ bool knot_snapshot_pixels(int size, double cylinder_radius, bool, std::vector<un
     g.pop_both_matrices();
     g.viewport(0, 0, view_window_width, view_window_height);
     set_gl_clear_colour(par_back);
-    memcpy(&location[0][0], beads.data(), beads.size() * sizeof(double));
+    if (!beads.empty()) memcpy(&location[0][0], beads.data(), beads.size() * sizeof(double));
     knot_drawing_mode = mode;
     par_radius_cylinder = radius;
+    par_nseg = nseg;
+    par_ncur = ncur;
     current_projection_needs_update = 1;
     par_dirty = 1;
     if (!pixels) return false;

@@ -1,6 +1,7 @@
 // twist.cpp — twist fixing of the drawn tube.
 #include "render/twist.h"
 
+#include "files/loading.h"
 #include "foundation/parameters.h"
 #include "model/arrays.h"
 #include "render/draw.h"
@@ -32,3 +33,6 @@ void fix_twist(double angle, int set) {
     knot_drawing_mode = mode;
     par_dirty = 1;
 }
+
+// a load with "aftwist" on fixes the twist it read
+const bool twist_fixed_on_load = (twist_fixer = fix_twist, true);

@@ -10,6 +10,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "graphics/graphics.h"
 #include "graphics/lines.h"
 #include "graphics/window_records.h"
@@ -120,8 +121,11 @@ void set_special_mode_from_panel(int old, int* value) {
     if (*value != old) refresh_view_window();
 }
 
-// The spin plane is dragged with the four-dimensional tools, which are not built yet.
-void do_special_mouse(int, int, int) {}
+void do_special_mouse(int button, int x, int y) {
+    if (!(static_cast<unsigned>(special_mode) & 0x20000)) return;
+    spin_plane_mouse_init(button, x, y);
+    set_nodarium_mode(10);
+}
 
 void rotor_draw(rotor* r) {
     if (!(r->flags & 8)) return;

@@ -33,7 +33,7 @@ void reset_specials();
 // change callback of the panels' specials check boxes (the toolkit has already written special_mode):
 // copies the sphere bit and refreshes the view when the value changed
 void set_special_mode_from_panel(int old, int* value);
-// the specials' mouse action: nothing unless the spin plane is shown
+// the specials' mouse press: on the spin plane (when shown) it starts moving the plane, in program mode 10
 void do_special_mouse(int button, int x, int y);
 
 // the frame hooks: the scene-space specials, after the knot inside the modelling transformation; and the

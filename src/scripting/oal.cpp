@@ -71,6 +71,11 @@ void openal_init() {
             device = nullptr;
         }
     }
+    // without a device every later call would act on nothing and read back garbage: stay uninitialised
+    if (!device) {
+        complain("!can't open the default OpenAL device");
+        return;
+    }
     alListener3f(AL_POSITION, 0, 0, 0);
     alListener3f(AL_VELOCITY, 0, 0, 0);
     const float o[6] = {0, 0, -1, 0, 1, 0};

@@ -25,7 +25,7 @@ expect() { printf '%s\n' "$out" | grep -qx -- "$1" || fail "no line '$1' in: $ou
 expect "none"
 expect "m0:   [0-9]*:[0-9]*  3  0  5.0"
 expect "time set to 0.3s (frame time 0.1s)"
-expect "movie \`f.mov' read with 3 frames"
+expect "movie \`w' read with 3 frames"
 expect "m0 w"
 expect " \*\*\* invalid frame number 4"
 expect " \*\*\* a movie named \`w' is currently playing"

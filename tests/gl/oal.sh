@@ -2,10 +2,11 @@
 # oal.sh PROGRAM SOURCE_ROOT — sound sources through OpenAL Soft's wave writer (ALSOFT_DRIVERS=wave and a
 # configuration naming the output file): a tone turned on at a point sounds at its own pitch, and
 # `oal pitch 2 2` doubles it; the listener has no sound file; too few values, bad counts and an
-# uninitialised "on" are refused. Skipped without a display.
+# uninitialised "on" are refused; a missing device leaves OpenAL uninitialised; `oal demo' finds its script and
+# tones. Skipped without a display.
 set -u
 . "$(dirname "$0")/run_to_end.inc"
-cp "$root/resources/sound/tone.wav" .
+cp "$root/resources/demos/sound/tone.wav" .
 cat >alsoft.conf <<CONF
 [general]
 drivers = wave
@@ -42,6 +43,16 @@ else
   [ "$before" -ge 430 ] && [ "$before" -le 450 ] || fail "the tone sounds at $before Hz, not 440"
   [ "$after" -ge 860 ] && [ "$after" -le 900 ] || fail "after pitch 2 the tone sounds at $after Hz, not 880"
 fi
+
+# no device: `oal init' says so and stays uninitialised, so the listener is refused instead of read back
+out=$(ALSOFT_DRIVERS=no-such-driver timeout 20 "$program" -nopanel -nomonitor -start 'oal init; oal listener; oal source 1 on; exit force' 2>>"$work/stderr")
+expect " *** can't open the default OpenAL device"
+expect " *** OpenAL not initialized, use the command \`oal init'"
+printf '%s\n' "$out" | grep -q "^location = " && fail "a listener was reported without a device: $out"
+# the shipped demonstration (what `oal demo' runs) and its tones lie on the read path
+out=$(timeout 20 "$program" -nopanel -nomonitor -start 'unknot 20; read sound/oal4.nds; exit force' 2>>"$work/stderr")
+printf '%s\n' "$out" | grep -q "can't open" && fail "the demonstration's files are not found: $out"
+expect "sound file for source 1 set to \`sound/tone2.wav'"
 
 [ "$failures" -eq 0 ] && echo "oal: all passed"
 exit $((failures > 0))

@@ -3,7 +3,8 @@
 # saved as one object and reloaded to the same bytes; refusals of bad models and options; a red cube and a
 # tetrahedron drawn lit beside the knot and gone when the scenery is off; a block saved in the knot file
 # as its BLOK section, loaded and saved to the same bytes, drawn green; a snapshot quad with a transparent
-# background and the crossing-count sphere. Skipped without a display.
+# background, drawn with the fine tube when "snluxo" is on, and the crossing-count sphere. Skipped without a
+# display.
 set -u
 program=$1
 root=$2
@@ -93,6 +94,15 @@ printf '%s\n' "unknot 40" "imgout plain.ppm" "scenery on" "scenery scale 3" "sce
 has "Done!  (320 triangles"
 [ "$(pixel trefoil.ppm 400,400)" = "srgb(68,68,68)" ] || fail "the trefoil covers the centre"
 [ "$(pixel sphere.ppm 400,400)" != "srgb(68,68,68)" ] || fail "the sphere does not show at the centre"
+
+# with "snluxo" on the snapshot draws the fine tube of `luxo' (here 3 facets become the luxo count) and the
+# knot keeps its own tube settings afterwards
+printf '%s\n' "unknot 40" "nseg = 3" "scenery on" "scenery scale 12" "scenery offset 0 0 2" "scenery snapshot bead 0" \
+  "imgout coarse.ppm" "scenery delete" "scenery snluxo 1" "scenery snapshot bead 0" "imgout fine.ppm" "param nseg" exit |
+  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+has "nsegments = 3"
+[ -s coarse.ppm ] && [ -s fine.ppm ] || fail "no pictures of the snapshots"
+cmp -s coarse.ppm fine.ppm && fail "the snapshot with snluxo on looks like the one without"
 
 [ "$failures" -eq 0 ] && echo "scenery: all passed"
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 // lsystem_commands.cpp — the `lsystem`, `news` and `turtle` commands.
 #include "command/construct/lsystem_commands.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -81,6 +82,13 @@ void lsystem(char words[][command_word_size], int* ints, double* reals, unsigned
 void newsud(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
     if (npar >= 1) load_NEWSUD_knot(words, words[1], npar);
 }
+
+// `load` hands a file that begins with NEWSUD letters to the same reader as `news`
+const bool newsud_loader_installed = (newsud_file_reader = [](const char* name) {
+    char words[2][command_word_size] = {"news", ""};
+    snprintf(words[1], sizeof words[1], "%s", name);
+    return load_NEWSUD_knot(words, words[1], 1);
+}, true);
 
 void turtle(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
     if (npar < 1 || (strcmp(words[1], "centre") != 0 && strcmp(words[1], "center") != 0)) return;

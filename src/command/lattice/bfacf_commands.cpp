@@ -932,6 +932,64 @@ void recombo_record_values(_edge* e1, _edge* e2) {
     }
 }
 
+// the frame of the first recombination site: its two sites and the difference vectors u, v and w = u x v
+int recombo_list_s1[3] = {0, 0, 0}, recombo_list_s2[3] = {0, 0, 0};
+int recombo_u[3] = {0, 0, 0}, recombo_v[3] = {0, 0, 0};
+double recombo_w[3] = {0, 0, 0};
+bool recombo_orient_keep_looking = false;
+bool recombo_list_silent = false;
+
+void recombo_list(_edge* e1, _edge* e2) {
+    if (!e1 || !e2) {
+        complain("!null pointer");
+        return;
+    }
+    if (!clkp) {
+        complain("!no clkp");
+        return;
+    }
+    for (int k = 0; k < 3; k++) {
+        recombo_list_s1[k] = e1->loc[k] - clkp->offset[k];
+        recombo_list_s2[k] = e2->loc[k] - clkp->offset[k];
+        recombo_u[k] = e2->loc[k] + e2->incr[k] - e1->loc[k];
+        recombo_v[k] = e1->loc[k] + e1->incr[k] - e1->loc[k];
+    }
+    const double u[3] = {1.0 * recombo_u[0], 1.0 * recombo_u[1], 1.0 * recombo_u[2]};
+    const double v[3] = {1.0 * recombo_v[0], 1.0 * recombo_v[1], 1.0 * recombo_v[2]};
+    cross(recombo_w, u, v);
+    recombo_orient_keep_looking = false;
+    if (recombo_list_silent) return;
+    print_formatted("edge (%d, %d, %d) --> (%d, %d, %d) in ", recombo_list_s1[0], recombo_list_s1[1],
+                    recombo_list_s1[2], recombo_list_s2[0], recombo_list_s2[1], recombo_list_s2[2]);
+    const bool valid = e1->dir >= 0 && e1->dir < 6 && e2->dir >= 0 && e2->dir < 6;
+    if (valid && anti[e1->dir][e2->dir]) output_it("direct");
+    else if (e1->dir != e2->dir) output_it("erroneous");
+    else output_it("inverted");
+    output_it(" repeat\n");
+}
+
+// only the first site found is kept
+void recombo_orient_find(_edge* e1, _edge* e2) {
+    if (recombo_orient_keep_looking) recombo_list(e1, e2);
+}
+
+// the bead arrays in the frame of the first site: its first site at the origin, the axes u, v and w
+void recombo_orient() {
+    if (recombo_orient_keep_looking) {
+        output_it("can't find a suitable site\n");
+        return;
+    }
+    clk_copy_to_arena(clkp);
+    translate_link(-recombo_list_s1[0], -recombo_list_s1[1], -recombo_list_s1[2]);
+    const double u[3] = {1.0 * recombo_u[0], 1.0 * recombo_u[1], 1.0 * recombo_u[2]};
+    const double v[3] = {1.0 * recombo_v[0], 1.0 * recombo_v[1], 1.0 * recombo_v[2]};
+    for (int b = 0; b < number_of_beads; b++) {
+        const double p[3] = {location[b][0], location[b][1], location[b][2]};
+        change_coord_system_inv(location[b], p, u, v, recombo_w);
+    }
+    par_dirty = 1;
+}
+
 void recombo_open(const char* name) {
     RecomboRecord& r = recombo_record;
     if (r.fp) {
@@ -1044,16 +1102,18 @@ void recombo_option(char words[][command_word_size], int* ints, int npar) {
         } else if (npar >= 3 && scom(s, "range")) {
             if (recombo_record.fp) {
                 complain("!operation not permitted whilst data recording!");
-                return;
+            } else if (npar == 5) {
+                // the two ends in either order
+                const int lo = std::min(ints[3], ints[4]), hi = std::max(ints[3], ints[4]);
+                if (lo < 0 || hi > 16008) {
+                    complain("!one or both of the values `%d' or `%d' are absurd", ints[3], ints[4]);
+                    return;
+                }
+                recombo_min_distance = lo;
+                recombo_max_distance = hi;
             }
-            const int lo = ints[3], hi = ints[4];
-            if (npar < 5 || lo < 0 || hi > 16008 || lo > hi) {
-                complain("!one or both of the values `%d' or `%d' are absurd", lo, hi);
-                return;
-            }
-            recombo_min_distance = lo;
-            recombo_max_distance = hi;
-            print_formatted("recording recombo sites at distances from %d to %d\n", lo, hi);
+            print_formatted("recording recombo sites at distances from %d to %d\n", recombo_min_distance,
+                            recombo_max_distance);
         } else if (npar == 2) {
             if (nuthin_loaded()) return;
             bfacf_perform_recombination(clkp, recombo_record_values);
@@ -1062,6 +1122,16 @@ void recombo_option(char words[][command_word_size], int* ints, int npar) {
         set_boolean(&clk_recombo_limit, words[3], ints[2], npar - 1, "recombo limiting");
     } else if (scom(w, "direct")) {
         set_boolean(&clk_recombo_direct, words[3], ints[2], npar - 1, "recombo direct");
+    } else if (scom(w, "list")) {
+        if (nuthin_loaded()) return;
+        bfacf_perform_recombination(clkp, recombo_list);
+    } else if (scom(w, "orient")) {
+        if (nuthin_loaded()) return;
+        recombo_orient_keep_looking = true;
+        recombo_list_silent = true;
+        bfacf_perform_recombination(clkp, recombo_orient_find);
+        recombo_list_silent = false;
+        recombo_orient();
     } else if (scom(w, "distance")) {
         if (npar >= 3) clk_min_arc_length_distance = ints[2];
         if (npar >= 4) clk_max_arc_length_distance = ints[3];
@@ -1523,9 +1593,10 @@ void bfacf(char words[][command_word_size], int* ints, double* reals, unsigned c
         print_formatted("fill/clear offset set to (%d, %d, %d)\n", clk_fill_offset[0], clk_fill_offset[1],
                         clk_fill_offset[2]);
     } else if (o == "ereport") {
-        char text[300];
+        char text[300] = "";
+        // an empty engine reports nothing
         energy_report(clkp, text, sizeof text);
-        output_it(text);
+        if (text[0]) output_it(text);
     } else if (o == "hash") {
         if (npar >= 2 && scom(words[2], "info"))
             for (int n = 4; n <= 22; n++)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command/arguments.h"
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "scene/specials.h"
@@ -41,7 +42,7 @@ void show(Words words, int*, double*, unsigned char*, int npar) {
         return;
     }
     if (first[0] == '-' && first[1] == 'p') {
-        output_it("unknown option `%s'\n", first);
+        complain("unknown option `%s'", first);
         return;
     }
     set_special_mode(first, "", npar);

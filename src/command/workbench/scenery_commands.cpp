@@ -94,23 +94,19 @@ void on_off(int& value, const char* report, int N, const int* ints) {
     report_switch(report, value);
 }
 
-// `scenery snsize [S]`; false after a complaint
-bool snapshot_size(int N, int size) {
+// `scenery snsize [S]`: a refused size leaves the size as it was, and the size line follows either way
+void snapshot_size(int N, int size) {
     if (N >= 2) {
         const int smallest = std::min(view_window_width, view_window_height);
-        if (size > smallest) {
+        if (size > smallest)
             complain("!snapshot viewport size must not be greater than minimum window dimensions (%d)", smallest);
-            return false;
-        }
-        if (size < 3 || size > 4096) {
+        else if (size < 3 || size > 4096)
             complain("!absurd value of %d for snapshot viewport size", size);
-            return false;
-        }
-        scenery_snapshot_size = scenery_snapshot_default_size = size;
+        else
+            scenery_snapshot_size = scenery_snapshot_default_size = size;
     }
     print_formatted("Scenery snapshot is %d pixels, will reset to %d pixels upon a Nodarium reset.\n",
                     scenery_snapshot_size, scenery_snapshot_default_size);
-    return true;
 }
 
 // `scenery acn WORD ...` (also `map`): the sphere of crossing counts; false when nothing is to be redrawn
@@ -188,7 +184,7 @@ void scenery_handler(char words[][command_word_size], int* ints, double* reals, 
         if (N >= 2) scenery_sorting = ints[1] != 0;
         report_switch("Snapshot sorting is ", scenery_sorting, "on.\n", "off.\n");
     } else if (is("snsize")) {
-        if (!snapshot_size(N, ints[1])) return;
+        snapshot_size(N, ints[1]);
     } else if (is("sncyl")) {
         if (N >= 2) scenery_snapshot_cylinder = reals[1];
         print_formatted("scenery snapshot cyl-rad is %f\n", scenery_snapshot_cylinder);

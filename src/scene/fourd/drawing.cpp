@@ -160,7 +160,7 @@ void set_4d_display_options(const char* w1, const char* w2, const char* w3, cons
                             int npar) {
     if (option_is(w1, "axes") || option_is(w1, "axis")) {
         if (npar != 5) {
-            output_it("Needs four labels.\n");
+            complain("Needs four labels.");
             return;
         }
         const char* labels[4] = {w2, w3, w4, w5};

@@ -170,7 +170,7 @@ void set_4d_3d_projection_mode(int n, const char* word, int use_word) {
 void set_4dknots_axes(int p, int a, int b, int npar) {
     if (npar == 3) {
         if (p < 0 || p > 2 || a < 0 || a > 3 || b < 0 || b > 3) {
-            output_it("Improper values.\n");
+            complain("Improper values.");
             return;
         }
         cpanel_axes4d[2 * p] = 1 << (3 - a);

@@ -481,7 +481,7 @@ void suspend_knot_in_4d_aux() {
 
 void spun_knot_activate_range(double a, double b, int flag, int quiet, int npar) {
     if (npar < 2) {
-        output_it("Command needs at least two parameters (start and stop in                   degrees latitude.\n");
+        complain("Command needs at least two parameters (start and stop in                   degrees latitude.");
         return;
     }
     if (npar == 2) flag = 1;
@@ -568,6 +568,21 @@ void draw_spin_plane() {
     if (scene_render.draw_arrow)
         for (const double* axis : {spin_plane_zhat, spin_plane_xhat, spin_plane_yhat})
             scene_render.draw_arrow(spin_plane_centre, axis, 0.3 * w, 26, 77, 122, 45, par_nseg);
+}
+
+SpinPlanePress spin_plane_press;
+
+void spin_plane_mouse_init(int button, int x, int) {
+    if (number_of_beads < 1) return;
+    // the spun surface is seen from both sides while the plane is moved
+    if (doing_graphics) {
+        select_view_window();
+        graphics().enable(GLCapability::cull_face, false);
+        graphics().post_redisplay();
+    }
+    spin_plane_press = {button, x, par_4d_spin_plane_angle, spin_plane_bead_a, spin_plane_bead_b};
+    extern_4d_surf = 0;
+    spin_it = 1;
 }
 
 void set_spin_plane(int a, int b, double angle, int npar) {

@@ -59,6 +59,15 @@ void spun_knot_activate_range_by_slice(int pole, int slice, int gap);
 
 // the spin frame from the two beads (drawn with graphics)
 void draw_spin_plane();
+// the press on the spin special: the button, the x position, and the angle and beads at that moment
+struct SpinPlanePress {
+    int button = 0, x = 0;
+    double angle = 0;
+    int bead_a = 0, bead_b = 0;
+};
+extern SpinPlanePress spin_plane_press;
+// a press while the spin special is shown: back faces show, the press is remembered, the surface is respun
+void spin_plane_mouse_init(int button, int x, int y);
 // `splane [a b [angle]]`
 void set_spin_plane(int a, int b, double angle, int npar);
 // twist spinning: the set-up before a spin, the twist of a point at angle theta, the twisted sections

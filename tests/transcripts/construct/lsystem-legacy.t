@@ -43,6 +43,7 @@ knot loaded from `.*\.txt' (re)
 > lsystem twopass on
 twopass is on
 > lsystem 2
+L-system written to file `.*\.nds' (re)
 knot loaded from `.*\.txt' (re)
 > info
  1 component, 4 beads
@@ -56,6 +57,7 @@ delta = 90.000000
 alpha = 90.000000
 rule: F --> F+F
 > lsystem rules out
+L-system written to file `out.nds'
 > lua . print(io.open('out.nds'):read('a'))
 F
 F F+F

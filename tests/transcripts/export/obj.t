@@ -46,7 +46,7 @@ data written to file `k04.obj'
 writing vertices: - 0% 	- 22% 	- 44% 	- 66% 	- 87% 	
 writing polygons: - 0% 	- 44% 	- 87% 	
 data written to file `k05.obj'
-Each link component's data written to separate files: `k00.obj' `k01.obj' `k02.obj' `k03.obj' `k04.obj' `k05.obj'.
+Each link component's data written to separate files:  `k00.obj' `k01.obj' `k02.obj' `k03.obj' `k04.obj' `k05.obj'.
 > objout a b c
  *** Wrong number of arguments for this command.
 > objout maxcomps 5

@@ -66,6 +66,7 @@ writing recombo data to file `r.csv'
 0 sites < distance 0, 0 sites within range, 0 sites > distance 108
 > bfacf recombo stats range 0 5
  *** operation not permitted whilst data recording!
+recording recombo sites at distances from 0 to 108
 > bfacf recombo stats close
 closing recombo record file `r.csv'
 > bfacf recombo stats close

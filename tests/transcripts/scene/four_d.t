@@ -19,7 +19,7 @@ Current 4D --> 3D projection mode is perspective.
 > 4dcurve
 curve colour mode set to default.
 > 4doptions axes x y z
-Needs four labels.
+ *** Needs four labels.
 > 4doptions display sx
  *** Unknown drawing mode `x', choose from (c a s p).
 > 4dop mrg 20 0.2
@@ -40,7 +40,7 @@ Current 4D --> 3D projection mode is perspective.
 > spactivate -90 90
 Activating from 0 to 600 of 600 segments.
 > spactivate 10
-Command needs at least two parameters (start and stop in                   degrees latitude.
+ *** Command needs at least two parameters (start and stop in                   degrees latitude.
 > spslice 1 2 1
 pole = 1, slice = 2, gap = 1
 > spslice 1 0 1

@@ -43,7 +43,7 @@ option `command' has been removed
 > show .
 64
 > show -px
-unknown option `-px'
+ *** unknown option `-px'
 > show .
 64
 > show

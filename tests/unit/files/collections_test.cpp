@@ -88,7 +88,12 @@ std::set<int> drawn(const char* line, int times) {
     return numbers;
 }
 
+// a small closed square as the file of table entry n
+void put_entry(int n) { put(table_name(n), "4\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"); }
+
 TEST_F(Collections, RandomKindsDrawFromTheirClasses) {
+    // the ends of every class, and all five four-component entries
+    for (int n : {1, 2, 250, 251, 342, 343, 378, 379, 380, 381, 382, 383}) put_entry(n);
     sRandSimple(11);
     const std::set<int> four = drawn("knot 4", 200);
     EXPECT_EQ(four, (std::set<int>{379, 380, 381, 382, 383}));
@@ -101,6 +106,20 @@ TEST_F(Collections, RandomKindsDrawFromTheirClasses) {
     const std::set<int> any = drawn("knot", 300);
     EXPECT_GE(*any.begin(), 1);
     EXPECT_LE(*any.rbegin(), 383);
+}
+
+TEST_F(Collections, RandomDrawsTakeOnlyEntriesWhoseFileIsFound) {
+    for (int n : {2, 7, 252, 344}) put_entry(n);
+    sRandSimple(5);
+    EXPECT_EQ(drawn("knot 1", 100), (std::set<int>{2, 7}));
+    EXPECT_EQ(drawn("knot -1", 100), (std::set<int>{252, 344}));
+    EXPECT_EQ(drawn("knot 0", 200), (std::set<int>{2, 7, 252, 344}));
+    ComplaintCollector seen;
+    make_knot({chain(6)}, 2000);
+    EXPECT_EQ(drawn("knot 4", 1), std::set<int>{});
+    ASSERT_EQ(seen.seen().size(), 1u);
+    EXPECT_EQ(seen.seen()[0], "!no file of table entries 379 to 383 (`0.4.1' to `9.4.1') found");
+    EXPECT_EQ(number_of_beads, 6);
 }
 
 TEST_F(Collections, TheSpecialCollectionSpacesItsEntries) {

@@ -107,17 +107,19 @@ TEST_F(Loading, LastNamesAndTheFailedLoadForgetsTheLastName) {
     EXPECT_EQ(seen.seen()[0], "!no last file loaded");
 }
 
-TEST_F(Loading, AHeaderTooShortAndANewsudFileAreRefusedWithTheKnotKept) {
+TEST_F(Loading, AHeaderTooShortIsRefusedWithTheKnotKeptAndANewsudFileIsDrawn) {
     put("short.txt", "0 0");
     put("walk.txt", "ENWS\n");
     make_knot({chain(6)}, 2000);
     ComplaintCollector seen;
     run("load short.txt");
-    run("load walk.txt");
-    ASSERT_EQ(seen.seen().size(), 2u);
+    ASSERT_EQ(seen.seen().size(), 1u);
     EXPECT_EQ(seen.seen()[0], "!error reading file header from `short.txt'");
-    EXPECT_EQ(seen.seen()[1], "!news is not built yet");
     EXPECT_EQ(number_of_beads, 6);
+    run("load walk.txt");
+    EXPECT_EQ(seen.seen().size(), 1u);
+    ASSERT_EQ(number_of_components, 1);
+    EXPECT_EQ(number_of_beads, 4);
 }
 
 }  // namespace
