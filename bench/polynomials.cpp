@@ -4,8 +4,8 @@
 // between the sizes. HOMFLY: the 64-bit library the helper used before against the exact engine.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -50,9 +50,10 @@ double seconds_of_alexander(int q, AlexMethod method) {
     const std::vector<AlexCrossing> c = torus_bridges(q);
     fmpz_poly_t delta;
     fmpz_poly_init(delta);
-    const auto start = std::chrono::steady_clock::now();
+    // processor time, not wall time: the shared machine's load would otherwise set the exponent
+    const std::clock_t start = std::clock();
     alexander_polynomial(c, delta, method);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     fmpz_poly_clear(delta);
     return s;
 }
@@ -78,14 +79,14 @@ void BM_alex_modular(benchmark::State& state) {
     fmpz_poly_clear(reference);
 }
 
-// log(time ratio) / log(size ratio) between 81 and 161, and 161 and 321 crossings (best of three each)
+// log(time ratio) / log(size ratio) between 81 and 161, and 161 and 321 crossings (best of five each)
 void BM_alex_growth(benchmark::State& state) {
     double t[3] = {0, 0, 0};
     const int sizes[3] = {81, 161, 321};
     for (auto _ : state)
         for (int i = 0; i < 3; i++) {
             double best = 1e30;
-            for (int r = 0; r < 3; r++) best = std::min(best, seconds_of_alexander(sizes[i], AlexMethod::automatic));
+            for (int r = 0; r < 5; r++) best = std::min(best, seconds_of_alexander(sizes[i], AlexMethod::automatic));
             t[i] = best;
         }
     state.counters["exp_81_161"] = std::log(t[1] / t[0]) / std::log(161.0 / 81.0);

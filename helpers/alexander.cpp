@@ -102,20 +102,53 @@ mp_limb_t residue(long a, nmod_t mod) {
     return a < 0 ? nmod_neg(m, mod) : m;
 }
 
-// det A(x) mod p by elimination with partial pivoting inside the band; each row's active columns lie in
-// [j, j + 2 band] at step j, so a row keeps them in a ring of at least 2 band + 2 slots (a power of two)
-mp_limb_t banded_det(const std::vector<Entry>& entries, long n, long band, mp_limb_t x, nmod_t mod,
-                     std::vector<mp_limb_t>& store, std::vector<long>& row_of) {
+// the matrix's rows modulo one prime: entries sorted by row, row r's from first[r] to first[r + 1]
+struct ResidueRows {
+    std::vector<long> first, col;
+    std::vector<mp_limb_t> a0, a1;
+};
+
+ResidueRows residue_rows(const std::vector<Entry>& entries, long n, nmod_t mod) {
+    std::vector<Entry> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& x, const Entry& y) { return x.row < y.row; });
+    ResidueRows rows;
+    rows.first.assign(static_cast<size_t>(n + 1), 0);
+    for (const Entry& e : sorted) {
+        rows.first[static_cast<size_t>(e.row + 1)]++;
+        rows.col.push_back(e.col);
+        rows.a0.push_back(residue(e.a0, mod));
+        rows.a1.push_back(residue(e.a1, mod));
+    }
+    for (long r = 0; r < n; r++) rows.first[static_cast<size_t>(r + 1)] += rows.first[static_cast<size_t>(r)];
+    return rows;
+}
+
+// det A(x) mod p by elimination with partial pivoting inside the band. At step j only the rows at
+// positions j .. j + band are touched and their columns lie in [j, j + 2 band], so band + 2 row buffers
+// of at least 2 band + 2 slots (a power of two, as a ring) suffice: a row is loaded when it enters the
+// window and its buffer is reused when it retires, which keeps the work in the first-level cache.
+mp_limb_t banded_det(const ResidueRows& rows, long n, long band, mp_limb_t x, nmod_t mod,
+                     std::vector<mp_limb_t>& store, std::vector<long>& row_of, std::vector<long>& free_buffers) {
     long w = 1;
     while (w < 2 * band + 2) w *= 2;
     const long ring = w - 1;
-    store.assign(static_cast<size_t>(n * w), 0);
-    row_of.resize(static_cast<size_t>(n));
-    for (long i = 0; i < n; i++) row_of[static_cast<size_t>(i)] = i;
-    for (const Entry& e : entries) {
-        mp_limb_t& slot = store[static_cast<size_t>(e.row * w + (e.col & ring))];
-        slot = nmod_add(slot, nmod_add(residue(e.a0, mod), nmod_mul(residue(e.a1, mod), x, mod), mod), mod);
-    }
+    const long buffers = band + 2;
+    store.assign(static_cast<size_t>(buffers * w), 0);
+    row_of.assign(static_cast<size_t>(n), -1);
+    free_buffers.clear();
+    for (long b = buffers - 1; b >= 0; b--) free_buffers.push_back(b);
+    auto load = [&](long r) {
+        const long b = free_buffers.back();
+        free_buffers.pop_back();
+        mp_limb_t* q = &store[static_cast<size_t>(b * w)];
+        for (long i = 0; i < w; i++) q[i] = 0;
+        for (long k = rows.first[static_cast<size_t>(r)]; k < rows.first[static_cast<size_t>(r + 1)]; k++) {
+            mp_limb_t& slot = q[rows.col[static_cast<size_t>(k)] & ring];
+            slot = nmod_add(slot, nmod_add(rows.a0[static_cast<size_t>(k)], nmod_mul(rows.a1[static_cast<size_t>(k)], x, mod), mod), mod);
+        }
+        row_of[static_cast<size_t>(r)] = b;
+    };
+    for (long r = 0; r <= std::min(n - 1, band); r++) load(r);
     // rows are scaled by the pivot instead of dividing by it, which costs one inversion a point, not n
     mp_limb_t det = 1, scale = 1;
     for (long j = 0; j < n; j++) {
@@ -139,19 +172,21 @@ mp_limb_t banded_det(const std::vector<Entry>& entries, long n, long band, mp_li
                 q[c & ring] = nmod_sub(nmod_mul(lead, q[c & ring], mod), nmod_mul(f, p[c & ring], mod), mod);
             scale = nmod_mul(scale, lead, mod);
         }
+        free_buffers.push_back(row_of[static_cast<size_t>(j)]);
+        if (j + band + 1 < n) load(j + band + 1);
     }
-    det = nmod_mul(det, n_invmod(scale, mod.n), mod);
-    return det;
+    return nmod_mul(det, n_invmod(scale, mod.n), mod);
 }
 
 // det A(t) mod p by evaluation at 0 .. n and interpolation
 void banded_residue(nmod_poly_t out, const std::vector<Entry>& entries, long n, long band, nmod_t mod) {
     std::vector<mp_limb_t> xs(static_cast<size_t>(n + 1)), ys(static_cast<size_t>(n + 1));
     std::vector<mp_limb_t> store;
-    std::vector<long> row_of;
+    std::vector<long> row_of, free_buffers;
+    const ResidueRows rows = residue_rows(entries, n, mod);
     for (long i = 0; i <= n; i++) {
         xs[static_cast<size_t>(i)] = static_cast<mp_limb_t>(i);
-        ys[static_cast<size_t>(i)] = banded_det(entries, n, band, static_cast<mp_limb_t>(i), mod, store, row_of);
+        ys[static_cast<size_t>(i)] = banded_det(rows, n, band, static_cast<mp_limb_t>(i), mod, store, row_of, free_buffers);
     }
     nmod_poly_interpolate_nmod_vec(out, xs.data(), ys.data(), n + 1);
 }
