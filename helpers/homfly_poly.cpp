@@ -315,7 +315,49 @@ public:
     }
 
 private:
-    HomflyPoly skein(const Diagram& d) {
+    // the diagram walked from the start (component and passage) that meets the most passages before one
+    // from below: the changes then begin further on, where more of the walk has lifted away. The walk of
+    // the changed diagram from that start gets further still, so a chain of changes still ends. Past 200
+    // passages the search costs more than it saves and the diagram's own start is kept.
+    static Diagram from_best_start(const Diagram& d) {
+        size_t passages = 0;
+        for (const auto& comp : d.comps) passages += comp.size();
+        if (passages > 200) return d;
+        int best_c = 0, best_i = 0;
+        long best = -1;
+        std::vector<int> met(d.sign.size(), -1);
+        int stamp = 0;
+        for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
+            const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+            const int len = static_cast<int>(comp.size());
+            for (int i = 0; i < len; i++) {
+                stamp++;
+                long k = 0;
+                for (; k < len; k++) {
+                    const int code = comp[static_cast<size_t>((i + k) % len)];
+                    if (met[static_cast<size_t>(code >> 1)] == stamp) continue;
+                    met[static_cast<size_t>(code >> 1)] = stamp;
+                    if (!(code & 1)) break;
+                }
+                if (k > best) {
+                    best = k;
+                    best_c = c;
+                    best_i = i;
+                }
+            }
+        }
+        Diagram out;
+        out.sign = d.sign;
+        const std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
+        out.comps.emplace_back(first.begin() + best_i, first.end());
+        out.comps[0].insert(out.comps[0].end(), first.begin(), first.begin() + best_i);
+        for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
+            if (c != best_c) out.comps.push_back(d.comps[static_cast<size_t>(c)]);
+        return out;
+    }
+
+    HomflyPoly skein(const Diagram& given) {
+        const Diagram d = from_best_start(given);
         // the first crossing met first from below
         std::vector<char> met(d.sign.size(), 0);
         int bad = -1;
