@@ -40,6 +40,10 @@ void BM_news_walk(benchmark::State& state) {
 
 void BM_news_booth(benchmark::State& state) {
     const std::string code = closed_code(static_cast<int>(state.range(0)));
+    std::string walked = code, fast = code;
+    newsstand(walked, false);
+    newsstand_fast(fast, false);
+    if (fast != walked) state.SkipWithError("the two forms disagree");
     for (auto _ : state) {
         std::string s = code;
         newsstand_fast(s, false);

@@ -4,17 +4,16 @@
 //
 // The file: the number of components; per component the number of its crossing passages and, for each,
 // the crossing's name and 1 (over) or -1 (under); then a line "name sign" per crossing. Names may be any
-// integers: they are numbered 0..n-1 here before the polynomial (in L and M) is computed. The answer is
-// "The polynomial is" and the polynomial on one line.
-extern "C" {
-#include <homfly.h>
-}
-
+// integers: they are numbered 0..n-1 here before the polynomial (in L and M, exact at any size:
+// homfly_poly.h) is computed. The answer is "The polynomial is" and the polynomial on one line; a file
+// that is no diagram's gets the reason instead, and exit status 1.
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "homfly_poly.h"
 
 namespace {
 
@@ -47,27 +46,24 @@ int main(int argc, char** argv) {
             component.emplace_back(name, over);
         }
     }
-    std::vector<long> sign(number.size(), 0);
+    std::vector<int> sign(number.size(), 0);
     for (size_t k = 0; k < number.size(); k++) {
         long name = 0, s = 0;
         if (!read_long(name) || !read_long(s) || (s != 1 && s != -1)) return fail("bad crossing line");
         auto found = number.find(name);
         if (found == number.end()) return fail("a crossing that no component passes");
-        sign[static_cast<size_t>(found->second)] = s;
+        sign[static_cast<size_t>(found->second)] = static_cast<int>(s);
     }
-    std::string input = std::to_string(components);
+    GaussDiagram diagram;
+    diagram.sign = sign;
     for (const auto& component : passages) {
-        input += " " + std::to_string(component.size());
-        for (const auto& [name, over] : component) input += " " + std::to_string(number[name]) + " " + std::to_string(over);
+        diagram.components.emplace_back();
+        for (const auto& [name, over] : component)
+            diagram.components.back().push_back({static_cast<int>(number[name]), over == 1});
     }
-    for (size_t k = 0; k < sign.size(); k++) {
-        if (sign[k] == 0) return fail("a crossing without a sign");
-        input += " " + std::to_string(k) + " " + std::to_string(sign[k]);
-    }
-    std::vector<char> text(input.begin(), input.end());
-    text.push_back(0);
-    const char* poly = homfly_str(text.data());
-    if (!poly) return fail("no polynomial");
-    printf("The polynomial is\n%s\n", poly);
+    HomflyPoly poly;
+    std::string why;
+    if (!homfly_polynomial(diagram, poly, why)) return fail(why.c_str());
+    printf("The polynomial is\n%s\n", homfly_text(poly).c_str());
     return 0;
 }

@@ -1,16 +1,13 @@
 // nd_alex.cpp — the Alexander polynomial of a knot from its bridges file on standard input.
 //
 // The file: a blank line, the crossing count N, then a line "over sign" per crossing in the order the
-// knot passes under them. Arc j is the arc that ends at under-crossing j; at crossing k the under strand
-// comes in on arc k and leaves on arc k+1, under over arc `over`. One Alexander-matrix row per crossing;
-// dropping the last row and column leaves ±t^m Δ(t), normalised here to lowest power t^0 and Δ(1) = 1.
+// knot passes under them (the matrix and its determinant: alexander.h).
 //
 //   nd_alex -numeric v   prints |Δ(v)| alone on a line
 //   nd_alex -maple       writes a Maple script printing "Nodarium poly is [...]" and "Nodarium Det = N"
 //   nd_alex -mathm       the same for Mathematica, with {...}
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
-#include <flint/fmpz_poly_mat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "alexander.h"
+
 namespace {
 
-struct Crossing {
-    long over;
-    int sign;
-};
-
-bool read_bridges(std::vector<Crossing>& crossings) {
+bool read_bridges(std::vector<AlexCrossing>& crossings) {
     long n = 0;
     if (scanf("%ld", &n) != 1) return true;  // an empty file is a trivial knot
     if (n < 0 || n > 100000) return false;
@@ -34,52 +28,6 @@ bool read_bridges(std::vector<Crossing>& crossings) {
         if (scanf("%ld %d", &c.over, &c.sign) != 2) return false;
         if (c.over < 1 || c.over > n || (c.sign != 1 && c.sign != -1)) return false;
     }
-    return true;
-}
-
-// adds the polynomial a + b t to entry (row, col)
-void add_entry(fmpz_poly_mat_t m, long row, long col, long a, long b) {
-    fmpz_poly_t p;
-    fmpz_poly_init(p);
-    fmpz_poly_set_coeff_si(p, 0, a);
-    fmpz_poly_set_coeff_si(p, 1, b);
-    fmpz_poly_add(fmpz_poly_mat_entry(m, row, col), fmpz_poly_mat_entry(m, row, col), p);
-    fmpz_poly_clear(p);
-}
-
-// Δ(t) of the crossings into delta; false when the diagram is no knot diagram (Δ = 0)
-bool alexander(const std::vector<Crossing>& crossings, fmpz_poly_t delta) {
-    const long n = static_cast<long>(crossings.size());
-    if (n <= 2) {
-        fmpz_poly_set_si(delta, 1);
-        return true;
-    }
-    fmpz_poly_mat_t m;
-    fmpz_poly_mat_init(m, n - 1, n - 1);
-    for (long k = 0; k < n - 1; k++) {
-        const long over = crossings[static_cast<size_t>(k)].over - 1;
-        const long in = k, out = (k + 1) % n;
-        const bool positive = crossings[static_cast<size_t>(k)].sign > 0;
-        if (over < n - 1) add_entry(m, k, over, 1, -1);
-        if (in < n - 1) add_entry(m, k, in, positive ? 0 : -1, positive ? 1 : 0);
-        if (out < n - 1) add_entry(m, k, out, positive ? -1 : 0, positive ? 0 : 1);
-    }
-    fmpz_poly_mat_det(delta, m);
-    fmpz_poly_mat_clear(m);
-    if (fmpz_poly_is_zero(delta)) return false;
-    // lowest power to t^0
-    long low = 0;
-    while (fmpz_is_zero(fmpz_poly_get_coeff_ptr(delta, low))) low++;
-    fmpz_poly_shift_right(delta, delta, low);
-    fmpz_t one;
-    fmpz_init(one);
-    fmpz_set_si(one, 1);
-    fmpz_t at1;
-    fmpz_init(at1);
-    fmpz_poly_evaluate_fmpz(at1, delta, one);
-    if (fmpz_sgn(at1) < 0) fmpz_poly_neg(delta, delta);
-    fmpz_clear(at1);
-    fmpz_clear(one);
     return true;
 }
 
@@ -128,7 +76,7 @@ int main(int argc, char** argv) {
     } else if (mode != "-maple" && mode != "-mathm") {
         return usage();
     }
-    std::vector<Crossing> crossings;
+    std::vector<AlexCrossing> crossings;
     if (!read_bridges(crossings)) {
         fprintf(stderr, "ND-alex: unreadable bridges file\n");
         printf("0\n");
@@ -136,7 +84,7 @@ int main(int argc, char** argv) {
     }
     fmpz_poly_t delta;
     fmpz_poly_init(delta);
-    if (!alexander(crossings, delta)) {
+    if (!alexander_polynomial(crossings, delta)) {
         fprintf(stderr, "ND-alex: the crossings are not those of a knot diagram\n");
         printf("0\n");
         fmpz_poly_clear(delta);

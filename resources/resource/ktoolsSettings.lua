@@ -28,16 +28,31 @@ function ktools.homflyLM()
   return poly
 end
 
--- the terms of an L/M polynomial text: a list of {coefficient, power of L, power of M}
+-- the terms of an L/M polynomial text: a list of {sign (1 or -1), coefficient's digits, power of L,
+-- power of M}, the coefficient as text so that no size rounds it. The terms stand between blank-separated
+-- signs (" - 2L^-2 + M^2"); a minus inside a term belongs to an exponent.
 function ktools.terms(poly)
   local terms = {}
-  local text = poly:gsub('%s+', '')
-  for sign, body in text:gmatch('([+-]?)([^+-]+)') do
-    local c = tonumber(body:match('^(%d+)')) or 1
-    if sign == '-' then c = -c end
-    local l = tonumber(body:match('L%^(%-?%d+)')) or (body:find('L') and 1 or 0)
-    local m = tonumber(body:match('M%^(%-?%d+)')) or (body:find('M') and 1 or 0)
-    terms[#terms + 1] = {c, l, m}
+  local sign = 1
+  for word in poly:gmatch('%S+') do
+    if word == '+' or word == '-' then
+      sign = word == '-' and -1 or 1
+    else
+      if word:sub(1, 1) == '-' then sign, word = -sign, word:sub(2) end
+      local l = tonumber(word:match('L%^(%-?%d+)')) or (word:find('L') and 1 or 0)
+      local m = tonumber(word:match('M%^(%-?%d+)')) or (word:find('M') and 1 or 0)
+      terms[#terms + 1] = {sign, word:match('^(%d+)') or '1', l, m}
+      sign = 1
+    end
   end
   return terms
+end
+
+-- one term of a polynomial written out: its sign (' - ', ' + ', or '-' and '' first), then its factors
+-- (the coefficient unless it is 1 beside a power) joined by sep
+function ktools.spell(out, sign, digits, factors, sep)
+  if digits ~= '1' or #factors == 0 then table.insert(factors, 1, digits) end
+  local term = table.concat(factors, sep)
+  if #out == 0 then out[1] = (sign < 0 and '-' or '') .. term
+  else out[#out + 1] = (sign < 0 and ' - ' or ' + ') .. term end
 end

@@ -1,6 +1,7 @@
 // homfly.cpp — the legacy road of the HOMFLY polynomial.
 #include "invariants/homfly.h"
 
+#include <gmp.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -84,8 +85,12 @@ void homfly_legacy_compute(const char* file) {
 
     std::vector<std::string> lines;
     const bool unknot = number_of_components <= 1 && n < 3;
+    // circles apart from each other: the product formula, no program needed
+    const bool unlink = number_of_components > 1 && n == 0;
     if (unknot) {
         if (par_debug_mode > 0) output_it("Knot is the unknot, not calling homfly calc.\n");
+    } else if (unlink) {
+        lines = {unlink_homfly_text(number_of_components) + "\n"};
     } else {
         if (outside_programs_refused()) {
             free_xings();
@@ -100,7 +105,8 @@ void homfly_legacy_compute(const char* file) {
         char answer[420];
         snprintf(answer, sizeof answer, "%s.answer", file);
         // a crashed run leaves an empty answer: that is handled below as a failed run
-        if (!program.empty()) run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer);
+        int status = -1, signal = 0;
+        if (!program.empty()) status = run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer, &signal);
         FILE* in = program.empty() ? nullptr : open_regular_file(answer, "r");
         if (!in) {
             complain("!can't open pipe!");
@@ -108,12 +114,17 @@ void homfly_legacy_compute(const char* file) {
             free_xings();
             return;
         }
-        char line[3001];
+        char line[3001] = "";
         const bool first = fgets(line, sizeof line, in) && strncmp(line, "The poly", 8) == 0;
         if (!first) {
+            // a program that ended by itself with a reason: the reason first
+            if (!signal && status > 0 && line[0] && line[0] != '\n') {
+                line[strcspn(line, "\r\n")] = 0;
+                complain("!%s", line);
+            }
             fclose(in);
             remove(answer);
-            handle_homfly_crash();
+            handle_homfly_crash(homfly_executable, status, signal);
             free_xings();
             return;
         }
@@ -174,14 +185,46 @@ void set_HOMFLY_output_option(const char* w, const char* w2, int n) {
     } else complain("!unknown option `%s' (1)", w);
 }
 
-void handle_homfly_crash() {
-    alert_box("Auxilary program `homfly' may have crashed,                  remove core file?", "Yes", "No");
+void handle_homfly_crash(const std::string& program, int status, int signal) {
+    char how[64];
+    if (signal) snprintf(how, sizeof how, "ended by signal %d", signal);
+    else snprintf(how, sizeof how, "exit status %d", status);
+    char message[400];
+    snprintf(message, sizeof message, "Auxilary program `%s' may have crashed (%s),                  remove core file?",
+             program.c_str(), how);
+    alert_box(message, "Yes", "No");
     output_it("You will probably want to remove the file `core'.\n");
     if (homfly_savebad_prefix.empty()) return;
     // the save routine gets the name as one word: a prefix holding ";" or blanks runs nothing more
     const std::string name = homfly_savebad_prefix + std::to_string(homfly_savebad_count) + ".k";
     if (homfly_save_knot) homfly_save_knot(name.c_str());
     homfly_savebad_count++;
+}
+
+std::string unlink_homfly_text(int components) {
+    // (-1)^(c-1) M^(1-c) Σ_k C(c-1, k) L^(2k-(c-1)): by rising power of L, as the program's answers are
+    std::string text;
+    const int e = components - 1;
+    mpz_t binomial;
+    mpz_init(binomial);
+    for (int k = 0; k <= e; k++) {
+        mpz_bin_uiui(binomial, static_cast<unsigned long>(e), static_cast<unsigned long>(k));
+        text += e % 2 ? " - " : (text.empty() ? "" : " + ");
+        if (mpz_cmp_ui(binomial, 1) != 0 || e == 0) {
+            char* digits = mpz_get_str(nullptr, 10, binomial);
+            text += digits;
+            void (*release)(void*, size_t) = nullptr;
+            mp_get_memory_functions(nullptr, nullptr, &release);
+            release(digits, strlen(digits) + 1);
+        }
+        if (e == 1) text += "M^-1";
+        else if (e) text += "M^" + std::to_string(-e);
+        const int l = 2 * k - e;
+        if (l == 1) text += "L";
+        else if (l) text += "L^" + std::to_string(l);
+    }
+    mpz_clear(binomial);
+    return text;
 }
 
 void set_xing_projection(const char* word, int nwords) {

@@ -23,7 +23,10 @@ void write_homfly_crossing_file(FILE* out);
 void homfly_legacy_compute(const char* file);
 // the `option` words of the legacy road; n counts them
 void set_HOMFLY_output_option(const char* w, const char* w2, int n);
-// after a failed run: the alert, the hint, and the save of the bad knot when a prefix is set
-void handle_homfly_crash();
+// after a failed run of the program named program, with how it ended (its exit status, or the signal
+// that ended it when signal is not 0): the alert, the hint, and the save of the bad knot when a prefix is set
+void handle_homfly_crash(const std::string& program, int status, int signal);
+// the c-component unlink's polynomial ((-(L + L^-1)) / M)^(c-1), spelt as the program answers it
+std::string unlink_homfly_text(int components);
 // shows or sets the crossing projection (x, y, z, view or test)
 void set_xing_projection(const char* word, int nwords);

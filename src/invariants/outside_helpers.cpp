@@ -30,7 +30,8 @@ std::string find_on_execute_path(const char* name) {
     return comment;
 }
 
-int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out) {
+int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out, int* signal) {
+    if (signal) *signal = 0;
     if (arguments.empty() || run_securely) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -48,5 +49,6 @@ int run_outside_program(const std::vector<std::string>& arguments, const char* i
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (signal && WIFSIGNALED(status)) *signal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -11,4 +11,6 @@ bool outside_programs_refused();
 std::string find_on_execute_path(const char* name);
 // runs arguments (arguments[0] the program's path) with standard input from in and standard output to
 // out (either may be null: inherited); its exit status, -1 when it could not be started or did not exit
-int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out);
+// (then *signal, when given, is the signal that ended it, else 0)
+int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out,
+                        int* signal = nullptr);

@@ -179,11 +179,7 @@ const std::vector<LetterMap>& cube_rotations() {
 }  // namespace
 
 void fix_news(std::string& code) {
-    std::string kept;
-    kept.reserve(code.size());
-    for (char c : code)
-        if (letter_code(c) >= 0) kept += c;
-    code.swap(kept);
+    code.erase(std::remove_if(code.begin(), code.end(), [](char c) { return letter_code(c) < 0; }), code.end());
 }
 
 void newsstand(std::string& code, bool achiral) {
@@ -251,8 +247,16 @@ void newsstand_fast(std::string& code, bool achiral) {
     fix_news(code);
     const int n = static_cast<int>(code.size());
     if (n == 0) return;
+    // the buffers live on between calls: a search at a thousand letters is otherwise mostly allocation
+    struct Candidate {
+        const int* table;           // the orientation's letter table
+        const unsigned char* text;  // the direction's ranks from the start on
+        int o, start;
+    };
+    thread_local std::vector<unsigned char> text[2];
+    thread_local std::vector<Candidate> cands, kept;
+    thread_local std::vector<int> first_of[2], shifts[2], fill;
     // the code as ranks twice over, forwards and backwards, so that a shift needs no wrap
-    std::vector<unsigned char> text[2];
     text[0].resize(2 * static_cast<size_t>(n));
     text[1].resize(2 * static_cast<size_t>(n));
     for (int i = 0; i < n; i++) {
@@ -265,20 +269,16 @@ void newsstand_fast(std::string& code, bool achiral) {
     // candidates (orientation, start) are cut letter by letter to those that stay least; equal strings
     // (periodic codes) keep many, so past a bounded amount of work each remaining orientation's least
     // shift is found by Booth's scan instead
-    struct Candidate {
-        int o, start;
-    };
-    std::vector<Candidate> cands, kept;
+    cands.clear();
     // the shifts of each direction bucketed by their first two letters (a counting sort), so that the
     // candidates start as those whose first two letters are least in some orientation
-    std::vector<int> first_of[2], shifts[2];
     for (int d = 0; d < 2; d++) {
         first_of[d].assign(37, 0);
         shifts[d].resize(static_cast<size_t>(n));
         const unsigned char* t = text[d].data();
         for (int i = 0; i < n; i++) first_of[d][static_cast<size_t>(t[i] * 6 + t[i + 1] + 1)]++;
         for (int key = 0; key < 36; key++) first_of[d][static_cast<size_t>(key + 1)] += first_of[d][static_cast<size_t>(key)];
-        std::vector<int> fill(first_of[d].begin(), first_of[d].end() - 1);
+        fill.assign(first_of[d].begin(), first_of[d].end() - 1);
         for (int i = 0; i < n; i++) shifts[d][static_cast<size_t>(fill[static_cast<size_t>(t[i] * 6 + t[i + 1])]++)] = i;
     }
     auto present = [&](int d, int key) { return first_of[d][static_cast<size_t>(key + 1)] > first_of[d][static_cast<size_t>(key)]; };
@@ -291,24 +291,29 @@ void newsstand_fast(std::string& code, bool achiral) {
         const int d = t.backwards;
         for (int key = 0; key < 36; key++) {
             if (!present(d, key) || t.table[key / 6] * 6 + t.table[key % 6] != least_pair) continue;
-            for (int j = first_of[d][static_cast<size_t>(key)]; j < first_of[d][static_cast<size_t>(key + 1)]; j++)
-                cands.push_back({o, shifts[d][static_cast<size_t>(j)]});
+            for (int j = first_of[d][static_cast<size_t>(key)]; j < first_of[d][static_cast<size_t>(key + 1)]; j++) {
+                const int start = shifts[d][static_cast<size_t>(j)];
+                cands.push_back({t.table, text[d].data() + start, o, start});
+            }
         }
     }
     long work = static_cast<long>(cands.size());
     const long budget = 64L * n + 4096;
     int k = std::min(2, n);
-    for (; k < n && cands.size() > 1 && work < budget; k++) {
+    // a few candidates left (a code that reads the same from two orientations keeps two to the end) are
+    // spelt out whole and compared, which is far cheaper than going on letter by letter
+    constexpr size_t few = 8;
+    for (; k < n && cands.size() > few && work < budget; k++) {
+        // one pass: the least letter so far, and the candidates that show it
         int least = 6;
-        for (const Candidate& c : cands) {
-            const Orientation& t = all[static_cast<size_t>(c.o)];
-            const int r = t.table[text[t.backwards][static_cast<size_t>(c.start + k)]];
-            if (r < least) least = r;
-        }
         kept.clear();
         for (const Candidate& c : cands) {
-            const Orientation& t = all[static_cast<size_t>(c.o)];
-            if (t.table[text[t.backwards][static_cast<size_t>(c.start + k)]] == least) kept.push_back(c);
+            const int r = c.table[c.text[k]];
+            if (r < least) {
+                least = r;
+                kept.clear();
+            }
+            if (r == least) kept.push_back(c);
         }
         cands.swap(kept);
         work += static_cast<long>(cands.size());
@@ -322,6 +327,15 @@ void newsstand_fast(std::string& code, bool achiral) {
     };
     if (cands.size() == 1 || k >= n) {
         code = spell(cands.front().o, cands.front().start);
+        return;
+    }
+    if (cands.size() <= few) {
+        std::string least = spell(cands.front().o, cands.front().start);
+        for (size_t i = 1; i < cands.size(); i++) {
+            std::string other = spell(cands[i].o, cands[i].start);
+            if (other < least) least.swap(other);
+        }
+        code = least;
         return;
     }
     std::string least, candidate;

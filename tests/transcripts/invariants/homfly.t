@@ -42,7 +42,7 @@ bad knots causing `homfly' to crash will be saved as `bad*.k'
 > homfly executable ND-alex
 HOMFLY executable set to `ND-alex'
 > homfly
- *** ALERT: Auxilary program `homfly' may have crashed,                  remove core file?
+ *** ALERT: Auxilary program `ND-alex' may have crashed (exit status 2),                  remove core file?
 You will probably want to remove the file `core'.
 knot saved to `bad0.k'
 > homfly option savebad

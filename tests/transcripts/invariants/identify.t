@@ -10,7 +10,7 @@ HOMFLY polynomial: - 2L^2 - L^4 + M^2L^2
 > homfly mm
 HOMFLY polynomial (Mathematica): -2*L^(2) - L^(4) + M^2*L^(2)
 > homfly az
-HOMFLY polynomial (a, z): 2 a^2 - a^4 + a^2 z^2
+HOMFLY polynomial (a, z): -a^4 + a^2 z^2 + 2 a^2
 > homfly legacy
 using legacy HOMFLY calculation
 > homfly

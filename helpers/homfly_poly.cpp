@@ -1,0 +1,488 @@
+// homfly_poly.cpp — the HOMFLY polynomial by the skein relation on descending diagrams.
+//
+// Walking the components in order from their starts, a diagram whose every crossing is first met on its
+// over strand is an unlink. At the first crossing met first from below the skein relation gives the
+// diagram's polynomial from the one with that crossing changed (which gets further on the walk) and the
+// one with it smoothed (one crossing fewer). Between steps the diagram loses its bigons (both strands
+// consecutive through two crossings, one over at both) and its loops that lie wholly above or below the
+// rest, curls among them; every diagram met is kept under a canonical Gauss code, so that the many ways
+// of reaching one diagram are computed once: the (2, q) torus knots take about 2q diagrams.
+// Coefficients are FLINT integers throughout.
+#include "homfly_poly.h"
+
+#include <flint/flint.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <unordered_map>
+
+std::string BigInt::str() const {
+    char* c = fmpz_get_str(nullptr, 10, v_);
+    std::string s = c;
+    flint_free(c);
+    return s;
+}
+
+namespace {
+
+// out += sign · M^dm L^dl · p
+void add_shifted(HomflyPoly& out, const HomflyPoly& p, int sign, int dm, int dl) {
+    for (const auto& [e, c] : p) {
+        const std::pair<int, int> at{e.first + dm, e.second + dl};
+        auto it = out.find(at);
+        if (it == out.end()) {
+            BigInt v = c;
+            if (sign < 0) fmpz_neg(v.get(), v.get());
+            out.emplace(at, std::move(v));
+            continue;
+        }
+        if (sign > 0)
+            fmpz_add(it->second.get(), it->second.get(), c.get());
+        else
+            fmpz_sub(it->second.get(), it->second.get(), c.get());
+        if (fmpz_is_zero(it->second.get())) out.erase(it);
+    }
+}
+
+// p · δ^k with δ = -(L + L^-1) / M, the polynomial a circle apart multiplies by
+HomflyPoly times_circles(HomflyPoly p, int k) {
+    for (int i = 0; i < k; i++) {
+        HomflyPoly q;
+        add_shifted(q, p, -1, -1, -1);
+        add_shifted(q, p, -1, -1, 1);
+        p.swap(q);
+    }
+    return p;
+}
+
+// a diagram's components as passage codes 2 crossing + over; crossings numbered by first passage
+struct Diagram {
+    std::vector<std::vector<int>> comps;
+    std::vector<int> sign;
+};
+
+// where the passages of each crossing lie
+struct Places {
+    std::vector<std::pair<int, int>> at[2];  // [over] → (component, index)
+};
+
+Places places_of(const Diagram& d) {
+    Places p;
+    p.at[0].assign(d.sign.size(), {-1, -1});
+    p.at[1].assign(d.sign.size(), {-1, -1});
+    for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
+        for (int i = 0; i < static_cast<int>(d.comps[static_cast<size_t>(c)].size()); i++) {
+            const int code = d.comps[static_cast<size_t>(c)][static_cast<size_t>(i)];
+            p.at[code & 1][static_cast<size_t>(code >> 1)] = {c, i};
+        }
+    return p;
+}
+
+bool next_to(int i, int j, int len) { return (i + 1) % len == j || (j + 1) % len == i; }
+
+// drops the given crossings' passages; components left without any count as circles
+void drop(Diagram& d, const std::vector<char>& gone, int& circles) {
+    std::vector<std::vector<int>> kept;
+    for (auto& comp : d.comps) {
+        std::vector<int> k;
+        for (int code : comp)
+            if (!gone[static_cast<size_t>(code >> 1)]) k.push_back(code);
+        if (k.empty())
+            circles++;
+        else
+            kept.push_back(std::move(k));
+    }
+    d.comps.swap(kept);
+}
+
+// removes curls and bigons until none is left
+void simplify(Diagram& d, int& circles) {
+    drop(d, std::vector<char>(d.sign.size(), 0), circles);
+    while (true) {
+        const Places p = places_of(d);
+        std::vector<char> gone(d.sign.size(), 0);
+        bool found = false;
+        for (size_t x = 0; x < d.sign.size() && !found; x++) {
+            const auto [c0, i0] = p.at[0][x];
+            const auto [c1, i1] = p.at[1][x];
+            if (c0 < 0 || c0 != c1) continue;
+            if (next_to(i0, i1, static_cast<int>(d.comps[static_cast<size_t>(c0)].size()))) {
+                gone[x] = 1;
+                found = true;
+            }
+        }
+        for (size_t c = 0; c < d.comps.size() && !found; c++) {
+            const std::vector<int>& comp = d.comps[c];
+            const int len = static_cast<int>(comp.size());
+            for (int i = 0; i < len && len >= 2 && !found; i++) {
+                const int a = comp[static_cast<size_t>(i)], b = comp[static_cast<size_t>((i + 1) % len)];
+                if ((a >> 1) == (b >> 1) || (a & 1) != (b & 1)) continue;
+                const auto [ca, ia] = p.at[1 - (a & 1)][static_cast<size_t>(a >> 1)];
+                const auto [cb, ib] = p.at[1 - (a & 1)][static_cast<size_t>(b >> 1)];
+                if (ca != cb || !next_to(ia, ib, static_cast<int>(d.comps[static_cast<size_t>(ca)].size()))) continue;
+                gone[static_cast<size_t>(a >> 1)] = gone[static_cast<size_t>(b >> 1)] = 1;
+                found = true;
+            }
+        }
+        if (!found) return;
+        drop(d, gone, circles);
+    }
+}
+
+// A loop of a component from a crossing's one passage back to its other that lies above the whole
+// diagram (it passes over at the crossings it shares with the rest, and descends at its own) shrinks
+// through the air above everything to that crossing's point, taking every crossing on it along; one that
+// lies below everything likewise. A component without crossings of its own that lies wholly above or
+// below the rest is an unknot apart. Curls are the empty loops.
+bool remove_loops(Diagram& d, int& circles) {
+    const Places p = places_of(d);
+    std::vector<int> seen(d.sign.size(), -1);
+    int stamp = 0;
+    for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
+        const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+        const int len = static_cast<int>(comp.size());
+        for (int t1 = 0; t1 < len; t1++) {
+            const int x = comp[static_cast<size_t>(t1)] >> 1;
+            const int level = comp[static_cast<size_t>(t1)] & 1;  // 1: a loop above, 0: below
+            const auto [oc, t2] = p.at[1 - level][static_cast<size_t>(x)];
+            if (oc != c) continue;
+            // the passages strictly after t1 up to t2: a crossing first met on the loop is met at the
+            // loop's level; its second passage, if on the loop too, is then at the other
+            stamp++;
+            bool lifted = true;
+            for (int i = (t1 + 1) % len; i != t2 && lifted; i = (i + 1) % len) {
+                const int code = comp[static_cast<size_t>(i)];
+                const int y = code >> 1;
+                if (seen[static_cast<size_t>(y)] == stamp) continue;  // its second passage on the loop
+                seen[static_cast<size_t>(y)] = stamp;
+                if ((code & 1) != level) lifted = false;
+            }
+            if (!lifted) continue;
+            std::vector<char> gone(d.sign.size(), 0);
+            gone[static_cast<size_t>(x)] = 1;
+            for (int i = (t1 + 1) % len; i != t2; i = (i + 1) % len) gone[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)] = 1;
+            drop(d, gone, circles);
+            return true;
+        }
+    }
+    for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
+        const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+        bool apart = true;
+        for (int code : comp)
+            if (p.at[1 - (code & 1)][static_cast<size_t>(code >> 1)].first == c || (code & 1) != (comp[0] & 1)) apart = false;
+        if (!apart) continue;
+        std::vector<char> gone(d.sign.size(), 0);
+        for (int code : comp) gone[static_cast<size_t>(code >> 1)] = 1;
+        drop(d, gone, circles);
+        return true;
+    }
+    return false;
+}
+
+// the least rotation of a cyclic sequence (Booth)
+int least_rotation(const std::vector<long>& s) {
+    const int n = static_cast<int>(s.size());
+    std::vector<int> f(2 * static_cast<size_t>(n), -1);
+    int k = 0;
+    for (int j = 1; j < 2 * n; j++) {
+        const long sj = s[static_cast<size_t>(j % n)];
+        int i = f[static_cast<size_t>(j - k - 1)];
+        while (i != -1 && sj != s[static_cast<size_t>((k + i + 1) % n)]) {
+            if (sj < s[static_cast<size_t>((k + i + 1) % n)]) k = j - i - 1;
+            i = f[static_cast<size_t>(i)];
+        }
+        if (sj != s[static_cast<size_t>((k + i + 1) % n)]) {
+            if (sj < s[static_cast<size_t>(k % n)]) k = j;
+            f[static_cast<size_t>(j - k)] = -1;
+        } else {
+            f[static_cast<size_t>(j - k)] = i + 1;
+        }
+    }
+    return k % n;
+}
+
+// a component's passages described without crossing names: over flag, sign and the distance to the
+// crossing's other passage on the component (or none), so that rotations of it compare as the codes do
+std::vector<long> local_shape(const Diagram& d, const Places& p, int c) {
+    const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+    const int len = static_cast<int>(comp.size());
+    std::vector<long> s(static_cast<size_t>(len));
+    for (int i = 0; i < len; i++) {
+        const int code = comp[static_cast<size_t>(i)];
+        const auto [oc, oi] = p.at[1 - (code & 1)][static_cast<size_t>(code >> 1)];
+        const long gap = oc == c ? (oi - i + len) % len : 0;
+        s[static_cast<size_t>(i)] = (gap * 2 + (d.sign[static_cast<size_t>(code >> 1)] > 0)) * 2 + (code & 1);
+    }
+    return s;
+}
+
+// the diagram renumbered from the given component order and first start, as a key and as a diagram
+std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int first_start,
+                         const std::vector<int>& own_start, Diagram& out) {
+    std::vector<int> label(d.sign.size(), -1);
+    int next = 0;
+    out.comps.assign(order.size(), {});
+    std::vector<int> key;
+    key.push_back(static_cast<int>(order.size()));
+    for (int c : order) key.push_back(static_cast<int>(d.comps[static_cast<size_t>(c)].size()));
+    for (size_t k = 0; k < order.size(); k++) {
+        const std::vector<int>& comp = d.comps[static_cast<size_t>(order[k])];
+        const int len = static_cast<int>(comp.size());
+        int start = k == 0 ? first_start : own_start[static_cast<size_t>(order[k])];
+        if (k > 0) {
+            int best = -1;
+            for (int i = 0; i < len; i++) {
+                const int l = label[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)];
+                if (l >= 0 && (best < 0 || l < best)) {
+                    best = l;
+                    start = i;
+                }
+            }
+        }
+        for (int i = 0; i < len; i++) {
+            const int code = comp[static_cast<size_t>((start + i) % len)];
+            int& l = label[static_cast<size_t>(code >> 1)];
+            if (l < 0) l = next++;
+            const int renamed = 2 * l + (code & 1);
+            out.comps[k].push_back(renamed);
+            key.push_back(renamed);
+        }
+    }
+    out.sign.assign(static_cast<size_t>(next), 0);
+    for (size_t x = 0; x < d.sign.size(); x++)
+        if (label[x] >= 0) out.sign[static_cast<size_t>(label[x])] = d.sign[x];
+    for (int s : out.sign) key.push_back(s);
+    return key;
+}
+
+// the canonical form of a diagram without circles: the least key over the component orders (all of
+// them up to four components, else by length), each component started where its shape's rotation is
+// least (Booth's first such start; a symmetric diagram's other least starts give the same code, an
+// unsymmetric one's at worst a second entry in the table), the later ones at their least-numbered crossing
+std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
+    const Places p = places_of(d);
+    const int nc = static_cast<int>(d.comps.size());
+    std::vector<std::vector<long>> shapes(static_cast<size_t>(nc));
+    std::vector<int> own_start(static_cast<size_t>(nc));
+    for (int c = 0; c < nc; c++) {
+        shapes[static_cast<size_t>(c)] = local_shape(d, p, c);
+        own_start[static_cast<size_t>(c)] = least_rotation(shapes[static_cast<size_t>(c)]);
+    }
+    std::vector<int> order(static_cast<size_t>(nc));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::vector<int>> orders;
+    if (nc <= 4) {
+        do orders.push_back(order);
+        while (std::next_permutation(order.begin(), order.end()));
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return d.comps[static_cast<size_t>(a)].size() > d.comps[static_cast<size_t>(b)].size();
+        });
+        orders.push_back(order);
+    }
+    std::vector<int> best_key;
+    Diagram best, trial;
+    for (const auto& o : orders) {
+        const int first = o[0];
+        std::vector<int> key = relabel(d, o, own_start[static_cast<size_t>(first)], own_start, trial);
+        if (best_key.empty() || key < best_key) {
+            best_key.swap(key);
+            best = trial;
+        }
+    }
+    d = std::move(best);
+    return std::string(reinterpret_cast<const char*>(best_key.data()), best_key.size() * sizeof(int));
+}
+
+class Engine {
+public:
+    HomflyPoly compute(Diagram d) {
+        int circles = 0;
+        do simplify(d, circles);
+        while (remove_loops(d, circles));
+        if (d.comps.empty()) return times_circles({{{0, 0}, BigInt(1)}}, circles - 1);
+        if (circles) return times_circles(compute(std::move(d)), circles);
+        // the key from a renumbered copy: the walk keeps this diagram's own starts, so that each change
+        // moves its first crossing met from below further on and the chain of changes ends
+        Diagram renumbered = d;
+        const std::string key = canonical(renumbered);
+        auto hit = memo_.find(key);
+        if (hit != memo_.end()) return hit->second;
+        HomflyPoly result = skein(d);
+        memo_.emplace(key, result);
+        return result;
+    }
+
+private:
+    // the diagram walked from the start (component and passage) that meets the most passages before one
+    // from below: the changes then begin further on, where more of the walk has lifted away. The walk of
+    // the changed diagram from that start gets further still, so a chain of changes still ends. Past 200
+    // passages the search costs more than it saves and the diagram's own start is kept.
+    static Diagram from_best_start(const Diagram& d) {
+        size_t passages = 0;
+        for (const auto& comp : d.comps) passages += comp.size();
+        if (passages > 200) return d;
+        int best_c = 0, best_i = 0;
+        long best = -1;
+        std::vector<int> met(d.sign.size(), -1);
+        int stamp = 0;
+        for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
+            const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+            const int len = static_cast<int>(comp.size());
+            for (int i = 0; i < len; i++) {
+                stamp++;
+                long k = 0;
+                for (; k < len; k++) {
+                    const int code = comp[static_cast<size_t>((i + k) % len)];
+                    if (met[static_cast<size_t>(code >> 1)] == stamp) continue;
+                    met[static_cast<size_t>(code >> 1)] = stamp;
+                    if (!(code & 1)) break;
+                }
+                if (k > best) {
+                    best = k;
+                    best_c = c;
+                    best_i = i;
+                }
+            }
+        }
+        Diagram out;
+        out.sign = d.sign;
+        const std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
+        out.comps.emplace_back(first.begin() + best_i, first.end());
+        out.comps[0].insert(out.comps[0].end(), first.begin(), first.begin() + best_i);
+        for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
+            if (c != best_c) out.comps.push_back(d.comps[static_cast<size_t>(c)]);
+        return out;
+    }
+
+    HomflyPoly skein(const Diagram& given) {
+        const Diagram d = from_best_start(given);
+        // the first crossing met first from below
+        std::vector<char> met(d.sign.size(), 0);
+        int bad = -1;
+        for (const auto& comp : d.comps) {
+            for (int code : comp) {
+                if (met[static_cast<size_t>(code >> 1)]) continue;
+                met[static_cast<size_t>(code >> 1)] = 1;
+                if (!(code & 1)) {
+                    bad = code >> 1;
+                    break;
+                }
+            }
+            if (bad >= 0) break;
+        }
+        if (bad < 0) return times_circles({{{0, 0}, BigInt(1)}}, static_cast<int>(d.comps.size()) - 1);
+        const int s = d.sign[static_cast<size_t>(bad)];
+        // changed: the crossing's strands trade over and under, its sign turns
+        Diagram changed = d;
+        for (auto& comp : changed.comps)
+            for (int& code : comp)
+                if ((code >> 1) == bad) code ^= 1;
+        changed.sign[static_cast<size_t>(bad)] = -s;
+        HomflyPoly result;
+        // L^s P(D) + L^-s P(changed) + M P(smoothed) = 0
+        add_shifted(result, compute(std::move(changed)), -1, 0, -2 * s);
+        add_shifted(result, compute(smoothed(d, bad)), -1, 1, -s);
+        return result;
+    }
+
+    // the oriented smoothing at crossing x: one component splits in two, or two join
+    static Diagram smoothed(const Diagram& d, int x) {
+        const Places p = places_of(d);
+        const auto [ca, ia] = p.at[1][static_cast<size_t>(x)];
+        const auto [cb, ib] = p.at[0][static_cast<size_t>(x)];
+        Diagram out;
+        out.sign = d.sign;
+        out.sign[static_cast<size_t>(x)] = 0;
+        for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
+            if (c != ca && c != cb) out.comps.push_back(d.comps[static_cast<size_t>(c)]);
+        auto run = [&](int c, int from, int to, std::vector<int>& into) {  // passages strictly between
+            const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
+            const int len = static_cast<int>(comp.size());
+            for (int i = (from + 1) % len; i != to; i = (i + 1) % len) into.push_back(comp[static_cast<size_t>(i)]);
+        };
+        if (ca == cb) {
+            std::vector<int> one, two;
+            run(ca, ia, ib, one);
+            run(ca, ib, ia, two);
+            out.comps.push_back(std::move(one));
+            out.comps.push_back(std::move(two));
+        } else {
+            std::vector<int> joined;
+            run(ca, ia, ia, joined);
+            run(cb, ib, ib, joined);
+            out.comps.push_back(std::move(joined));
+        }
+        return out;
+    }
+
+    std::unordered_map<std::string, HomflyPoly> memo_;
+};
+
+}  // namespace
+
+bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why) {
+    Diagram d;
+    d.sign = diagram.sign;
+    std::vector<int> count[2];
+    count[0].assign(d.sign.size(), 0);
+    count[1].assign(d.sign.size(), 0);
+    int circles = 0;
+    for (const auto& comp : diagram.components) {
+        std::vector<int> codes;
+        for (const Passage& ps : comp) {
+            if (ps.crossing < 0 || ps.crossing >= static_cast<int>(d.sign.size())) {
+                why = "a passage through an unknown crossing";
+                return false;
+            }
+            count[ps.over][static_cast<size_t>(ps.crossing)]++;
+            codes.push_back(2 * ps.crossing + (ps.over ? 1 : 0));
+        }
+        if (codes.empty())
+            circles++;
+        else
+            d.comps.push_back(std::move(codes));
+    }
+    for (size_t x = 0; x < d.sign.size(); x++) {
+        if (count[0][x] != 1 || count[1][x] != 1) {
+            why = "a crossing not passed once over and once under";
+            return false;
+        }
+        if (d.sign[x] != 1 && d.sign[x] != -1) {
+            why = "a crossing without a sign";
+            return false;
+        }
+    }
+    Engine engine;
+    if (d.comps.empty()) {
+        out = unlink_polynomial(circles);
+        return true;
+    }
+    out = times_circles(engine.compute(std::move(d)), circles);
+    return true;
+}
+
+HomflyPoly unlink_polynomial(int components) {
+    return times_circles({{{0, 0}, BigInt(1)}}, components - 1);
+}
+
+std::string homfly_text(const HomflyPoly& p) {
+    std::string s;
+    for (const auto& [e, c] : p) {
+        const int sign = fmpz_sgn(c.get());
+        s += sign < 0 ? " - " : (s.empty() ? "" : " + ");
+        BigInt a = c;
+        fmpz_abs(a.get(), a.get());
+        if (!fmpz_is_one(a.get()) || (e.first == 0 && e.second == 0)) s += a.str();
+        if (e.first == 1)
+            s += "M";
+        else if (e.first)
+            s += "M^" + std::to_string(e.first);
+        if (e.second == 1)
+            s += "L";
+        else if (e.second)
+            s += "L^" + std::to_string(e.second);
+    }
+    return s.empty() ? "0" : s;
+}
