@@ -1,4 +1,4 @@
-# what a knot file's own command line defines would run later with the user's rights: aliases, timers, Lua hooks, exhibit actions, buttons, the idle and sound commands, selection actions and the lattice wall action are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory (one budget for all the command lines of one load), binary chunks are refused, and the load goes on
+# what a knot file's own command line defines would run later with the user's rights: aliases, timers, Lua hooks, exhibit actions, buttons, the idle and sound commands, demos, selection actions and the lattice wall action are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory (one budget for all the command lines of one load), binary chunks are refused, and the load goes on
 > path NDHOME ../tests/fixtures/knot-files
 > load commplant.k
  *** alias refused: a knot file's own command line may not define aliases
@@ -26,6 +26,7 @@ Constructing torus knot (2, 3)
  *** exhibit restart refused: a knot file's own command line may not define exhibit actions
  *** button refused: a knot file's own command line may not make buttons
  *** idle refused: a knot file's own command line may not set the idle command
+ *** demo refused: a knot file's own command line may not define timer functions
  *** select action refused: a knot file's own command line may not define selection actions
  *** select callback refused: a knot file's own command line may not define selection actions
  *** sound command refused: a knot file's own command line may not set the sound command

@@ -79,6 +79,8 @@ TEST(OscLines, RunUnderTheGateAndLeaveItClosedBehindThem) {
          "!movie atend refused: a line from the network may not set movie commands", nullptr},
         {"the lattice wall", "bfacf wall action \"echo planted\"",
          "!bfacf wall action refused: a line from the network may not set the wall action", nullptr},
+        {"a demo script", "demo planted 1",
+         "!demo refused: a line from the network may not define timer functions", nullptr},
         {"a txt setting", "txt depth 0.5", nullptr, nullptr},
         {"a button setting", "button vspace 4", nullptr, nullptr},
     };
