@@ -159,6 +159,8 @@ void set_function_key(int first, int second, int third, char words[][command_wor
         free(f.definition);
         f.definition = nullptr;
     }
+    // the binding runs at a key press, long after the line from outside that made it has ended
+    if (refused_by_gate(words[0], "define function keys")) return;
     std::string definition;
     for (int k = definition_start; k <= npar; k++) {
         if (k > definition_start) definition += ' ';

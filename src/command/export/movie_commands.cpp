@@ -31,6 +31,8 @@ void movieCommand(Words words, int* ints, double* reals, unsigned char*, int npa
     else if (strcmp(w, "rplay") == 0) play(name, true);
     else if (strcmp(w, "list") == 0) listMovies(false);
     else if (strcmp(w, "clist") == 0) listMovies(true);
+    // the end command runs when the movie ends, long after the line from outside that set it
+    else if (strcmp(w, "atend") == 0 && npar >= 3 && refused_by_gate("movie atend", "set movie commands")) return;
     else if (strcmp(w, "atend") == 0) setAtEndCommand(name, rest_of_line(words, 3, npar));
     else if (strcmp(w, "time") == 0) setTime(name, reals[2], 't');
     else if (strcmp(w, "ftime") == 0) setTime(name, reals[2], 'f');

@@ -6,6 +6,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/keywords.h"
+#include "foundation/run_flags.h"
 #include "foundation/registry.h"
 #include "graphics/graphics.h"
 #include "graphics/window_records.h"
@@ -35,6 +36,8 @@ void set_selection(char words[][command_word_size], int* ints, double* reals, un
         selection_mode = 3;
         install_selection_callbacks(mouseMoveBFACF, mouseDragBFACF, mouseUpDownBFACF);
     } else if (w[0] && scom(w, "action")) {
+        // a selection's action and callback run at a click, long after the line from outside that set them
+        if (npar >= 3 && refused_by_gate("select action", "define selection actions")) return;
         allocate_selection_actions();
         const int c = ints[1];
         if (c < 0 || c >= max_number_components || c >= number_selection_actions) {
@@ -49,6 +52,7 @@ void set_selection(char words[][command_word_size], int* ints, double* reals, un
         if (npar == 1) output_it("select scale is %f\n", selectScale);
         else if (npar == 2) selectScale = reals[1];
     } else if (std::strcmp(w, "callback") == 0) {
+        if (refused_by_gate("select callback", "define selection actions")) return;
         snprintf(selection_callback, sizeof selection_callback, "%s", words[2]);
     } else {
         complain("!unknown option `%s'", w);

@@ -632,6 +632,8 @@ void sphere_shell(double x, double y, double z, double r) {
 
 void wall_option(char words[][command_word_size], int* ints, int npar) {
     if (npar >= 2 && scom(words[2], "action")) {
+        // the wall action runs when a walk meets the wall, long after the line from outside that set it
+        if (npar >= 3 && refused_by_gate("bfacf wall action", "set the wall action")) return;
         bfacf_wall_action = npar >= 3 ? words[3] : "";
         print_formatted("wall action set to `%s'\n", bfacf_wall_action.c_str());
         return;

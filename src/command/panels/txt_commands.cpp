@@ -35,6 +35,11 @@ bool four(const char* word, const char* option) { return strncmp(word, option, 4
 
 bool is_number_type(unsigned char type) { return type == PAR_INT || type == PAR_REAL; }
 
+// a label's action runs when the label is clicked, long after the line from outside that made it has ended
+bool action_refused(const char* action) {
+    return action && strlen(action) >= 2 && refused_by_gate("txt", "make buttons");
+}
+
 void redisplay_unless_batch() {
     if (!txt_batch) refreshWindow(0);
 }
@@ -181,6 +186,7 @@ void labels_from_file(char words[][command_word_size], double* reals) {
 
 void new_object(char words[][command_word_size], double* reals, unsigned char* types, int npar) {
     if (npar >= 4 && is_number_type(types[0]) && is_number_type(types[1]) && is_number_type(types[2])) {
+        if (action_refused(words[5])) return;
         txt_add_new(TXT_POINT, 0, 0, words[4], words[5], reals[0], reals[1], reals[2], nullptr, nullptr);
         return;
     }
@@ -196,6 +202,7 @@ void new_object(char words[][command_word_size], double* reals, unsigned char* t
             if (*c != '\'') *out++ = *c;
         *out = 0;
     }
+    if (action_refused(words[4])) return;
     txt_add_new(TXT_WINDOW, 0, 0, text, words[4], reals[0], reals[1], txt_depth, words[1], words[2]);
 }
 }  // namespace
@@ -212,8 +219,10 @@ void txt(char words[][command_word_size], int* ints, double* reals, unsigned cha
             if (was != txt_hidden) redisplay_unless_batch();
         }
     } else if (four(w1, "bcomp") || four(w1, "ecomp")) {
+        if (action_refused(words[4])) return;
         txt_add_new(w1[0] == 'b' ? TXT_BCOMP : TXT_ECOMP, ints[1], 0, w3, words[4], 0, 0, 0, nullptr, nullptr);
     } else if (four(w1, "bead")) {
+        if (action_refused(words[4])) return;
         txt_add_new(TXT_BEAD, 0, reals[1], w3, words[4], 0, 0, 0, nullptr, nullptr);
     } else if (four(w1, "colour") || four(w1, "bcolour") || four(w1, "fcolour") || four(w1, "scolour") ||
                four(w1, "sfcolour")) {
@@ -222,6 +231,7 @@ void txt(char words[][command_word_size], int* ints, double* reals, unsigned cha
         double rgb[3];
         if (get_colour_by_name(words[2], rgb)) recolour_txt(rgb[0], rgb[1], rgb[2]);
     } else if (four(w1, "replace") && npar == 4) {
+        if (refused_by_gate("txt", "make buttons")) return;
         replace_button(w2, w3, words[4]);
     } else if (four(w1, "border") || four(w1, "fill") || four(w1, "select") || four(w1, "subwindows") ||
                four(w1, "autohide")) {

@@ -9,6 +9,7 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/run_flags.h"
 #include "scripting/sound.h"
 
 namespace {
@@ -42,6 +43,8 @@ void sound_command(char words[][command_word_size], int*, double*, unsigned char
         sound_base_frequency = f;
         output_it("Base frequency set to %.2fHz.\n", f);
     } else if (!strncmp(first, "comm", 4)) {
+        // the sound command runs while sound is written, long after the line from outside that set it
+        if (!prefix_of(words[2], "none") && refused_by_gate("sound command", "set the sound command")) return;
         if (prefix_of(words[2], "none"))
             sound_cycle_command.clear();
         else

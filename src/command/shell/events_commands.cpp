@@ -23,6 +23,12 @@
 
 namespace {
 void demo_command(char words[][command_word_size], int* ints, double* reals, unsigned char*, int npar) {
+    // a demo's script is read by a timer function, after the line from outside that started it has ended
+    const char* w1 = words[1];
+    const bool setting = npar >= 1 && (scom(w1, "Ndemos") || strcmp(w1, "TestP") == 0 || strcmp(w1, "probs") == 0 ||
+                                       strcmp(w1, "closewin") == 0 || strcmp(w1, "iconifywin") == 0 ||
+                                       ((npar == 3 || npar == 4) && scom(w1, "prob")));
+    if (!setting && refused_by_gate(words[0], "define timer functions")) return;
     run_demo(words, ints, reals, npar);
 }
 

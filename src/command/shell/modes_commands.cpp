@@ -5,7 +5,9 @@
 
 #include "dynamics/relax.h"
 #include "foundation/console.h"
+#include "foundation/keywords.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "shell/modes.h"
 
 void idle_command(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {
@@ -19,6 +21,9 @@ void idle_command(char words[][command_word_size], int* ints, double*, unsigned 
         cocoaTest(ints[1]);
         return;
     }
+    // the idle command runs again and again, long after the line from outside that set it has ended
+    const bool clears = npar >= 1 && (scom(words[1], "NULL") || scom(words[1], "none") || strcmp(words[1], "-noredraw") == 0);
+    if (npar >= 1 && !clears && refused_by_gate(words[0], "set the idle command")) return;
     set_idle_function(npar >= 1 ? words[1] : "", npar);
 }
 

@@ -8,6 +8,7 @@
 #include "command/decoder.h"
 #include "command/scripts.h"
 #include "foundation/keywords.h"
+#include "foundation/run_flags.h"
 #include "foundation/registry.h"
 #include "shell/events.h"
 #include "workbench/exhibit.h"
@@ -37,9 +38,12 @@ void trivalent_command(char words[][command_word_size], int*, double*, unsigned 
 void set_exhibit_option(const char* option, const char* word2, int int2, double real3, double real4, int npar) {
     if (npar < 1) return;
     const int after = npar - 1;
+    // an exhibit action runs later, long after the line from outside that set it has ended
     if (scom(option, "interrupt")) {
+        if (after == 1 && refused_by_gate("exhibit interrupt", "define exhibit actions")) return;
         set_exhibit_interrupt_action(word2, after);
     } else if (scom(option, "restart")) {
+        if (after >= 1 && refused_by_gate("exhibit restart", "define exhibit actions")) return;
         if (after >= 1) set_exhibit_restart_action(word2, after, real3, real4);
     } else if (scom(option, "test")) {
         if (read_input_from_file("../exhibits/ExhibitTest.nds")) {

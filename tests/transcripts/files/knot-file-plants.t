@@ -1,4 +1,4 @@
-# what a knot file's own command line defines would run later with the user's rights: aliases, timers and Lua hooks are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory (one budget for all the command lines of one load), binary chunks are refused, and the load goes on
+# what a knot file's own command line defines would run later with the user's rights: aliases, timers, Lua hooks, exhibit actions, buttons, the idle and sound commands, demos, selection actions and the lattice wall action are refused, its Lua runs in an interpreter of its own with a budget of instructions and memory (one budget for all the command lines of one load), binary chunks are refused, and the load goes on
 > path NDHOME ../tests/fixtures/knot-files
 > load commplant.k
  *** alias refused: a knot file's own command line may not define aliases
@@ -21,6 +21,21 @@ Constructing torus knot (2, 3)
  *** can't open file `t.txt'
 > load h.txt
  *** can't open file `h.txt'
+> load commplant2.k
+ *** exhibit interrupt refused: a knot file's own command line may not define exhibit actions
+ *** exhibit restart refused: a knot file's own command line may not define exhibit actions
+ *** button refused: a knot file's own command line may not make buttons
+ *** idle refused: a knot file's own command line may not set the idle command
+ *** demo refused: a knot file's own command line may not define timer functions
+ *** select action refused: a knot file's own command line may not define selection actions
+ *** select callback refused: a knot file's own command line may not define selection actions
+ *** sound command refused: a knot file's own command line may not set the sound command
+ *** bfacf wall action refused: a knot file's own command line may not set the wall action
+knot loaded from `commplant2.k'
+> sound
+sound command none
+> param nbeads
+nbeads = 4
 > load commloop.k
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
 

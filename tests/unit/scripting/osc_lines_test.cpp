@@ -52,8 +52,42 @@ TEST(OscLines, RunUnderTheGateAndLeaveItClosedBehindThem) {
          "!delaunay objout refused: a line from the network may not write files", "from-the-net.obj"},
         {"the end of the program", "exit",
          "!exit refused: a line from the network may not write files or end the program", nullptr},
+        // each of these would store a line that runs later, at a click, a key or an event, with the user's rights
+        {"an exhibit action", "exhibit interrupt \"echo planted\"",
+         "!exhibit interrupt refused: a line from the network may not define exhibit actions", nullptr},
+        {"an exhibit restart", "exhibit restart \"echo planted\" 5",
+         "!exhibit restart refused: a line from the network may not define exhibit actions", nullptr},
+        {"a label that runs a line", "txt 10 10 go \"echo planted\"",
+         "!txt refused: a line from the network may not make buttons", nullptr},
+        {"a label at a bead", "txt bead 3 go \"echo planted\"",
+         "!txt refused: a line from the network may not make buttons", nullptr},
+        {"a label's new line", "txt replace go went \"echo planted\"",
+         "!txt refused: a line from the network may not make buttons", nullptr},
+        {"a panel button", "button go \"echo planted\"", "!button refused: a line from the network may not make buttons",
+         nullptr},
+        {"the idle command", "idle \"echo planted\"",
+         "!idle refused: a line from the network may not set the idle command", nullptr},
+        {"a function key", "func 3 echo planted", "!func refused: a line from the network may not define function keys",
+         nullptr},
+        {"a selection action", "select action 0 go \"echo planted\"",
+         "!select action refused: a line from the network may not define selection actions", nullptr},
+        {"a selection callback", "select callback echo",
+         "!select callback refused: a line from the network may not define selection actions", nullptr},
+        {"the sound command", "sound command \"echo planted\"",
+         "!sound command refused: a line from the network may not set the sound command", nullptr},
+        {"a movie's end", "movie atend m echo planted",
+         "!movie atend refused: a line from the network may not set movie commands", nullptr},
+        {"the lattice wall", "bfacf wall action \"echo planted\"",
+         "!bfacf wall action refused: a line from the network may not set the wall action", nullptr},
+        {"a demo script", "demo planted 1",
+         "!demo refused: a line from the network may not define timer functions", nullptr},
+        {"a txt setting", "txt depth 0.5", nullptr, nullptr},
+        {"a button setting", "button vspace 4", nullptr, nullptr},
     };
     par_vscale = 1;
+    // the label and movie commands do nothing at all without graphics; no window is drawn here
+    const int graphics = doing_graphics;
+    doing_graphics = 1;
     for (const Case& c : cases) {
         ComplaintCollector complaints;
         printed([&] { OSC_callback_3(c.line); });
@@ -72,6 +106,7 @@ TEST(OscLines, RunUnderTheGateAndLeaveItClosedBehindThem) {
         EXPECT_EQ(running_file_command_line, 0) << c.what;
         EXPECT_EQ(gated_line_source, nullptr) << c.what;
     }
+    doing_graphics = graphics;
     EXPECT_EQ(par_vscale, 0.5);
 }
 
