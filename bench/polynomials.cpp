@@ -11,6 +11,7 @@
 
 #include "../helpers/alexander.h"
 #include "../helpers/homfly_poly.h"
+#include "support/two_braid_diagrams.h"
 
 extern "C" {
 #include <homfly.h>
@@ -28,14 +29,6 @@ std::vector<AlexCrossing> torus_bridges(int q) {
         out.push_back({(next_under - 1) / 2 + 1, 1});
     }
     return out;
-}
-
-GaussDiagram torus_gauss(int q) {
-    GaussDiagram d;
-    d.components.emplace_back();
-    for (int p = 0; p < 2 * q; p++) d.components[0].push_back({p % q, p % 2 == 0});
-    d.sign.assign(static_cast<size_t>(q), 1);
-    return d;
 }
 
 // the same diagram in the library's input form

@@ -16,6 +16,7 @@
 
 #include "alexander.h"
 #include "homfly_poly.h"
+#include "support/two_braid_diagrams.h"
 
 namespace {
 
@@ -61,14 +62,6 @@ HomflyPoly mirror(const HomflyPoly& p) {
     return out;
 }
 
-// the closed two-braid diagram: passage k of 2q passes crossing k mod q, over at even k
-GaussDiagram torus_gauss(int q) {
-    GaussDiagram d;
-    d.components.emplace_back();
-    for (int p = 0; p < 2 * q; p++) d.components[0].push_back({p % q, p % 2 == 0});
-    d.sign.assign(static_cast<size_t>(q), 1);
-    return d;
-}
 
 // a polynomial read back from its text (" - 2L^-2 + M^2L^2"): signs stand apart from the terms
 HomflyPoly parse(const std::string& text) {
