@@ -13,18 +13,18 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run
 # the lattice knot starts small
 wait_for_view "Nodarium Arena" 1 || { echo "FAIL: no view window showing the knot"; tail -5 "$work/err"; exit 1; }
-read -r w h <<<"$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
-middle="$((w / 2))x$((h / 2))+$((w / 4))+$((h / 4))"
-shot() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle"; }
+# the whole window: the knot wanders on the lattice and may leave any part of the view
+shot() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram; }
 
-# the knot changes while it runs: a picture unlike the first one comes
-shot >"$work/first"
+# the knot changes while it runs: a picture unlike the first one that shows it comes
+first_shown() { shot >"$work/first"; head -3 "$work/first"; shown 1 <"$work/first"; }
+wait_until "a picture of the knot" "$wait_deadline" first_shown || fail "no picture of the knot: $wait_seen"
 changed() { shot >"$work/later"; head -3 "$work/later"; ! cmp -s "$work/first" "$work/later"; }
 wait_until "a picture unlike the first" "$wait_deadline" changed || fail "the knot did not change while running"
 
 step 'bfacf stop' 'bfacf info' 'special +bfacf' 'bfacf show 3' 'bfacf show empty' || fail "the stop and the sites were not run"
 empty_sites() { [ "$(sed -n 's/^ *\([0-9]*\): (153,204,255).*/\1/p' | head -1)" -gt 50 ] 2>/dev/null; }
-wait_for_pixels "$xwd_pixels" "Nodarium Arena" empty_sites "$middle" ||
+wait_for_pixels "$xwd_pixels" "Nodarium Arena" empty_sites ||
   fail "no empty sites in (153, 204, 255): $wait_seen"
 step_exit
 finish
