@@ -9,32 +9,24 @@ xwd_pixels=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-printf '%s\n' 'bfacf news NESW' 'bfacf z 0.23' 'bfacf run 500' 'tfunc 5 "bfacf stop"' 'tfunc 5.5 "bfacf info"' \
-  'tfunc 6 "special +bfacf"' 'tfunc 6.2 "bfacf show 3"' 'tfunc 6.4 "bfacf show empty"' 'tfunc 12 "exit force"' >setup.nds
+{ printf '%s\n' 'bfacf news NESW' 'bfacf z 0.23' 'bfacf run 500'; steps_begin; } >setup.nds
 run
-find_window "Nodarium"
-[ -n "$win" ] || { echo "FAIL: no view window"; tail -5 "$work/err"; exit 1; }
-read -r w h <<<"$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
-middle="$((w / 2))x$((h / 2))+$((w / 4))+$((h / 4))"
-shot() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle" >"$work/$1"; }
+# the lattice knot starts small
+wait_for_view "Nodarium Arena" 1 || { echo "FAIL: no view window showing the knot"; tail -5 "$work/err"; exit 1; }
+# the whole window: the knot wanders on the lattice and may leave any part of the view
+shot() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram; }
 
-sleep 2
-shot a
-sleep 0.7
-shot b
-sleep 0.7
-shot c
-if cmp -s "$work/a" "$work/b" && cmp -s "$work/b" "$work/c"; then fail "the knot did not change while running"; fi
+# the knot changes while it runs: a picture unlike the first one that shows it comes
+first_shown() { shot >"$work/first"; head -3 "$work/first"; shown 1 <"$work/first"; }
+wait_until "a picture of the knot" "$wait_deadline" first_shown || fail "no picture of the knot: $wait_seen"
+changed() { shot >"$work/later"; head -3 "$work/later"; ! cmp -s "$work/first" "$work/later"; }
+wait_until "a picture unlike the first" "$wait_deadline" changed || fail "the knot did not change while running"
 
-sleep 5
-empty_points=0
-for _ in $(seq 15); do
-  shot sites
-  empty_points=$(sed -n 's/^ *\([0-9]*\): (153,204,255).*/\1/p' "$work/sites" | head -1)
-  [ "${empty_points:-0}" -gt 50 ] 2>/dev/null && break
-  sleep 0.3
-done
-[ "${empty_points:-0}" -gt 50 ] 2>/dev/null || fail "no empty sites in (153, 204, 255): $(head -4 "$work/sites")"
+step 'bfacf stop' 'bfacf info' 'special +bfacf' 'bfacf show 3' 'bfacf show empty' || fail "the stop and the sites were not run"
+empty_sites() { [ "$(sed -n 's/^ *\([0-9]*\): (153,204,255).*/\1/p' | head -1)" -gt 50 ] 2>/dev/null; }
+wait_for_pixels "$xwd_pixels" "Nodarium Arena" empty_sites ||
+  fail "no empty sites in (153, 204, 255): $wait_seen"
+step_exit
 finish
 
 grep -q "BFACF running with step size 500" NDput.log || fail "no running report: $(grep -i bfacf NDput.log | head -3)"

@@ -11,57 +11,55 @@ xwd_pixels=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-printf '%s\n' 'panel set celtic' 'tfunc 1 "disp celtic"' 'tfunc 3 "celtic click -1 0"' 'tfunc 5 "celtic show 0"' \
-  'tfunc 7 "celtic show 43"' 'tfunc 14 "exit force"' >setup.nds
+{ echo 'panel set celtic'; steps_begin; } >setup.nds
 run
 find_window "Nodarium Celtic"
 [ -n "$win" ] || { echo "FAIL: no view window titled Nodarium Celtic"; tail -5 "$work/err"; exit 1; }
+wait_for_step 0 || { echo "FAIL: the set-up did not run"; exit 1; }
+step 'disp celtic' || fail "disp celtic did not run"
 
 # the window's size, and the colour counts of its middle (the Command Window may overlap its foot)
 read -r w h <<<"$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
 middle="$((w / 2))x$((h / 2))+$((w / 4))+$((h / 4))"
-colours() { xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle" >"$work/$1"; }
-count() { sed -n "s/^ *\([0-9]*\): ($1).*/\1/p" "$work/$2" | head -1; }
+count() { sed -n "s/^ *\([0-9]*\): ($1).*/\1/p" | head -1; }
 primary='0,102,102'
 background='68,68,68'
 breakline='255,153,0'
-# waits up to 3 s for the condition (a command) to hold on a fresh picture saved under the name
+# the picture of the middle saved under the name once the test (a command given the histogram) passes
 await() {
-  local name=$1
-  shift
-  for _ in $(seq 15); do
-    colours "$name"
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
+  local name=$1 test=$2
+  wait_for_pixels "$xwd_pixels" "Nodarium Celtic" "$test" "$middle"
+  local ok=$?
+  xwd -id "$win" -silent 2>/dev/null | "$xwd_pixels" histogram "$middle" >"$work/$name"
+  return $ok
 }
-grid_shown() { [ "$(count "$primary" grid)" -gt 100 ] 2>/dev/null && [ "$(count "$background" grid)" -gt 10000 ] 2>/dev/null; }
-broken() { [ "$(count "$breakline" "$1")" -gt "$2" ] 2>/dev/null; }
-background_only() { [ "$(grep -c '^ *[0-9]*: (' "$work/hidden")" = 1 ] && [ -n "$(count "$background" hidden)" ]; }
+grid_shown() { local h; h=$(cat); [ "$(count "$primary" <<<"$h")" -gt 100 ] 2>/dev/null && [ "$(count "$background" <<<"$h")" -gt 10000 ] 2>/dev/null; }
+broken_above() { [ "$(count "$breakline")" -gt "$1" ] 2>/dev/null; }
+broken() { broken_above 10; }
+background_only() { local h; h=$(cat); [ "$(grep -c '^ *[0-9]*: (' <<<"$h")" = 1 ] && [ -n "$(count "$background" <<<"$h")" ]; }
 
-sleep 1
 await grid grid_shown || fail "no grid outlines in the primary colour on the background: $(head -3 "$work/grid")"
-[ -z "$(count "$breakline" grid)" ] || fail "a breakline before any click"
+[ -z "$(count "$breakline" <"$work/grid")" ] || fail "a breakline before any click"
 
-sleep 1.5
-await clicked broken clicked 10 || fail "no breakline colour after celtic click -1 0"
-one=$(count "$breakline" clicked)
+step 'celtic click -1 0' || fail "celtic click did not run"
+await clicked broken || fail "no breakline colour after celtic click -1 0"
+one=$(count "$breakline" <"$work/clicked")
 
-sleep 1.5
+step 'celtic show 0' || fail "celtic show 0 did not run"
 await hidden background_only || fail "celtic show 0 leaves more than the background: $(head -3 "$work/hidden")"
 
-sleep 1.5
+step 'celtic show 43' || fail "celtic show 43 did not run"
 await grid grid_shown || fail "celtic show 43 shows no grid again"
 # the grid point (1, 0) in the window: the drawing's scale is 1.5 and 20 units span the shorter side
 short=$((w < h ? w : h))
 x=$(printf '%.0f' "$(echo "$w / 2 + 1.5 * $short / 20" | bc -l)")
 y=$((h / 2))
 xdotool mousemove --window "$win" "$x" "$y"
-sleep 0.3
 xdotool mousemove --window "$win" "$x" "$((y + 1))" click 1
-await second broken second "$((${one:-0} + 10))" ||
-  fail "a click on the side at (1, 0) added no breakline (${one:-0}, then $(count "$breakline" second))"
+second_broken() { broken_above "$((${one:-0} + 10))"; }
+await second second_broken ||
+  fail "a click on the side at (1, 0) added no breakline (${one:-0}, then $(count "$breakline" <"$work/second"))"
+step_exit
 finish
 
 log=NDput.log

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# fun_oracle.sh PROGRAM SOURCE_ROOT SEND_CLOSE — the lottery oracle with real events: `Fun 6/49` stands
+# fun_oracle.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the lottery oracle with real events: `Fun 6/49` stands
 # the 49 nine-crossing knots in the view, every idle turn consults it, and the space key (bound by the
 # set-up) picks six numbers once; a second space only complains. Skipped without a display or xdotool.
 set -u
@@ -12,48 +12,34 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/espeak-ng"
 chmod +x "$work/bin/espeak-ng"
 export PATH="$work/bin:$PATH"
-# the knots are not drawn, so that a loaded machine keeps up; the first timer function fires once the
-# set-up is done and leaves a mark; q ends the run
-printf '%s\n' 'seed 7' 'Fun 6/49' 'draw nothing' 'bindkey "q" "exit force"' 'tfunc 0.1 "info; save ready.k"' \
-  'tfunc 22 "exit force"' >setup.nds
+# the knots are not drawn, so that a loaded machine keeps up; q ends the run
+{ printf '%s\n' 'seed 7' 'Fun 6/49' 'draw nothing' 'bindkey "q" "exit force"' 'info'; steps_begin; } >setup.nds
 run
 # the keys go to this run's own view window, never to one of a test running beside it
 own_window() {
-  win=""
-  for _ in $(seq 100); do
-    local timeout_pid program_pid=""
-    # the run's subshell started timeout, and timeout the program
-    timeout_pid=$(cat "/proc/$pid/task/$pid/children" 2>/dev/null | tr ' ' '\n' | head -1)
-    [ -n "$timeout_pid" ] &&
-      program_pid=$(cat "/proc/$timeout_pid/task/$timeout_pid/children" 2>/dev/null | tr ' ' '\n' | head -1)
-    [ -n "$program_pid" ] && win=$(xdotool search --pid "$program_pid" --name "Nodarium Arena" 2>/dev/null | head -1)
-    [ -n "$win" ] && return
-    sleep 0.1
+  local w
+  for w in $(xdotool search --pid "$(cut -d' ' -f1 "/proc/$pid/task/$pid/children" 2>/dev/null)" --name "Nodarium Arena" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$w"; return 0; }
   done
+  return 1
 }
-own_window
-[ -n "$win" ] || { echo "FAIL: no view window"; exit 1; }
-for _ in $(seq 150); do
-  [ -s ready.k ] && break
-  sleep 0.1
-done
-[ -s ready.k ] || fail "the set-up did not finish"
-sleep 1
-# the log is written as the program ends: the pick (about 2.5 s of pauses) is given time enough
+wait_until "the run's own view window" "$wait_deadline" own_window || { echo "FAIL: no view window"; exit 1; }
+win=$wait_seen
+wait_for_step 0 || fail "the set-up did not finish"
+log=NDput.log
 xdotool mousemove --window "$win" 300 300 key --window "$win" space
-sleep 4
+wait_for_log $log 'Congratulations!  Your winning numbers might be: ' || fail "the space key picked no numbers"
 xdotool key --window "$win" space
-sleep 1
+wait_for_log $log '^ \*\*\* something is wrong$' || fail "the second pick did not complain"
 xdotool key --window "$win" q
 finish
 
-grep -q '^ 49 components, [0-9]* beads$' NDput.log || fail "the grid is not 49 knots: $(grep components NDput.log)"
-picked=$(grep -c 'Congratulations!  Your winning numbers might be: ' NDput.log)
+grep -q '^ 49 components, [0-9]* beads$' $log || fail "the grid is not 49 knots: $(grep components $log)"
+picked=$(grep -c 'Congratulations!  Your winning numbers might be: ' $log)
 [ "$picked" = 1 ] || fail "picked $picked times"
-numbers=$(grep 'Congratulations!' NDput.log | sed 's/.*might be: //' | tr -s '\t ' '\n\n' | grep -c '^[0-9][0-9]*$')
-[ "$numbers" = 6 ] || fail "the pick named $numbers numbers: $(grep 'Congratulations' NDput.log)"
-grep -Eq '^     oracle was consulted [1-9][0-9]* times during a time period of ' NDput.log ||
-  fail "no consultation counted: $(grep oracle NDput.log)"
-grep -q '^ \*\*\* something is wrong$' NDput.log || fail "the second pick did not complain"
+numbers=$(grep 'Congratulations!' $log | sed 's/.*might be: //' | tr -s '\t ' '\n\n' | grep -c '^[0-9][0-9]*$')
+[ "$numbers" = 6 ] || fail "the pick named $numbers numbers: $(grep 'Congratulations' $log)"
+grep -Eq '^     oracle was consulted [1-9][0-9]* times during a time period of ' $log ||
+  fail "no consultation counted: $(grep oracle $log)"
 [ "$failures" = 0 ] || { tail -5 "$work/err"; exit 1; }
 echo ok

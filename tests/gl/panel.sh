@@ -22,40 +22,42 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$program" -nomonitor -start 'tfunc 1.5 "winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info; panel set 0 0"; tfunc 6 "panel info"; tfunc 6.5 "exit force"' >"$work/out" 2>&1 &
-started=$(date +%s%N)
+. "$root/tests/support/wait.sh"
+. "$root/tests/support/program_steps.sh"
+. "$root/tests/support/leak_report.sh"
+steps_begin >setup.nds
+timeout 100 "$program" -nomonitor -log -start '<setup.nds' >"$work/out" 2>&1 &
 pid=$!
 
 info=""
-for _ in $(seq 100); do
-  info=$(xwininfo -name "Nodarium Control Panel" 2>/dev/null) && break
-  sleep 0.1
-done
+wait_for_window "Nodarium Control Panel" && info=$(xwininfo -id "$win")
 [ -n "$info" ] || { fail "no window named Nodarium Control Panel"; cat "$work/out"; }
 field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 [ "$(field 'Absolute upper-left X')" = 813 ] || fail "x is $(field 'Absolute upper-left X'), not 813"
 [ "$(field 'Absolute upper-left Y')" = 15 ] || fail "y is $(field 'Absolute upper-left Y'), not 15"
 [ "$(field Width)" = 344 ] || fail "width is $(field Width), not 344"
 [ "$(field Height)" = 663 ] || fail "height is $(field Height), not 663"
+wait_for_step 0 || fail "the start script did not run"
+step 'winfo -s; panel info; panel memo; panel frob; panel colour mycols; panel psout; panel set surf 2; panel info; panel set 0 0' ||
+  fail "the panel options did not run"
 
-# the panel's commonest colour, once the tabs are drawn
-top=""
-for _ in $(seq 10); do
-  sleep 0.2
-  xwd -root -silent 2>/dev/null | "$xwd_pixels" histogram 344x663+813+15 >"$work/hist"
-  top=$(head -1 "$work/hist")
-  case "$top" in *"(0,0,51)"*) grep -q "(255,153,0)" "$work/hist" && break;; esac
-done
-case "$top" in *"(0,0,51)"*) ;; *) fail "commonest panel colour: $top";; esac
-grep -q "(255,153,0)" "$work/hist" || fail "no tab outline in the label colour"
+# the panel's commonest colour, once the tabs are drawn (the Main panel is back)
+tabs_drawn() { local h; h=$(cat); head -1 <<<"$h" | grep -q '(0,0,51)' && grep -q '(255,153,0)' <<<"$h"; }
+wait_for_pixels "$xwd_pixels" "Nodarium Control Panel" tabs_drawn ||
+  fail "commonest panel colour and the tab outlines in the label colour: $wait_seen"
 
-# a click on the Surf tab (upper row, second column) once the Main panel is back (1.5 s) and before the
-# listing (6 s)
-while [ $(($(date +%s%N) - started)) -lt 3000000000 ]; do sleep 0.1; done
+# a click on the Surf tab (upper row, second column)
 xdotool mousemove 887 26 click 1
-
-wait "$pid"
+step_exit 'panel info'
+status=none
+if wait_for_exit "$pid"; then
+  wait "$pid" 2>/dev/null
+  status=$?
+fi
 pid=""
+# a leak of ours fails, Mesa's are not ours
+wrong=$(leaks_or_status "$work/out" "$status")
+[ -z "$wrong" ] || fail "$wrong"
 out="$work/out"
 grep -q '^cpanel 2 344 663 813 15 0.00 0.00 160.00 308.37$' "$out" || fail "winfo -s: $(grep cpanel "$out")"
 tabs='^BUTTON (Main|Dyna|Sketch|Cons|Export|TCalc|DemoA|Edit|Surf|Celtic|Cat|CLK|Vexilon|DemoB)/[A-Za-z]* at \([0-9.]*, (288|298)\.4\)'

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# panel_input.sh PROGRAM SOURCE_ROOT — typing a value into a slider of the control panel: a click on the Surf
+# panel_input.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — typing a value into a slider of the control panel: a click on the Surf
 # tab shows the camera widgets, a click on the " Uncoupled" knob uncouples field of view and distance, a double
 # click in the FOV value box opens its entry, three BackSpaces empty it and "45" Return sets the field of view
 # alone. Skipped without a display.
 set -u
 program=$1
 root=$2
+xwd_pixels=$4
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -19,32 +20,39 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$program" -nomonitor -start 'tfunc 9 "panel info; param fov; param v-dist"; tfunc 9.5 "exit force"' >"$work/out" 2>&1 &
-started=$(date +%s%N)
+. "$root/tests/support/wait.sh"
+. "$root/tests/support/program_steps.sh"
+. "$root/tests/support/leak_report.sh"
+steps_begin >setup.nds
+timeout 100 "$program" -nomonitor -log -start '<setup.nds' >"$work/out" 2>&1 &
 pid=$!
-at() { while [ $(($(date +%s%N) - started)) -lt $((shown + $1)) ]; do sleep 0.05; done; }
-
-for _ in $(seq 100); do
-  xwininfo -name "Nodarium Control Panel" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-# the clicks follow the window's appearance; the listing at 9 s leaves room for a slow start
-shown=$(($(date +%s%N) - started))
+wait_for_step 0 || fail "the start script did not run"
+wait_for_window "Nodarium Control Panel" || fail "no control panel"
+# the panel drawn: its background (0, 0, 51) and the tabs' outlines (255, 153, 0)
+panel_drawn() { local h; h=$(cat); grep -q '(0,0,51)' <<<"$h" && grep -q '(255,153,0)' <<<"$h"; }
+wait_for_pixels "$xwd_pixels" "Nodarium Control Panel" panel_drawn || fail "the panel was not drawn: $wait_seen"
 
 # the panel is 344 pixels for 160 units at (813, 15); the Surf tab is the upper row's second column
-at 1500000000
 xdotool mousemove 887 26 click 1
+step 'panel info' || fail "no listing after the Surf tab"
 # the " Uncoupled" knob centre is at (64, 28.78) units
-at 2300000000
 xdotool mousemove 951 616 click 1
+step 'echo uncoupled' || fail "the program did not go on after the knob"
 # the FOV value box centre is at (121, 52.78) units
-at 3100000000
 xdotool mousemove 1073 564 click --repeat 2 --delay 60 1
-at 3900000000
+step 'echo entry' || fail "the program did not go on after the double click"
 xdotool key BackSpace BackSpace BackSpace 4 5 Return
+step_exit 'param fov; param v-dist'
 
-wait "$pid"
+status=none
+if wait_for_exit "$pid"; then
+  wait "$pid" 2>/dev/null
+  status=$?
+fi
 pid=""
+# a leak of ours fails, Mesa's are not ours
+wrong=$(leaks_or_status "$work/out" "$status")
+[ -z "$wrong" ] || fail "$wrong"
 out="$work/out"
 grep -q '^Current control panel is 8, subpanel 1$' "$out" || fail "the Surf tab did not show panel 8: $(grep Current "$out")"
 grep -q '^SLIDER  FOV at (4.0, 47.8), size (152.0, 10.0), panel 8, ' "$out" || fail "no FOV slider listed"

@@ -23,39 +23,48 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-wait_for_window() {
-  for _ in $(seq 100); do
-    xwininfo -name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "no window named $1"
-  return 1
+. "$root/tests/support/wait.sh"
+. "$root/tests/support/program_steps.sh"
+# starts the program in the background on setup.nds (which ends with the lines of steps_begin) and these
+# options
+start() {
+  rm -f NDput.log
+  timeout 100 "$program" "$@" -log -start '<setup.nds' >out 2>err &
+  pid=$!
+}
+# waits for the program's end: a status other than 0 fails
+finish() {
+  local status=none
+  if wait_for_exit "$pid"; then
+    wait "$pid" 2>/dev/null
+    status=$?
+  fi
+  pid=""
+  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(tail -3 err | tr '\n' ' ')"
+}
+# a window of that title viewable (win), once the start script has run; says what it saw when not
+window_up() {
+  wait_for_step 0 || { fail "the start script did not run"; return 1; }
+  wait_for_window "$1" || { fail "no window named $1"; return 1; }
 }
 
 # the clipboard holds two lines, the second ending in a line break; xclip serves it until it is killed
 printf 'zoom 2\nrotate x 10\n' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 holder=$!
 # xclip owns the clipboard before the program starts
-for _ in $(seq 50); do
-  [ "$(xclip -o -selection clipboard 2>/dev/null | head -1)" = "zoom 2" ] && break
-  sleep 0.1
-done
-timeout 25 "$program" -nopanel -log -start 'tfunc 8 "rotate euler"; tfunc 9 "exit force"' >out 2>err &
-pid=$!
-if wait_for_window "Nodarium Command Window"; then
-  # the window is named before it is mapped: the key goes to it once it shows, with the pointer over it
-  win=$(xdotool search --name "Nodarium Command Window" 2>/dev/null | head -1)
-  for _ in $(seq 100); do
-    xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable' && break
-    sleep 0.1
-  done
-  sleep 1
+clipboard() { xclip -o -selection clipboard 2>/dev/null | head -1 | grep -x 'zoom 2'; }
+wait_until "the clipboard" "$wait_deadline" clipboard || fail "xclip holds no clipboard"
+steps_begin >setup.nds
+start -nopanel
+if window_up "Nodarium Command Window"; then
+  # the key goes to the window under the pointer
   xdotool mousemove --window "$win" 200 60
-  sleep 0.3
   xdotool key ctrl+v
+  # the lines run one after the other as the key is served
+  wait_for_log NDput.log "unknown command: \`zoom'" || fail "the pasted lines did not run: $(tail -5 NDput.log)"
+  step_exit 'rotate euler'
 fi
-wait "$pid"
-pid=""
+finish paste
 kill "$holder" 2>/dev/null
 holder=""
 pasted=$(grep -E '^[0-9]+: ' out)
@@ -66,20 +75,18 @@ grep -q '^0.000000 -0.000000 10.000000$' NDput.log || fail "the view did not tur
 
 # the Lua page; the panel is 344 pixels for 160 units at (813, 15), and slider par3's track runs along y 179
 callback="lua . function interfaceCallback() print('callback', paramND('par3'), paramND('par5')) end"
-timeout 25 "$program" -nomonitor -start "tfunc 2 \"panel set lua; $callback\"; tfunc 3 \"panel info; luaslider par2 Speed; luaslider par12 x; tab Zed 2 lua; tab X 0 lua; tabinfo\"; tfunc 7 \"panel info; exit force\"" >out 2>err &
-pid=$!
-if wait_for_window "Nodarium Control Panel"; then
-  sleep 4
+steps_begin >setup.nds
+start -nomonitor
+if window_up "Nodarium Control Panel"; then
+  step "panel set lua; $callback" || fail "the Lua page did not show"
+  step "panel info; luaslider par2 Speed; luaslider par12 x; tab Zed 2 lua; tab X 0 lua; tabinfo" || fail "the Lua page was not listed"
   xdotool mousemove 832 179 mousedown 1
-  sleep 0.2
   xdotool mousemove 880 179
-  sleep 0.2
   xdotool mousemove 935 179
-  sleep 0.2
   xdotool mouseup 1
+  step_exit "panel info"
 fi
-wait "$pid"
-pid=""
+finish "Lua page"
 grep -q '^BUTTON Lua/Lua at (4.0, 275.0)' out || fail "no label Lua on the page"
 for k in 0 1 2 3 4 5 6 7 8 9; do
   grep -q "^SLIDER  par$k at (4.0, $((263 - 12 * k)).0), size (152.0, 10.0), panel 64" out || fail "no slider par$k"
@@ -107,20 +114,22 @@ executeND_orig('lua resize rs')
 executeND_orig('lua draw dc')
 executeND_orig('unknot 10 1')
 LUA
-timeout 25 "$program" -nopanel -nomonitor -start 'tfunc 2 "lua do hooks"; tfunc 5 "resize view 600 600"; tfunc 7 "exit force"' >out 2>err &
-pid=$!
-if wait_for_window "Nodarium Arena"; then
-  sleep 2.5
+steps_begin >setup.nds
+start -nopanel -nomonitor
+if window_up "Nodarium Arena"; then
+  step 'lua do hooks' || fail "the hooks were not set"
   xdotool mousemove 104 144 mousedown 1
-  sleep 0.2
   xdotool mousemove 204 144
-  sleep 0.2
   xdotool mouseup 1
-  sleep 0.2
   xdotool key a
+  step 'resize view 600 600' || fail "no resize"
+  # what the script prints goes out at once
+  for line in $'^key\ta\tfalse$' $'^resize\t600\t600$' $'^draw\t0\t0$'; do
+    wait_for_log out "$line" || fail "the script did not print /$line/: $(tail -3 out)"
+  done
+  step_exit
 fi
-wait "$pid"
-pid=""
+finish hooks
 grep -q $'^mouse\t100\t700\t0\tfalse$' out || fail "the press did not reach the script: $(grep mouse out)"
 grep -q $'^motion\t200\t700$' out || fail "the drag did not reach the script: $(grep motion out)"
 grep -q $'^mouse\t200\t700\t0\ttrue$' out || fail "the release did not reach the script"

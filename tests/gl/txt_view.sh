@@ -21,49 +21,39 @@ button B nop
 button C nop
 button D nop
 button E nop
-tfunc 1 "panel info"
-tfunc 4 "param nbeads"
-tfunc 4.2 "txt subwindows on"
-tfunc 8 "panel info"
-tfunc 8.5 "exit force"
 NDS
-started=$(date +%s%N)
-( timeout 25 "$program" -keepdir -log -start '<setup.nds' >"$work/out" 2>"$work/err"; echo $? >"$work/status" ) &
-pid=$!
+steps_begin >>setup.nds
+run_options='' run
 find_window "Nodarium Arena"
-[ -n "$win" ] || { echo "FAIL: no view window"; tail -5 "$work/err" "$work/out"; exit 1; }
-at() { while [ $(($(date +%s%N) - started)) -lt $(($1 * 1000000)) ]; do sleep 0.05; done; }
+[ -n "$win" ] || { echo "FAIL: no view window"; tail -n 5 "$work/err" "$work/out"; exit 1; }
+wait_for_step 0 || fail "the set-up did not run"
 info=$(xwininfo -id "$win")
 field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 vx=$(field 'Absolute upper-left X') vy=$(field 'Absolute upper-left Y') vh=$(field Height)
 
 # white pixels of "hello" in the 20 rows below the top, from x 10 to its end (27 pixels)
-at 1800
-xwd -root -silent | "$xwd_pixels" histogram "27x20+$((vx + 10))+$vy" >"$work/hist"
-grep -q "(255,255,255)" "$work/hist" || fail "no white pixels of hello: $(head -3 "$work/hist")"
-xwd -root -silent | "$xwd_pixels" histogram "20x20+$((vx + 45))+$vy" >"$work/hist2"
-grep -q "(255,255,255)" "$work/hist2" && fail "white pixels right of hello"
+white() { grep -q "(255,255,255)"; }
+hello() { xwd -root -silent | "$xwd_pixels" histogram "27x20+$((vx + 10))+$vy" | tee "$work/hist" | head -3; white <"$work/hist"; }
+wait_until "white pixels of hello" "$wait_deadline" hello || fail "no white pixels of hello: $wait_seen"
+xwd -root -silent | "$xwd_pixels" histogram "20x20+$((vx + 45))+$vy" | white && fail "white pixels right of hello"
+# the listing of the panels, once the control panel is up
+view=$win
+find_window "Nodarium Control Panel"
+win=$view
+step 'panel info' || fail "no listing of the panels"
 
 # press and release on "go" (10, 10 from the bottom left)
-at 2500
 xdotool mousemove --window "$win" 15 $((vh - 15)) mousedown 1 mouseup 1
+step 'param nbeads' || fail "no bead count after the go label"
 
 # the in-view panel: scale 2 to 4 about view pixel (100, 300), then the Surf tab
-at 5500
+step 'txt subwindows on' || fail "the in-view panel was not switched on"
 xdotool mousemove --window "$win" 100 300 mousedown 3
 for x in 150 200 250 300 350 400; do xdotool mousemove --window "$win" $x 300; sleep 0.05; done
 xdotool mouseup 3
-sleep 0.3
-xdotool mousemove --window "$win" 37 86 mousedown 1
-sleep 0.1
-xdotool mouseup 1
-
-for _ in $(seq 150); do
-  [ -s "$work/status" ] && break
-  sleep 0.1
-done
-wait "$pid" 2>/dev/null
-pid=""
+xdotool mousemove --window "$win" 37 86 mousedown 1 mouseup 1
+step_exit 'panel info'
+finish
 log=NDput.log
 grep -q '^BUTTON Demo/Demo at (5.0, 275.0), size (-1.0, -1.0), panel 1, ' "$log" || fail "no section label: $(grep Demo "$log")"
 for b in "A 5.0" "B 43.8" "C 82.5" "D 121.2"; do
