@@ -8,16 +8,24 @@ set -u
 export XDG_RUNTIME_DIR=$work
 port=57131
 
-(
-  sleep 3
+# the receiver bound to its port (in /proc/net/udp, the port in hex)
+bound() { grep -qi "^ *[0-9]*: [0-9A-F]*:$(printf '%04X' "$port") " /proc/net/udp /proc/net/udp6 2>/dev/null; }
+timeout 120 "$program" -nopanel -nomonitor \
+  -start "osc port 2047; osc port $port; osc start; $(first_step)" >"$work/out" 2>"$work/stderr" &
+pid=$!
+# each message once the receiver listens, the next once the last has been echoed
+if wait_for_log "$work/out" "^listening for OSC messages on port $port\$" && wait_until "port $port bound" 60 bound; then
   oscsend 127.0.0.1 $port /echo s hi
-  sleep 0.3
+  wait_for_log "$work/out" '^`/echo "hi"'"'"'$' || fail "no echo of /echo"
   oscsend 127.0.0.1 $port /b ifs 3 0.5 x
-) &
-sender=$!
-out=$(timeout 20 "$program" -nopanel -nomonitor \
-  -start "osc port 2047; osc port $port; osc start; tfunc 5 \"osc stop; exit force\"" 2>"$work/stderr")
-wait "$sender"
+  wait_for_log "$work/out" '^`/b 3 0.500000 "x"'"'"'$' || fail "no echo of /b"
+else
+  fail "the receiver did not start"
+fi
+step "osc stop" "exit force"
+ended
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -3 "$work/stderr")"
+out=$(cat "$work/out")
 
 printf '%s\n' "$out" | grep -qxF " *** bad value of 2047 for OSC port" || fail "port 2047 not refused: $out"
 printf '%s\n' "$out" | grep -qxF "OSC port is $port" || fail "port $port not taken: $out"
