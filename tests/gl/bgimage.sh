@@ -16,7 +16,7 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
-run_limit=120
+run_limit=60
 run() {
   local status
   printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1

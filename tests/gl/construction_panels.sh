@@ -10,7 +10,7 @@ set -u
 export ASAN_OPTIONS=detect_leaks=0
 
 # the clicks once the panel is up; the output holds what povray prints, in any bytes
-timeout 120 "$program" -nomonitor -start "$(first_step)" >"$work/out" 2>"$work/stderr" &
+timeout 80 "$program" -nomonitor -start "$(first_step)" >"$work/out" 2>"$work/stderr" &
 pid=$!
 wait_for_window "Nodarium Control Panel" || fail "no control panel"
 step "panel set cons" "panel click create 2" info "panel set export" "panel click psout" "panel click objout" \

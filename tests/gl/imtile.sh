@@ -16,7 +16,7 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run_limit=120
+run_limit=60
 expect() { grep -q -- "$1" out || fail "no '$1' in: $(cat out)"; }
 # the pixels differing by more than 8 of 255 between two pictures (or crops WxH+X+Y of them)
 differ() {

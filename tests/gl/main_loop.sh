@@ -8,7 +8,7 @@ set -u
 
 # runs the program with windows and no panel or Command Window; output into $out, status into $status
 run() {
-  out=$(timeout 120 "$program" -nopanel -nomonitor "$@" 2>"$work/stderr")
+  out=$(timeout 60 "$program" -nopanel -nomonitor "$@" 2>"$work/stderr")
   status=$?
 }
 
@@ -37,7 +37,7 @@ run -start 'tfunc 1.3 "exit force"'
 [ "$status" -eq 0 ] || fail "upgrade script: status $status"
 if printf '%s\n' "$out" | grep -q "can't open file"; then fail "upgrade script: $out"; fi
 
-out=$(DISPLAY=:4095 timeout 120 "$program" -nopanel -nomonitor 2>&1 </dev/null)
+out=$(DISPLAY=:4095 timeout 60 "$program" -nopanel -nomonitor 2>&1 </dev/null)
 status=$?
 [ "$status" -eq 1 ] || fail "no server: status $status"
 printf '%s\n' "$out" | grep -qxF " *** can't open the X display \`:4095': start with -nographics to run without windows" ||

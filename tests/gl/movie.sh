@@ -23,7 +23,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 printf '%s\n' 'torus 2 3' 'movie clist' 'movie new' 'movie add' 'torus 2 5' 'movie add' 'torus 2 7' 'movie add' \
   'movie list' 'movie ftime m0 0.1' 'movie save f.mov' 'movie load f.mov w' 'movie clist' 'movie show 4' \
   'movie time w 0.3' 'movie atend w echo AT-END' 'movie play w' 'movie new w' 'movie add' 'movie frob' >t.nds
-timeout 120 "$program" -nopanel -nomonitor -start "read t.nds; $(first_step)" >"$work/out" 2>&1 &
+timeout 80 "$program" -nopanel -nomonitor -start "read t.nds; $(first_step)" >"$work/out" 2>&1 &
 pid=$!
 # once the movie has played to its end, a step later (the loop has turned on), the list and the end
 wait_for_log "$work/out" '^AT-END$' || fail "the movie did not reach its end"

@@ -20,7 +20,7 @@ wav_bytes() { stat -c %s "$work/out.wav" 2>/dev/null || echo 0; }
 # the bytes per second of the recording, from its header
 byte_rate() { od -An -tu4 -j28 -N4 "$work/out.wav" | tr -d ' '; }
 at_least() { local n; n=$(wav_bytes); echo "$n"; [ "$n" -ge "$1" ]; }
-timeout 120 "$program" -nopanel -nomonitor -start "oal source 1 on; oal maxsources 9; oal maxsources 257; oal maxsources 64; oal source 64; oal listener wav tone; oal fadein; oal init source 2 wav tone position 0 0 -1 on; $(first_step)" >"$work/out" 2>"$work/stderr" &
+timeout 80 "$program" -nopanel -nomonitor -start "oal source 1 on; oal maxsources 9; oal maxsources 257; oal maxsources 64; oal source 64; oal listener wav tone; oal fadein; oal init source 2 wav tone position 0 0 -1 on; $(first_step)" >"$work/out" 2>"$work/stderr" &
 pid=$!
 if wait_for_file "$work/out.wav" && wait_until "a wave header" 20 at_least 44 && rate=$(byte_rate) && [ "${rate:-0}" -gt 0 ]; then
   wait_until "0.9 s of the tone" 60 at_least $((44 + rate * 9 / 10)) || fail "the recording does not grow: $wait_seen bytes"

@@ -10,7 +10,7 @@ port=57131
 
 # the receiver bound to its port (in /proc/net/udp, the port in hex)
 bound() { grep -qi "^ *[0-9]*: [0-9A-F]*:$(printf '%04X' "$port") " /proc/net/udp /proc/net/udp6 2>/dev/null; }
-timeout 120 "$program" -nopanel -nomonitor \
+timeout 80 "$program" -nopanel -nomonitor \
   -start "osc port 2047; osc port $port; osc start; $(first_step)" >"$work/out" 2>"$work/stderr" &
 pid=$!
 # each message once the receiver listens, the next once the last has been echoed

@@ -86,7 +86,7 @@ dark() {
 }
 printf '%s\n' "unknot 40" "imgout plain.ppm" "scenery on" "scenery scale 3" "scenery offset 0 0 2" "scenery snapshot" \
   "imgout snap.ppm" "scenery delete" "torus 2 3" "imgout trefoil.ppm" "scenery acn level 2" "scenery acn on" \
-  "imgout sphere.ppm" exit | timeout 300 "$program" -stdin -nopanel -nomonitor >out 2>&1 ||
+  "imgout sphere.ppm" exit | timeout 80 "$program" -stdin -nopanel -nomonitor >out 2>&1 ||
   fail "the snapshot run ended with status $?"
 [ "$(not_background snap.ppm)" -gt $(($(not_background plain.ppm) + 500)) ] || fail "the snapshot quad drew nothing"
 [ "$(dark snap.ppm)" -lt $(($(dark plain.ppm) + 300)) ] || fail "the snapshot's black background shows: $(dark snap.ppm) dark pixels"

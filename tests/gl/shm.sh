@@ -15,7 +15,7 @@ set -u
   printf '%s\n' '|param vscale' '#param par3'
   wait_for_log "$work/out" '^par3 = ' >&2
   printf '%s\n' '/quit'
-} | timeout 120 "$program" -shm -nopanel -nomonitor -start 'idle "shm update"' >"$work/out" 2>"$work/stderr"
+} | timeout 80 "$program" -shm -nopanel -nomonitor -start 'idle "shm update"' >"$work/out" 2>"$work/stderr"
 status=$?
 [ "$status" -eq 102 ] || fail "parent status $status, not 102"
 # the child goes on to its next update, sees the quit and closes

@@ -1,6 +1,6 @@
 # view_driver.sh — sourced by the drawing drivers that run the program on a pipe and read its view window
 # back. The driver sets program, root and xwd_pixels first, and may set run_limit (seconds the program may
-# run, 300 by default: the test's CTest limit is the real bound). Without a display the driver is skipped.
+# run, 80 by default). Without a display the driver is skipped.
 # It gets a private working folder (also HOME, removed at exit with any program still running), start and
 # finish of the program (which must end with status 0), lines sent and waited for, and pixel counts of the
 # view window; fail counts a failure and says it.
@@ -24,7 +24,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 start() {
   rm -f "$work/in"
   mkfifo "$work/in"
-  timeout "${run_limit:-300}" "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 &
+  timeout "${run_limit:-80}" "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 &
   pid=$!
   exec 3>"$work/in"
   wait_for_window "Nodarium Arena" || { fail "no view window: $(tail -5 "$work/out")"; exit 1; }
