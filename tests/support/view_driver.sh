@@ -24,7 +24,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 start() {
   rm -f "$work/in"
   mkfifo "$work/in"
-  timeout "${run_limit:-80}" "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 &
+  # the program keeps the default end on a broken pipe
+  (trap - PIPE; exec timeout "${run_limit:-80}" "$program" -stdin -keepdir -nopanel -nomonitor) <"$work/in" >"$work/out" 2>&1 &
   pid=$!
   exec 3>"$work/in"
   wait_for_window "Nodarium Arena" || { fail "no view window: $(tail -5 "$work/out")"; exit 1; }
