@@ -396,6 +396,7 @@ const ProgramRow program_table[] = {
     {"mkdir", "coreutils", Provided::by_base_system},
     {"mkfifo", "coreutils", Provided::by_base_system},
     {"mktemp", "coreutils", Provided::by_base_system},
+    {"mv", "coreutils", Provided::by_base_system},
     {"nproc", "coreutils", Provided::by_base_system},
     {"od", "coreutils", Provided::by_base_system},
     {"rm", "coreutils", Provided::by_base_system},

@@ -15,7 +15,14 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor $accum >out 2>&1; }
+# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
+run_limit=60
+run() {
+  local status
+  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor $accum >out 2>&1
+  status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
+}
 accum=
 pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
 
@@ -50,7 +57,8 @@ grey "$(pixel trail.ppm 5,5)" || fail "the background summed to a colour: $(pixe
 [ "$(pixel fade.ppm $on_knot)" = "$(pixel fade.ppm 5,5)" ] || fail "decay 0 kept a trail: $(pixel fade.ppm $on_knot)"
 
 # headless the command does nothing
-out=$(printf '%s\n' accbuffer "accbuffer on" | timeout 25 "$program" -nographics 2>&1)
+out=$(printf '%s\n' accbuffer "accbuffer on" | timeout "$run_limit" "$program" -nographics 2>&1) ||
+  fail "the headless run ended with status $?"
 printf '%s\n' "$out" | grep -q "accumulation" && fail "headless accbuffer replied"
 
 [ "$failures" -eq 0 ] && echo "accbuffer: all passed"

@@ -9,7 +9,7 @@ export GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0
 
 out=$(printf '%s\n' 'unknot 12 1' 'param nbeads' 'cbc colour rgb:1/0/0' 'cbc on' 'cbc brad 0.25' 'save c.k' \
         'cbc off' 'save d.k' 'exit force' |
-      timeout 20 "$program" -stdin -nomonitor -nopanel -keepdir 2>"$work/stderr")
+      timeout 60 "$program" -stdin -nomonitor -nopanel -keepdir 2>"$work/stderr")
 status=$?
 # each answer follows the prompt of its line
 out=$(printf '%s\n' "$out" | sed 's/^\(Nodarium> \)*//')

@@ -8,36 +8,25 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-run_limit=80
-send_pause=0.3
 source "$root/tests/support/view_driver.sh"
-# waits up to 4 s for at least MIN pixels drawn over the background; prints the last count
-await_drawn() {
-  local min=$1 n=0
-  for _ in $(seq 20); do
-    n=$(drawn)
-    [ "$n" -ge "$min" ] && break
-    sleep 0.2
-  done
-  echo "$n"
-}
 
 # the solution files, made headless
 printf '%s\n' 'seed 3' 'ldna acnI 0 5' 'ldna acnD 0 5' 'ldna 2000' 'ldna write t' |
-  "$program" -nographics >"$work/made" 2>&1
+  "$program" -nographics >"$work/made" 2>&1 || fail "the headless run ended with status $?"
 grep -q "Data written to files \`t.txt', \`tI.k', and \`tD.k'." "$work/made" || { fail "no solution files"; cat "$work/made"; exit 1; }
 
 start
 send 'ldna read t' 'perspective 100' 'ldna draw 24' disp
-both=$(await_drawn 1001)
+both=$(await -gt 1000 drawn)
 [ "$both" -gt 1000 ] || fail "cones and fans: $both pixels drawn"
+# each part alone draws fewer pixels than both
 send 'ldna draw 8' disp
-c=$(await_drawn 501)
+c=$(await -lt "$both" drawn)
 send 'ldna draw 16' disp
-f=$(drawn)
+f=$(await -gt 50 drawn)
 [ "$c" -gt 500 ] && [ "$f" -gt 50 ] && [ "$c" -lt "$both" ] || fail "cones alone $c, fans alone $f, both $both pixels"
 send 'ldna draw 0' disp
-n=$(drawn)
+n=$(await -eq 0 drawn)
 [ "$n" -eq 0 ] || fail "draw 0 still shows $n pixels"
 # the zones of avoidance, red wire caps about the end points
 send 'ldna close 40' 'ldna draw 32' disp

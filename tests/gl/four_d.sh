@@ -11,20 +11,20 @@ source "$root/tests/support/view_driver.sh"
 
 start
 send "unknot 40" "splane 0 20" "spin 30 40 50" "4doptions display ca" disp
-blue=$(count 0000FF)
-red=$(count FF0000)
-green=$(count 00FF00)
+blue=$(await -gt 500 count 0000FF)
+red=$(await -gt 500 count FF0000)
+green=$(await -gt 300 count 00FF00)
 [ "$blue" -gt 500 ] || fail "only $blue pixels of the blue +w cube"
 [ "$red" -gt 500 ] || fail "only $red pixels of the red -w cube"
 [ "$green" -gt 300 ] || fail "only $green pixels of the green joins"
 # the axes: x hue 0, y 90, z 180, w 270, all at saturation 0.7
 axes=0
 for c in FF4C4C A6FF4C 4CFFFF A64CFF; do
-  [ "$(count $c)" -gt 0 ] && axes=$((axes + 1))
+  [ "$(await -gt 0 count $c)" -gt 0 ] && axes=$((axes + 1))
 done
 [ "$axes" = 4 ] || fail "only $axes of the four axis colours drawn"
 send "4doptions display s" disp
-[ "$(count 0000FF)" -lt 20 ] || fail "the hyper cube stays after display s"
+[ "$(await -lt 20 count 0000FF)" -lt 20 ] || fail "the hyper cube stays after display s"
 
 send "4dsm = 102" disp "param 4dsm"
 grep -q "Data written to file \`spun-knot.ps'." out || fail "no wire frame written"

@@ -6,7 +6,6 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-send_pause=0.3
 source "$root/tests/support/view_driver.sh"
 # pixels much redder than green and blue
 red() {
@@ -34,8 +33,16 @@ for state in 0 1; do
   send "unknot 40 2" "save |b" "unknot 40 1" "load comb |b" "group add g 2" "group width 3" "group state $state" \
     "scenery knot g" "scenery on" disp
   # the loop's right edge: about 4 % of the window right of the centre at state 0, 8 % at state 1
-  inner=$(drawn_in "$((W * 2 / 100))x$((H * 4 / 100))+$((W / 2 + W * 3 / 100))+$((H / 2 - H * 2 / 100))")
-  outer=$(drawn_in "$((W * 2 / 100))x$((H * 4 / 100))+$((W / 2 + W * 7 / 100))+$((H / 2 - H * 2 / 100))")
+  inner_box="$((W * 2 / 100))x$((H * 4 / 100))+$((W / 2 + W * 3 / 100))+$((H / 2 - H * 2 / 100))"
+  outer_box="$((W * 2 / 100))x$((H * 4 / 100))+$((W / 2 + W * 7 / 100))+$((H / 2 - H * 2 / 100))"
+  # the box the loop should reach is waited for, the other then read once
+  if [ "$state" = 0 ]; then
+    inner=$(await -gt 5 drawn_in "$inner_box")
+    outer=$(drawn_in "$outer_box")
+  else
+    outer=$(await -gt 5 drawn_in "$outer_box")
+    inner=$(drawn_in "$inner_box")
+  fi
   finish
   if [ "$state" = 0 ]; then
     [ "$inner" -gt 5 ] && [ "$outer" = 0 ] || fail "state 0: the loop is not of radius 1 ($inner, $outer)"
@@ -48,8 +55,8 @@ done
 cp "$root/tests/fixtures/splines/two.obj" .
 start
 send "spline load two knot" "show splines" "scale 3" disp
-polygon=$(red)
-curves=$(green)
+polygon=$(await -gt 100 red)
+curves=$(await -gt 50 green)
 finish
 [ "$polygon" -gt 100 ] || fail "only $polygon red pixels of control polygons"
 [ "$curves" -gt 50 ] || fail "only $curves green pixels of curves"

@@ -15,7 +15,14 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1; }
+# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
+run_limit=60
+run() {
+  local status
+  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1
+  status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
+}
 
 run "torus 2 3" "imgout pic.ppm" "imgout p.png" "imgout p.jpg" "imgout p.tif" "imgout p.gif" "imgout p.bmp" \
   "imgout p.jp2" "imgout q 4" "imgout depth d.fdm" "imgout depth g"
@@ -56,8 +63,10 @@ echo old >big.ppm
 (
   trap '' XFSZ
   ulimit -f 100
+  failures=0
   run "torus 2 3" "imgout big.ppm"
-)
+  exit "$failures"
+) || failures=$((failures + 1))
 grep -q "can't write image file \`big.ppm'" out || fail "no complaint on a failed write: $(cat out)"
 grep -q "Done!" out && fail "a failed write said Done!"
 [ "$(cat big.ppm)" = old ] || fail "the old file was not kept"

@@ -16,6 +16,7 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run_limit=60
 expect() { grep -q -- "$1" out || fail "no '$1' in: $(cat out)"; }
 # the pixels differing by more than 8 of 255 between two pictures (or crops WxH+X+Y of them)
 differ() {
@@ -26,7 +27,7 @@ differ() {
 
 printf '%s\n' "torus 2 3" imtile "imgout view.ppm" "imtile t 2 2 400 400" "imtile big.raw 1 1" "imtile next 1 1" \
   "imtile pic 20 20" "imtile pic 2 2 1000" "imtile pic 0" "imtile maxdimen 16000" exit |
-  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+  timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1 || fail "the program ended with status $? (124: its run limit)"
 expect "Rendering a tiled image with 4 tiles (2x2) of size 800x800 pixels (1600x1600 pixels total size), projection is perspective."
 expect "PPM image written to file \`knot.ppm', size 1600x1600 pixels."
 [ "$(head -c 48 knot.ppm | od -An -c | tr -d ' \n')" = 'P6\n#PPMfilecreatedbyNodarium\n16001600\n255\n' ] ||
@@ -53,7 +54,7 @@ for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "a temporary file staye
 echo disp >tile.nds
 printf '%s\n' "torus 2 3" "imgout view.ppm" "resize view 400 400" "imtile small" "imtile <tile 1 1" "imtile <nothere" \
   "anag on" disp "imtile eye 1 1" exit |
-  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+  timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1 || fail "the program ended with status $? (124: its run limit)"
 expect "Rendering a tiled image with 4 tiles (2x2) of size 400x400 pixels (800x800 pixels total size), projection is perspective."
 n=$(differ view.ppm small.ppm)
 [ "$n" -lt 320 ] 2>/dev/null || fail "$n of 640000 pixels differ between the resized window's tiles and the view"
@@ -69,7 +70,7 @@ expect "Rendering a tiled image with 1 tiles (1x1) of size 400x400 pixels (400x4
 
 # lximgout: the tiles, then the converter's PNG at the resolution asked for; the tiles' PPM is removed
 printf '%s\n' "torus 2 3" "lximgout -path convert" "lximgout -dpi 150" "lximgout large 2" exit |
-  timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+  timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1 || fail "the program ended with status $? (124: its run limit)"
 expect "lximgout: image written to large.png at 150 dpi"
 [ "$(identify -units PixelsPerInch -format '%m %wx%h %[fx:round(resolution.x)]' large.png 2>&1)" = "PNG 1600x1600 150" ] ||
   fail "large.png is $(identify -units PixelsPerInch -format '%m %wx%h %x' large.png 2>&1)"

@@ -8,11 +8,15 @@ set -u
 
 # runs the program with windows and no panel or Command Window; output into $out, status into $status
 run() {
-  out=$(timeout 20 "$program" -nopanel -nomonitor "$@" 2>"$work/stderr")
+  out=$(timeout 60 "$program" -nopanel -nomonitor "$@" 2>"$work/stderr")
   status=$?
 }
 
-printf '%s\n' 'idle "par0+=1"' 'tfunc 0.5 "idle none; param par0; exit force"' >t.nds
+# the timer ends the run once the idle command has counted a turn, looking again until it has
+printf '%s\n' 'idle "par0+=1"' 'tfunc 0.5 "<check.nds"' >t.nds
+echo 'if par0 >= 1 then <end.nds else <later.nds' >check.nds
+echo 'tfunc 0.1 "<check.nds"' >later.nds
+printf '%s\n' 'idle none' 'param par0' 'exit force' >end.nds
 run -start '<t.nds'
 [ "$status" -eq 0 ] || fail "idle script: status $status"
 count=$(printf '%s\n' "$out" | sed -n 's/^par0 = \([0-9]*\)\.000000$/\1/p')
@@ -24,6 +28,7 @@ run -start 'echo "a  b"; exit force'
 printf '%s\n' "$out" | grep -qx 'a  b' || fail "start line: no 'a  b' in: $out"
 
 run -debug -start 'idle "echo x"; idle null; exit force'
+[ "$status" -eq 0 ] || fail "debug: status $status"
 printf '%s\n' "$out" | grep -qx 'Setting idle function to "echo x".' || fail "debug: no line for the idle command"
 printf '%s\n' "$out" | grep -qx 'Setting idle function to NULL.' || fail "debug: no line for NULL"
 
@@ -32,7 +37,7 @@ run -start 'tfunc 1.3 "exit force"'
 [ "$status" -eq 0 ] || fail "upgrade script: status $status"
 if printf '%s\n' "$out" | grep -q "can't open file"; then fail "upgrade script: $out"; fi
 
-out=$(DISPLAY=:4095 timeout 20 "$program" -nopanel -nomonitor 2>&1 </dev/null)
+out=$(DISPLAY=:4095 timeout 60 "$program" -nopanel -nomonitor 2>&1 </dev/null)
 status=$?
 [ "$status" -eq 1 ] || fail "no server: status $status"
 printf '%s\n' "$out" | grep -qxF " *** can't open the X display \`:4095': start with -nographics to run without windows" ||

@@ -9,7 +9,11 @@ root=$2
 [ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=""
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+source "$root/tests/support/wait.sh"
+source "$root/tests/support/loop_steps.sh"
 export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
@@ -18,9 +22,20 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 printf '%s\n' 'torus 2 3' 'movie clist' 'movie new' 'movie add' 'torus 2 5' 'movie add' 'torus 2 7' 'movie add' \
   'movie list' 'movie ftime m0 0.1' 'movie save f.mov' 'movie load f.mov w' 'movie clist' 'movie show 4' \
-  'movie time w 0.3' 'movie atend w echo AT-END' 'movie play w' 'movie new w' 'movie add' 'movie frob' \
-  'tfunc 2 "movie clist; exit force"' >t.nds
-out=$(timeout 25 "$program" -nopanel -nomonitor -start '<t.nds' 2>&1)
+  'movie time w 0.3' 'movie atend w echo AT-END' 'movie play w' 'movie new w' 'movie add' 'movie frob' >t.nds
+timeout 80 "$program" -nopanel -nomonitor -start "read t.nds; $(first_step)" >"$work/out" 2>&1 &
+pid=$!
+# once the movie has played to its end, a step later (the loop has turned on), the list and the end
+wait_for_log "$work/out" '^AT-END$' || fail "the movie did not reach its end"
+step "echo played"
+wait_for_log "$work/out" '^played$'
+step "movie clist" "exit force"
+wait_for_exit "$pid" || kill "$pid"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+out=$(cat "$work/out")
 expect() { printf '%s\n' "$out" | grep -qx -- "$1" || fail "no line '$1' in: $out"; }
 expect "none"
 expect "m0:   [0-9]*:[0-9]*  3  0  5.0"
@@ -37,7 +52,8 @@ set -- $ids
 [ "$#" = 2 ] && [ $(($2 - $1)) = 2 ] || fail "m0's ids '$ids' are not three frames apart"
 
 # headless: no movie at all, and the stick animation of a hexagon
-out=$(printf '%s\n' 'movie new' 'movie list' 'unknot 6 1' 'anout a' | timeout 25 "$program" -nographics 2>&1)
+out=$(printf '%s\n' 'movie new' 'movie list' 'unknot 6 1' 'anout a' | timeout 25 "$program" -nographics 2>&1) ||
+  fail "the headless run ended with status $?"
 printf '%s\n' "$out" | grep -q "m0:" && fail "a movie was made without graphics"
 printf '%s\n' "$out" | grep -q "Data written to file \`a.anim'\." || fail "no anout reply: $out"
 [ "$(head -1 a.anim)" = 1 ] || fail "the animation does not start with one object"

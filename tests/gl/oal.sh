@@ -15,9 +15,32 @@ file = $work/out.wav
 CONF
 export ALSOFT_DRIVERS=wave ALSOFT_CONF=$work/alsoft.conf
 
-out=$(timeout 20 "$program" -nopanel -nomonitor -start 'oal source 1 on; oal maxsources 9; oal maxsources 257; oal maxsources 64; oal source 64; oal listener wav tone; oal fadein; oal init source 2 wav tone position 0 0 -1 on; tfunc 1 "oal listener on; oal pitch 2 2"; tfunc 2 "exit force"' 2>"$work/stderr")
+# the wave writer records in real time: the pitch changes once 0.9 s of the tone are written, and the
+# program ends once 1 s more is; the stretches read come from before and after the change
+wav_bytes() { stat -c %s "$work/out.wav" 2>/dev/null || echo 0; }
+# the bytes per second of the recording, from its header
+byte_rate() { od -An -tu4 -j28 -N4 "$work/out.wav" | tr -d ' '; }
+at_least() { local n; n=$(wav_bytes); echo "$n"; [ "$n" -ge "$1" ]; }
+timeout 80 "$program" -nopanel -nomonitor -start "oal source 1 on; oal maxsources 9; oal maxsources 257; oal maxsources 64; oal source 64; oal listener wav tone; oal fadein; oal init source 2 wav tone position 0 0 -1 on; $(first_step)" >"$work/out" 2>"$work/stderr" &
+pid=$!
+if wait_for_file "$work/out.wav" && wait_until "a wave header" 20 at_least 44 && rate=$(byte_rate) && [ "${rate:-0}" -gt 0 ]; then
+  wait_until "0.9 s of the tone" 60 at_least $((44 + rate * 9 / 10)) || fail "the recording does not grow: $wait_seen bytes"
+  before_change=$(wav_bytes)
+  step "oal listener on" "oal pitch 2 2" "echo pitched"
+  wait_for_log "$work/out" '^pitched$' || fail "the pitch step did not run"
+  changed=$(wav_bytes)
+  wait_until "1 s after the pitch change" 60 at_least $((changed + rate)) || fail "the recording stops: $wait_seen bytes"
+else
+  fail "no wave output"
+  rate=1
+fi
+step "exit force"
+ended
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -3 "$work/stderr")"
+out=$(tr -d '\0' <"$work/out")
 
-expect() { printf '%s\n' "$out" | grep -qxF -- "$1" || fail "no \"$1\" in: $out"; }
+# the program's output and sox's report are read as bytes: either may hold any
+expect() { grep -aqxF -- "$1" "$work/out" || fail "no \"$1\" in: $out"; }
 expect " *** OpenAL not initialized, use the command \`oal init'"
 expect " *** operation \`on' failed for some reason"
 expect " *** absurd value of \`9' ignored"
@@ -32,14 +55,16 @@ expect "source 2 at position (0.000, 0.000, -1.000) turned on"
 
 # the loudest frequency of a stretch of the first channel
 peak() {
-  sox "$work/out.wav" -n trim "$1" "$2" remix 1 stat -freq 2>&1 | awk 'NF == 2 && $1 + 0 > 50 && $1 + 0 < 4000 {
+  sox "$work/out.wav" -n trim "$1" "$2" remix 1 stat -freq 2>&1 | tr -c '[:print:]\n' '?' | awk 'NF == 2 && $1 + 0 > 50 && $1 + 0 < 4000 {
     if ($2 > m) { m = $2; f = $1 } } END { printf "%d\n", f }'
 }
 if [ ! -s "$work/out.wav" ]; then
   fail "no wave output"
 else
-  before=$(peak 0.1 0.7)
-  after=$(peak 1.3 0.5)
+  # seconds into the recording: the change came after the first size and before the second
+  seconds() { awk -v b="$1" -v r="$rate" 'BEGIN { printf "%.3f", (b - 44) / r }'; }
+  before=$(peak 0.1 "$(awk -v t="$(seconds "$before_change")" 'BEGIN { printf "%.3f", t - 0.2 }')")
+  after=$(peak "$(awk -v t="$(seconds "$changed")" 'BEGIN { printf "%.3f", t + 0.2 }')" 0.5)
   [ "$before" -ge 430 ] && [ "$before" -le 450 ] || fail "the tone sounds at $before Hz, not 440"
   [ "$after" -ge 860 ] && [ "$after" -le 900 ] || fail "after pitch 2 the tone sounds at $after Hz, not 880"
 fi

@@ -10,19 +10,28 @@ set -u
 export XDG_RUNTIME_DIR=$work
 port=57131
 
-(
-  sleep 3
+# the receiver bound to its port (in /proc/net/udp, the port in hex)
+bound() { grep -qi "^ *[0-9]*: [0-9A-F]*:$(printf '%04X' "$port") " /proc/net/udp /proc/net/udp6 2>/dev/null; }
+timeout 80 "$program" -nopanel -nomonitor \
+  -start "osc port 2047; osc port $port; osc address; osc address nowhere; osc start; $(first_step)" >"$work/out" 2>"$work/stderr" &
+pid=$!
+# each message once the receiver listens, the next once the last has been echoed
+if wait_for_log "$work/out" "^listening for OSC messages on port $port\$" && wait_until "port $port bound" 60 bound; then
   oscsend 127.0.0.1 $port /echo s hi
-  sleep 0.3
+  wait_for_log "$work/out" '^`/echo "hi"'"'"'$' || fail "no echo of /echo"
   oscsend 127.0.0.1 $port /b ifs 3 0.5 x
-  sleep 0.3
+  wait_for_log "$work/out" '^`/b 3 0.500000 "x"'"'"'$' || fail "no echo of /b"
   # a message whose address is a command word: "save" with the string "net.k"
   printf 'save\0\0\0\0,s\0\0net.k\0\0\0' >/dev/udp/127.0.0.1/$port
-) &
-sender=$!
-out=$(timeout 20 "$program" -nopanel -nomonitor \
-  -start "osc port 2047; osc port $port; osc address; osc address nowhere; osc start; tfunc 5 \"osc stop; exit force\"" 2>"$work/stderr")
-wait "$sender"
+  wait_for_log "$work/out" '^ \*\*\* save refused: a line from the network may not write files$' ||
+    fail "a line from the network saved"
+else
+  fail "the receiver did not start"
+fi
+step "osc stop" "exit force"
+ended
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -3 "$work/stderr")"
+out=$(cat "$work/out")
 
 printf '%s\n' "$out" | grep -qxF " *** bad value of 2047 for OSC port" || fail "port 2047 not refused: $out"
 printf '%s\n' "$out" | grep -qxF "OSC port is $port" || fail "port $port not taken: $out"
@@ -32,8 +41,6 @@ printf '%s\n' "$out" | grep -qxF ' *** unknown command: `/echo'"'" || fail "/ech
 printf '%s\n' "$out" | grep -qxF '`/b 3 0.500000 "x"'"'" || fail "no echo of /b: $out"
 printf '%s\n' "$out" | grep -qxF "OSC address is 127.0.0.1" || fail "not the loopback address: $out"
 printf '%s\n' "$out" | grep -qxF " *** bad OSC address \`nowhere'" || fail "a bad address taken: $out"
-printf '%s\n' "$out" | grep -qxF " *** save refused: a line from the network may not write files" ||
-  fail "a line from the network saved: $out"
 [ -e "$work/net.k" ] && fail "net.k written"
 printf '%s\n' "$out" | grep -q "stopOSC: terminated task" || fail "not stopped: $out"
 [ -e "$work/htm$port" ] || fail "no local socket htm$port"

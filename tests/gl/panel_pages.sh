@@ -15,27 +15,43 @@ cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 export HOME="$work/home" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 mkdir -p "$HOME"
-export ASAN_OPTIONS=detect_leaks=1
+# the panel's drawing compiles shaders, where slow unwinding on every allocation deadlocks (see panel.sh),
+# and the fast unwinder cannot see into the graphics libraries to match their kept memory: without the
+# leak check the exit status tells the program's end
+export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-writhes="panel click writhe; panel click writhe; panel click writhe; panel click writhe; panel click writhe; panel click writhe"
-# the torus gallery runs the loop while it loads, so each of its clicks has a timer of its own
-"$program" -nomonitor -start "torus 3 3; name 0 b; name 2 a; tfunc 2 \"panel set comp; $writhes\"; tfunc 4.5 \"panel set surf 1; panel info; name 1 c; panel info; panel click enable\"; tfunc 5.5 \"torus 2 3; panel set comp; panel click determinant; panel set main; panel info\"; tfunc 6.5 \"panel click Torus\"; tfunc 9 \"panel click Torus\"; tfunc 11.5 \"panel click Torus\"; tfunc 14 \"exit force\"" >"$work/out" 2>&1 &
-started=$(date +%s%N)
+source "$root/tests/support/wait.sh"
+source "$root/tests/support/loop_steps.sh"
+# each step of the program waits until the driver has seen the last one done: the torus gallery runs the
+# loop while it loads, silenced, so a click during the loading would be lost
+"$program" -nomonitor -start "torus 3 3; name 0 b; name 2 a; $(first_step)" >"$work/out" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
-  xwininfo -name "Nodarium Control Panel" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-# the panel is 344 pixels for 160 units at (813, 15), 308.37 units high; the " view" knob is at (114, 169)
-while [ $(($(date +%s%N) - started)) -lt 3500000000 ]; do sleep 0.05; done
-xdotool mousemove 1058 315 click 1
-
-wait "$pid"
-pid=""
 out="$work/out"
+wait_for_window "Nodarium Control Panel" || { fail "no control panel"; exit 1; }
+writhe="panel click writhe"
+step "panel set comp" "$writhe" "$writhe" "$writhe" "$writhe" "$writhe" "$writhe" "echo comp-shown"
+wait_for_log "$out" '^comp-shown$' || fail "the Comp panel's clicks did not run"
+# the panel is 344 pixels for 160 units at (813, 15), 308.37 units high; the " view" knob is at (114, 169)
+xdotool mousemove 1058 315 click 1
+wait_for_log "$out" '^ \*\*\* crossing \(xing\) projection set to' || fail "the click on the view knob did nothing"
+step "panel set surf 1" "panel info" "name 1 c" "panel info" "panel click enable" "echo surf-shown"
+wait_for_log "$out" '^surf-shown$' || fail "the Surf panel's lines did not run"
+step "torus 2 3" "panel set comp" "panel click determinant" "panel set main" "panel info" "echo main-shown"
+wait_for_log "$out" '^main-shown$' || fail "the Main panel's lines did not run"
+# each page of the gallery once the last has loaded
+for n in 1 2 3; do
+  step "panel click Torus"
+  wait_for_log_count "$out" '^ ----> Click on a knot to load it\. <----$' "$n" || fail "page $n of the torus gallery did not load"
+done
+step "exit force"
+wait_for_exit "$pid" || kill "$pid" 2>/dev/null
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -5 "$out")"
 
 # the hint before the first five results, the sixth result alone
 hint="Clicking that button is equivalent to entering \`writhe' into the Command Window"

@@ -9,7 +9,6 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-send_pause=0.3
 source "$root/tests/support/view_driver.sh"
 # pixels much redder than green and blue
 red() {
@@ -49,10 +48,10 @@ cmp -s out.eobj again.eobj || fail "the reloaded model saves differently"
 
 start
 send "unknot 40" "scenery scale 5" "scenery object cube" "scenery object tetra bead 10" "scenery on" "rot 30 40 0" disp
-lit=$(red)
+lit=$(await -gt 5000 red)
 [ "$lit" -gt 5000 ] || fail "only $lit red pixels of the cube"
 send "scenery off" disp
-off=$(red)
+off=$(await -lt 100 red)
 [ "$off" -lt 100 ] || fail "$off red pixels stay with the scenery off"
 finish
 
@@ -66,7 +65,7 @@ rm -f out
 start
 send "unknot 40" "save noblocks" "block create abc at 1 2 3 size 2 2 2" "save blk" "block off" "load blk" "save blk2" \
   "rot 30 40 0" disp
-boxes=$(green)
+boxes=$(await -gt 2000 green)
 finish
 has "added \`abc' at (1.00, 2.00, 3.00) of size 2.00 x 2.00 x 2.00"
 [ "$(grep -c "with colour (0.00, 1.00, 0.00)" out)" = 2 ] || fail "the block was not reported at creation and load"
@@ -88,7 +87,8 @@ dark() {
 }
 printf '%s\n' "unknot 40" "imgout plain.ppm" "scenery on" "scenery scale 3" "scenery offset 0 0 2" "scenery snapshot" \
   "imgout snap.ppm" "scenery delete" "torus 2 3" "imgout trefoil.ppm" "scenery acn level 2" "scenery acn on" \
-  "imgout sphere.ppm" exit | timeout 25 "$program" -stdin -nopanel -nomonitor >out 2>&1
+  "imgout sphere.ppm" exit | timeout 80 "$program" -stdin -nopanel -nomonitor >out 2>&1 ||
+  fail "the snapshot run ended with status $?"
 [ "$(not_background snap.ppm)" -gt $(($(not_background plain.ppm) + 500)) ] || fail "the snapshot quad drew nothing"
 [ "$(dark snap.ppm)" -lt $(($(dark plain.ppm) + 300)) ] || fail "the snapshot's black background shows: $(dark snap.ppm) dark pixels"
 has "Done!  (320 triangles"

@@ -6,24 +6,20 @@
 set -u
 . "$(dirname "$0")/run_to_end.inc"
 
-# the lines go once the child's view window is up (its updates run from then on), each group in an
-# update of its own
+# the lines go once the child's view window is up, each group once the child has run the last (its
+# updates take every posted line at once, so a group sent meanwhile would join the last)
 {
-  timeout 15 xdotool search --sync --name "Nodarium Arena (shared memory)" >/dev/null 2>&1
-  sleep 0.5
+  wait_for_window 'Nodarium Arena \(shared memory\)' >&2
   printf '%s\n' '$vscale = 0.5' '/param vscale' '$vscale = 0.25' 'parx 9' 'par3 2.5'
-  sleep 1
+  wait_for_log "$work/out" '^vscale = ' >&2
   printf '%s\n' '|param vscale' '#param par3'
-  sleep 1
+  wait_for_log "$work/out" '^par3 = ' >&2
   printf '%s\n' '/quit'
-} | timeout 25 "$program" -shm -nopanel -nomonitor -start 'idle "shm update"' >"$work/out" 2>"$work/stderr"
+} | timeout 80 "$program" -shm -nopanel -nomonitor -start 'idle "shm update"' >"$work/out" 2>"$work/stderr"
 status=$?
 [ "$status" -eq 102 ] || fail "parent status $status, not 102"
 # the child goes on to its next update, sees the quit and closes
-for _ in $(seq 200); do
-  grep -q "child Nodarium closing" "$work/out" && break
-  sleep 0.1
-done
+wait_for_log "$work/out" "child Nodarium closing" >/dev/null
 out=$(grep -v "^$" "$work/out")
 printf '%s\n' "$out" | grep -q "^quit code is [0-9.]*, status code is [0-9.]*$" || fail "no codes: $out"
 printf '%s\n' "$out" | grep -qx "Shared memory segment allocated correctly (1024 bytes)." || fail "no map: $out"

@@ -7,17 +7,7 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display, skipped"; exit 77; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/view_driver.sh"
 
 # the number of the screen's pixels of the colour RRGGBB (upper-case hex digits)
 count_pixels() {
@@ -26,49 +16,21 @@ count_pixels() {
   echo "${n:-0}"
 }
 
-# starts the program on standard input and waits for its view window
-start() {
-  mkfifo "$work/in"
-  ( timeout 25 "$program" -stdin -keepdir -nopanel -nomonitor <"$work/in" >"$work/out" 2>&1 ) &
-  pid=$!
-  exec 3>"$work/in"
-  for _ in $(seq 100); do
-    xwininfo -name "Nodarium Arena" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1
-}
-# sends the lines, one a second; the picture is looked at half a second after the last
-send() {
-  for line in "$@"; do
-    printf '%s\n' "$line" >&3
-    sleep 1
-  done
-  sleep 0.5
-}
-finish() {
-  echo exit >&3
-  exec 3>&-
-  wait "$pid" 2>/dev/null
-  pid=""
-  rm -f "$work/in"
-}
-
 printf 'P6\n16 8\n255\n' >p.ppm
 for _ in $(seq 128); do printf '\x30\xa0\x50'; done >>p.ppm
 start
 send disp "showpnm p.ppm"
-n=$(count_pixels 30A050)
+n=$(await -eq 128 count_pixels 30A050)
 [ "$n" = 128 ] || { fail "showpnm painted $n pixels of its colour, not 128"; cat "$work/out"; }
 finish
 
 start
 send "unknot 4 10" "teximage new 64 64" "teximage row 0 63 rgb:1/0/0" "teximage apply" \
   "texture appmode replace" "texture on" disp
-n=$(count_pixels FF0000)
+n=$(await -gt 500 count_pixels FF0000)
 [ "$n" -gt 500 ] 2>/dev/null || { fail "the textured knot shows $n pure red pixels"; cat "$work/out"; }
 send "texture off" disp
-n=$(count_pixels FF0000)
+n=$(await -eq 0 count_pixels FF0000)
 [ "$n" = 0 ] || fail "with texturing off $n pixels stay pure red"
 finish
 

@@ -16,7 +16,14 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { printf '%s\n' "$@" exit | timeout 25 "$program" -stdin -nopanel -nomonitor $options >out 2>&1; }
+# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
+run_limit=60
+run() {
+  local status
+  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor $options >out 2>&1
+  status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
+}
 # the share of pixels of the picture (or the crop WxH+X+Y of it) passing the fx test
 share() { convert "$1" ${3:+-crop "$3"} -fx "$2" -format '%[fx:mean]' info:; }
 more() { [ "$(echo "$1 > $2" | bc -l)" = 1 ]; }

@@ -17,33 +17,39 @@ cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# a red background; the program ends itself after 15 s at the latest
-"$program" -nopanel -nomonitor -start 'back=255; tfunc 15 "exit force"' >"$work/out" 2>&1 &
+source "$root/tests/support/wait.sh"
+source "$root/tests/support/loop_steps.sh"
+# a red background; the program ends when the driver is done
+"$program" -nopanel -nomonitor -start "back=255; $(first_step)" >"$work/out" 2>&1 &
 pid=$!
 
 info=""
-for _ in $(seq 100); do
-  info=$(xwininfo -name "Nodarium Arena" 2>/dev/null) && break
-  sleep 0.1
-done
-[ -n "$info" ] || { fail "no window named Nodarium Arena"; cat "$work/out"; }
+if wait_for_window "Nodarium Arena"; then
+  info=$(xwininfo -id "$win" 2>/dev/null)
+else
+  fail "no window named Nodarium Arena"
+  cat "$work/out"
+fi
 field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
 [ "$(field 'Absolute upper-left X')" = 4 ] || fail "x is $(field 'Absolute upper-left X'), not 4"
 [ "$(field 'Absolute upper-left Y')" = 44 ] || fail "y is $(field 'Absolute upper-left Y'), not 44"
 [ "$(field Width)" = 800 ] || fail "width is $(field Width), not 800"
 [ "$(field Height)" = 800 ] || fail "height is $(field Height), not 800"
 
-# the centre pixel of the window, from a screen dump
-colour=""
-for _ in $(seq 50); do
+# the centre pixel of the window, from a screen dump, once the red frame shows
+red_centre() {
+  local colour
   colour=$(xwd -root -silent 2>/dev/null | "$xwd_pixels" pixel $((4 + 400)) $((44 + 400)))
-  case "$colour" in [1-9]*,0,0) break ;; esac
-  sleep 0.1
-done
-case "$colour" in [1-9]*,0,0) ;; *) fail "centre pixel has red, green, blue = $colour, not red only" ;; esac
+  echo "$colour"
+  case "$colour" in [1-9]*,0,0) return 0 ;; *) return 1 ;; esac
+}
+wait_until "a red centre pixel" 20 red_centre || fail "centre pixel has red, green, blue = $wait_seen, not red only"
 
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+step "exit force"
+wait_for_exit "$pid" || kill "$pid" 2>/dev/null
+wait "$pid"
+status=$?
 pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -3 "$work/out")"
 [ "$failures" -eq 0 ] && echo "window: all passed"
 exit $((failures > 0))

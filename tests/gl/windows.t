@@ -23,7 +23,7 @@ choose from: all arena command cpanel monitor panel view
 > tfunc 10 "echo a"
 > tfunc echo
 3 pending tfuncs
-`echo a' in (10.00|9.99)s, offset 10.00, expected \d+\.\d\d, priority 51, ID 2, group 0 (re)
+`echo a' in (10\.00|9\.\d\d)s, offset 10.00, expected \d+\.\d\d, priority 51, ID 2, group 0 (re)
 > tfunc
 3 pending tfuncs
 `read 1440x900.nds silent' in .*, offset 0.20, expected .*, priority 51, ID 0, group 0 (re)

@@ -7,8 +7,6 @@ set -u
 program=$1
 root=$2
 xwd_pixels=$4
-run_limit=80
-send_pause=0.3
 source "$root/tests/support/view_driver.sh"
 start
 
@@ -23,8 +21,9 @@ done
 printf 'a 0 0 0 0\na 1 1.5 0 0\na 1 -1.5 0 0\n' >"$work/base0.txt"
 send 'bptriad sequence a' 'bptriad atom 2' 'bptriad atom 0 0.6 1 0 0' 'bptriad atom shape 2' \
   'bptriad atom 1 0.8 0 0.5 1' 'bptriad base 4' "bptriad base 0 $work/base0.txt" 'bptriad draw fancy' disp
-drawn=$(drawn)
-[ "$(count CCCCCC)" -eq 0 ] && [ "$drawn" -gt 1000 ] || fail "fancy triads: $drawn pixels drawn, boxes left"
+boxes=$(await -eq 0 count CCCCCC)
+drawn=$(await -gt 1000 drawn)
+[ "$boxes" -eq 0 ] && [ "$drawn" -gt 1000 ] || fail "fancy triads: $drawn pixels drawn, boxes left"
 send 'bptriad draw plain'
 # an aggregate seeded from the knot: green segments
 send 'mode 0' 'dla seed knot' disp
