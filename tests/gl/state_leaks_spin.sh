@@ -14,10 +14,7 @@ steady reference || fail "the view did not settle"
 type_line "spin"
 wait_until "the spun surface drawn" 20 unlike reference || fail "spin changed nothing in the view"
 type_line "torus 2 3"
-# "smooth tubes" on the Main panel: 37 by 10 units at (43, 154) of the panel's 160-unit-wide world
-units() { echo $(($1 * panel_w / 160)); }
-panel_top=$(awk -v w="$panel_w" 'BEGIN { print int(308.37 * w / 160) }')
-xdotool mousemove $((panel_x + $(units 61))) $((panel_y + panel_top - $(units 159))) click 1
+click_smooth_tubes
 wait_until "the knot as before the spin" 20 like reference ||
   fail "after spin, a new knot drawn with smooth tubes differs from the first picture in $wait_seen pixels"
 

@@ -10,6 +10,7 @@
 #include "command/decoder.h"
 #include "dynamics/relax.h"
 #include "files/loading.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -282,6 +283,17 @@ void dna_do_action(int code) {
 }
 
 namespace {
+// the loop's overlays (cones, points, labels, the status text) belong to its pair: another knot (a
+// construction, a file) takes them away with the solution, as a reset does
+void forget_loop_for_new_knot() {
+    if (!dna_solution_found || knot_is_dna_pair()) return;
+    const bool text = (dna_drawmode & 256) != 0;
+    reset_dna_loop();
+    reset_dna_drawmode();
+    if (text && doing_graphics) dna_update_text();
+}
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_loop_for_new_knot), true);
+
 // the numbered name of solution k
 void browse_name(char* out, size_t size, int k) {
     char format[16];
