@@ -24,7 +24,7 @@ for panel in Main Surf Celtic; do
   g=$(xwininfo -id "$win")
   w=$(field "$g" Width); h=$(field "$g" Height)
   x=$(field "$g" 'Absolute upper-left X'); y=$(field "$g" 'Absolute upper-left Y')
-  _text_shown() { [ "$(count "$((w - 20))x60+$((x + 5))+$((y + 5))" white)" -gt 200 ]; }
+  _text_shown() { [ "$(count "$((w - 20))x$((h - 60))+$((x + 5))+$((y + 5))" white)" -gt 200 ]; }
   wait_until "the help text of $panel" 10 _text_shown || { fail "the help window of $panel shows no text"; [ -n "${keep_pictures:-}" ] && xwd -root -silent | convert xwd:- "$keep_pictures/panel_help-$panel.png"; }
   # on Celtic one click opens more than one help window, and the older ones stay: a fault of the Celtic
   # panel left open here, so its help is only read (Celtic is the last panel visited)
