@@ -194,6 +194,7 @@
 #include "graphics/graphics.h"
 #include "scene/utility_sphere.h"
 #include "shell/command_window.h"
+#include "graphics/text.h"
 #include "workbench/exhibit.h"
 #include "workbench/field.h"
 #include "workbench/scenery.h"
@@ -316,6 +317,8 @@ const bool scenery_tube_installed = (scenery_tube_mesh_writer = scenery_tube_mes
 const bool dna_draw_services_installed =
     (dna_draw_services.bind_material = bind_material, dna_draw_services.arrow = draw_arrow,
      dna_draw_services.text = draw_text, dna_draw_services.spherical_patch = draw_spherical_patch, true);
+// labels drawn below the shell (the tangle calculator's) read their font letters with the same reader
+const bool marked_up_text_installed = (marked_up_text_reader = draw_text, true);
 // the fancy triads' atoms are the regular solids
 void triad_model_solid(int shape, double size) {
     GraphicsServices& g = graphics();

@@ -18,7 +18,7 @@
 
 std::map<std::string, Zoo> zoo;
 Zoo* currentZoo = nullptr;
-int zoo_show_labels = 0;
+int zoo_show_labels = 1;
 bool progressive_zoo = false;
 
 namespace {

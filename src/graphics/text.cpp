@@ -15,6 +15,17 @@ void set_text_pos(double x, double y, double z) { graphics().raster_position(x, 
 
 void draw_fw_text(double x, double y, double z, const char* s) { draw_prop_text2(BitmapFont::fixed_8x13, x, y, z, s); }
 
+void (*marked_up_text_reader)(const char*, int, const double*) = nullptr;
+
+void draw_marked_up_text(double x, double y, double z, const char* s) {
+    if (!marked_up_text_reader) {
+        draw_fw_text(x, y, z, s);
+        return;
+    }
+    const double at[3] = {x, y, z};
+    marked_up_text_reader(s, 1, at);
+}
+
 void draw_prop_text(double x, double y, double z, const char* s) { draw_prop_text2(prop_font, x, y, z, s); }
 
 void draw_prop_text2(BitmapFont font, double x, double y, double z, const char* s) {

@@ -15,6 +15,10 @@ void draw_bitmap_string(BitmapFont font, const char* s);
 void draw_fw_text(double x, double y, double z, const char* s);
 void draw_prop_text(double x, double y, double z, const char* s);
 void draw_prop_text2(BitmapFont font, double x, double y, double z, const char* s);
+// the reader of marked-up text (font letters, superscripts), installed by the Command Window's module
+extern void (*marked_up_text_reader)(const char* s, int set_position, const double* position);
+// marked-up text at a raster position; plain 8x13 text while no reader is installed
+void draw_marked_up_text(double x, double y, double z, const char* s);
 // the proportional font at the raster position (set to x, y, z first when set_position); nothing in stroke mode
 void put_string_at_xyz(int set_position, int, double x, double y, double z, const char* s);
 void set_text_pos(double x, double y, double z);

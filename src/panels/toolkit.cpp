@@ -1,6 +1,7 @@
 // toolkit.cpp — the control-panel widget toolkit.
 #include "panels/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +90,9 @@ void set_slider_value(SliderObject* s) {
     default:
         break;
     }
+    // a value outside the range (a default wider than its slider) leaves the knob at the track's end and the
+    // value as it is; a roller has no ends
+    if (!(s->flags & 0x100)) f = std::clamp(f, 0.0, 1.0);
     s->fraction = f;
     s->knob_x = s->knob_x0 + f * (s->knob_x1 - s->knob_x0);
     s->knob_y = s->knob_y0 + f * (s->knob_y1 - s->knob_y0);

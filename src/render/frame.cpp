@@ -108,6 +108,10 @@ void check(const char* letter) {
 // then what is fixed to the camera and the window's texts
 void draw_scene_sequence() {
     GraphicsServices& g = graphics();
+    // every drawer of the frame may change the GL state (a 4-D knot turns lighting off, an overlay the depth
+    // test); what it changes ends with the frame, so the next frame and the next knot start from the state
+    // the settings commands made
+    g.push_all_attributes();
     g.push_matrix();
     if (!flying) apply_view_transformation();
     const bool clipping = clip_plane_on != 0;
@@ -126,6 +130,7 @@ void draw_scene_sequence() {
     g.pop_matrix();
     draw_specials_camera();
     frame_window_overlay_hooks.run();
+    g.pop_attributes();
 }
 
 namespace {
@@ -180,7 +185,11 @@ void draw_frame_once() {
     } else if (view_window_clear_mask) {
         g.clear(view_window_clear_mask);
     }
-    if (show_background_image == 1) draw_background_image();
+    if (show_background_image == 1) {
+        g.push_all_attributes();
+        draw_background_image();
+        g.pop_attributes();
+    }
     recalculate_energy_for_drawing = par_location_dirty;
     draw_scene_sequence();
     // a grab for an image shows the trails as they stand without adding its own frame to them

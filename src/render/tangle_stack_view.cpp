@@ -89,7 +89,7 @@ void draw_tangle(Tangle* t, const char* label) {
     g.pop_matrix();
     g.enable(GLCapability::lighting, false);
     g.colour(1, 1, 1, 1);
-    draw_fw_text(3.0, -3.0, 1.02, label);
+    draw_marked_up_text(3.0, -3.0, 1.02, label);
     g.enable(GLCapability::lighting, true);
 }
 

@@ -14,6 +14,7 @@
 #include "panels/control_panel.h"
 #include "render/view.h"
 #include "foundation/version.h"
+#include "shell/keyboard.h"
 #include "shell/windows.h"
 
 char text_vector[console_ring_lines][console_line_bytes];
@@ -42,6 +43,23 @@ bool command_window_open() { return window_info[2].open != 0; }
 
 void start_new_line() { console_line = (console_line + console_ring_lines - 1) % console_ring_lines; }
 
+// The current ring line shows the input line (the prompt and the typed text). Output that arrives while it
+// does takes its place, and the input line comes back below the output once the output ends its line.
+bool input_line_shown = false;
+bool input_line_interrupted = false;
+
+// the input line on the current line, or on a new one when output holds the current line
+void show_input_line() {
+    if (!input_line_shown && console_column > 0) {
+        text_vector[console_line][console_column] = 0;
+        console_column = 0;
+        start_new_line();
+    }
+    input_line_interrupted = false;
+    refresh_InputLine(InputLine, InputLine_cursor);
+}
+
+
 void redisplay_command_window() {
     if (!doing_graphics || !command_window_open()) return;
     graphics().set_window(window_info[2].id);
@@ -67,6 +85,17 @@ void graphical_output_it(const char* text) {
         fputs(text, stdout);
         fflush(stdout);
         return;
+    }
+    // a prompt printed on its own asks for the input line, which holds the one prompt
+    if (doing_graphics && command_window_open() && !program_prompt.empty() && program_prompt == text) {
+        show_input_line();
+        return;
+    }
+    if (input_line_shown) {
+        console_column = 0;
+        text_vector[console_line][0] = 0;
+        input_line_shown = false;
+        input_line_interrupted = true;
     }
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
         char* line = text_vector[console_line];
@@ -99,7 +128,15 @@ void graphical_output_it(const char* text) {
         }
     }
     text_vector[console_line][console_column] = 0;
+    if (input_line_interrupted && console_column == 0 && doing_graphics && command_window_open()) show_input_line();
     redisplay_command_window();
+}
+
+void release_input_line() {
+    console_column = 0;
+    text_vector[console_line][0] = 0;
+    input_line_shown = false;
+    input_line_interrupted = false;
 }
 
 void make_new_line() {
@@ -113,11 +150,20 @@ void kill_graphical_input_line() {
     if (!graphical_output_ready) return;
     console_column = 0;
     text_vector[console_line][0] = 0;
+    input_line_shown = true;
     output_it(program_prompt.c_str());
 }
 
 void refresh_InputLine(const char* text, int cursor) {
     if (!command_window_open()) return;
+    // output on the current line stays: the input line goes below it
+    if (!input_line_shown && console_column > 0) {
+        text_vector[console_line][console_column] = 0;
+        console_column = 0;
+        start_new_line();
+    }
+    input_line_shown = true;
+    input_line_interrupted = false;
     snprintf(text_vector[console_line], console_line_bytes, "%s%s", program_prompt.c_str(), text);
     console_column = static_cast<int>(strlen(text_vector[console_line]));
     console_cursor_column = static_cast<int>(program_prompt.size()) + cursor + 1;

@@ -37,6 +37,8 @@ void graphical_output_it(const char* text);
 void make_new_line();
 // restarts the current line with the prompt
 void kill_graphical_input_line();
+// the current line is emptied for output (the sent line's echo): the input line is not shown until asked for
+void release_input_line();
 // the current line becomes prompt + text, with the cursor block after cursor characters
 void refresh_InputLine(const char* text, int cursor);
 // every non-empty line, oldest first, each with a line end

@@ -92,8 +92,11 @@ void help_display() {
         if (y <= top_limit) drawHelpText(left, y, 0, line.c_str());
         y -= help_line_pitch;
     }
+    // the label lies in the button's plane: with the depth test on, the box would hide it
+    g.enable(GLCapability::depth_test, false);
     g.colour(0, 0, 0, 1);
     draw_prop_text2(label_font, label_at[0], label_at[1], 0, close_label);
+    g.enable(GLCapability::depth_test, true);
     g.swap_buffers();
 }
 

@@ -88,10 +88,7 @@ void send_line() {
     fps_count = 0;
     InputLine[InputLine_end] = 0;
     // the echo takes the place of the line as it was shown while typed
-    if (graphical_output_ready) {
-        console_column = 0;
-        text_vector[console_line][0] = 0;
-    }
+    if (graphical_output_ready) release_input_line();
     snprintf(output_buffer, sizeof output_buffer, "%s%s\n", program_prompt.c_str(), InputLine);
     output_it(output_buffer);
     allowSaveForUndo = true;

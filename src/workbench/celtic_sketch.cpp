@@ -300,6 +300,8 @@ void celtic_window_to_grid(int x, int y, double out[3]) {
 void draw_celtic() {
     if (!doing_graphics || !view_window_ready()) return;
     const double* bg = celtic_colours.bg;
+    // the flat drawing turns the depth test, lighting and texturing off; the knot's frame needs them back
+    g().push_all_attributes();
     g().ortho_projection(view_xmin, view_xmax, view_ymin, view_ymax, -10, 10);
     g().clear_colour(float(bg[0]), float(bg[1]), float(bg[2]), 1);
     g().clear(clear_colour_bit | clear_depth_bit);
@@ -319,6 +321,7 @@ void draw_celtic() {
     if (show_grids & 64) draw_nugatory_points();
     if (scenery_on == 1) render_scenery();
     g().pop_matrix();
+    g().pop_attributes();
     g().swap_buffers();
 }
 

@@ -543,3 +543,22 @@ void reset_dna_loop() {
 
 void reset_dna_drawmode() { dna_drawmode = 1; }
 
+bool knot_is_dna_pair() {
+    if (number_of_components < 2) return false;
+    const double* unit_ends[4] = {dna_t0, dna_u0, dna_v0, dna_w0};
+    // loose enough for a pair read back from a file, whose points are single floats
+    const double tolerance = 1e-4 * std::max(1.0, std::fabs(utility_sphere_radius));
+    for (int c = 0; c < 2; c++) {
+        const int b = links[c].first;
+        if (b < 0 || b >= number_of_beads) return false;
+        bool at_end = false;
+        for (const double* u : unit_ends) {
+            double end[3];
+            dna_world(end, u);
+            if (length_segment(end, location[b]) <= tolerance) at_end = true;
+        }
+        if (!at_end) return false;
+    }
+    return true;
+}
+

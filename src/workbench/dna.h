@@ -173,3 +173,5 @@ extern DnaPanelActions dna_panel_actions;
 void reset_dna_loop();
 // the reset with graphics: the DNA drawing mode 1
 void reset_dna_drawmode();
+// the current knot is the loop pair of the held solution: its first two components start at end points
+bool knot_is_dna_pair();

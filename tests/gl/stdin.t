@@ -50,5 +50,5 @@ Exiting Nodarium
 
 [exit 0]
 [file .Nodarium/guipref.nds]
-guipref zoo 0
+guipref zoo 1
 guipref edit 15 1

@@ -10,6 +10,7 @@
 #include "command/decoder.h"
 #include "dynamics/relax.h"
 #include "files/loading.h"
+#include "foundation/common_utilities.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -30,6 +31,14 @@
 
 namespace {
 constexpr double deg = M_PI / 180.0;
+
+// while this module loads, empties and rebuilds the loop pair or reads it from files, a new knot keeps the
+// loop's overlays
+int own_loads = 0;
+struct OwnLoad {
+    OwnLoad() { own_loads++; }
+    ~OwnLoad() { own_loads--; }
+};
 
 void run(const char* text) {
     char line[command_word_size];
@@ -56,6 +65,7 @@ bool fetch_current_pair(const char* unknown_message, bool with_value) {
     const int t = dna_loop_type & 3;
     if (t == dna_inverse || t == dna_direct) {
         if (par_verbose) output_it(t == dna_inverse ? "\n\nFetching `inv' knot...\n" : "\n\nFetching `dir' knot...\n");
+        OwnLoad own;
         loadInternally(t == dna_inverse ? "inv" : "dir", false, true, false);
         dna_loop_type = t;
         return true;
@@ -66,6 +76,7 @@ bool fetch_current_pair(const char* unknown_message, bool with_value) {
 }
 
 void load_pair(int type) {
+    OwnLoad own;
     loadInternally(type == dna_inverse ? "inv" : "dir", false, true, false);
     dna_loop_type = type;
 }
@@ -282,6 +293,17 @@ void dna_do_action(int code) {
 }
 
 namespace {
+// the loop's overlays (cones, points, labels, the status text) belong to its pair: another knot (a
+// construction, a file) takes them away with the solution, as a reset does
+void forget_loop_for_new_knot() {
+    if (own_loads > 0 || (!dna_solution_found && dna_drawmode == 1) || knot_is_dna_pair()) return;
+    const bool text = (dna_drawmode & 256) != 0;
+    reset_dna_loop();
+    reset_dna_drawmode();
+    if (text && doing_graphics) dna_update_text();
+}
+const bool new_knot_registered = (CommonUtilities::addNewKnotCallback(forget_loop_for_new_knot), true);
+
 // the numbered name of solution k
 void browse_name(char* out, size_t size, int k) {
     char format[16];
@@ -320,6 +342,7 @@ void dna_browser_set_format() {
 }
 
 void dna_write_info(const char* base) {
+    OwnLoad own;
     if (!dna_solution_found) {
         complain("!No DNA loop solution found");
         return;
@@ -412,6 +435,7 @@ void dna_write_info(const char* base) {
 }
 
 void dna_read(const char* base) {
+    OwnLoad own;
     dna_solution_found = 0;
     char first[300], second[300];
     snprintf(first, sizeof first, "%sI.k", base);

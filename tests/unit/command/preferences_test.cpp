@@ -286,7 +286,7 @@ TEST_F(PreferencesTest, OnlyTheOrderlyEndWritesTheGuiPreferences) {
     EXPECT_FALSE(fs::exists(file));
     par_verbose = 0;
     EXPECT_EXIT(ExitNodarium(0), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(lines_of(file), (std::vector<std::string>{"guipref zoo 0", "guipref edit 15 1"}));
+    EXPECT_EQ(lines_of(file), (std::vector<std::string>{"guipref zoo 1", "guipref edit 15 1"}));
 }
 
 }  // namespace

@@ -51,11 +51,17 @@ TEST(PanelSlider, LayoutFollowsLengthThicknessAndLabelWidth) {
     EXPECT_EQ(shapeless->x1, shapeless->x2);  // an empty hit box: it cannot be pressed
 }
 
-TEST(PanelSlider, MappingsPlaceTheKnobUnclamped) {
+TEST(PanelSlider, MappingsPlaceTheKnob) {
+    // a value beyond the range keeps its value and puts the knob at the end of its track
     double v = 15;
     SliderObject* lin = slider(add_slider(0x82, &v, nullptr, "l", nullptr, P1, 0, 0, 12, 100, 0, 10));
-    EXPECT_DOUBLE_EQ(lin->fraction, 1.5);
-    EXPECT_DOUBLE_EQ(lin->knob_x, lin->knob_x1 + 0.5 * (lin->knob_x1 - lin->knob_x0));
+    EXPECT_DOUBLE_EQ(lin->fraction, 1);
+    EXPECT_DOUBLE_EQ(lin->knob_x, lin->knob_x1);
+    EXPECT_DOUBLE_EQ(v, 15);
+    double below = -3;
+    SliderObject* low = slider(add_slider(0x82, &below, nullptr, "b", nullptr, P1, 0, 0, 12, 100, 0, 10));
+    EXPECT_DOUBLE_EQ(low->knob_x, low->knob_x0);
+    EXPECT_DOUBLE_EQ(below, -3);
 
     double w = 10;
     SliderObject* lg = slider(add_slider(0x81, &w, nullptr, "g", nullptr, P1, 0, 0, 12, 100, 1, 100));
