@@ -13,7 +13,8 @@ pid=""
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 source "$root/tests/support/wait.sh"
-source "$root/tests/support/loop_steps.sh"
+steps_wait=0
+source "$root/tests/support/program_steps.sh"
 export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 export ASAN_OPTIONS=detect_leaks=0
 cd "$work"

@@ -40,7 +40,7 @@ ended
 out=$(tr -d '\0' <"$work/out")
 
 # the program's output and sox's report are read as bytes: either may hold any
-expect() { grep -aqxF -- "$1" "$work/out" || fail "no \"$1\" in: $out"; }
+expect() { printf '%s\n' "$out" | grep -aqxF -- "$1" || fail "no \"$1\" in: $out"; }
 expect " *** OpenAL not initialized, use the command \`oal init'"
 expect " *** operation \`on' failed for some reason"
 expect " *** absurd value of \`9' ignored"

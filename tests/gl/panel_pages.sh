@@ -24,7 +24,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 source "$root/tests/support/wait.sh"
-source "$root/tests/support/loop_steps.sh"
+steps_wait=0
+source "$root/tests/support/program_steps.sh"
 # each step of the program waits until the driver has seen the last one done: the torus gallery runs the
 # loop while it loads, silenced, so a click during the loading would be lost
 "$program" -nomonitor -start "torus 3 3; name 0 b; name 2 a; $(first_step)" >"$work/out" 2>&1 &

@@ -18,7 +18,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 source "$root/tests/support/wait.sh"
-source "$root/tests/support/loop_steps.sh"
+steps_wait=0
+source "$root/tests/support/program_steps.sh"
 # a red background; the program ends when the driver is done
 "$program" -nopanel -nomonitor -start "back=255; $(first_step)" >"$work/out" 2>&1 &
 pid=$!
