@@ -405,6 +405,7 @@ const ProgramRow program_table[] = {
     {"sleep", "coreutils", Provided::by_base_system},
     {"sort", "coreutils", Provided::by_base_system},
     {"tail", "coreutils", Provided::by_base_system},
+    {"tee", "coreutils", Provided::by_base_system},
     {"timeout", "coreutils", Provided::by_base_system},
     {"tr", "coreutils", Provided::by_base_system},
     {"wc", "coreutils", Provided::by_base_system},
