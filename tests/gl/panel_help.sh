@@ -14,6 +14,9 @@ visible_helps() { xdotool search --onlyvisible --name "Nodarium Help" 2>/dev/nul
 all_helps() { xdotool search --name "Nodarium Help" 2>/dev/null | wc -l; }
 
 start 'torus 2 3' || exit 1
+# a help window of another program on this display would make the counts below wrong
+n=$(all_helps)
+[ "$n" = 0 ] || { fail "$n help windows of another program are on the display"; stop; exit 1; }
 below=1
 for panel in Main Surf Celtic; do
   if [ "$panel" != Main ]; then
