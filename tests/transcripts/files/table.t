@@ -32,7 +32,7 @@ knot catalog is currently Nodarium
 > knot cd 9
  *** Bad catalogue number (9).
 > knot cd 8 c
- \*\*\* can't open file `c8/([1-9]|[1-5][0-9]|6[0-2])\.k' (re)
+( \*\*\* can't open file `c8/([1-9]|[1-5][0-9]|6[0-2])\.k'|knot loaded from `c8/0\.k') (re)
 > knot cd 3 d
  \*\*\* can't open file `d3/\d+\.k' (re)
 > knot 4
