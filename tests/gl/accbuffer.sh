@@ -13,17 +13,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
-run_limit=60
-run() {
-  local status
-  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor $accum >out 2>&1
-  status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
-}
-accum=
+. "$root/tests/support/stdin_run.sh"
+run_options=
 pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
 
 run accbuffer "accbuffer hardware" "accbuffer frob" "accbuffer accum 1" "accbuffer return 1" accbuffer \
@@ -40,7 +31,7 @@ grep -q " \*\*\* unknown option \`frob'" out || fail "unknown option not refused
 
 # Mesa's accumulation buffer ("-accum", its sums in linear light): a knot drawn once and then deleted
 # stays as a trail; with decay 0 only the newest frame is left
-accum=-accum
+run_options=-accum
 run "torus 2 3" "imgout plain.ppm" "accbuffer hardware" accbuffer "accbuffer on" disp "delete all" disp disp \
   "imgout trail.ppm" "accbuffer clear" "accbuffer decay 0" "torus 2 3" disp "delete all" disp "imgout fade.ppm"
 [ "$(grep -c 'using hardware accumulation buffer$' out)" = 1 ] || fail "no hardware buffer with -accum: $(cat out)"

@@ -13,16 +13,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
-run_limit=60
-run() {
-  local status
-  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor >out 2>&1
-  status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
-}
+. "$root/tests/support/stdin_run.sh"
 
 run "torus 2 3" "imgout pic.ppm" "imgout p.png" "imgout p.jpg" "imgout p.tif" "imgout p.gif" "imgout p.bmp" \
   "imgout p.jp2" "imgout q 4" "imgout depth d.fdm" "imgout depth g"

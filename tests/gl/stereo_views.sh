@@ -14,21 +14,12 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2
 export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# runs the lines and exit on the program's standard input; it must end with status 0 within run_limit s
-run_limit=60
-run() {
-  local status
-  printf '%s\n' "$@" exit | timeout "$run_limit" "$program" -stdin -nopanel -nomonitor $options >out 2>&1
-  status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status (124: its run limit): $(tail -3 out)"
-}
+. "$root/tests/support/stdin_run.sh"
 # the share of pixels of the picture (or the crop WxH+X+Y of it) passing the fx test
 share() { convert "$1" ${3:+-crop "$3"} -fx "$2" -format '%[fx:mean]' info:; }
 more() { [ "$(echo "$1 > $2" | bc -l)" = 1 ]; }
 
-options=""
+run_options=""
 run "torus 2 3" "anag on" "imgout an.png" "anag off" "imgout off.png"
 grep -q " \*\*\* Anaglyph stereo mode. Use red filter over left eye, blue (or cyan) over right eye." out ||
   fail "no anaglyph notice: $(cat out)"
@@ -40,7 +31,7 @@ more "$(share an.png "$cyan")" 0.0005 || fail "no cyan fringe in the anaglyph"
 more 0.001 "$(share an.png "$orange")" || fail "the anaglyph knot is still coloured"
 more "$(share off.png "$orange")" 0.05 || fail "the knot is not orange after anag off"
 
-options=-sstereo
+run_options=-sstereo
 run "torus 2 3" "imgout ss.png"
 left=$(share ss.png "$orange" 400x800+0+0)
 right=$(share ss.png "$orange" 400x800+400+0)
