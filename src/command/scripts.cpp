@@ -23,7 +23,6 @@
 #include "foundation/version.h"
 
 char* last_script_file_read = nullptr;
-int reading_not_interrupted = 1;
 char* record_file_name = nullptr;
 int script_depth = 0;
 

@@ -7,8 +7,7 @@
 // the name, as passed, of the last script file read_input_from_file opened; null before the first
 extern char* last_script_file_read;
 // read_from_file, 1 while a script is being read, is a run flag (foundation/run_flags.h)
-// 1 from start-up; a mild interrupt clears it, which stops every running script; reset sets it again
-extern int reading_not_interrupted;
+// reading_not_interrupted, cleared by a mild interrupt, is a run flag too (foundation/run_flags.h)
 // the name of the current or last record file; null before the first
 extern char* record_file_name;
 // scripts being read inside one another right now

@@ -16,6 +16,9 @@ int exhibit_interrupted = 0;
 int use_log_file = 0;
 Timer globalTimer;
 int main_looping = 0;
+int reading_not_interrupted = 1;
+
+bool stop_requested() { return !reading_not_interrupted; }
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 int run_securely = 0;

@@ -25,6 +25,12 @@ extern int use_log_file;
 extern Timer globalTimer;
 // 1 from start-up until the way out; readers of input, repeats and loops stop when it is 0
 extern int main_looping;
+// 1 from start-up; the mild interrupt (the hang-up signal) clears it, which stops every running script and
+// frame run at its next line; reset sets it again
+extern int reading_not_interrupted;
+// true when long work should stop at its next step: a mild interrupt came (reading_not_interrupted is 0).
+// Loops that may run long (repeats, relaxation runs, generators, helpers being waited for) ask it each step.
+bool stop_requested();
 // set by "-echo": the decoder prints every line back; held at 0 while the resource scripts run
 extern int echo_command_line_flag;
 // set by "-Dnop": Ctrl-D on a terminal does not end the reading
