@@ -79,7 +79,7 @@ void write_user_resource_template(const char* folder) {
     const int n = snprintf(path, sizeof path, "%s/nodariumrc.nds", folder);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return;
     // created exclusively: a file there that could not be read is still the user's, not ours to replace
-    FILE* f = fopen(path, "wx");
+    FILE* f = open_for_replacing(path, "wx");
     if (!f) return;
     char date[102];
     get_the_date(date, false);
@@ -116,7 +116,7 @@ void write_user_resource_template(const char* folder) {
     fprintf(f, " \n");
     fprintf(f, "\n");
     fprintf(f, "silent = false\n");
-    fclose(f);
+    close_file(f);
 }
 }  // namespace
 

@@ -127,21 +127,19 @@ void read_user_preferences() {
 void write_gui_pref_file() {
     // A run without graphics never read the file; writing it would put the defaults over the user's choices.
     if (!preferences_folder || !doing_graphics) return;
-    char path[1100], scratch[1120];
+    char path[1100];
     const int n = snprintf(path, sizeof path, "%s/%s", preferences_folder, "guipref.nds");
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return;
-    snprintf(scratch, sizeof scratch, "%s.new", path);
     if (writing_refused("writing the preferences")) return;
-    // written beside it and renamed, so a failed write leaves the old preferences in place
-    FILE* f = fopen(scratch, "w");
+    // a failed write leaves the old preferences in place
+    FILE* f = open_for_replacing(path, "w");
     if (!f) return;
     dna_write_preferences(f);
     vexilon_write_preferences(f);
     fprintf(f, "guipref %s %d\n", "zoo", (zoo_show_labels ? 1 : 0) + (progressive_zoo ? 2 : 0));
     fprintf(f, "guipref %s %d %d\n", "edit", edit_show_stuff, edit_auto_set_to_BnS);
     if (www_no_warning) fprintf(f, "guipref %s\n", "WWW");
-    const bool written = !ferror(f);
-    if (fclose(f) != 0 || !written || rename(scratch, path) != 0) remove(scratch);
+    close_file(f);
 }
 
 void set_guipref(const char* option, const char* word, int* ints, double* reals, int npar) {

@@ -81,7 +81,7 @@ void run_script_lines(FILE* f) {
 
 void close_record_file() {
     if (!fp_record) return;
-    fclose(fp_record);
+    close_file(fp_record);
     fp_record = nullptr;
     if (par_verbose)
         output_it("recorded information in file `%s'\n", record_file_name ? record_file_name : "");
@@ -163,7 +163,8 @@ void record_info(const char* name) {
     // appears between the test and the creation.
     FILE* f = nullptr;
     for (int k = 1;; k++) {
-        f = fopen(candidate, "wx");
+        // in place: a recording is read while it grows
+        f = open_for_replacing(candidate, "wx", nullptr, true);
         if (f || errno != EEXIST || k > 1000000) break;
         snprintf(candidate, sizeof candidate, "%s-%d.txt", name, k);
     }

@@ -201,7 +201,7 @@ struct Scratch {
     FILE* stream = nullptr;
     int saved_mode = par_psout_mode;
     ~Scratch() {
-        if (stream) fclose(stream);
+        if (stream) abandon_file(stream);
         if (name[0]) remove_temporary_files(name);
         par_psout_mode = saved_mode;
     }
@@ -212,7 +212,7 @@ struct Scratch {
 void output_knot_as_PostScript_old(const char* file, const char* style, const char* text) {
     Scratch scratch;
     unique_file_name(scratch.name);
-    scratch.stream = fopen(scratch.name, "w");
+    scratch.stream = open_for_replacing(scratch.name, "w");
     if (!scratch.stream) {
         output_it("Directory may not be writable.\n");
         return;
@@ -291,8 +291,9 @@ void output_knot_as_PostScript_old(const char* file, const char* style, const ch
     }
     output_it("Done.  ");
     style_guard.restore();
-    fclose(scratch.stream);
+    const bool written = close_file(scratch.stream);
     scratch.stream = nullptr;
+    if (!written) return;
 
     PictureFile picture;
     if (!picture.open(name)) return;

@@ -95,11 +95,11 @@ int alias_spun_movie_create_sdl_files() {
     FILE* in = nullptr;
     open_file_also_look_in_Nodarium_home = 1;
     if (!open_file(("sdl/" + sdl).c_str(), "r", &in)) return 0;
-    FILE* beg = fopen((sdl + ".temp.beg").c_str(), "w");
-    FILE* end = beg ? fopen((sdl + ".temp.end").c_str(), "w") : nullptr;
+    FILE* beg = open_for_replacing((sdl + ".temp.beg").c_str(), "w");
+    FILE* end = beg ? open_for_replacing((sdl + ".temp.end").c_str(), "w") : nullptr;
     if (!beg || !end) {
         complain("!can't open file `%s'", (sdl + (beg ? ".temp.end" : ".temp.beg")).c_str());
-        if (beg) fclose(beg);
+        if (beg) abandon_file(beg);
         close_file(in);
         return 0;
     }
@@ -116,10 +116,9 @@ int alias_spun_movie_create_sdl_files() {
         else if (strncmp(line, ");", 2) == 0)
             part = 2;
     }
-    fclose(beg);
-    fclose(end);
+    const int beg_closed = close_file(beg), end_closed = close_file(end);
     close_file(in);
-    return 1;
+    return beg_closed && end_closed ? 1 : 0;
 }
 
 int alias_render() {
@@ -134,11 +133,11 @@ int alias_render() {
     print_formatted("%s ", patch_file.c_str());
     print_formatted("%s.temp.end > ", sdl.c_str());
     print_formatted("%s", spliced.c_str());
-    if (FILE* out = fopen(spliced.c_str(), "w")) {
+    if (FILE* out = open_for_replacing(spliced.c_str(), "w")) {
         if (!append_file(out, sdl + ".temp.beg") || !append_file(out, patch_file) ||
             !append_file(out, sdl + ".temp.end"))
             complain("!a part of `%s' is missing", spliced.c_str());
-        fclose(out);
+        close_file(out);
     } else {
         complain("!can't open file `%s'", spliced.c_str());
     }

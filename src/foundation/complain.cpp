@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 
@@ -101,12 +102,12 @@ void fatal_complaint_exit(const char* text) {
     // the framing can carry a long message past output_it's limit: the string form prints it whole
     output_it(std::string(output_buffer));
 
-    if (FILE* note = fopen(panickExitFilename, "w")) {
+    if (FILE* note = open_for_replacing(panickExitFilename, "w")) {
         char date[102];
         get_the_date(date, false);
         fprintf(note, "Nodarium exited with fatal error:\n%s\n", message);
         fprintf(note, "at %s\n", date);
-        fclose(note);
+        close_file(note);
     }
 
     if (fatal_exit_speech) fatal_exit_speech(message);

@@ -90,6 +90,7 @@ struct Replacement {
     std::string temporary, target;
     bool failed = false;     // a write went wrong
     bool abandoned = false;  // closed by abandon_file: nothing replaced
+    bool exclusive = false;  // mode "wx": put in place only where no file is, never over one
 };
 
 // the open replacements by stream, so a caller can ask for the temporary or abandon one; never destroyed,
@@ -123,6 +124,17 @@ int replacement_seek(void* cookie, off64_t* offset, int whence) {
     return 0;
 }
 
+// Gives the written temporary the target's name only when no file has it: a hard link cannot replace
+// anything. Where the file system has no hard links, the name is taken by an exclusive create first.
+bool put_in_place_exclusively(const Replacement* r) {
+    if (link(r->temporary.c_str(), r->target.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    const int claim = open(r->target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (claim < 0) return false;
+    close(claim);
+    return rename(r->temporary.c_str(), r->target.c_str()) == 0;
+}
+
 // Closes the temporary and renames it over the target, or removes it; once only. quiet: at exit, where
 // the console may be gone, a failure goes to standard error.
 bool finish(Replacement* r, bool quiet) {
@@ -130,8 +142,10 @@ bool finish(Replacement* r, bool quiet) {
     bool ok = !r->failed;
     ok = close(r->fd) == 0 && ok;
     r->fd = -1;
-    if (ok && !r->abandoned && rename(r->temporary.c_str(), r->target.c_str()) != 0) ok = false;
-    if (!ok || r->abandoned) unlink(r->temporary.c_str());
+    if (ok && !r->abandoned)
+        ok = r->exclusive ? put_in_place_exclusively(r) : rename(r->temporary.c_str(), r->target.c_str()) == 0;
+    // an exclusive target got a second name for the temporary, which goes either way
+    if (!ok || r->abandoned || r->exclusive) unlink(r->temporary.c_str());
     r->failed = !ok;
     if (!ok && !r->abandoned) {
         if (quiet) {
@@ -473,6 +487,13 @@ FILE* open_for_replacing(const char* given, const char* mode, bool* refused, boo
     bool ignored = false;
     if (!refused) refused = &ignored;
     *refused = false;
+    // an exclusive create takes no name that is there already, not even a link or a FIFO
+    const bool exclusive = strchr(mode, 'x') != nullptr;
+    struct stat there;
+    if (exclusive && lstat(given, &there) == 0) {
+        errno = EEXIST;
+        return nullptr;
+    }
     const std::string path = follow_links(given);
     struct stat st;
     const bool exists = stat(path.c_str(), &st) == 0;
@@ -512,6 +533,7 @@ FILE* open_for_replacing(const char* given, const char* mode, bool* refused, boo
     r->fd = fd;
     r->temporary = pattern.data();
     r->target = path;
+    r->exclusive = exclusive;
     const cookie_io_functions_t io = {replacement_read, replacement_write, replacement_seek, replacement_close};
     FILE* stream = fopencookie(r, strchr(mode, '+') ? "w+" : "w", io);
     if (!stream) {

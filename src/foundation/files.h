@@ -78,7 +78,8 @@ int close_file(FILE* stream);
 // a file with other hard links and a file in a folder that takes no new file are written in place. Null
 // (errno set, *refused false) when nothing could be opened; a folder gives EISDIR.
 // With in_place the file (a log, a recording) is written where it is, under the same rule for FIFOs and
-// devices.
+// devices. A mode with 'x' creates exclusively: null with EEXIST when anything has the name already (a
+// link or a FIFO too), and the written file takes the name at the close only if it is still free.
 FILE* open_for_replacing(const char* path, const char* mode, bool* refused = nullptr, bool in_place = false);
 // the temporary a replacing stream writes (for an outside program to write under its name), or null
 const char* replacement_temporary(FILE* stream);

@@ -343,8 +343,8 @@ void check_pots() {
     if (!checking || pots.empty()) return;
     checking = false;
     if (writing_refused("checking the pots")) return;
-    FILE* txt = fopen("_tmp.txt", "w");
-    FILE* nds = fopen("_tmp.nds", "w");
+    FILE* txt = open_for_replacing("_tmp.txt", "w");
+    FILE* nds = open_for_replacing("_tmp.nds", "w");
     if (txt) {
         for (const auto& [name, pot] : pots) {
             for (const Filament& f : pot.filaments) {
@@ -359,7 +359,7 @@ void check_pots() {
                 fprintf(txt, "%f %f %f\n\n", p.x, p.y, p.z);
             }
         }
-        fclose(txt);
+        close_file(txt);
     }
-    if (nds) fclose(nds);
+    if (nds) close_file(nds);
 }

@@ -131,10 +131,10 @@ void panel_save_settings(const char* folder) {
     if (!doing_graphics || !control_panel_opened || !folder || !panel_remember_settings) return;
     const std::string path = std::string(folder) + "/cpanelMemo.nds";
     if (writing_refused("writing the panel settings")) return;
-    FILE* f = fopen(path.c_str(), "w");
+    FILE* f = open_for_replacing(path.c_str(), "w");
     if (!f) return;
     write_panel_memo(f);
-    fclose(f);
+    close_file(f);
 }
 
 void panel_move(const char* label, const char* panel_name) {

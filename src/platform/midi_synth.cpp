@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/files.h"
+
 namespace {
 
 // The synthesiser library is loaded when first needed: its audio back ends pull in X
@@ -166,7 +168,7 @@ bool midi_synth_open(int count) {
     }
     const char* wav = getenv("NODARIUM_MIDI_WAV");
     if (wav && wav[0]) {
-        out->wav = fopen(wav, "wb");
+        out->wav = open_for_replacing(wav, "wb");
         if (out->wav) {
             write_wav_header(out->wav, 0);
             out->running = true;
@@ -191,7 +193,7 @@ void midi_synth_close() {
         if (out->writer.joinable()) out->writer.join();
         fseek(out->wav, 0, SEEK_SET);
         write_wav_header(out->wav, static_cast<uint32_t>(out->frames_written * 4));
-        fclose(out->wav);
+        close_file(out->wav);
     }
     for (fluid_synth_t* s : out->synths) fl.delete_fluid_synth(s);
     if (out->settings) fl.delete_fluid_settings(out->settings);

@@ -154,11 +154,11 @@ void write_painted_image() {
     const TextureImage& t = painted_texture;
     // written in the working folder, whatever the write list says; the one write gate still decides
     if (writing_refused("writing `a.ppm'")) return;
-    FILE* f = fopen("a.ppm", "wb");
+    FILE* f = open_for_replacing("a.ppm", "wb");
     if (!f) return;
     fprintf(f, "P6\n%d %d\n255\n", t.width, t.height);
     fwrite(t.pixels.data(), 1, t.pixels.size(), f);
-    fclose(f);
+    close_file(f);
 }
 
 void textureImage(char words[][command_word_size], int* ints, double*, unsigned char*, int npar) {

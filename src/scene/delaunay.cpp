@@ -10,6 +10,7 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/text_helpers.h"
 #include "graphics/graphics.h"
 #include "model/arrays.h"
@@ -202,7 +203,7 @@ void exportDelaunayAsOBJ(std::string name, int npar) {
     output_it(line);
     if (npar == 1) name = "del";
     if (!ends_in(".obj", name.c_str())) name += ".obj";
-    FILE* f = fopen(name.c_str(), "w");
+    FILE* f = open_for_replacing(name.c_str(), "w");
     if (!f) {
         complain("!can't open file `%s'", name.c_str());
         return;
@@ -212,7 +213,7 @@ void exportDelaunayAsOBJ(std::string name, int npar) {
     for (const auto& t : triangles)
         fprintf(f, "f %lu %lu %lu\n", static_cast<unsigned long>(t[0] + 1), static_cast<unsigned long>(t[1] + 1),
                 static_cast<unsigned long>(t[2] + 1));
-    fclose(f);
+    if (!close_file(f)) return;
     snprintf(line, sizeof line, "number of triangles is %d\n", static_cast<int>(triangles.size()));
     output_it(line);
     output_it("exported to `" + name + "'\n");

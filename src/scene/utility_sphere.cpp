@@ -7,6 +7,7 @@
 
 #include "foundation/colours.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/run_flags.h"
 #include "graphics/graphics.h"
@@ -194,7 +195,7 @@ void draw_unit_icos_sphere() {
     GraphicsServices& g = graphics();
     if (!utility_sphere_icos_is_made) {
         FILE* out = nullptr;
-        if (write_icos_vertices) out = fopen(icos_vertex_file, "w");
+        if (write_icos_vertices) out = open_for_replacing(icos_vertex_file, "w");
         if (scene_render.icosahedron_vertices) *scene_render.icosahedron_vertices = out;
         g.begin_list(&unit_sphere_icos_dlist);
         g.push_all_attributes();
@@ -206,9 +207,8 @@ void draw_unit_icos_sphere() {
         g.end_list();
         if (scene_render.icosahedron_vertices) *scene_render.icosahedron_vertices = nullptr;
         if (out) {
-            fclose(out);
             write_icos_vertices = false;
-            output_it("vertices written to file `%s'\n", icos_vertex_file);
+            if (close_file(out)) output_it("vertices written to file `%s'\n", icos_vertex_file);
         }
         utility_sphere_icos_is_made = true;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "files/loading.h"
 #include "files/saving.h"
@@ -157,7 +158,8 @@ bool is_integer(const char* word) {
 // the exhibit log: NDexhibit.log in the working folder for a start from a command line
 FILE* open_exhibit_log(bool starting) {
     if (!macOS_start_from_command_line) return stdout;
-    FILE* fp = fopen("NDexhibit.log", starting ? "w" : "a");
+    // a log: written where it is
+    FILE* fp = open_for_replacing("NDexhibit.log", starting ? "w" : "a", nullptr, true);
     return fp ? fp : stdout;
 }
 

@@ -162,9 +162,9 @@ void help_special(int key, int x, int y) {
     }
     if (key != 1 || !help_show_whatsnew_F1 || !preferences_folder) return;
     const std::string file = std::string(preferences_folder) + "/whatsnew.dat";
-    if (FILE* fp = fopen(file.c_str(), "w")) {
+    if (FILE* fp = open_for_replacing(file.c_str(), "w")) {
         fprintf(fp, "%d\n", newness_level);
-        fclose(fp);
+        close_file(fp);
     }
     output_it("\n\nNot showing `What's New' upon next startup.\n\n");
 }

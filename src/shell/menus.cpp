@@ -207,7 +207,7 @@ int create_local_file(const char* file) {
         fclose(in);
         return 0;
     }
-    FILE* out = fopen(file, "wx");
+    FILE* out = open_for_replacing(file, "wx");
     if (!out) {
         fclose(in);
         complain("!can't create file `%s'", file);
@@ -220,7 +220,7 @@ int create_local_file(const char* file) {
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) fwrite(buffer, 1, n, out);
     fclose(in);
-    fclose(out);
+    if (!close_file(out)) return 0;
     snprintf(output_buffer, sizeof output_buffer, "created `%s' in current working directory\n", file);
     output_it(output_buffer);
     output_it("open this file in an editor suitable for writing code\n");

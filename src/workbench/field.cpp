@@ -10,6 +10,7 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/vectors.h"
@@ -413,13 +414,13 @@ void draw_field_lines() {
     bool saving = false;
     if (par_debug_mode == 8888) {
         fputs("opening file for saving!\n", stdout);
-        save_file = fopen("f", "w");
+        save_file = open_for_replacing("f", "w");
         saving = true;
     }
     const std::vector<FieldStrip>& strips = field_strips(saving);
     if (saving) {
         fputs("closing file!\n", stdout);
-        if (save_file) fclose(save_file);
+        if (save_file) close_file(save_file);
         save_file = nullptr;
         par_debug_mode = 0;
     }

@@ -106,7 +106,7 @@ void test_cell(const char* name, int per_slice) {
         return;
     }
     if (writing_refused("test cell")) return;
-    FILE* f = fopen(file.c_str(), "w");
+    FILE* f = open_for_replacing(file.c_str(), "w");
     if (!f) {
         complain("!can't open file `%s' for writing", file.c_str());
         return;
@@ -139,7 +139,7 @@ void test_cell(const char* name, int per_slice) {
         for (int s = 0; s < slices; s++) fprintf(f, " %d", v + s * m * per_slice);
         fprintf(f, "\n");
     }
-    fclose(f);
+    close_file(f);
 }
 
 // ---- planets

@@ -40,9 +40,9 @@ void sort_lines_numerically(std::vector<std::string>& lines) {
 }
 
 bool open_PostScript_line_segment_file() {
-    if (segment_file) fclose(segment_file);
+    if (segment_file) abandon_file(segment_file);
     unique_file_name(segment_name);
-    segment_file = fopen(segment_name, "w");
+    segment_file = open_for_replacing(segment_name, "w");
     if (!segment_file) complain("!can't open scratch file `%s'", segment_name);
     return segment_file != nullptr;
 }
@@ -56,8 +56,10 @@ void write_PostScript_line_segments(const SpinSegment4d& s) {
 
 void close_PostScript_line_segment_file() {
     if (!segment_file) return;
-    fclose(segment_file);
+    const bool written = close_file(segment_file);
     segment_file = nullptr;
+    // the segments did not all reach the scratch file: no picture from part of them
+    if (!written) return;
     output_it("Sorting ... ");
     fflush(stdout);
     std::vector<std::string> lines;
@@ -72,7 +74,7 @@ void close_PostScript_line_segment_file() {
     sort_lines_numerically(lines);
     remove_temporary_files(segment_name);
     if (writing_refused("the wire frame")) return;
-    FILE* out = fopen("spun-knot.ps", "w");
+    FILE* out = open_for_replacing("spun-knot.ps", "w");
     if (!out) {
         complain("!can't open file `%s'", "spun-knot.ps");
         return;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "foundation/complain.h"
+#include "foundation/files.h"
 #include "foundation/version.h"
 #include "tangles/continued_fractions.h"
 #include "tangles/vexilon/fractions.h"
@@ -156,12 +157,12 @@ bool write_graph(Graph kind, const std::vector<Edge>& edges, const std::vector<N
     const std::string prefix = folder.empty() ? "" : folder + "/";
     snprintf(images_name, sizeof images_name, "%s%s%02d.nds", prefix.c_str(), "__3drpImages", n);
     snprintf(annote_name, sizeof annote_name, "%s%s%02d.nds", prefix.c_str(), "__3drpAnnote", n);
-    if (!folder.empty()) images = fopen(images_name, "w");
+    if (!folder.empty()) images = open_for_replacing(images_name, "w");
     if (!images) {
         fprintf(stderr, "Can't open images file `%s'\n", images_name);
         snprintf(images_name, sizeof images_name, "%s%02d.nds", "__3drpImages", n);
     }
-    if (!folder.empty()) annote = fopen(annote_name, "w");
+    if (!folder.empty()) annote = open_for_replacing(annote_name, "w");
     if (!annote) {
         fprintf(stderr, "Can't open annote file `%s'\n", annote_name);
         snprintf(annote_name, sizeof annote_name, "%s%02d.nds", "__3drpAnnote", n);
@@ -315,7 +316,7 @@ bool write_graph(Graph kind, const std::vector<Edge>& edges, const std::vector<N
     format_into(im, "\nparrestore\nload &__3drpTemp%02d.k\nscenery on\ntex mode norm\n", n);
     if (images) {
         fputs(im.c_str(), images);
-        fclose(images);
+        close_file(images);
     }
     if (!annote) {
         s += "history update\n";
@@ -323,7 +324,7 @@ bool write_graph(Graph kind, const std::vector<Edge>& edges, const std::vector<N
     }
     an += "\ntxt on\nselect on\n";
     fputs(an.c_str(), annote);
-    fclose(annote);
+    close_file(annote);
     s += "%vexilon action copy\n";
     if (kind == Graph::shortest) format_into(s, "vexilon action memo %d %d %d %d\n", a, b, c, d);
     s += "history update\n";

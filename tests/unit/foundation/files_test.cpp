@@ -418,6 +418,53 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(temporaries_in(root).empty());
 }
 
+// An exclusive create ("wx") never takes a name that is there: not a file, a link (even to nothing), a
+// FIFO or a folder; a free name gets the file at the close, and a file that appears under the name
+// while the new one is written is kept, the new one not written. In place (a recording) it is the same.
+TEST_F(FilesTest, AnExclusiveCreateNeverTakesANameThatIsThere) {
+    write_file(root / "file", "old\n");
+    fs::create_symlink("a/nothing", "dangling");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    struct Case {
+        const char* what;
+        const char* name;
+        bool in_place;
+    };
+    const Case taken[] = {
+        {"a file", "file", false},        {"a file, in place", "file", true}, {"a dangling link", "dangling", false},
+        {"a FIFO", "pipe", false},        {"a FIFO, in place", "pipe", true}, {"a folder", "a", false},
+    };
+    for (const Case& c : taken) {
+        ComplaintCollector seen;
+        errno = 0;
+        EXPECT_EQ(open_for_replacing(c.name, "wx", nullptr, c.in_place), nullptr) << c.what;
+        EXPECT_EQ(errno, EEXIST) << c.what;
+        EXPECT_TRUE(seen.seen().empty()) << c.what;
+    }
+    EXPECT_EQ(read_all(root / "file"), "old\n");
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_FALSE(fs::exists(root / "a" / "nothing"));
+
+    for (const bool in_place : {false, true}) {
+        const std::string name = in_place ? "new-in-place" : "new";
+        FILE* f = open_for_replacing(name.c_str(), "wx", nullptr, in_place);
+        ASSERT_NE(f, nullptr) << name;
+        fputs("written\n", f);
+        EXPECT_EQ(close_file(f), 1) << name;
+        EXPECT_EQ(read_all(root / name), "written\n") << name;
+    }
+
+    FILE* f = open_for_replacing("raced", "wx");
+    ASSERT_NE(f, nullptr);
+    fputs("late\n", f);
+    write_file(root / "raced", "first\n");
+    ComplaintCollector seen;
+    EXPECT_EQ(close_file(f), 0);
+    EXPECT_EQ(seen.seen(), (std::vector<std::string>{"!Error closing file", "!`raced' not written"}));
+    EXPECT_EQ(read_all(root / "raced"), "first\n");
+    EXPECT_TRUE(temporaries_in(root).empty());
+}
+
 // A file still open when the program ends (a recording) is put in place at exit, as written so far.
 TEST_F(FilesTest, AWriteLeftOpenIsInPlaceOnceTheProgramEnds) {
     push_path_entry(first_write_path_entry, ".");
