@@ -217,8 +217,14 @@ int handle_CELT_section(FILE* f) {
     delete_knot_paths();
     current_point_index = 0;
     int32_t length = 0, tag = 0;
-    if (!read_section_length(f, "CELT", &length)) return 0;
+    // bounded below by its kind: a mesh may be as large as the generator writes, the grids not
+    if (!read_section_length(f, "CELT", &length, true)) return 0;
     if (length < 4 || !read_int(&tag, f)) {
+        bad_section();
+        return 0;
+    }
+    const int32_t cap = tag == celt_Mesh ? 8 + 69 * celtic_mesh_most_cells : max_section_length;
+    if (length > cap) {
         bad_section();
         return 0;
     }

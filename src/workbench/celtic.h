@@ -3,6 +3,7 @@
 // The grid model is in celtic_grid.h, tracing and editing in celtic_diagram.h.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "workbench/celtic_grid.h"
@@ -12,6 +13,10 @@ void celtic_init();
 
 // set while the Celtic grid has cells to draw; the writer then adds a CELT section
 extern bool celtic_drawing_cells;
+// the most cells a mesh section can hold: 8 + 69 bytes a cell in its 32-bit length. The generator makes
+// no more, and the reader takes a mesh section up to this size (the other kinds stay within the
+// ordinary section cap)
+constexpr int32_t celtic_mesh_most_cells = (INT32_MAX - 8) / 69;
 // reads a CELT section (the stream just after its tag); 1 on success, 0 after a complaint with the old
 // grid kept; serves knot files and the generator's in-memory stream alike
 int handle_CELT_section(FILE* f);

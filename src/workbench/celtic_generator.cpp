@@ -2,16 +2,21 @@
 // by the designer's own CELT reader.
 #include "workbench/celtic_generator.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/binary_fields.h"
 #include "foundation/checked_math.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "workbench/celtic.h"
 
@@ -22,8 +27,8 @@ int Ncells = 0;
 
 void error_exit(const char* message) { complain("!%s", message); }
 
-// the largest mesh its CELT section (8 + 69 bytes a cell, in a 32-bit length) can hold
-constexpr int most_cells = (INT32_MAX - 8) / 69;
+// the largest mesh its CELT section can hold
+constexpr int most_cells = celtic_mesh_most_cells;
 
 // a fresh zeroed table of count cells; false, with no cells, after "!couldn't get memory"
 bool create_cells(long long count) {
@@ -69,9 +74,92 @@ void slow_identify() {
         for (int b = a + 1; b < Ncells; b++) identify_cells(&cell[a], &cell[b]);
 }
 
-void regular_grid(const double c0[3], const double c1[3], const double c2[3], const double c3[3], int nu, int nv,
+namespace {
+// Buckets are four tolerances wide (the tolerance is 0.01 a coordinate): a corner's equals lie in its own
+// bucket or in the neighbour on the side of the bucket's half it is in, with a quarter bucket to spare.
+// So a side's partner is among the sides that start in the 8 buckets so chosen round its end.
+constexpr double bucket_width = 0.04;
+using Bucket = std::array<long long, 3>;
+
+// the bucket of p, and in near the neighbour that may hold its equals (-1 or +1 a coordinate)
+Bucket bucket_of(const double p[3], int near[3] = nullptr) {
+    Bucket b;
+    for (int j = 0; j < 3; j++) {
+        const double units = p[j] / bucket_width, whole = std::floor(units);
+        b[size_t(j)] = static_cast<long long>(whole);
+        if (near) near[j] = units - whole < 0.5 ? -1 : 1;
+    }
+    return b;
+}
+
+struct BucketHash {
+    size_t operator()(const Bucket& b) const {
+        uint64_t h = 1469598103934665603ull;
+        for (long long v : b) h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+// one shared side: side k of cell a (a < b) against side m of cell b
+struct Pairing {
+    int a, b, k, m;
+    bool operator<(const Pairing& o) const {
+        return a != o.a ? a < o.a : b != o.b ? b < o.b : k != o.k ? k < o.k : m < o.m;
+    }
+};
+
+// every 4096 cells the loops ask whether to stop
+constexpr int stop_check_every = 4096;
+}  // namespace
+
+bool identify() {
+    // the sides by the bucket of their first corner; side 4 c + k runs from corner k to corner k + 1
+    std::unordered_map<Bucket, std::vector<int>, BucketHash> starting;
+    starting.reserve(static_cast<size_t>(Ncells) * 4);
+    for (int c = 0; c < Ncells; c++) {
+        if (c % stop_check_every == 0 && stop_requested()) return false;
+        for (int k = 0; k < 4; k++) starting[bucket_of(cell[c].corners[k])].push_back(4 * c + k);
+    }
+    // a side and a later cell's side that runs back over it, by the comparison slow_identify makes
+    std::vector<Pairing> pairings;
+    for (int a = 0; a < Ncells; a++) {
+        if (a % stop_check_every == 0 && stop_requested()) return false;
+        const Cell& A = cell[a];
+        for (int k = 0; k < 4; k++) {
+            int near[3];
+            const Bucket end = bucket_of(A.corners[(k + 1) % 4], near);
+            for (int corner = 0; corner < 8; corner++) {
+                const Bucket at = {end[0] + (corner & 1 ? near[0] : 0), end[1] + (corner & 2 ? near[1] : 0),
+                                   end[2] + (corner & 4 ? near[2] : 0)};
+                const auto found = starting.find(at);
+                if (found == starting.end()) continue;
+                for (const int side : found->second) {
+                    const int b = side / 4, m = side % 4;
+                    if (b <= a) continue;
+                    const Cell& B = cell[b];
+                    if (equal_vector_within_tolerance(A.corners[k], B.corners[(m + 1) % 4]) &&
+                        equal_vector_within_tolerance(A.corners[(k + 1) % 4], B.corners[m]))
+                        pairings.push_back({a, b, k, m});
+                }
+            }
+        }
+    }
+    // made in the order the pairwise comparison makes them, so that where a side meets more than one
+    // other, the same one wins
+    std::sort(pairings.begin(), pairings.end());
+    for (const Pairing& p : pairings) {
+        cell[p.a].neighbours[p.k] = &cell[p.b];
+        cell[p.a].iden[p.k] = static_cast<unsigned char>(p.m);
+        cell[p.b].neighbours[p.m] = &cell[p.a];
+        cell[p.b].iden[p.m] = static_cast<unsigned char>(p.k);
+    }
+    return true;
+}
+
+bool regular_grid(const double c0[3], const double c1[3], const double c2[3], const double c3[3], int nu, int nv,
                   Cell* cells) {
-    for (int i = 0; i < nu; i++)
+    for (int i = 0; i < nu; i++) {
+        if (stop_requested()) return false;
         for (int j = 0; j < nv; j++) {
             const double u0 = double(i) / nu, u1 = double(i + 1) / nu, t0 = double(j) / nv, t1 = double(j + 1) / nv;
             double a0[3], b0[3], a1[3], b1[3];
@@ -85,6 +173,8 @@ void regular_grid(const double c0[3], const double c1[3], const double c2[3], co
             interp_vector(c->corners[2], a0, b0, t1);
             interp_vector(c->corners[3], a0, b0, t0);
         }
+    }
+    return true;
 }
 
 // false when the cells could not be had
@@ -116,11 +206,10 @@ bool cube(int nx, int ny, int nz, int faces) {
     int at = 0;
     for (const Face& f : table) {
         if (!(faces & f.bit)) continue;
-        regular_grid(f.c[0], f.c[1], f.c[2], f.c[3], f.nu, f.nv, &cell[at]);
+        if (!regular_grid(f.c[0], f.c[1], f.c[2], f.c[3], f.nu, f.nv, &cell[at])) return false;
         at += f.nu * f.nv;
     }
-    slow_identify();
-    return true;
+    return identify();
 }
 
 void write_celtic_polygonal_mesh(FILE* f) {
@@ -147,7 +236,7 @@ int Grid(const std::vector<int>& values) {
         error_exit("expecting 4 arguments");
         return 0;
     }
-    // cells too many to hold: the designer's grid stays as it was
+    // cells too many to hold, or a stop requested: the designer's grid stays as it was
     if (!cube(values[0], values[1], values[2], values[3] < 1 ? 63 : values[3])) return 0;
     // written into memory and read back by the designer's one CELT reader
     char* buffer = nullptr;
@@ -178,9 +267,9 @@ void celtic_star(int nsectors, int m, double r, double) {
         const double c2[3] = {r * cos(a), r * sin(a), 0};
         const double c3[3] = {h * cos(a + delta / 2), h * sin(a + delta / 2), 0};
         // c3, c0 as the first edge line keeps every sector counter-clockwise, as the box faces are
-        regular_grid(c1, c2, c3, c0, m, m, &cell[s * m * m]);
+        if (!regular_grid(c1, c2, c3, c0, m, m, &cell[s * m * m])) return;
     }
-    slow_identify();
+    identify();
 }
 
 int find_out_what(const char* word) { return strcmp(word, "box") == 0 ? 1 : 0; }

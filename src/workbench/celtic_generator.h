@@ -20,14 +20,20 @@ extern int Ncells;
 
 // four integers nx ny nz faces: the box grid becomes the designer's grid; always 0
 int Grid(const std::vector<int>& values);
-// the box's cells; false, with no cells, after "!couldn't get memory" when they are too many to hold
+// the box's cells; false after "!couldn't get memory" when they are too many to hold, and when a stop
+// was requested before they were all made
 bool cube(int nx, int ny, int nz, int faces);
-void regular_grid(const double c0[3], const double c1[3], const double c2[3], const double c3[3], int nu, int nv,
+// false when a stop was requested before every cell was made
+bool regular_grid(const double c0[3], const double c1[3], const double c2[3], const double c3[3], int nu, int nv,
                   Cell* cells);
 // a fresh zeroed table of count cells; false, with none, after "!couldn't get memory"
 bool create_cells(long long count);
 void identify_cells(Cell* a, Cell* b);
+// makes neighbours of every two cells that share a side, by comparing every pair (quadratic)
 void slow_identify();
+// the same neighbours as slow_identify, found through a hash of the sides' corners (linear); false,
+// with the neighbours unset, when a stop was requested on the way
+bool identify();
 int equal_vector_within_tolerance(const double p[3], const double q[3]);
 void write_celtic_polygonal_mesh(FILE* f);
 void celtic_star(int nsectors, int m, double r, double s);

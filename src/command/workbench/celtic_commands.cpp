@@ -20,6 +20,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/ui_state.h"
 #include "graphics/window_records.h"
 #include "interact/trackball.h"
@@ -148,6 +149,8 @@ void generator(const char* option, const char* w1, const int* ints, const double
         decode_line_nomemo(line);
     }
     par_verbose = verbose;
+    // a generator stopped on the way left the design as it was: nothing new to copy
+    if (stop_requested()) return;
     if (current_control_panel != celtic_panel) run_nomemo("celt copy");
 }
 

@@ -1,6 +1,7 @@
 # celtic: the 3 by 2 weave traced and copied into the bead arrays (7 crossings); two cells side by side
 # meet at one crossing counted twice as nugatory, and with nugatories refused the copy leaves the knot;
 # a border of width 0 leaves no active cell; the box grid round a cube weaves four components
+# a box of 15,000 cells reads back whole (too many beads to copy)
 > celtic grid 3 2
 > celtic diagram
 24 knot path segments in 1 component, 7 crossings, 0 nugatory crossings, smallest component 24 points
@@ -47,3 +48,10 @@ using legacy method
 Celtic knot copied to Nodarium arena, 48 beads, 4 components, 12 crossings.
 > celtic legacy 0
 using new method
+> celtic box 50 50 50
+using new method
+number of cells is 15000
+60000 knot path segments in 200 components, 30000 crossings, 0 nugatory crossings, smallest component 300 points
+ *** too many beads (120000) to make construction
+> celtic diagram
+60000 knot path segments in 200 components, 30000 crossings, 0 nugatory crossings, smallest component 300 points

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/binary_fields.h"
 #include "foundation/colours.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "support/complaints.h"
@@ -504,6 +506,109 @@ TEST_F(Celtic, BoxGenerator) {
     EXPECT_EQ(matched, 6 * 8 + 6 * 4) << "four inner sides per sector, two shared with each next sector";
     EXPECT_EQ(CelticGrid::find_out_what("box"), 1);
     EXPECT_EQ(CelticGrid::find_out_what("star"), 0);
+}
+
+// each cell's neighbours (by number, -1 for none) and the sides that face back
+std::vector<int> pairing() {
+    std::vector<int> p;
+    for (int i = 0; i < CelticGrid::Ncells; i++)
+        for (int k = 0; k < 4; k++) {
+            const CelticGrid::Cell& c = CelticGrid::cell[i];
+            p.push_back(c.neighbours[k] ? c.neighbours[k]->id : -1);
+            p.push_back(c.neighbours[k] ? c.iden[k] : -1);
+        }
+    return p;
+}
+
+// the pairing the comparison of every pair of cells gives for the cells as they are
+std::vector<int> pairwise_pairing() {
+    for (int i = 0; i < CelticGrid::Ncells; i++)
+        for (int k = 0; k < 4; k++) {
+            CelticGrid::cell[i].neighbours[k] = nullptr;
+            CelticGrid::cell[i].iden[k] = 0;
+        }
+    CelticGrid::slow_identify();
+    return pairing();
+}
+
+// The hashed search pairs exactly the sides the pairwise comparison pairs: on boxes of several shapes and
+// face sets, on stars (corners off any lattice), and on random quads whose corners are drawn from a few
+// points jittered round a lattice as fine as the tolerance, so that corners fall on both sides of every
+// bucket boundary, some pairs are just within the tolerance and others just outside, and a side often
+// meets several others (where the same one must win).
+TEST_F(Celtic, HashedPairingMatchesThePairwiseComparison) {
+    struct Box {
+        const char* what;
+        int nx, ny, nz, faces;
+    };
+    const Box boxes[] = {
+        {"cube", 1, 1, 1, 63},        {"3 by 2 by 1", 3, 2, 1, 63}, {"one face", 4, 3, 2, 16},
+        {"two faces apart", 2, 2, 2, 3}, {"two faces meeting", 2, 3, 4, 17}, {"5 by 1 by 3", 5, 1, 3, 63},
+        {"7 cubed", 7, 7, 7, 63},
+    };
+    for (const Box& b : boxes) {
+        ASSERT_TRUE(CelticGrid::cube(b.nx, b.ny, b.nz, b.faces)) << b.what;
+        const std::vector<int> hashed = pairing();
+        EXPECT_EQ(hashed, pairwise_pairing()) << b.what;
+    }
+    for (const auto& [sectors, m] : {std::pair{6, 2}, std::pair{5, 3}, std::pair{12, 1}}) {
+        CelticGrid::celtic_star(sectors, m, 1.0, 0);
+        const std::vector<int> hashed = pairing();
+        EXPECT_EQ(hashed, pairwise_pairing()) << "star " << sectors << " " << m;
+    }
+    std::mt19937 random(7);
+    for (const double step : {0.01, 0.02, 0.0399}) {
+        std::uniform_int_distribution<int> point(0, 4);
+        std::uniform_real_distribution<double> jitter(-0.0052, 0.0052);
+        ASSERT_TRUE(CelticGrid::create_cells(300));
+        for (int i = 0; i < CelticGrid::Ncells; i++)
+            for (auto& corner : CelticGrid::cell[i].corners)
+                for (double& x : corner) x = step * point(random) - 0.04 + jitter(random);
+        ASSERT_TRUE(CelticGrid::identify());
+        const std::vector<int> hashed = pairing();
+        int paired = 0;
+        for (size_t j = 0; j < hashed.size(); j += 2) paired += hashed[j] >= 0;
+        EXPECT_GT(paired, 50) << "step " << step << ": the random quads should share many sides";
+        EXPECT_EQ(hashed, pairwise_pairing()) << "step " << step;
+    }
+}
+
+// The generator's design reads back whatever its size, up to what its mesh section can hold; the grid
+// kinds keep the ordinary section cap, and a mesh section longer than its data is refused.
+TEST_F(Celtic, TheGeneratorsLargeDesignsReadBack) {
+    quietly([] { CelticGrid::Grid({50, 50, 50, 63}); });
+    EXPECT_EQ(celtic_cell_count(), 15000) << "a 1,035,008-byte mesh section";
+    EXPECT_EQ(celtic_grid_tag, celt_Mesh);
+
+    grid(2, 2);
+    // 999 by 1000 breakline bytes: within its length, but past the cap
+    std::string huge_grid = std::string("CELT\0\0\0\0grid\0\0\x03\xe7\0\0\x03\xe8", 20);
+    huge_grid += std::string(size_t(max_section_length), '\0');
+    put_int(huge_grid, 4, max_section_length + 1);
+    std::string short_mesh = std::string("CELT\0\0\0\0Mesh", 12);
+    std::string count(4, '\0');
+    put_int(count, 0, 30000);
+    short_mesh += count + std::string(69 * 100, '\0');
+    put_int(short_mesh, 4, 8 + 69 * 30000);
+    for (const std::string* s : {&huge_grid, &short_mesh}) {
+        ComplaintCollector complaints;
+        EXPECT_EQ(read_section(*s), 0);
+        ASSERT_FALSE(complaints.seen().empty());
+        EXPECT_EQ(complaints.seen().back(), "!bad CELT section");
+        EXPECT_EQ(celtic_cell_count(), 4);
+    }
+}
+
+// A stop requested while the box is made leaves the designer's grid as it was.
+TEST_F(Celtic, AStopRequestedEndsTheGenerator) {
+    grid(3, 2);
+    reading_not_interrupted = 0;
+    EXPECT_FALSE(CelticGrid::cube(10, 10, 10, 63));
+    quietly([] { CelticGrid::Grid({10, 10, 10, 63}); });
+    reading_not_interrupted = 1;
+    EXPECT_EQ(celtic_cell_count(), 6);
+    EXPECT_EQ(celtic_grid_tag, celt_grid);
+    EXPECT_TRUE(CelticGrid::cube(10, 10, 10, 63));
 }
 
 }  // namespace
