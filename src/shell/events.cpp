@@ -473,7 +473,7 @@ void write_demo_info(int starting) {
                         demo[k].called, demo[k].probability, static_cast<double>(demo[k].called) * demo_count / total);
     }
     if (fp == stdout) fflush(stdout);
-    else fclose(fp);
+    else close_file(fp);
 }
 
 void demo_close_down_windows(int destroy) {

@@ -90,6 +90,5 @@ void close_PostScript_line_segment_file() {
     }
     output_it("Done.\n");
     fputs("\n\ngrestore\n\nshowpage\n\n", out);
-    fclose(out);
-    output_it("Data written to file `spun-knot.ps'.\n");
+    if (close_file(out)) output_it("Data written to file `spun-knot.ps'.\n");
 }
