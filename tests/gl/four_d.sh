@@ -2,7 +2,8 @@
 # four_d.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — the 4-D knot style in the view window: the hyper
 # cube's blue +w and red -w cubes with their green joins and the four coloured axes with their labels, gone
 # again when the display option drops them; drawing mode 102 writes the spun knot's PostScript wire frame
-# from one drawn frame, which ghostscript renders, and falls back to mode 1. Skipped without a display.
+# from one drawn frame, which ghostscript renders, and falls back to mode 1; a FIFO under the wire frame's
+# name is refused without blocking. Skipped without a display.
 set -u
 program=$1
 root=$2
@@ -34,6 +35,12 @@ segments=$(grep -c ' P$' spun-knot.ps)
 [ "$segments" = 1200 ] || fail "expected 1200 segments in spun-knot.ps, found $segments"
 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox spun-knot.ps 2>&1 >/dev/null | grep -q '^%%HiResBoundingBox: [0-9]' ||
   fail "ghostscript finds no ink in spun-knot.ps"
+# a FIFO under the name is refused at once: the frame is drawn, nothing blocks and the FIFO stays
+rm spun-knot.ps
+mkfifo spun-knot.ps
+send "4dsm = 102" disp "param 4dsm"
+grep -q "\`spun-knot.ps' is not a regular file" out || fail "the wire frame was not refused a FIFO"
+[ -p spun-knot.ps ] || fail "spun-knot.ps is no longer a FIFO"
 finish
 
 exit $((failures > 0))

@@ -2,6 +2,8 @@
 // relation file, and the scripts of the neighbour, shortest-path and first-n graphs on a small relation.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -164,6 +166,22 @@ TEST_F(KnotDistanceGraph, TheNeighbourGraphOfTheUnknot) {
     // the side files land in the scratch folder
     EXPECT_TRUE(std::filesystem::exists(folder.path / "__3drpImages00.nds"));
     EXPECT_TRUE(std::filesystem::exists(folder.path / "__3drpAnnote00.nds"));
+}
+
+// FIFOs under the side files' names are refused at once: the graph is still made, the FIFOs stay
+TEST_F(KnotDistanceGraph, SideFilesAreNoFIFOs) {
+    const std::filesystem::path images = folder.path / "__3drpImages00.nds", annote = folder.path / "__3drpAnnote00.nds";
+    ASSERT_EQ(mkfifo(images.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(annote.c_str(), 0600), 0);
+    ComplaintCollector complaints;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(run({0, 5, flag_graph | flag_neighbours}));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(complaints.seen(), (std::vector<std::string>{"!`" + images.string() + "' is not a regular file",
+                                                           "!`" + annote.string() + "' is not a regular file"}));
+    EXPECT_EQ(output.back(), "history update");
+    EXPECT_TRUE(std::filesystem::is_fifo(images));
+    EXPECT_TRUE(std::filesystem::is_fifo(annote));
 }
 
 TEST_F(KnotDistanceGraph, ANeighbourGraphExaminesOnlyTheSlotsBelowItsBound) {
