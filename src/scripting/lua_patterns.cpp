@@ -47,11 +47,18 @@ struct MatchState {
     } capture[max_captures];
 };
 
-void count_step(MatchState* ms) {
-    if (--ms->countdown > 0) return;
+[[gnu::noinline, gnu::cold]] void ask_for_a_stop(MatchState* ms) {
     ms->countdown = pattern_steps_between_checks;
     if (stop_requested()) raise_lua_stop(ms->L);
 }
+
+// the counting costs one decrement per step; the ask is out of the way
+inline void count_steps(MatchState* ms, ptrdiff_t steps) {
+    ms->countdown -= static_cast<long>(steps);
+    if (ms->countdown <= 0) [[unlikely]]
+        ask_for_a_stop(ms);
+}
+inline void count_step(MatchState* ms) { count_steps(ms, 1); }
 
 // a position argument: negative counts from the end, 0 and below the start clamp to 1
 size_t posrelat_start(lua_Integer pos, size_t len) {
@@ -163,10 +170,9 @@ const char* match_balance(MatchState* ms, const char* s, const char* p) {
 
 const char* max_expand(MatchState* ms, const char* s, const char* p, const char* ep) {
     ptrdiff_t i = 0;
-    while (single_match(ms, s + i, p, ep)) {
-        count_step(ms);
-        i++;
-    }
+    // a linear scan, counted as a whole
+    while (single_match(ms, s + i, p, ep)) i++;
+    count_steps(ms, i);
     // tries the longest repetition first, then shorter ones
     while (i >= 0) {
         count_step(ms);
