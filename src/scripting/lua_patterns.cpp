@@ -98,24 +98,42 @@ const char* class_end(MatchState* ms, const char* p) {
     }
 }
 
+// the classes of every byte, read once from <cctype> (whose functions are calls in C++, not macros):
+// bit k for the k-th letter of "acdglpsuwx"
+struct ClassTable {
+    unsigned short bits[256];
+    ClassTable() {
+        for (int c = 0; c < 256; c++) {
+            const bool in[] = {isalpha(c) != 0, iscntrl(c) != 0, isdigit(c) != 0, isgraph(c) != 0, islower(c) != 0,
+                               ispunct(c) != 0, isspace(c) != 0, isupper(c) != 0, isalnum(c) != 0, isxdigit(c) != 0};
+            bits[c] = 0;
+            for (int k = 0; k < 10; k++)
+                if (in[k]) bits[c] |= static_cast<unsigned short>(1u << k);
+        }
+    }
+};
+// built before main, in the C locale every program starts in (and this one keeps)
+const ClassTable class_table;
+
 bool match_class(int c, int cl) {
-    bool res;
-    switch (tolower(cl)) {
-    case 'a': res = isalpha(c); break;
-    case 'c': res = iscntrl(c); break;
-    case 'd': res = isdigit(c); break;
-    case 'g': res = isgraph(c); break;
-    case 'l': res = islower(c); break;
-    case 'p': res = ispunct(c); break;
-    case 's': res = isspace(c); break;
-    case 'u': res = isupper(c); break;
-    case 'w': res = isalnum(c); break;
-    case 'x': res = isxdigit(c); break;
-    case 'z': res = (c == 0); break;  // the old name of \0, still understood
+    const bool upper = cl >= 'A' && cl <= 'Z';
+    int bit;
+    switch (upper ? cl + ('a' - 'A') : cl) {
+    case 'a': bit = 0; break;
+    case 'c': bit = 1; break;
+    case 'd': bit = 2; break;
+    case 'g': bit = 3; break;
+    case 'l': bit = 4; break;
+    case 'p': bit = 5; break;
+    case 's': bit = 6; break;
+    case 'u': bit = 7; break;
+    case 'w': bit = 8; break;
+    case 'x': bit = 9; break;
+    case 'z': return (c == 0) != upper;  // the old name of \0, still understood
     default: return cl == c;
     }
-    if (isupper(cl)) res = !res;
-    return res;
+    const bool res = (class_table.bits[c] >> bit) & 1;
+    return res != upper;
 }
 
 // p at the '[', ec at the ']'

@@ -62,9 +62,10 @@ TEST(CountingPatterns, GiveWhatTheLibraryGives) {
         {"end anchor", "return ('abc'):find('c$'), ('abca'):find('c$')"},
         {"dollar inside is a letter", "return ('a$b'):find('a$b')"},
         {"classes and their complements", "return ('A1 b_!'):gsub('%a', 'L'), ('A1 b_!'):gsub('%W', '.')"},
-        {"every class", "local s = '' for c = 0, 127 do s = s .. string.char(c) end "
-                        "local t = {} for _, k in ipairs{'a','c','d','g','l','p','s','u','w','x'} do "
-                        "t[#t + 1] = select(2, s:gsub('%' .. k, '')) end return table.concat(t, ',')"},
+        {"every class and its complement over every byte",
+         "local s = '' for c = 0, 255 do s = s .. string.char(c) end local t = {} "
+         "for k in ('acdglpsuwxzACDGLPSUWXZbB.'):gmatch('.') do t[#t + 1] = select(2, s:gsub('%' .. k, '')) end "
+         "return table.concat(t, ',')"},
         {"sets, ranges and negation", "return ('abc-123]'):gsub('[a-b%d]', '#'), ('abc-123]'):gsub('[^%a-]', '#')"},
         {"a set holding ] first", "return ('a]b'):find('[]]')"},
         {"a dash at the set's end", "return ('a-b'):gsub('[b-]', '+')"},
