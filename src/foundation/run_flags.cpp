@@ -89,6 +89,7 @@ void start_outside_budget(const char* source) {
 }
 
 void stop_outside_budget() { release_outside_budget(); }
+
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 int run_securely = 0;
