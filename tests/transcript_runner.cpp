@@ -7,6 +7,7 @@
 //   # comment                     ignored
 //   home: tests/fixtures/x        home folder relative to SOURCE_ROOT (default resources/)
 //   args: -duc                    extra start options
+//   env: NAME=VALUE               an environment setting of the run (one per line)
 //   alone:                        the program is copied into a fresh folder (FOLDER/bin/nodarium) and run
 //                                 from there, so that no build tree lies beside it: only NODARIUM_HOME
 //                                 and the installed places (/usr/local/share/nodarium, /usr/share/nodarium)
@@ -54,6 +55,7 @@ struct Step {
 struct Transcript {
     std::string home = "resources";
     std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;  // env: NAME=VALUE
     bool alone = false;
     std::string beside;
     bool check_banner = false;
@@ -123,6 +125,11 @@ Transcript read_transcript(const std::string& path) {
             if (line.empty() || line[0] == '#') break;
             if (line.rfind("home:", 0) == 0) t.home = split_words(line.substr(5)).at(0);
             else if (line.rfind("args:", 0) == 0) t.args = split_words(line.substr(5));
+            else if (line.rfind("env:", 0) == 0 && line.find('=') != std::string::npos) {
+                const std::string setting = split_words(line.substr(4)).at(0);
+                const size_t eq = setting.find('=');
+                t.env.emplace_back(setting.substr(0, eq), setting.substr(eq + 1));
+            }
             else if (line == "alone:") t.alone = true;
             else if (line == "graphics:") t.graphics = true;
             else if (line.rfind("beside:", 0) == 0) {
@@ -267,6 +274,7 @@ int main(int argc, char** argv) {
         setenv("NODARIUM_HOME", (root / t.home).c_str(), 1);
         unsetenv("NODARIUM_PATH");
         if (!t.graphics) unsetenv("DISPLAY");
+        for (const auto& [name, value] : t.env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<std::string> words = {program.string()};
         if (!t.graphics) words.push_back("-nographics");
         words.insert(words.end(), t.args.begin(), t.args.end());

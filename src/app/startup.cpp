@@ -309,6 +309,8 @@ int initND(int argc, char** argv) {
     globalTimer.restart();
     // a write past the file-size limit fails and is reported, instead of ending the program
     signal(SIGXFSZ, SIG_IGN);
+    // the hang-up signal stops running work mildly instead of ending the program
+    install_mild_interrupt_handler();
     commandDispatch::addDispatches();
     {
         const char* home = getenv("HOME");

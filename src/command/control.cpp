@@ -472,7 +472,7 @@ void do_until(const char* w1_in, const char* w2_in, const char* w3_in, const uns
     } else {
         ran = true;
         while (!until_holds(which, v, k)) {
-            if (!main_looping || !until_continue()) break;
+            if (!main_looping || stop_requested() || !until_continue()) break;
             run_line(until_com);
         }
     }

@@ -22,6 +22,7 @@
 #include "scripting/lua.h"
 #include "foundation/version.h"
 #include "platform/input_wait.h"
+#include "shell/events.h"
 
 char command[command_word_limit][command_word_size];
 int ipar[command_word_limit];
@@ -343,7 +344,7 @@ void execute_input_line_repeatedly(const char* text) {
     for (int k = 0; k < count; k++) {
         memcpy(scratch.data(), line, size);
         decode_line(scratch.data());
-        if (!main_looping || !repeating_command_line) break;
+        if (!main_looping || !repeating_command_line || stop_requested()) break;
     }
 }
 
@@ -365,6 +366,7 @@ void parse_input_lines() {
     for (;;) {
         wait_for_stream(stdin);  // notifications and the like are served while no line has come
         get_line(input_line, stdin, 1);
+        serve_mild_interrupt();
         if (!decode_line(input_line)) return;
     }
 }

@@ -235,7 +235,7 @@ void do_animation_frames(int first, int last, int step) {
     }
     current_set().doBegin();
     for (long long i = start; i <= end; i += by) {
-        if (!reading_not_interrupted || !frames_running || !main_looping) return;
+        if (stop_requested() || !frames_running || !main_looping) return;
         const int frame = static_cast<int>(sign * i);
         current_frame = frame;
         if (current_set().verbose == 1 && par_verbose) output_it("\nFrame #%d: \t\n", frame);

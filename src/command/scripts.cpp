@@ -68,7 +68,7 @@ void run_script_lines(FILE* f) {
     read_from_file = 1;
     bad_input_lines = 0;
     for (int got; (got = read_input_line(line, f)) != 0;) {
-        if (!reading_not_interrupted || !main_looping) break;
+        if (stop_requested() || !main_looping) break;
         if (got < 0) continue;
         if (!decode_script_line(line)) break;
         if (bad_input_lines >= 11) {

@@ -204,7 +204,7 @@ void relax_knot_one_step() {
 
 void relax_knot() {
     const int before = relax_counter--;
-    if (before >= 1 && running_simulation) {
+    if (before >= 1 && running_simulation && !stop_requested()) {
         relax_knot_one_step();
         return;
     }
@@ -215,7 +215,7 @@ void relax_knot() {
 
 void relax_knot_limit_fps() {
     const int before = relax_counter--;
-    if (before >= 1 && running_simulation) {
+    if (before >= 1 && running_simulation && !stop_requested()) {
         double now = elapsed_T();
         while (now < fps_last_step_time + fps_frame_interval) now = elapsed_T();
         fps_last_step_time = now;
@@ -298,7 +298,7 @@ void do_n_relaxation_steps_atomic(int n) {
     running_simulation = 1;
     const int count = std::max(n, 1);
     relaxation_run_starts.run();
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count && !stop_requested(); i++) {
         relax_knot_one_step();
         if (exhibit_mode && exhibit_interrupted) return;
         draw_if_due();
@@ -324,7 +324,7 @@ void do_n_relaxation_steps_atomic(int n, double seconds) {
         relax_knot_one_step();
         if (exhibit_mode && exhibit_interrupted) return;
         draw_if_due();
-        if (elapsed_T() - start > seconds || i >= count) break;
+        if (elapsed_T() - start > seconds || i >= count || stop_requested()) break;
     }
     running_simulation = 0;
 }
@@ -376,7 +376,7 @@ void relax_until_rms_distance(double D) {
     running_simulation = 1;
     int steps = 0;
     for (;;) {
-        if (!(D > rms_distance_from_spare())) break;
+        if (!(D > rms_distance_from_spare()) || stop_requested()) break;
         relax_knot_one_step();
         if (doing_graphics && dstep_due()) draw_everything_now();
         steps++;
@@ -494,7 +494,7 @@ void relax_graph(int n) {
     const int count = number_of_beads;
     const bool list = graph_representation == 2 && adjacent_list;
     const bool matrix = graph_representation == 1 && adjacent;
-    for (; n > 0 && main_looping; n--) {
+    for (; n > 0 && main_looping && !stop_requested(); n--) {
         for (int v = 0; v < count; v++)
             for (int k = 0; k < 3; k++) acceleration[v][k] = location[v][k] * par_central_potential;
         if (par_zforce > 0) {

@@ -432,6 +432,13 @@ int handle_unknown_section(FILE* f, const char* tag) {
 }  // namespace
 
 int readNodariumNativeFormat(FILE* f) {
+    // the file's command lines, however many and whatever they load, share one budget of time
+    struct HoldBudget {
+        HoldBudget() { hold_outside_budget(); }
+        ~HoldBudget() { release_outside_budget(); }
+        HoldBudget(const HoldBudget&) = delete;
+        HoldBudget& operator=(const HoldBudget&) = delete;
+    } hold;
     for (int c;;) {
         c = getc(f);
         if (c == EOF) return 0;

@@ -1,10 +1,13 @@
 // run_flags.cpp — the run's flags and clock.
 #include "foundation/run_flags.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/complain.h"
+#include "foundation/console.h"
 
 int doing_graphics = 1;
 int use_control_panel = 1;
@@ -18,7 +21,75 @@ Timer globalTimer;
 int main_looping = 0;
 int reading_not_interrupted = 1;
 
-bool stop_requested() { return !reading_not_interrupted; }
+volatile sig_atomic_t mild_interrupt_unreported = 0;
+
+void report_mild_interrupt() {
+    if (!mild_interrupt_unreported) return;
+    mild_interrupt_unreported = 0;
+    output_it("interrupting mildly...\n\n");
+}
+
+namespace {
+// the budget of work from outside: how many hold it open, its deadline on the steady clock (none until
+// a line from outside starts it), whether its passing was told, and what the complaint names
+int outside_budget_holders = 0;
+bool outside_deadline_set = false;
+std::chrono::steady_clock::time_point outside_deadline;
+bool outside_budget_told = false;
+char outside_budget_source[120] = "";
+double outside_budget_span = outside_run_seconds;
+
+double outside_budget_seconds() {
+    const char* text = getenv(outside_run_seconds_variable);
+    if (!text || !*text) return outside_run_seconds;
+    char* end = nullptr;
+    const double seconds = strtod(text, &end);
+    return *end == 0 && seconds > 0 && seconds < 1e6 ? seconds : outside_run_seconds;
+}
+
+bool outside_budget_passed() {
+    if (!outside_deadline_set) return false;
+    if (outside_budget_told) return true;
+    if (std::chrono::steady_clock::now() < outside_deadline) return false;
+    outside_budget_told = true;
+    char text[200];
+    snprintf(text, sizeof text, "!time is up: %s may run for %g second%s", outside_budget_source, outside_budget_span,
+             outside_budget_span == 1 ? "" : "s");
+    complain(text);
+    return true;
+}
+}  // namespace
+
+bool stop_requested() {
+    if (!reading_not_interrupted) {
+        report_mild_interrupt();
+        return true;
+    }
+    return outside_budget_passed();
+}
+
+void hold_outside_budget() { outside_budget_holders++; }
+
+void release_outside_budget() {
+    if (outside_budget_holders > 0 && --outside_budget_holders > 0) return;
+    outside_deadline_set = false;
+    outside_budget_told = false;
+}
+
+void start_outside_budget(const char* source) {
+    hold_outside_budget();
+    if (outside_deadline_set) return;
+    outside_budget_span = outside_budget_seconds();
+    const auto span = std::chrono::duration<double>(outside_budget_span);
+    outside_deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(span);
+    outside_deadline_set = true;
+    outside_budget_told = false;
+    snprintf(outside_budget_source, sizeof outside_budget_source, "%s", source ? source : "a line from outside");
+}
+
+void stop_outside_budget() { release_outside_budget(); }
+
 int echo_command_line_flag = 0;
 int control_D_is_nop = 0;
 int run_securely = 0;

@@ -2,6 +2,8 @@
 // module, the program clock, and the facts about the user read once at start-up.
 #pragma once
 
+#include <csignal>
+
 #include "foundation/timer.h"
 
 // non-zero when the program runs with its GLUT windows (0 with "-nographics" or "-stdin")
@@ -28,9 +30,31 @@ extern int main_looping;
 // 1 from start-up; the mild interrupt (the hang-up signal) clears it, which stops every running script and
 // frame run at its next line; reset sets it again
 extern int reading_not_interrupted;
-// true when long work should stop at its next step: a mild interrupt came (reading_not_interrupted is 0).
-// Loops that may run long (repeats, relaxation runs, generators, helpers being waited for) ask it each step.
+// true when long work should stop at its next step: a mild interrupt came (reading_not_interrupted is 0),
+// or the time budget of the work from outside that is running has passed (complained once per budget).
+// Loops that may run long (repeats, relaxation runs, generators, helpers being waited for, script readers,
+// Lua) ask it each step. The first to ask after a mild interrupt prints "interrupting mildly...".
 bool stop_requested();
+// set by the hang-up signal's handler when it cleared reading_not_interrupted; the normal flow prints the
+// notice and clears it (report_mild_interrupt)
+extern volatile sig_atomic_t mild_interrupt_unreported;
+// prints "interrupting mildly..." once for a mild interrupt that came since the last report
+void report_mild_interrupt();
+
+// Work from outside (a knot file's own command lines with everything they load, a line from the network)
+// ends: it runs under one budget of outside_run_seconds, after which stop_requested() is true.
+constexpr double outside_run_seconds = 3.0;
+// the environment setting that replaces outside_run_seconds (seconds, above 0), read when a budget starts;
+// tests keep the budget small with it
+constexpr const char* outside_run_seconds_variable = "NODARIUM_OUTSIDE_SECONDS";
+// A load holds one budget open for all the lines from outside it runs, nested loads included; the first
+// line from outside starts its clock, and the budget closes when its outermost holder lets go.
+void hold_outside_budget();
+void release_outside_budget();
+// the outermost line from outside starts the budget's clock (unless a holder's clock runs already);
+// source names the line in the complaint
+void start_outside_budget(const char* source);
+void stop_outside_budget();
 // set by "-echo": the decoder prints every line back; held at 0 while the resource scripts run
 extern int echo_command_line_flag;
 // set by "-Dnop": Ctrl-D on a terminal does not end the reading

@@ -19,6 +19,7 @@
 #include "model/arrays.h"
 #include "scripting/lua_capture.h"
 #include "scripting/lua_functions.h"
+#include "scripting/lua_patterns.h"
 
 LuaVM* currentLuaVM = nullptr;
 std::unordered_map<std::string, LuaVM*> namedLuaVMs;
@@ -258,6 +259,10 @@ void count_instructions(lua_State* L, lua_Debug*) {
     void* ud = nullptr;
     lua_getallocf(L, &ud);
     LuaBudget& budget = *static_cast<LuaBudget*>(ud);
+    if (stop_requested()) {
+        lua_sethook(L, count_instructions, LUA_MASKCOUNT, 1);
+        raise_lua_stop(L);
+    }
     budget.instructions += hook_step;
     if (!budget.out_of_instructions && budget.instructions < gated_lua_instructions) return;
     budget.out_of_instructions = true;
@@ -265,6 +270,17 @@ void count_instructions(lua_State* L, lua_Debug*) {
     lua_pushfstring(L, "%s may run at most %d Lua instructions", gated_source(),
                     static_cast<int>(gated_lua_instructions));
     lua_error(L);
+}
+
+// the hook of every other interpreter: Lua stops when a stop is asked (a mild interrupt), and fails at
+// every instruction while the stop holds, so that no pcall can swallow it; then counts in steps again
+void stop_when_asked(lua_State* L, lua_Debug*) {
+    if (!stop_requested()) {
+        if (lua_gethookcount(L) != hook_step) lua_sethook(L, stop_when_asked, LUA_MASKCOUNT, hook_step);
+        return;
+    }
+    lua_sethook(L, stop_when_asked, LUA_MASKCOUNT, 1);
+    raise_lua_stop(L);
 }
 
 // xpcall whose message handler runs after the unwinding: Lua runs a handler called from inside the
@@ -335,6 +351,7 @@ LuaVM* gated_vm = nullptr;
 LuaVM::LuaVM(const std::string& vm_name, bool bounded)
     : budget(bounded ? std::make_unique<LuaBudget>() : nullptr), L(new_state(budget.get())), name(vm_name) {
     luaL_openlibs(L);
+    install_counting_patterns(L);
     register_script_functions(L);
     install_text_only_loading(L);
     install_secure_guards(L);
@@ -349,6 +366,8 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
     if (budget) {
         close_paths_around_the_budget(L);
         lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
+    } else {
+        lua_sethook(L, stop_when_asked, LUA_MASKCOUNT, hook_step);
     }
     if (par_verbose >= 2) {
         snprintf(output_buffer, sizeof output_buffer, "created Lua VM `%s'\n", name.c_str());
@@ -365,6 +384,11 @@ void LuaVM::doString(const std::string& text) {
     int status = luaL_loadbufferx(L, text.c_str(), text.size(), text.c_str(), "t");
     if (status == LUA_OK) status = lua_pcall(L, 0, 0, 0);
     if (status == LUA_OK) return;
+    // a stop was told already (the mild interrupt's notice, or the budget's complaint)
+    if (is_lua_stop(L)) {
+        lua_pop(L, 1);
+        return;
+    }
     const char* message = lua_tostring(L, -1);
     char cap[160];
     if (budget && budget->out_of_bytes && !budget->out_of_instructions &&
@@ -418,6 +442,10 @@ void lua_doFile(const std::string& file, const std::string& name) {
 bool CheckLua(lua_State* L, int status) {
     if (!L) return false;
     if (status == LUA_OK) return true;
+    if (is_lua_stop(L)) {
+        lua_pop(L, 1);
+        return false;
+    }
     const char* message = lua_tostring(L, -1);
     complain("!%s", message ? message : "(no message)");
     lua_pop(L, 1);

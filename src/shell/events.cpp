@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "foundation/files.h"
 #include "foundation/line_runner.h"
@@ -49,6 +53,8 @@ std::string exhibit_interrupt_action, exhibit_restart_action;
 double exhibit_restart_delay = 45.0, exhibit_restart_check_interval = 5.0;
 char mild_interrupt_file[20] = "nd-int.nds";
 int mild_interrupt_number = 0;
+char mild_interrupt_command_file[24] = "nd-int.nds";
+volatile sig_atomic_t mild_interrupt_file_waiting = 0;
 
 namespace {
 constexpr int flag_active = 1, flag_ignored = 2, flag_repeat = 4, flag_sticky = 8;
@@ -583,6 +589,55 @@ void set_exhibit_restart_action(const char* line, int n, double delay, double in
     output_it(output_buffer);
 }
 
+namespace {
+// the numbered command file's name, as the hang-up signal's handler reads it
+void name_mild_interrupt_command_file() {
+    char name[sizeof mild_interrupt_command_file];
+    const char* dot = strrchr(mild_interrupt_file, '.');
+    if (mild_interrupt_number == 0)
+        snprintf(name, sizeof name, "%s", mild_interrupt_file);
+    else if (dot && dot != mild_interrupt_file)
+        snprintf(name, sizeof name, "%.*s%d%s", static_cast<int>(dot - mild_interrupt_file), mild_interrupt_file,
+                 mild_interrupt_number, dot);
+    else
+        snprintf(name, sizeof name, "%s%d", mild_interrupt_file, mild_interrupt_number);
+    // the handler must never read a name half written
+    sigset_t hang_up, kept;
+    sigemptyset(&hang_up);
+    sigaddset(&hang_up, SIGHUP);
+    sigprocmask(SIG_BLOCK, &hang_up, &kept);
+    memcpy(mild_interrupt_command_file, name, sizeof name);
+    sigprocmask(SIG_SETMASK, &kept, nullptr);
+}
+
+void on_hang_up(int) {
+    const int kept_errno = errno;
+    if (access(mild_interrupt_command_file, F_OK) == 0) {
+        mild_interrupt_file_waiting = 1;
+    } else {
+        reading_not_interrupted = 0;
+        mild_interrupt_unreported = 1;
+    }
+    errno = kept_errno;
+}
+}  // namespace
+
+void install_mild_interrupt_handler() {
+    struct sigaction action = {};
+    action.sa_handler = on_hang_up;
+    sigemptyset(&action.sa_mask);
+    // reads of typed lines go on where the signal found them
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void serve_mild_interrupt() {
+    report_mild_interrupt();
+    if (!mild_interrupt_file_waiting) return;
+    mild_interrupt_file_waiting = 0;
+    run_line_formatted("<%s", mild_interrupt_command_file);
+}
+
 void set_mild_interrupt_file(int report, const char* name, int number, int npar) {
     if (npar == 0) {
         snprintf(mild_interrupt_file, sizeof mild_interrupt_file, "%s", "nd-int.nds");
@@ -591,6 +646,7 @@ void set_mild_interrupt_file(int report, const char* name, int number, int npar)
         snprintf(mild_interrupt_file, 18, "%s", name);
         mild_interrupt_number = npar == 1 ? 0 : std::abs(number) % 100;
     }
+    name_mild_interrupt_command_file();
     if (report) {
         snprintf(output_buffer, sizeof output_buffer, "File: `%s', number = %d.\n", mild_interrupt_file,
                  mild_interrupt_number);

@@ -2,6 +2,7 @@
 // `timer` stopwatch, key bindings and the demo loop.
 #pragma once
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ void set_exhibit_interrupt_action(const char* line, int n);
 void set_exhibit_restart_action(const char* line, int n, double delay, double interval);
 // `minterrupt`: the file and number, reported when report is not 0
 void set_mild_interrupt_file(int report, const char* name, int number, int npar);
+// the numbered command file a hang-up looks for in the working folder: the file's name with the number
+// put before its extension ("nd-int7.nds"), or the name alone for number 0
+extern char mild_interrupt_command_file[24];
+// set by the hang-up signal when it found the numbered command file waiting (then nothing is interrupted)
+extern volatile sig_atomic_t mild_interrupt_file_waiting;
+// The mild interrupt: the hang-up signal stops every script, frame run, repeat, relaxation run and Lua
+// call at its next step (reading_not_interrupted = 0, until reset), unless the numbered command file is
+// waiting, which is then read at the next typed line instead. The handler only sets flags.
+void install_mild_interrupt_handler();
+// from the normal flow, before a typed line runs: tells of a mild interrupt that came, or reads the
+// numbered command file that was waiting
+void serve_mild_interrupt();
 // a time period as the timers print it
 std::string time_text(double seconds);
 // the seconds of a time word: 0 for none, a word that starts with a letter or "-i"; false when it is no time

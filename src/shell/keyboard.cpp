@@ -23,6 +23,7 @@
 #include "scripting/lua.h"
 #include "scripting/lua_hooks.h"
 #include "shell/command_window.h"
+#include "shell/events.h"
 #include "shell/function_keys.h"
 #include "graphics/graphics.h"
 #include "shell/modes.h"
@@ -94,6 +95,7 @@ void send_line() {
     allowSaveForUndo = true;
     std::vector<char> line(input_line_size);
     snprintf(line.data(), line.size(), "%s", InputLine);
+    serve_mild_interrupt();
     if (run_line(line.data()) == 0) ExitNodarium(0);
     memory_line_offset = 0;
     if (InputLine[0]) {

@@ -42,6 +42,8 @@ void run_line_under_gate(const char* text, const char* source) {
     run_securely = 1;
     // a line from a knot file that a line from the network loads is still named by the outer source
     if (!gated_line_source) gated_line_source = source;
+    // whatever the line starts ends within the budget of time of work from outside
+    start_outside_budget(gated_line_source);
     running_file_command_line++;
     // every writer asks this one flag, through open_file's write modes or writing_refused
     file_writing_refused++;
@@ -64,6 +66,7 @@ void run_line_under_gate(const char* text, const char* source) {
     running_file_command_line--;
     // what Lua the line ran lived in an interpreter of its own, which goes with the outermost line
     if (running_file_command_line == 0) close_gated_lua_vm();
+    stop_outside_budget();
     gated_line_source = was_source;
     run_securely = was_secure;
     commandDispatch::returnCode = was_return;

@@ -12,6 +12,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/internal_knots.h"
@@ -64,7 +65,7 @@ bool requested_bead_count(char words[][command_word_size], int* ints, double* re
 
 // the options form; false when a complaint abandoned it
 bool resample(Knot& knot, char words[][command_word_size], int* ints, double* reals, unsigned char* types, int nargs) {
-    for (int i = 1; i <= nargs; i++) {
+    for (int i = 1; i <= nargs && !stop_requested(); i++) {
         const char* word = words[i];
         // an option's value is the next argument when that is a number
         auto value = [&](double fallback) {

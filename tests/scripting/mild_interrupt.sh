@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The hang-up signal interrupts mildly: a script being read (<long.nds, 100,000 lines of nops) and a relaxation
+# run (go 100000000) stop with "interrupting mildly..." and the program answers the next typed line; scripts
+# run again only after reset; with the numbered command file of minterrupt waiting, the signal interrupts
+# nothing and the file is read before the next typed line.
+# usage: mild_interrupt.sh PROGRAM SOURCE_ROOT
+set -u
+program=$1
+root=$2
+work=$(mktemp -d)
+pid=
+cleanup() {
+  exec 7>&- 2>/dev/null
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
+# shellcheck source=../support/wait.sh
+. "$root/tests/support/wait.sh"
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# count REGEX — how many lines of the program's output match
+count() { grep -c -E -- "$1" out 2>/dev/null; }
+# at_least N REGEX — true once N lines match (for wait_until)
+at_least() { [ "$(count "$2")" -ge "$1" ]; }
+send() { printf '%s\n' "$@" >&7; }
+
+mkfifo in
+# 100,000 lines, each a hundred nops, so that the script outlasts the signal's way on a loaded machine
+{
+  echo "echo reading"
+  seq 100000 | sed "s/.*/# 100 nop/"
+  echo "echo finished"
+} >long.nds
+"$program" -nographics <in >out 2>&1 &
+pid=$!
+exec 7>in
+
+send "<long.nds"
+wait_until "the script's first line" 60 at_least 1 '^(Nodarium> )?reading$' || fail "the script never started: $(tail -3 out)"
+kill -HUP "$pid"
+wait_until "the notice" 60 at_least 1 'interrupting mildly\.\.\.' || fail "no notice after the script's hang-up: $(tail -3 out)"
+send "echo answered"
+wait_until "the next typed line" 60 at_least 1 'answered$' || fail "the typed line after the script's stop was not answered"
+kill -0 "$pid" 2>/dev/null || fail "the hang-up ended the program"
+
+# after reset, a relaxation run that would take hours
+send "reset" "unknot 40 1" "echo relaxing; go 100000000"
+wait_until "the relaxation run" 60 at_least 1 'relaxing$' || fail "the relaxation run never started: $(tail -3 out)"
+kill -HUP "$pid"
+wait_until "the second notice" 60 at_least 2 'interrupting mildly\.\.\.' || fail "no notice after the run's hang-up: $(tail -3 out)"
+send "echo answered again"
+wait_until "the typed line after the run" 60 at_least 1 'answered again$' || fail "the typed line after the run's stop was not answered"
+
+# scripts stay stopped until reset
+echo "echo ran again" >short.nds
+send "<short.nds" "echo before reset" "reset" "<short.nds" "echo after reset"
+wait_until "the lines around reset" 60 at_least 1 'after reset$' || fail "the lines around reset were not answered: $(tail -3 out)"
+[ "$(count 'ran again$')" -eq 1 ] || fail "the script ran $(count 'ran again$') times, once expected (after reset)"
+sed -n '/before reset$/q;p' out | grep -q 'ran again' && fail "a script ran before reset"
+
+# the numbered command file waiting: nothing is interrupted, the file is read before the next typed line
+send "minterrupt nd-int.nds 7"
+wait_until "minterrupt's answer" 60 at_least 1 "File: \`nd-int.nds', number = 7\." || fail "minterrupt did not answer: $(tail -3 out)"
+echo "echo from the command file" >nd-int7.nds
+kill -HUP "$pid"
+send "echo typed"
+wait_until "the typed line after the file" 60 at_least 1 'typed$' || fail "the typed line after the file was not answered"
+grep -E 'from the command file$|typed$' out | tr '\n' '|' | grep -q 'from the command file|.*typed|' ||
+  fail "the command file was not read before the typed line: $(tail -4 out)"
+[ "$(count 'interrupting mildly')" -eq 2 ] || fail "the signal with the command file waiting interrupted"
+send "<short.nds"
+
+send "exit"
+exec 7>&-
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$(count 'ran again$')" -eq 2 ] || fail "a script did not run after the command file's hang-up"
+grep -q 'finished' out && fail "the interrupted script read on to its end"
+[ "$failures" -eq 0 ] || { echo "--- output:"; tail -20 out; exit 1; }
+echo "mild interrupt: all checks passed"
