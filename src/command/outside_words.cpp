@@ -94,21 +94,20 @@ OutsideRefusal button_check(Words words, int*, int npar) {
     return refuse(1, "make buttons");
 }
 
-// `select`: the selection modes; an action or callback runs at a click
-OutsideRefusal select_check(Words words, int*, int npar) {
-    if (npar >= 1 && words[1][0] && (scom(words[1], "action") || strcmp(words[1], "callback") == 0))
-        return refuse(2, "define selection actions");
-    return allowed;
-}
-
 // `delaunay`: the Delaunay view's settings; its mesh output writes a file
 OutsideRefusal delaunay_check(Words words, int*, int npar) {
     if (npar >= 1 && strcmp(words[1], "objout") == 0) return refuse(2, writes);
     return allowed;
 }
 
-// the words below are refused in every form; the checks only name the form in the complaint, as the user
-// would have typed it
+// the words below are refused in every form but clearing the sound command; their checks name the form in
+// the complaint, as the user would have typed it
+OutsideRefusal select_check(Words words, int*, int npar) {
+    if (npar >= 1 && words[1][0] && (scom(words[1], "action") || strcmp(words[1], "callback") == 0))
+        return refuse(2, "define selection actions");
+    return refuse(1, "change the selection");
+}
+
 OutsideRefusal exhibit_check(Words words, int*, int npar) {
     if (npar >= 1 && (scom(words[1], "interrupt") || scom(words[1], "restart")))
         return refuse(2, "define exhibit actions");
@@ -134,7 +133,7 @@ OutsideRefusal bfacf_check(Words words, int*, int npar) {
     return refuse(1, "run the lattice walk, which writes its results and runs its actions");
 }
 
-// ordered by name for the lookup; each group says why
+// grouped by what the words do; each group says why
 const OutsideRule rules[] = {
     // parameters, colours, materials and the drawing style: each sets a value of the program and no more
     {"param", nullptr, nullptr},
@@ -205,8 +204,6 @@ const OutsideRule rules[] = {
     {"untran", nullptr, nullptr},
     {"viewmatrix", nullptr, nullptr},
     {"aug8", nullptr, nullptr},
-    {"ar", nullptr, nullptr},
-    {"select", select_check, nullptr},
     // the knot itself: constructions, changes of its components and beads, relaxation, its name's metadata
     {"swap", nullptr, nullptr},
     {"line", nullptr, nullptr},
@@ -320,9 +317,6 @@ const OutsideRule rules[] = {
     {"writhe", nullptr, nullptr},
     {"clwrithe", nullptr, nullptr},
     {"signature", nullptr, nullptr},
-    {"alexander", nullptr, nullptr},
-    {"determinant", nullptr, nullptr},
-    {"homfly", nullptr, nullptr},
 
     // Refused in every form (the table names them for the complaint; an unnamed word is refused as well).
     // They end the program or stop its input, or write a file
@@ -375,7 +369,11 @@ const OutsideRule rules[] = {
     {"spdxf", nullptr, writes},
     {"spsdl", nullptr, writes},
     {"ssave", nullptr, writes},
-    // they start another program
+    // they start another program (the Alexander and HOMFLY measures run helper programs; the Alexander
+    // measure also keeps a scratch file name for the user's later runs)
+    {"alexander", nullptr, "start programs"},
+    {"determinant", nullptr, "start programs"},
+    {"homfly", nullptr, "start programs"},
     {"say", nullptr, "start programs"},
     {"play", nullptr, "start programs"},
     {"www", nullptr, "start programs"},
@@ -401,6 +399,7 @@ const OutsideRule rules[] = {
     {"bindkey", nullptr, "bind keys"},
     {"func", nullptr, "define function keys"},
     {"idle", nullptr, "set the idle command"},
+    {"select", select_check, nullptr},
     {"exhibit", exhibit_check, nullptr},
     {"sound", sound_check, nullptr},
     {"movie", movie_check, nullptr},
