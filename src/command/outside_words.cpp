@@ -94,6 +94,19 @@ OutsideRefusal button_check(Words words, int*, int npar) {
     return refuse(1, "make buttons");
 }
 
+// `3dop`: the scene's display options; the arrow shape and the background image are read from files
+OutsideRefusal display_options_check(Words words, int*, int npar) {
+    if (npar >= 1 && (strcmp(words[1], "oshape") == 0 || (words[1][0] && scom(words[1], "bgimage"))))
+        return refuse(2, "read files");
+    return allowed;
+}
+
+// `rmass`: the beads' masses; one form writes them to a file
+OutsideRefusal rmass_check(Words words, int*, int npar) {
+    if (npar >= 1 && words[1][0] && scom(words[1], "write")) return refuse(2, writes);
+    return allowed;
+}
+
 // `delaunay`: the Delaunay view's settings; its mesh output writes a file
 OutsideRefusal delaunay_check(Words words, int*, int npar) {
     if (npar >= 1 && strcmp(words[1], "objout") == 0) return refuse(2, writes);
@@ -185,7 +198,7 @@ const OutsideRule rules[] = {
     {"string", nullptr, nullptr},
     {"nstring", nullptr, nullptr},
     {"special", nullptr, nullptr},
-    {"3dop", nullptr, nullptr},
+    {"3dop", display_options_check, nullptr},
     {"head", head_check, nullptr},
     {"txt", txt_check, nullptr},
     {"button", button_check, nullptr},
@@ -279,12 +292,11 @@ const OutsideRule rules[] = {
     {"collision", nullptr, nullptr},
     {"force", nullptr, nullptr},
     {"velocity", nullptr, nullptr},
-    {"rmass", nullptr, nullptr},
+    {"rmass", rmass_check, nullptr},
     {"go", nullptr, nullptr},
     {"ago", nullptr, nullptr},
     {"rmsgo", nullptr, nullptr},
     {"safe", nullptr, nullptr},
-    {"snaff", nullptr, nullptr},
     {"bswap", nullptr, nullptr},
     {"fmax", nullptr, nullptr},
     {"rotor", nullptr, nullptr},
@@ -327,6 +339,7 @@ const OutsideRule rules[] = {
     {"save", nullptr, writes},
     {"osave", nullptr, writes},
     {"teximage", nullptr, writes},
+    {"snaff", nullptr, writes},
     {"export", nullptr, writes},
     {"slout", nullptr, writes},
     {"lximgout", nullptr, writes},
@@ -399,6 +412,8 @@ const OutsideRule rules[] = {
     {"bindkey", nullptr, "bind keys"},
     {"func", nullptr, "define function keys"},
     {"idle", nullptr, "set the idle command"},
+    {"animate", nullptr, runs_later},
+    {"minterrupt", nullptr, "set the interrupt script"},
     {"select", select_check, nullptr},
     {"exhibit", exhibit_check, nullptr},
     {"sound", sound_check, nullptr},

@@ -129,6 +129,8 @@ TEST(OutsideWords, PlantedLinesRunNothingLaterAndSendNoSaveElsewhere) {
          "frame 1", "!frame command refused: %S may not store command lines", "planted", nullptr},
         {"a timer function", "tfunc 0.01 \"lua . os.execute('touch planted')\"", "tfunc",
          "!tfunc refused: %S may not define timer functions", "planted", nullptr},
+        {"an animation's command", "animate command lua . os.execute('touch planted')", "animate command",
+         "!animate refused: %S may not store command lines", "planted", nullptr},
         {"a word nobody marked", "wincom 1 \"lua . os.execute('touch planted')\"", "noop",
          "!wincom refused: %S may not run it", "planted", nullptr},
     };
