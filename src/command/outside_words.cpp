@@ -88,7 +88,7 @@ OutsideRefusal txt_check(Words words, int*, int npar) {
 
 // `button`: the panel's button settings; a button runs its line when it is clicked
 OutsideRefusal button_check(Words words, int*, int npar) {
-    if (npar < 2) return npar == 1 ? refuse(1, "make buttons") : allowed;
+    if (npar == 0) return allowed;
     for (const char* setting : {"vspace", "hspace", "Nbuttons", "height", "pos", "blank", "panel", "section"})
         if (strcmp(words[1], setting) == 0) return allowed;
     return refuse(1, "make buttons");
