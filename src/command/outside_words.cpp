@@ -216,7 +216,6 @@ const OutsideRule rules[] = {
     {"rotate", nullptr, nullptr},
     {"untran", nullptr, nullptr},
     {"viewmatrix", nullptr, nullptr},
-    {"aug8", nullptr, nullptr},
     // the knot itself: constructions, changes of its components and beads, relaxation, its name's metadata
     {"swap", nullptr, nullptr},
     {"line", nullptr, nullptr},
