@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "command/aliases.h"
+#include "command/outside_words.h"
 #include "command/tangles/tangle_calc_commands.h"
 #include "shell/memo.h"
 #include "foundation/complain.h"
@@ -37,6 +38,8 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
         recordUnknown(name);
         return false;
     }
+    // a line from outside runs only what its mark allows
+    if (refused_from_outside(entry->second, words, ints, npar)) return true;
     // `mode ?` and `blink ?` print the command's own state, so their "?" is not a request for help
     if (npar == 1 && strcmp(words[1], "?") == 0 && strcmp(words[0], "mode") != 0 && strcmp(words[0], "blink") != 0) {
         showHelp(words[0]);

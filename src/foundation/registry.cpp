@@ -20,12 +20,15 @@ commandDispatch::NameMap<std::string> commandDispatch::helpInfo;
 int commandDispatch::returnCode = 1;
 int commandDispatch::registrationCount = 0;
 bool commandDispatch::helpLoaded = false;
+const OutsideRule* (*commandDispatch::outsideRuleFor)(const char*) = nullptr;
 
 
 void commandDispatch::addCallback(const char* names, CommandHandler handler) {
     registrationCount++;
-    for (const std::string& piece : explode(",", names, false))
-        callbacks[piece] = Callback{piece, handler, names, 0};
+    const std::vector<std::string> pieces = explode(",", names, false);
+    // every name of the entry carries the mark of its primary name
+    const OutsideRule* outside = outsideRuleFor && !pieces.empty() ? outsideRuleFor(pieces[0].c_str()) : nullptr;
+    for (const std::string& piece : pieces) callbacks[piece] = Callback{piece, handler, names, 0, outside};
 }
 
 void recordUnknown(const char* word) {

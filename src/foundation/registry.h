@@ -18,6 +18,21 @@ constexpr int command_word_limit = 54;
 // with ints, reals and types of argument k at index k - 1; valid only during the call
 using CommandHandler = void (*)(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
 
+// why a line from outside may not run a command with its words: the refusal names the first `named` words
+// ("lua relax") and says what they would do; named 0 lets the command run
+struct OutsideRefusal {
+    int named = 0;
+    const char* doing = nullptr;
+};
+// what a line from outside (a knot file's own command line, a line from the network) may do with one
+// command; the rows stand in one table, command/outside_words.cpp
+struct OutsideRule {
+    const char* word;  // the command's primary registered name
+    // null: decided by `doing` alone; otherwise decides by the words, as the handler will read them
+    OutsideRefusal (*check)(char words[][command_word_size], int* ints, int npar);
+    const char* doing;  // null: every form is safe; otherwise no form is, and this is what it would do
+};
+
 class commandDispatch {
 public:
     // one registry entry
@@ -26,6 +41,8 @@ public:
         CommandHandler handler;  // the function to call
         std::string names;       // the whole comma-separated list given at registration; first is primary
         int kount = 0;           // calls through this name since start-up or the last `cdclear`
+        // the mark a line from outside is judged by, found when the word registers; null: refused from outside
+        const OutsideRule* outside = nullptr;
     };
     // lets the maps be searched with a plain text, without building a string per command
     struct NameHash {
@@ -63,6 +80,8 @@ public:
     static void clearKounts(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar);
     // registers every command of the program; called once at start-up
     static void addDispatches();
+    // finds the mark of a primary name for addCallback; installed by the table of marks, which the gate uses
+    static const OutsideRule* (*outsideRuleFor)(const char* primary);
 };
 
 // the help text that `NAME ?` shows for a command named by any of its names (its primary name's entry of the

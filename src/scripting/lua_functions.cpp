@@ -235,6 +235,8 @@ int fprintfND(lua_State* L) {
 int sceneryND(lua_State* L) {
     const int n = lua_gettop(L);
     if (n != 1) return wrong_count(n, "sceneryND");
+    // scenery is not among the words a line from outside may run, and this reaches it past the command words
+    if (refused_by_gate("sceneryND", "build scenery")) return 0;
     if (lua_type(L, 1) != LUA_TSTRING) {
         complain("!was expecting a string");
         return 0;

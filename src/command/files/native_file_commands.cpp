@@ -2,12 +2,9 @@
 #include "command/files/native_file_commands.h"
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 #include "command/decoder.h"
 #include "files/native_file.h"
-#include "foundation/complain.h"
 #include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/registry.h"
@@ -17,12 +14,6 @@
 int running_file_command_line = 0;
 
 namespace {
-void refuse_in_file_command(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    char text[400];
-    snprintf(text, sizeof text, "!%s refused: %s may not write files or end the program", words[0], gated_line_source);
-    complain(text);
-}
-
 // the reader of native files hands its COMM lines here, and the modules below the language their lines
 // from outside, from the moment the program (or a test) is loaded
 const bool runner_installed = (knot_file_command_line_runner = run_knot_file_command_line, true);
@@ -47,21 +38,12 @@ void run_line_under_gate(const char* text, const char* source) {
     running_file_command_line++;
     // every writer asks this one flag, through open_file's write modes or writing_refused
     file_writing_refused++;
-    // the commands of this program that end it, stop its input, or write or remove files stand aside
-    std::vector<std::pair<const char*, CommandHandler>> stood_aside;
-    for (const char* name : {"exit", "quit", "stop", "panic", "panick", "record", "tempfile"}) {
-        auto found = commandDispatch::callbacks.find(name);
-        if (found == commandDispatch::callbacks.end()) continue;
-        stood_aside.emplace_back(name, found->second.handler);
-        found->second.handler = refuse_in_file_command;
-    }
+    // the gate lets through only the words marked safe for a line from outside (command/outside_words.cpp);
+    // a user's Lua console mode would hand the line to the user's own interpreter
+    const bool was_lua_console = sendLineToLuaVM;
+    sendLineToLuaVM = false;
     run_line(input_line);
-    // looked up again: the line may have registered commands meanwhile
-    for (auto& [name, handler] : stood_aside) {
-        auto found = commandDispatch::callbacks.find(name);
-        if (found != commandDispatch::callbacks.end() && found->second.handler == refuse_in_file_command)
-            found->second.handler = handler;
-    }
+    sendLineToLuaVM = was_lua_console;
     file_writing_refused--;
     running_file_command_line--;
     // what Lua the line ran lived in an interpreter of its own, which goes with the outermost line

@@ -1,6 +1,6 @@
 // native_file_commands.h — a knot file's own command line (its COMM section), run by the language as the
-// user's line but confined: secure mode, and the commands that write files or end the program refused.
-// The same gate confines every line from outside (a line from the network).
+// user's line but confined: secure mode, no writing, and only the words marked safe for a line from outside
+// (command/outside_words.cpp). The same gate confines every line from outside (a line from the network).
 #pragma once
 
 // non-zero while a knot file's COMM command line (or another line under the gate) runs: no command may

@@ -139,8 +139,8 @@ nbeads = 4
 > load commwrite.k
  *** writing `x.txt' refused: a knot file's own command line may not write files
  *** writing `y.txt' refused: a knot file's own command line may not write files
- *** writing `z.tex' refused: a knot file's own command line may not write files
- *** writing `a.ppm' refused: a knot file's own command line may not write files
+ *** braid refused: a knot file's own command line may not write files
+ *** teximage refused: a knot file's own command line may not write files
 knot loaded from `commwrite.k'
 > load x.txt
  *** can't open file `x.txt'
