@@ -262,7 +262,6 @@ void view_window_reshape(int w, int h) {
     }
     g.viewport(0, 0, w, h);
     aspect_ratio_view_window = h > 0 ? static_cast<double>(w) / h : 1.0;
-    current_projection_needs_update = 1;
     WindowInfo& view = window_info[0];
     view.width = view.view_width = w;
     view.height = view.view_height = h;
@@ -270,6 +269,10 @@ void view_window_reshape(int w, int h) {
     view.y = at.y;
     view_window_width = w;
     view_window_height = h;
+    // the projection follows the new shape (the orthographic one reads the record), so the knot keeps its
+    // aspect instead of being stretched over the window
+    reset_ortho_persp();
+    current_projection_needs_update = 1;
     if (drawing_in_stereo || anaglyph_drawing) {
         // the anaglyph command comes with the stereo views; until then a reshape must not complain
         if (commandDispatch::callbacks.count("anaglyph")) run_unrecorded("anaglyph right");
