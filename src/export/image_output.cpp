@@ -333,6 +333,8 @@ void output_window_as_image(std::string name, int format, int squish) {
 
 void output_depth_buffer(std::string name) {
     if (!doing_graphics) return;
+    // a resize asked for just before must have reached the window's records
+    settle_view_window_size();
     select_view_window();
     const int width = view_window_width, height = view_window_height;
     current_projection_needs_update = 1;

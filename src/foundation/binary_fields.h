@@ -71,5 +71,5 @@ constexpr int32_t max_section_length = 1000000;
 // reads a section's int32 length and checks it: not negative, not beyond the bytes left and, unless
 // bounded elsewhere, not above max_section_length; "!bad %s section" with the tag otherwise
 bool read_section_length(FILE* f, const char* tag, int32_t* length, bool bounded_elsewhere = false);
-// reads a length-prefixed section of a workbench not built yet and steps over its payload; 1 on success
+// reads a length-prefixed section whose payload the reader does not use and steps over it; 1 on success
 int skip_section_payload(FILE* f, const char* tag);

@@ -118,7 +118,22 @@ int GlutGraphics::screen_height() { return glutGet(GLUT_SCREEN_HEIGHT); }
 void GlutGraphics::position_window(int x, int y) { glutPositionWindow(x, y); }
 void GlutGraphics::reshape_window(int width, int height) { glutReshapeWindow(width, height); }
 void GlutGraphics::post_redisplay() { glutPostRedisplay(); }
-void GlutGraphics::swap_buffers() { glutSwapBuffers(); }
+namespace {
+// each window's size at its last swap, by GLUT id
+std::map<int, std::pair<int, int>> swapped_sizes;
+}  // namespace
+
+// Mesa's software renderer takes a window's new size only after a swap: the first frame drawn after a
+// resize can still fill buffers of the old size, showing a corner of the picture and black around it.
+// A swap at a size other than the last one's asks for one more frame, which is drawn at the new size.
+void GlutGraphics::swap_buffers() {
+    glutSwapBuffers();
+    const std::pair<int, int> size{glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+    const auto [at, first] = swapped_sizes.try_emplace(glutGetWindow(), size);
+    if (first || at->second == size) return;
+    at->second = size;
+    glutPostRedisplay();
+}
 void GlutGraphics::set_cursor_shape(int shape) { glutSetCursor(shape); }
 void GlutGraphics::set_display_callback(void (*f)()) { glutDisplayFunc(f ? f : draw_nothing); }
 void GlutGraphics::set_reshape_callback(void (*f)(int, int)) { glutReshapeFunc(f); }

@@ -7,6 +7,9 @@ int prop_font_index = -1, use_glf_font = 0, fish_version = 0;
 double glf_scale = 3.0;
 BitmapFont prop_font = BitmapFont::helvetica_12;
 
+PropFontScope::PropFontScope(BitmapFont font) : saved_font_(prop_font) { prop_font = font; }
+PropFontScope::~PropFontScope() { prop_font = saved_font_; }
+
 void draw_bitmap_string(BitmapFont font, const char* s) {
     for (const char* c = s; *c; c++) graphics().bitmap_character(font, static_cast<unsigned char>(*c));
 }

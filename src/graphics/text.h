@@ -9,6 +9,20 @@ extern int prop_font_index, use_glf_font, fish_version;
 extern double glf_scale;
 extern BitmapFont prop_font;
 
+// While it lives, text through the proportional font is drawn in the given bitmap font; the font in force
+// before comes back when it ends, so a drawer's choice (the `font` command's, a workbench's status text)
+// does not reach lines laid out for another font.
+class PropFontScope {
+public:
+    explicit PropFontScope(BitmapFont font);
+    ~PropFontScope();
+    PropFontScope(const PropFontScope&) = delete;
+    PropFontScope& operator=(const PropFontScope&) = delete;
+
+private:
+    BitmapFont saved_font_;
+};
+
 // the characters of a text in a bitmap font, from the current raster position
 void draw_bitmap_string(BitmapFont font, const char* s);
 // bitmap text at a raster position: the 8x13 font, the proportional font, a given font

@@ -100,6 +100,8 @@ void text_at_window(double x, double y, double depth, const char* text) {
 
 // one readout line, from the top of the window downwards
 void readout(const char* text) {
+    // the 15-pixel line step is the default font's
+    const PropFontScope font(BitmapFont::helvetica_12);
     colour(1.0, 0.8, 0.6);
     text_at_window(20, info_line_y, 0.5, text);
     info_line_y -= 15;
@@ -599,6 +601,8 @@ void draw_pie_slice(const double* centre, const double* a, const double* b, doub
 
 void show_help(const char* text) {
     if (!(edit_show_stuff & 1)) return;
+    // the 15-pixel line step is the default font's
+    const PropFontScope font(BitmapFont::helvetica_12);
     colour(1.0, 0.9, 0.8);
     text_at_window((window_width() - gloot_strwidth(text)) / 2, help_line_y, 0.1, text);
     help_line_y -= 15;

@@ -136,8 +136,8 @@ int draw_distinct(int lo, int hi, int before) {
 
 bool load_table_entry(const char* name) { return load_link_from_file(name, "", 1) != 0; }
 
-// The cell's label in its lower right corner. The annotation readout that will show it is not built
-// yet, so the grid writes the label itself, over the knot, in the proportional font.
+// The cell's label in its lower right corner, written by the grid itself over the knot in the
+// proportional font.
 void draw_cell_label(const std::string& label) {
     if (label.empty()) return;
     const ZooGrid& g = zoo_grid;

@@ -730,18 +730,22 @@ void build_dynamics_panel() {
         {" tanf", &par_tangent_force, " tanmag", &par_tangent_force_magnitude, slider_log, 0.005, 9},
         {" drag", &par_drag, " dragmag", &par_drag_magnitude, slider_log, 0.2, 15},
     };
+    // The sliders start right of the check boxes so that the longest box label, " ancauto", ends before
+    // their frames in each of the panel's fonts at the narrowest width it is picked for (21.7 units in
+    // Helvetica 18 at 517 pixels, from x 12); they end at 156 as the panel's other sliders do.
+    constexpr double row_x = 34, slider_length = 122;
     double y = 263;
     for (const Force& f : forces) {
-        if (f.box) add_radio_button2(4, y + 1, 25, 8, 1, f.on, f.box, nullptr, p, 1);
+        if (f.box) add_radio_button2(4, y + 1, row_x - 4, 8, 1, f.on, f.box, nullptr, p, 1);
         if (f.label) {
-            add_slider(hslider | f.mapping, f.value, nullptr, f.label, redisplay_view_window, p, 29, y, 10, 127, f.low,
-                       f.high);
+            add_slider(hslider | f.mapping, f.value, nullptr, f.label, redisplay_view_window, p, row_x, y, 10,
+                       slider_length, f.low, f.high);
         } else {
             // the anchors row
-            button(29, y, 18, "anch", take_specific_action, 22, p);
-            add_label(49, y, 30, 10, "set anchors", p);
-            add_button(84, y, 18, 10, &anchors_shown, take_specific_action, 23, "Hide", "Show", default_button_colour,
-                       default_button_colour, p);
+            button(row_x, y, 18, "anch", take_specific_action, 22, p);
+            add_label(row_x + 20, y, 30, 10, "set anchors", p);
+            add_button(row_x + 55, y, 18, 10, &anchors_shown, take_specific_action, 23, "Hide", "Show",
+                       default_button_colour, default_button_colour, p);
         }
         y -= 11;
     }

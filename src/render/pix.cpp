@@ -107,6 +107,8 @@ void redraw_without_swap() {
 
 std::unique_ptr<unsigned char[]> grab_view_window(int* width, int* height, bool rgba) {
     if (!doing_graphics) return nullptr;
+    // a resize asked for just before must have reached the window, or the old size is read
+    settle_view_window_size();
     redraw_without_swap();
     return readFrameBuffer(width, height, double_buffering_view_window != 0, rgba);
 }

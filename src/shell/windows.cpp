@@ -74,8 +74,8 @@ bool window_open(int k) { return k >= 0 && k < number_of_window_records && windo
 
 
 
-// The root arrangement and its tiles come with the window layouts; until then every start opens
-// separate windows.
+// The view window: a top-level window placed for the screen, or, in the root arrangement, a square
+// sub-window of the root window (itself one tile of a screen wall with rootTileWindows).
 void open_view_window(int) {
     GraphicsServices& g = graphics();
     if (xscreen_size_initial > 0 && yscreen_size_initial > 0) {
@@ -181,8 +181,8 @@ void open_view_window(int) {
     snprintf(view.name, sizeof view.name, "%s", "view");
 }
 
-// The control panel's window and the Command Window come with the panels and the console; the stock
-// layout for the screen size comes with the window layouts.
+// The control panel's window and the Command Window, as the start options ask; then the stock layout
+// script of a known screen size is queued to run 0.2 s later.
 void open_other_windows() {
     debug_line("Opening other windows : ");
     if (use_control_panel) {
@@ -262,7 +262,6 @@ void view_window_reshape(int w, int h) {
     }
     g.viewport(0, 0, w, h);
     aspect_ratio_view_window = h > 0 ? static_cast<double>(w) / h : 1.0;
-    current_projection_needs_update = 1;
     WindowInfo& view = window_info[0];
     view.width = view.view_width = w;
     view.height = view.view_height = h;
@@ -270,8 +269,12 @@ void view_window_reshape(int w, int h) {
     view.y = at.y;
     view_window_width = w;
     view_window_height = h;
+    // the projection follows the new shape (the orthographic one reads the record), so the knot keeps its
+    // aspect instead of being stretched over the window
+    reset_ortho_persp();
+    current_projection_needs_update = 1;
     if (drawing_in_stereo || anaglyph_drawing) {
-        // the anaglyph command comes with the stereo views; until then a reshape must not complain
+        // the stereo module registers the command; a registry set up without it must not complain here
         if (commandDispatch::callbacks.count("anaglyph")) run_unrecorded("anaglyph right");
         reset_stereo_camera(w, h);
     }

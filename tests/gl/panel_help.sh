@@ -3,7 +3,8 @@
 # of the panel that is shown. In one run, on Main, then Surf, then Celtic, one click on "help" opens exactly
 # one window "Nodarium Help" with the panel's text (white on black) from its top down to the "close window"
 # button, labelled in black on the button's orange at the window's foot; a click on that button closes the
-# window, and no help window is left behind. Nothing complains about a missing help file.
+# window, and no help window is left behind. The DNA looping page of Cons shows its own help, not the
+# constructions page's. Nothing complains about a missing help file.
 set -u
 . "$(dirname "$0")/state_leaks.inc"
 
@@ -59,6 +60,30 @@ for panel in Main Surf Celtic; do
   wait_until "the help window closed" 10 _closed || fail "the close button did not close $panel's help ($wait_seen)"
   xdotool mousemove 1 1
 done
+# each page of a panel shows its own help: the DNA looping page of Cons opens a text of its own, longer
+# than the constructions page's, so its help window is taller
+# help_height — clicks "help", prints the help window's height and closes the window again
+help_height() {
+  panel_click 272 61
+  wait_for_window "Nodarium Help" 20 || { echo 0; return; }
+  local g
+  g=$(xwininfo -id "$win")
+  field "$g" Height
+  # its close button, as above
+  xdotool mousemove $(($(field "$g" 'Absolute upper-left X') + $(field "$g" Width) / 2)) \
+    $(($(field "$g" 'Absolute upper-left Y') + $(field "$g" Height) - 25)) click 1
+  _gone() { [ "$(all_helps)" = 0 ]; }
+  wait_until "the help window gone" 10 _gone >/dev/null || fail "a help window stayed open"
+  xdotool mousemove 1 1
+}
+command_window_at
+click_tab Cons 2
+cons_height=$(help_height)
+type_line "panel set CONS 2"
+dna_height=$(help_height)
+echo "help window heights: constructions $cons_height, DNA looping $dna_height"
+[ "$cons_height" -gt 0 ] && [ "$dna_height" -gt $((cons_height + 100)) ] ||
+  fail "the DNA page's help window is $dna_height pixels high, the constructions page's $cons_height: not a text of its own"
 grep -E "can't open file|no help file available" NDput.log "$work/out" && fail "a help file was missing"
 
 stop

@@ -13,11 +13,6 @@
 #include "command/construct/resample_commands.h"
 #include "command/construct/simple_constructions_commands.h"
 #include "command/construct/torus_commands.h"
-#include "foundation/complain.h"
-
-void construction_not_built_yet(char words[][command_word_size], int*, double*, unsigned char*, int) {
-    complain("!%s is not built yet", words[0]);
-}
 
 void DISPATCH_construct() {
     register_random_commands();

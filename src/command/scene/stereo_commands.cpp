@@ -10,6 +10,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "graphics/graphics.h"
 #include "graphics/window_records.h"
 #include "render/materials.h"
 #include "render/view.h"
@@ -32,6 +33,42 @@ void aa_command(Words, int*, double* reals, unsigned char*, int npar) {
     refreshWindow(0);
 }
 
+// Each eye loads its own frustum and camera, and the frame's overlays load unit matrices: the projection
+// and view found on the way in are put back on the way out.
+struct ViewBeforeStereo {
+    bool held = false;
+    double projection[16], modelview[16];
+    int width = 0, height = 0, projection_mode = 0;
+} view_before_stereo;
+
+void remember_view_before_stereo() {
+    view_before_stereo.held = false;
+    if (!view_window_ready()) return;
+    select_view_window();
+    GraphicsServices& g = graphics();
+    g.read_projection(view_before_stereo.projection);
+    g.read_modelview(view_before_stereo.modelview);
+    view_before_stereo.width = view_window_width;
+    view_before_stereo.height = view_window_height;
+    view_before_stereo.projection_mode = tr_projection_mode;
+    view_before_stereo.held = true;
+}
+
+void restore_view_after_stereo() {
+    if (!view_before_stereo.held || !view_window_ready()) return;
+    view_before_stereo.held = false;
+    select_view_window();
+    GraphicsServices& g = graphics();
+    g.load_matrix(false, view_before_stereo.modelview);
+    tr_projection_mode = view_before_stereo.projection_mode;
+    // a window reshaped meanwhile needs the projection made again for its new shape
+    if (view_window_width == view_before_stereo.width && view_window_height == view_before_stereo.height)
+        g.load_matrix(true, view_before_stereo.projection);
+    else
+        reset_ortho_persp();
+    current_projection_needs_update = 1;
+}
+
 void anaglyph_on(int npar, const double* reals) {
     if (npar == 3) {
         left_brightness = reals[1];
@@ -39,6 +76,7 @@ void anaglyph_on(int npar, const double* reals) {
     }
     // the saturation is saved only on the way in, so a second `on' keeps the user's value
     if (!anaglyph_drawing) saved_par_saturation = par_saturation;
+    if (!anaglyph_drawing && !drawing_in_stereo) remember_view_before_stereo();
     par_saturation = 0;
     anaglyph_drawing = 1;
     set_surfaces();
@@ -90,8 +128,10 @@ void anaglyph_command(Words words, int*, double* reals, unsigned char*, int npar
         complain("!Option `stayon' is now obsolete.");
     } else if (scom(w, "off")) {
         // restoring from off would put back a saturation saved long ago
-        if (anaglyph_drawing) par_saturation = saved_par_saturation;
+        const bool was_on = anaglyph_drawing != 0;
+        if (was_on) par_saturation = saved_par_saturation;
         anaglyph_drawing = 0;
+        if (was_on && !drawing_in_stereo) restore_view_after_stereo();
         set_surfaces();
         init_3d_display_options(0);
     } else if (scom(w, "sat")) {
