@@ -6,6 +6,9 @@
 //   nd_alex -numeric v   prints |Δ(v)| alone on a line
 //   nd_alex -maple       writes a Maple script printing "Nodarium poly is [...]" and "Nodarium Det = N"
 //   nd_alex -mathm       the same for Mathematica, with {...}
+//
+// A long polynomial goes over several result lines, each broken after a comma: a result line that ends
+// in a comma goes on in the next one, and the program joins them.
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 
@@ -31,15 +34,29 @@ bool read_bridges(std::vector<AlexCrossing>& crossings) {
     return true;
 }
 
-std::string coefficient_list(const fmpz_poly_t delta) {
-    std::string s;
-    for (long i = 0; i < fmpz_poly_length(delta); i++) {
+// characters of one result line, "Nodarium" included: a terminal's width, far below the 349 the
+// program reads of a line
+constexpr size_t result_width = 78;
+
+// "poly is [c0, c1, ...]" (open and close the list's brackets) as result lines without their prefix,
+// broken after a comma before a line would pass result_width; a coefficient longer than that (hundreds
+// of digits, beyond the diagrams the program sends) stands on a line of its own
+std::vector<std::string> polynomial_lines(const fmpz_poly_t delta, char open, char close) {
+    std::vector<std::string> lines{std::string(" poly is ") + open};
+    const size_t room = result_width - 8;
+    const long length = fmpz_poly_length(delta);
+    for (long i = 0; i < length; i++) {
         char* c = fmpz_get_str(nullptr, 10, fmpz_poly_get_coeff_ptr(delta, i));
-        if (i) s += ", ";
-        s += c;
+        std::string item = c;
         flint_free(c);
+        item += i + 1 < length ? ',' : close;
+        std::string& line = lines.back();
+        const bool first = line.back() == open;
+        if (!first && line.size() + 1 + item.size() > room) lines.push_back(" " + item);
+        else line += (first ? "" : " ") + item;
     }
-    return s;
+    if (length == 0) lines.back() += close;
+    return lines;
 }
 
 std::string absolute_value_at(const fmpz_poly_t delta, long v) {
@@ -94,11 +111,13 @@ int main(int argc, char** argv) {
     if (mode == "-numeric") {
         printf("%s\n", absolute_value_at(delta, value).c_str());
     } else if (mode == "-maple") {
-        printf("printf(\"Nodarium poly is [%s]\\n\");\n", coefficient_list(delta).c_str());
+        for (const std::string& line : polynomial_lines(delta, '[', ']'))
+            printf("printf(\"Nodarium%s\\n\");\n", line.c_str());
         printf("printf(\"Nodarium Det = %s\\n\");\n", det.c_str());
         printf("quit;\n");
     } else {
-        printf("Print[\"Nodarium poly is {%s}\"];\n", coefficient_list(delta).c_str());
+        for (const std::string& line : polynomial_lines(delta, '{', '}'))
+            printf("Print[\"Nodarium%s\"];\n", line.c_str());
         printf("Print[\"Nodarium Det = %s\"];\n", det.c_str());
         printf("Quit[];\n");
     }

@@ -14,4 +14,4 @@ for _, t in ipairs(terms) do
   if m ~= 0 then factors[#factors + 1] = m == 1 and 'z' or ('z^' .. m) end
   ktools.spell(out, sign, digits, factors, ' ')
 end
-print('HOMFLY polynomial (a, z): ' .. table.concat(out))
+echoND('HOMFLY polynomial (a, z): ' .. table.concat(out))

@@ -9,4 +9,4 @@ for _, t in ipairs(ktools.terms(poly)) do
   if l ~= 0 then factors[#factors + 1] = l == 1 and 'L' or ('L^(' .. l .. ')') end
   ktools.spell(out, sign, digits, factors, '*')
 end
-print('HOMFLY polynomial (Mathematica): ' .. table.concat(out))
+echoND('HOMFLY polynomial (Mathematica): ' .. table.concat(out))

@@ -1,2 +1,2 @@
 -- ND-flypmoth.lua — prints the HOMFLY polynomial of the knot in L and M.
-print('HOMFLY polynomial: ' .. ktools.homflyLM())
+echoND('HOMFLY polynomial: ' .. ktools.homflyLM())

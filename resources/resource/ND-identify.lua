@@ -3,12 +3,12 @@
 local det = tonumber(ktools.run('det'):match('^(%d+)'))
 local homfly = ktools.homflyLM()
 if homfly == '1' and det == 1 then
-  print('0_1')
+  echoND('0_1')
   return
 end
 local file = io.open(ktools.folder .. '/' .. ktools.idTableName)
 if not file then
-  print('no identification table `' .. ktools.idTableName .. "' found")
+  echoND('no identification table `' .. ktools.idTableName .. "' found")
   return
 end
 local found = 0
@@ -18,14 +18,14 @@ for line in file:lines() do
     if name and tonumber(d) == det then
       local trim = function(s) return (s:gsub('^%s+', ''):gsub('%s+$', '')) end
       if trim(h) == homfly then
-        print(name)
+        echoND(name)
         found = found + 1
       elseif trim(mirror) == homfly then
-        print(name .. ' (mirror image)')
+        echoND(name .. ' (mirror image)')
         found = found + 1
       end
     end
   end
 end
 file:close()
-if found == 0 then print('not a knot of the table (prime knots up to ten crossings)') end
+if found == 0 then echoND('not a knot of the table (prime knots up to ten crossings)') end

@@ -1,4 +1,6 @@
 -- ktoolsSettings.lua — what the knot-tool scripts share; run before each of them in the "ktools" interpreter.
+-- The scripts print their answers with echoND, so that they reach the Command Window, the log and a
+-- caller's capture as every command's answer does; what they read for themselves they capture.
 ktools = ktools or {}
 ktools.idTableName = 'knot-id-table.txt'
 -- the folder of these scripts, where the identification table lies beside them

@@ -6,19 +6,19 @@ local tiles = math.max(1, math.floor(tonumber(luxoNumTiles) or 5))
 local ppm = string.gsub(luxoFilename, "%.[pP][nN][gG]$", "") .. ".ppm"
 -- the name goes to the command as one word: blanks and quotes would split or end it
 if string.find(ppm, "[%s\"']") then
-  print("lximgout: the file name may not hold blanks or quotes")
+  echoND("lximgout: the file name may not hold blanks or quotes")
   return
 end
 executeND_orig("imtile " .. ppm .. " " .. tiles)
 if convertPath == nil or convertPath == "" or convertPath == "not set" then
-  print("lximgout: tiles written to " .. ppm .. "; set the converter with `lximgout -path' to make " .. luxoFilename)
+  echoND("lximgout: tiles written to " .. ppm .. "; set the converter with `lximgout -path' to make " .. luxoFilename)
   return
 end
 -- each value is one word of the converter's argument vector: no shell ever reads them
 local status = spawnND(convertPath, ppm, "-units", "PixelsPerInch", "-density", tostring(luxoImageDPI), luxoFilename)
 if status == 0 then
   os.remove(ppm)
-  print("lximgout: image written to " .. luxoFilename .. " at " .. luxoImageDPI .. " dpi")
+  echoND("lximgout: image written to " .. luxoFilename .. " at " .. luxoImageDPI .. " dpi")
 else
-  print("lximgout: the converter `" .. convertPath .. "' failed; the tiles stay in " .. ppm)
+  echoND("lximgout: the converter `" .. convertPath .. "' failed; the tiles stay in " .. ppm)
 end

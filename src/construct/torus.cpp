@@ -115,6 +115,26 @@ void torus_knot_by_crossing_number(int N, int* p, int* q) {
     if (q) *q = qq;
 }
 
+long long torus_beads_needed(long long p, long long q, double R, double d) {
+    p = std::llabs(p);
+    q = std::llabs(q);
+    R = std::fabs(R);
+    d = std::fabs(d);
+    if (p == 0 || q == 0 || !(R > d && d > 0)) return 0;
+    const double ratio = R / d;
+    const double p_3_2 = std::pow(static_cast<double>(p), 1.5);
+    // round the tube: a step must turn less than half way, and less still the more strands lie beside
+    // it (p against q) and the fatter the torus, or its chords cut through the neighbouring turns
+    const double tube = 2.0 * q + 2 + 2 * p_3_2 * static_cast<double>(std::max(0LL, q - p)) / q *
+                                          std::max(1.0, 3 / ratio);
+    // round the axis: the chords cut in towards it by their sagitta, past the strands beside them on the
+    // tube; the count grows as p^1.5 for a few strands and as p^2 for many, and more on a thinner tube
+    const double axis = std::max(0.9 * p_3_2 * std::sqrt(ratio + 1),
+                                 0.55 * static_cast<double>(p) * p * std::sqrt((ratio + 1) / 4));
+    const double needed = std::ceil(std::max(tube, axis));
+    return needed > 1e18 ? static_cast<long long>(1e18) : static_cast<long long>(needed);
+}
+
 void construct_torus_knot(const char* word, int p, int q, int n, double R, double d, double phi, double rot,
                           int count) {
     if (scom(word, "function")) {
@@ -176,6 +196,16 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
         snprintf(text + used, sizeof text - used, " (%d beads, R = %f, d = %f)", total, R, d);
     }
     if (par_verbose) output_it((std::string("Constructing ") + text + "\n").c_str());
+    // the polygon of too few beads passes through itself on its way from the curve: another knot
+    const long long needed =
+        g == 1 && torus_cosine == static_cast<double (*)(double)>(std::cos) ? torus_beads_needed(ap, aq, R, d) : 0;
+    if (total < needed) {
+        char notice[200];
+        snprintf(notice, sizeof notice,
+                 "with %d beads the curve may not be the torus knot (%d, %d): %lld beads make it that knot", total,
+                 p, q, needed);
+        complain(notice);
+    }
 
     const int start = number_of_beads;
     for (int i = 0; i < total; i++) {

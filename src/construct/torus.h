@@ -27,5 +27,9 @@ void construct_torus_knot(const char* word, int p, int q, int n, double R, doubl
 void construct_torus_knot_N(int N, int* p, int* q);
 // the p and q of the N-th torus knot or link (N below 1 random, 1 gives (1, 1)); builds nothing
 void torus_knot_by_crossing_number(int N, int* p, int* q);
+// the least bead count with which the (p, q) torus knot's polygon on the round torus of radii R > d > 0
+// is that knot (0 for any other torus): a bound, found by checking the polygons' invariants over a range
+// of p, q and R / d, which some smaller counts also meet
+long long torus_beads_needed(long long p, long long q, double R, double d);
 // the crossing number min((q - 1) p, (p - 1) q)
 int torus_xing(int p, int q);

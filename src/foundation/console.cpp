@@ -27,9 +27,11 @@ void output_it(const char* text) {
     }
     if (fp_record) fputs(text, fp_record);
     if (par_silent || super_silent) return;
+    // what a script captures it reads for itself: no one sees it, so neither the echo file nor the log
+    // keeps it
+    if (console_capture && console_capture(text)) return;
     if (fp_command_echo) fputs(text, fp_command_echo);
     if (fp_log) fputs(text, fp_log);
-    if (console_capture && console_capture(text)) return;
     if (doing_graphics) {
         write_to_window(text);
     } else {

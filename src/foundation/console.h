@@ -41,8 +41,8 @@ extern char oi_comment[oi_comment_size];
 // texts of this many bytes or more are refused by output_it(text)
 constexpr int output_it_limit = 399;
 
-// the one output routine: record file, then (unless silenced) echo file, log file and exactly one
-// visible destination: a script's capture, the Command Window, or standard output
+// the one output routine: record file, then (unless silenced) a script's capture, which takes the text
+// whole; else echo file, log file and one visible destination: the Command Window or standard output
 void output_it(const char* text);
 // writes a text straight to the Command Window (standard output until one is installed)
 void write_to_window(const char* text);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/complain.h"
@@ -62,6 +63,24 @@ struct TemporaryFiles {
         if (!b.empty()) remove(b.c_str());
     }
 };
+
+// prints the algebra system's result lines (those that begin with "Nodarium"), without that word; a
+// result that ends in a comma is a list going on in the next result line, and is printed joined to it
+void print_result_lines(FILE* in) {
+    char line[350];
+    std::string result;
+    while (fgets(line, sizeof line, in)) {
+        if (strncmp(line, "Nodarium", 8) != 0) continue;
+        std::string text = line + 8;
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        const size_t last = text.find_last_not_of(" \t\r");
+        result += text;
+        if (last != std::string::npos && text[last] == ',') continue;
+        output_long_text(result + "\n");
+        result.clear();
+    }
+    if (!result.empty()) output_long_text(result + "\n");
+}
 
 // the leading integer of a line, when it starts with one
 bool leading_integer(const char* line, long& value) {
@@ -196,9 +215,7 @@ int alexander_compute(int v) {
             FILE* in = status < 0 ? nullptr : open_regular_file(answer.c_str(), "r");
             if (!in) complain("!can't open pipe!");
             else {
-                char line[350];
-                while (fgets(line, sizeof line, in))
-                    if (strncmp(line, "Nodarium", 8) == 0) output_it(line + 8);
+                print_result_lines(in);
                 fclose(in);
             }
             remove(answer.c_str());

@@ -7,6 +7,7 @@ nbeads = 4
 > verbose = 1
 > torus number 2147483647
 Constructing torus knot (129, 1732174)
+ *** with 80 beads the curve may not be the torus knot (129, 1732174): 3467281 beads make it that knot
 > echo alive
 alive
 > torus number 2147483647 0

@@ -1,5 +1,6 @@
 # the Alexander polynomial by the outside helper: values, the determinant, the algebra-system road
-# through a stand-in, the options, and the knotted test
+# through a stand-in (a polynomial longer than a result line is printed whole), the options, and the
+# knotted test
 > alex
  *** must be a proper knot
 > torus 2 5
@@ -71,3 +72,19 @@ scratch files `_ND-alex-A.txt' and `_ND-alex-B.txt' created
 > alex
  poly is [1]
  Det = 1
+> torus 2 97 0
+Constructing torus knot (2, 97)
+> alex
+ poly is \[(1, -1, ){48}1\] (re)
+ Det = 97
+scratch files `_ND-alex-A.txt' and `_ND-alex-B.txt' created
+> lua . local n, m = 0, 0 for l in io.lines('_ND-alex-B.txt') do n, m = n + 1, math.max(m, #l) end print(n > 3, m < 349)
+true	true
+> det
+97
+scratch files `_ND-alex-A.txt' and `_ND-alex-B.txt' created
+> alex use mathematica
+> alex
+ poly is \{(1, -1, ){48}1\} (re)
+ Det = 97
+scratch files `_ND-alex-A.txt' and `_ND-alex-B.txt' created

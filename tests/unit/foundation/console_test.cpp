@@ -67,6 +67,46 @@ TEST(Console, SilenceLeavesOnlyTheRecordFile) {
     fclose(log);
 }
 
+// what a script's capture takes is the script's own reading: only the record file keeps a copy
+TEST(Console, CapturedTextStaysOutOfTheEchoFileAndTheLog) {
+    struct SinkCase {
+        const char* what;
+        bool capturing;
+        const char* shown, *captured, *echoed, *logged;
+    };
+    const SinkCase cases[] = {
+        {"a capture takes the text whole", true, "", "read\n", "", ""},
+        {"without one every sink gets it", false, "read\n", "", "read\n", "read\n"},
+    };
+    static bool capturing;
+    static std::string captured;
+    const ConsoleCapture installed = console_capture;
+    console_capture = [](const char* text) {
+        if (capturing) captured += text;
+        return capturing;
+    };
+    for (const SinkCase& c : cases) {
+        FILE* record = tmpfile();
+        FILE* echo = tmpfile();
+        FILE* log = tmpfile();
+        fp_record = record;
+        fp_command_echo = echo;
+        fp_log = log;
+        capturing = c.capturing;
+        captured.clear();
+        EXPECT_EQ(printed([] { output_it("read\n"); }), c.shown) << c.what;
+        fp_record = fp_command_echo = fp_log = nullptr;
+        EXPECT_EQ(captured, c.captured) << c.what;
+        EXPECT_EQ(file_text(record), "read\n") << c.what;
+        EXPECT_EQ(file_text(echo), c.echoed) << c.what;
+        EXPECT_EQ(file_text(log), c.logged) << c.what;
+        fclose(record);
+        fclose(echo);
+        fclose(log);
+    }
+    console_capture = installed;
+}
+
 TEST(Console, FormattingWrappers) {
     EXPECT_EQ(printed([] { output_it("n=%d\n", 7); }), "n=7\n");
     EXPECT_EQ(printed([] { output_it("x=%.2f\n", 1.5); }), "x=1.50\n");
