@@ -50,8 +50,9 @@ void find(const Knot& k, xing_finder::SweepScratch& scratch, Found& found) {
     const double (*p)[3] = k.points();
     auto test = [&](int i, int, int j, int) {
         double s, t;
-        if (xing_finder::segments_cross(p[i], p[xing_finder::cylinder_end(k.range, i)], p[j],
-                                        p[xing_finder::cylinder_end(k.range, j)], s, t))
+        int dir;
+        if (xing_finder::segments_cross(p, i, xing_finder::cylinder_end(k.range, i), j,
+                                        xing_finder::cylinder_end(k.range, j), s, t, dir))
             found.emplace_back(i, j);
     };
     if constexpr (Sweep) xing_finder::each_overlapping_pair_sweep(&k.range, 1, p, scratch, test);
