@@ -77,7 +77,6 @@ std::string egc(const SKnot& k) {
     std::vector<double> flat(3 * p.size());
     for (size_t b = 0; b < p.size(); b++) flat[3 * b] = p[b].x, flat[3 * b + 1] = p[b].y;
     const double (*q)[3] = reinterpret_cast<const double (*)[3]>(flat.data());
-    const double (*q_points)[3] = q;
 
     std::vector<Crossing> crossings;
     xing_finder::SweepScratch sweep;
@@ -100,22 +99,22 @@ std::string egc(const SKnot& k) {
     // the passages of every cylinder, along it: each goes after those that come before it, so that at
     // one place the crossing found last comes first
     std::vector<std::vector<Passage>> along(p.size());
-    auto other = [&](const Passage& q, int& start, int& end) {
-        const Crossing& x = crossings[static_cast<size_t>(q.crossing)];
-        start = q.over ? x.under_edge : x.over_edge;
-        end = q.over ? x.under_end : x.over_end;
+    auto other = [&](const Passage& pass, int& start, int& end) {
+        const Crossing& x = crossings[static_cast<size_t>(pass.crossing)];
+        start = pass.over ? x.under_edge : x.over_edge;
+        end = pass.over ? x.under_end : x.over_end;
     };
-    auto add = [&](int edge, int edge_end, const Passage& q) {
+    auto add = [&](int edge, int edge_end, const Passage& pass) {
         auto& list = along[static_cast<size_t>(edge)];
-        int qs, qe;
-        other(q, qs, qe);
+        int ps, pe;
+        other(pass, ps, pe);
         auto at = list.begin();
         for (; at != list.end(); ++at) {
             int s0, s1;
             other(*at, s0, s1);
-            if (!xing_finder::before_along(q_points, edge, edge_end, s0, s1, at->pos, qs, qe, q.pos)) break;
+            if (!xing_finder::before_along(q, edge, edge_end, s0, s1, at->pos, ps, pe, pass.pos)) break;
         }
-        list.insert(at, q);
+        list.insert(at, pass);
     };
     for (size_t x = 0; x < crossings.size(); x++) {
         const Crossing& c = crossings[x];

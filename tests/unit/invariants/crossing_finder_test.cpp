@@ -14,6 +14,7 @@
 #include "foundation/registry.h"
 #include "invariants/crossing_finder.h"
 #include "invariants/crossings.h"
+#include "invariants/gauss_code.h"
 #include "model/arrays.h"
 #include "support/knot_fixture.h"
 
@@ -152,6 +153,21 @@ double sampled_distance(const double* a0, const double* a1, const double* b0, co
     return std::sqrt(least);
 }
 
+// the point-list Gauss code of the knot's beads, one filament per component
+std::string point_list_code() {
+    SKnot k;
+    for (int c = 0; c < number_of_components; c++) {
+        k.filaments.emplace_back();
+        for (int b = links[c].first; b <= links[c].last; b++)
+            k.filaments.back().emplace_back(location[b][0], location[b][1], location[b][2]);
+    }
+    std::string code;
+    testing::internal::CaptureStdout();
+    code = egc(k);
+    testing::internal::GetCapturedStdout();
+    return code;
+}
+
 class DegenerateKnots : public testing::Test {
 protected:
     void SetUp() override { commandDispatch::addDispatches(); }
@@ -159,8 +175,8 @@ protected:
 
 TEST_F(DegenerateKnots, TheListAndItsReadersSeeTheMovedDiagram) {
     // random closed polygons of grid beads at random heights (none passing through another): the
-    // crossing count, the writhe, the linking table and the Gauss code are those of the same polygons
-    // with the beads moved
+    // crossing count, the writhe, the linking table, the Gauss code and the point-list Gauss code are
+    // those of the same polygons with the beads moved
     sRandSimple(11);
     int tried = 0;
     for (int trial = 0; trial < 12 && tried < 400; tried++) {
@@ -181,13 +197,13 @@ TEST_F(DegenerateKnots, TheListAndItsReadersSeeTheMovedDiagram) {
             }
         if (!apart) continue;
         trial++;
-        const std::string degenerate = run("lnknum") + run("gauss");
+        const std::string degenerate = run("lnknum") + run("gauss") + point_list_code();
         const int count = number_of_xings();
         for (int b = 0; b < number_of_beads; b++) {
             location[b][0] += 1e-7 * b;
             location[b][1] += 1e-7 * b * b;
         }
-        EXPECT_EQ(run("lnknum") + run("gauss"), degenerate) << "trial " << trial;
+        EXPECT_EQ(run("lnknum") + run("gauss") + point_list_code(), degenerate) << "trial " << trial;
         EXPECT_EQ(number_of_xings(), count) << "trial " << trial;
     }
     EXPECT_GE(tried, 12);
