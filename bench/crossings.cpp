@@ -1,10 +1,12 @@
 // The crossing finder over knots of 1,000, 10,000 and 100,000 segments: every pair of non-adjacent
 // cylinders against the sweep over the projected x-extents, side by side, reporting segments per second
-// so that the growth with size can be read off. Knots: the torus knot T(9, 40) (320 crossings) and a
-// Lissajous knot. The all-pairs run also checks that the sweep finds the same crossings in the same order.
+// so that the growth with size can be read off. Knots: the torus knot T(9, 40) (320 crossings), a
+// Lissajous knot, and beads on a small grid of whole numbers (degenerate everywhere). The all-pairs run
+// also checks that the sweep finds the same crossings in the same order.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,18 @@ Knot lissajous_knot(int n) {
     return k;
 }
 
+// beads on a 40 × 40 grid of whole numbers: beads on other segments, on each other and segments along
+// one line everywhere, so that most crossings take the exact road
+Knot grid_knot(int n) {
+    Knot k{std::vector<double>(3 * static_cast<size_t>(n)), {0, n - 1, true}};
+    uint64_t state = 88172645463325252ull;
+    for (int b = 0; b < 3 * n; b++) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        k.beads[static_cast<size_t>(b)] = static_cast<double>(state % 40);
+    }
+    return k;
+}
+
 using Found = std::vector<std::pair<int, int>>;
 
 // the crossing test on every pair a finder hands over, the crossings collected in order
@@ -50,8 +64,9 @@ void find(const Knot& k, xing_finder::SweepScratch& scratch, Found& found) {
     const double (*p)[3] = k.points();
     auto test = [&](int i, int, int j, int) {
         double s, t;
-        if (xing_finder::segments_cross(p[i], p[xing_finder::cylinder_end(k.range, i)], p[j],
-                                        p[xing_finder::cylinder_end(k.range, j)], s, t))
+        int dir;
+        if (xing_finder::segments_cross(p, i, xing_finder::cylinder_end(k.range, i), j,
+                                        xing_finder::cylinder_end(k.range, j), s, t, dir))
             found.emplace_back(i, j);
     };
     if constexpr (Sweep) xing_finder::each_overlapping_pair_sweep(&k.range, 1, p, scratch, test);
@@ -91,3 +106,4 @@ BENCHMARK_CAPTURE(BM_all_pairs, lissajous, lissajous_knot)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_sweep, lissajous, lissajous_knot)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_sweep, grid, grid_knot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

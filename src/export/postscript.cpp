@@ -270,7 +270,8 @@ int psout_xing_positions(psoutFragment* buffer, int* index, const double* viewx,
         const auto &C = p[static_cast<size_t>(j)], &D = p[static_cast<size_t>(nj)];
         // the finder's one rule: a crossing through a bead is met by exactly one of its two cylinders
         double s = 0, t = 0;
-        if (!xing_finder::segments_cross(A.data(), B.data(), C.data(), D.data(), s, t)) return;
+        int dir = 0;
+        if (!xing_finder::segments_cross(points, i, ni, j, nj, s, t, dir)) return;
         if (buffer && index && *index < psout_nfragments) {
             const double* a = A.data();
             const double *b = B.data(), *c = C.data(), *d = D.data();
@@ -284,7 +285,7 @@ int psout_xing_positions(psoutFragment* buffer, int* index, const double* viewx,
             f.key = 400 * par_psout_xing_z_pos + 400;
             f.a[0] = point[0], f.a[1] = point[1];
             f.b[0] = over, f.b[1] = under;
-            f.c[0] = sin((under - over) / radians_to_degrees) > 0 ? 1 : -1;
+            f.c[0] = z1 > z2 ? dir : -dir;  // +1 when the under strand turns left of the over one
             f.c[1] = count;
             f.component = -2;
         }

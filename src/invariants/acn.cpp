@@ -58,7 +58,8 @@ int brute_force_xing_number_aux(const double dir[3]) {
     xing_finder::each_overlapping_pair(ranges.data(), number_of_components, p, sweep, [&](int i, int ci, int j, int cj) {
         if (par_debug_mode) printf("%d %d\n", i, j);
         double s, t;
-        if (xing_finder::segments_cross(p[i], p[end_of(i, ci)], p[j], p[end_of(j, cj)], s, t)) count++;
+        int dir;
+        if (xing_finder::segments_cross(p, i, end_of(i, ci), j, end_of(j, cj), s, t, dir)) count++;
     });
     return count;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,14 +26,12 @@ inline int last_start(const Range& r) {
 // the bead a cylinder starting at b runs to
 inline int cylinder_end(const Range& r, int b) { return b < r.last ? b + 1 : r.first; }
 
-// twice the signed area of (a, b, p): positive when p lies left of the line a → b
-inline double turn(const double* a, const double* b, const double* p) {
-    return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
-}
-
-// true when p lies left of the directed line a → b or on it: the one side-of-segment rule, so that a
-// crossing through a bead is met by exactly one of the bead's two cylinders
-inline bool left_or_on(const double* a, const double* b, const double* p) { return turn(a, b, p) >= 0; }
+// Degenerate projections (a bead exactly on another strand's segment, two beads on one point,
+// overlapping collinear segments) are decided as if every bead k lay moved by ε·(k, k²) for one
+// infinitesimal ε > 0: the moved beads are in general position (no three of them on a line, as no three
+// points of a parabola are), so each crossing of the moved diagram is counted once and at its place, and
+// every test below, of any user, sees the same moved diagram. The signs are exact: a fast floating-point
+// filter, and exact integer arithmetic when the filter cannot decide.
 
 // true when the closed x and y extents of segments a0a1 and b0b1 overlap
 inline bool boxes_overlap(const double* a0, const double* a1, const double* b0, const double* b1) {
@@ -40,19 +39,66 @@ inline bool boxes_overlap(const double* a0, const double* a1, const double* b0, 
            std::max(a0[1], a1[1]) >= std::min(b0[1], b1[1]) && std::max(b0[1], b1[1]) >= std::min(a0[1], a1[1]);
 }
 
-// true when segments a0a1 and b0b1 of the xy plane cross: each one's ends lie on opposite sides of
-// the other's line. s and t are where, along a and along b, from the parametric formula clamped to [0, 1].
-inline bool segments_cross(const double* a0, const double* a1, const double* b0, const double* b1, double& s,
-                           double& t) {
-    if (left_or_on(a0, a1, b0) == left_or_on(a0, a1, b1)) return false;
-    if (left_or_on(b0, b1, a0) == left_or_on(b0, b1, a1)) return false;
-    const double ux = a1[0] - a0[0], uy = a1[1] - a0[1], vx = b1[0] - b0[0], vy = b1[1] - b0[1];
+// the sign of (b − a) × (c − a), +1 when c lies left of the line a → b, when its floating-point value
+// is certain (the bound of the classic adaptive orientation filter), else 0
+inline int certain_turn(const double* a, const double* b, const double* c) {
+    const double left = (a[0] - c[0]) * (b[1] - c[1]), right = (a[1] - c[1]) * (b[0] - c[0]);
+    const double det = left - right;
+    const double bound = 3.4e-16 * (std::fabs(left) + std::fabs(right));
+    if (det > bound) return 1;
+    if (det < -bound) return -1;
+    return 0;
+}
+
+// the side of bead c from the line of beads a → b in the moved diagram: +1 left, −1 right (never on
+// it for three distinct beads)
+int moved_turn(const double (*p)[3], int a, int b, int c);
+
+// where the moved segments a0a1 and b0b1 cross, along each (0 to 1), in the limit ε → 0
+void moved_crossing_place(const double (*p)[3], int a0, int a1, int b0, int b1, double& s, double& t);
+
+// true when segments a0a1 and b0b1 (beads of p, four distinct) cross in the moved diagram. s and t are
+// where, along a and along b; dir is +1 when b runs from right to left of a (the cross product of their
+// directions is positive), −1 otherwise.
+inline bool segments_cross(const double (*p)[3], int a0, int a1, int b0, int b1, double& s, double& t,
+                           int& dir) {
+    const double *A0 = p[a0], *A1 = p[a1], *B0 = p[b0], *B1 = p[b1];
+    int sb0 = certain_turn(A0, A1, B0), sb1 = certain_turn(A0, A1, B1);
+    if (sb0 && sb0 == sb1) return false;
+    int sa0 = certain_turn(B0, B1, A0), sa1 = certain_turn(B0, B1, A1);
+    if (sa0 && sa0 == sa1) return false;
+    const bool certain = sb0 && sb1 && sa0 && sa1;
+    if (!certain) {
+        if (!sb0) sb0 = moved_turn(p, a0, a1, b0);
+        if (!sb1) sb1 = moved_turn(p, a0, a1, b1);
+        if (sb0 == sb1) return false;
+        if (!sa0) sa0 = moved_turn(p, b0, b1, a0);
+        if (!sa1) sa1 = moved_turn(p, b0, b1, a1);
+        if (sa0 == sa1) return false;
+    }
+    dir = sb1;
+    if (!certain) {
+        moved_crossing_place(p, a0, a1, b0, b1, s, t);
+        return true;
+    }
+    const double ux = A1[0] - A0[0], uy = A1[1] - A0[1], vx = B1[0] - B0[0], vy = B1[1] - B0[1];
     const double d = ux * vy - uy * vx;
-    if (d == 0) return false;  // only reachable through rounding: no direction to cross in
-    const double wx = b0[0] - a0[0], wy = b0[1] - a0[1];
+    const double wx = B0[0] - A0[0], wy = B0[1] - A0[1];
     s = std::clamp((wx * vy - wy * vx) / d, 0.0, 1.0);
     t = std::clamp((wx * uy - wy * ux) / d, 0.0, 1.0);
     return true;
+}
+
+// the order along segment d0d1 of its crossings with segments f0f1 and k0k1 in the moved diagram:
+// −1 when f's comes first, +1 when k's does, 0 when the two cannot be told apart
+int order_along(const double (*p)[3], int d0, int d1, int f0, int f1, int k0, int k1);
+
+// true when, along segment d0d1, its crossing with f0f1 (at sf) comes before its crossing with k0k1 (at
+// sk). Positions that differ clearly are compared as they are; close ones are ordered exactly.
+inline bool before_along(const double (*p)[3], int d0, int d1, int f0, int f1, double sf, int k0, int k1,
+                         double sk) {
+    if (std::fabs(sf - sk) > 1e-9) return sf < sk;
+    return order_along(p, d0, d1, f0, f1, k0, k1) < 0;
 }
 
 // true when cylinders i (of comps[ci]) and j (of comps[cj]), i < j, are a pair that every-pairs

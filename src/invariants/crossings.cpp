@@ -85,10 +85,37 @@ void map_point(const double p[3], double out[3]) {
 double position_on(const Xing* x, int edge) { return x->over_edge == edge ? x->over_pos : x->under_pos; }
 Xing** next_on(Xing* x, int edge) { return x->over_edge == edge ? &x->next_on_over : &x->next_on_under; }
 
+// the end beads of each record's two cylinders, by id, for ordering crossings that meet at one place
+struct XingEnds {
+    int over_end, under_end;
+};
+std::vector<XingEnds> record_ends;
+
+// the other cylinder of record x, seen from edge: its start and end beads
+void other_cylinder(const Xing* x, int edge, int& start, int& end) {
+    const XingEnds& e = record_ends[static_cast<size_t>(x->id)];
+    if (x->over_edge == edge) start = x->under_edge, end = e.under_end;
+    else start = x->over_edge, end = e.over_end;
+}
+
+int edge_end(const Xing* x, int edge) {
+    const XingEnds& e = record_ends[static_cast<size_t>(x->id)];
+    return x->over_edge == edge ? e.over_end : e.under_end;
+}
+
+// true when record x comes before record y along edge
+bool before_on(const Xing* x, const Xing* y, int edge) {
+    int xs, xe, ys, ye;
+    other_cylinder(x, edge, xs, xe);
+    other_cylinder(y, edge, ys, ye);
+    return xing_finder::before_along(proj2d, edge, edge_end(x, edge), xs, xe, position_on(x, edge), ys, ye,
+                                     position_on(y, edge));
+}
+
+// after every record that comes before it; among records at one place the newest first
 void insert_on_chain(Xing* x, int edge) {
-    const double pos = position_on(x, edge);
     Xing** link = &first_xing_this_edge[edge];
-    while (*link && pos > position_on(*link, edge)) link = next_on(*link, edge);
+    while (*link && before_on(*link, x, edge)) link = next_on(*link, edge);
     *next_on(x, edge) = *link;
     *link = x;
 }
@@ -125,6 +152,7 @@ void compute_xings_allocate(int beads) {
 
 void free_xings() {
     records.clear();
+    record_ends.clear();
     head_xing = tail_xing = nullptr;
     xing_count = 0;
 }
@@ -160,7 +188,17 @@ bool is_a_valid_link() {
     return true;
 }
 
-void mark_xing(int over, int under, int sign, double over_pos, double under_pos, double x, double y) {
+namespace {
+
+// the bead the cylinder starting at b runs to
+int cylinder_end_of(int b) {
+    for (int c = 0; c < number_of_components; c++)
+        if (b >= links[c].first && b <= links[c].last) return b < links[c].last ? b + 1 : links[c].first;
+    return b;
+}
+
+void record_xing(int over, int under, int over_end, int under_end, int sign, double over_pos, double under_pos,
+                 double x, double y) {
     records.emplace_back();
     Xing* r = &records.back();
     *r = Xing{};
@@ -176,10 +214,17 @@ void mark_xing(int over, int under, int sign, double over_pos, double under_pos,
     r->x = x;
     r->y = y;
     r->z = (location[over][2] + location[under][2]) * 0.5;
+    record_ends.push_back({over_end, under_end});
     insert_on_chain(r, over);
     insert_on_chain(r, under);
     xings_this_cylinder[over]++;
     xings_this_cylinder[under]++;
+}
+
+}  // namespace
+
+void mark_xing(int over, int under, int sign, double over_pos, double under_pos, double x, double y) {
+    record_xing(over, under, cylinder_end_of(over), cylinder_end_of(under), sign, over_pos, under_pos, x, y);
 }
 
 void mark_xings(int i, int ci, int j, int cj) {
@@ -188,21 +233,23 @@ void mark_xings(int i, int ci, int j, int cj) {
     const double *a0 = proj2d[i], *a1 = proj2d[i1], *b0 = proj2d[j], *b1 = proj2d[j1];
     if (!xing_finder::boxes_overlap(a0, a1, b0, b1)) return;
     double a = 0, b = 0;
-    if (!xing_finder::segments_cross(a0, a1, b0, b1, a, b)) return;
+    int dir = 0;  // +1 when B runs from right to left of A
+    if (!xing_finder::segments_cross(proj2d, i, i1, j, j1, a, b, dir)) return;
     const double dA = edge_depth[i] + a * (edge_depth[i1] - edge_depth[i]);
     const double dB = edge_depth[j] + b * (edge_depth[j1] - edge_depth[j]);
     const double deg = 57.29577951308232;
     const double thetaA = std::atan2(a1[1] - a0[1], a1[0] - a0[0]) * deg;
     const double thetaB = std::atan2(b1[1] - b0[1], b1[0] - b0[0]) * deg;
     const bool a_over = dA > dB;  // equal depths: the higher bead number is over
-    const double over_theta = a_over ? thetaA : thetaB, under_theta = a_over ? thetaB : thetaA;
-    const int sign = std::sin((under_theta - over_theta) / deg) > 0 ? 1 : -1;
+    const double over_theta = a_over ? thetaA : thetaB;
+    // the under strand turns left of the over one (a positive sine of their angle) in the moved diagram
+    const int sign = a_over ? dir : -dir;
     writhe += sign;
     if (lnknum) lnknum[ci * number_of_components + cj] += sign;
     if (par_debug_mode >= 3) printf("xing %d: cyl %d %s%d   %f %f  %d\n", xing_count, i, a_over ? "over " : "under ", j, a, b, sign);
     const double px = a0[0] + a * (a1[0] - a0[0]), py = a0[1] + a * (a1[1] - a0[1]);
-    if (a_over) mark_xing(i, j, sign, a, b, px, py);
-    else mark_xing(j, i, sign, b, a, px, py);
+    if (a_over) record_xing(i, j, i1, j1, sign, a, b, px, py);
+    else record_xing(j, i, j1, i1, sign, b, a, px, py);
     tail_xing->angle = (over_theta + 45) * 0.017453292519943295;
 }
 

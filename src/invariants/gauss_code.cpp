@@ -30,6 +30,7 @@ void grow_for(int beads, int components) {
 
 struct Crossing {
     int over_edge, under_edge;  // beads that start the two cylinders
+    int over_end, under_end;    // and end them
     double over_pos, under_pos;  // where along each (0 to 1)
     int sign;
     int number = 0;  // label, given at the first visit
@@ -83,25 +84,42 @@ std::string egc(const SKnot& k) {
         const int i1 = xing_finder::cylinder_end(ranges[static_cast<size_t>(ci)], i);
         const int j1 = xing_finder::cylinder_end(ranges[static_cast<size_t>(cj)], j);
         double a = 0, b = 0;
-        if (!xing_finder::segments_cross(q[i], q[i1], q[j], q[j1], a, b)) return;
+        int dir = 0;
+        if (!xing_finder::segments_cross(q, i, i1, j, j1, a, b, dir)) return;
         const double dA = p[i].z + a * (p[i1].z - p[i].z);
         const double dB = p[j].z + b * (p[j1].z - p[j].z);
-        const double thetaA = std::atan2(q[i1][1] - q[i][1], q[i1][0] - q[i][0]);
-        const double thetaB = std::atan2(q[j1][1] - q[j][1], q[j1][0] - q[j][0]);
         // equal depths make the cylinder of the higher bead number the one over
         const bool a_over = dA > dB;
-        const double turn = a_over ? thetaB - thetaA : thetaA - thetaB;
-        const int sign = std::sin(turn) > 0 ? 1 : -1;
-        if (a_over) crossings.push_back({i, j, a, b, sign});
-        else crossings.push_back({j, i, b, a, sign});
+        // +1 when the under strand turns left of the over one
+        const int sign = a_over ? dir : -dir;
+        if (a_over) crossings.push_back({i, j, i1, j1, a, b, sign});
+        else crossings.push_back({j, i, j1, i1, b, a, sign});
     });
 
-    // the passages of every cylinder, along it
+    // the passages of every cylinder, along it: each goes after those that come before it, so that at
+    // one place the crossing found last comes first
     std::vector<std::vector<Passage>> along(p.size());
+    auto other = [&](const Passage& pass, int& start, int& end) {
+        const Crossing& x = crossings[static_cast<size_t>(pass.crossing)];
+        start = pass.over ? x.under_edge : x.over_edge;
+        end = pass.over ? x.under_end : x.over_end;
+    };
+    auto add = [&](int edge, int edge_end, const Passage& pass) {
+        auto& list = along[static_cast<size_t>(edge)];
+        int ps, pe;
+        other(pass, ps, pe);
+        auto at = list.begin();
+        for (; at != list.end(); ++at) {
+            int s0, s1;
+            other(*at, s0, s1);
+            if (!xing_finder::before_along(q, edge, edge_end, s0, s1, at->pos, ps, pe, pass.pos)) break;
+        }
+        list.insert(at, pass);
+    };
     for (size_t x = 0; x < crossings.size(); x++) {
-        along[static_cast<size_t>(crossings[x].over_edge)].push_back({crossings[x].over_pos, static_cast<int>(x), true});
-        along[static_cast<size_t>(crossings[x].under_edge)].push_back(
-            {crossings[x].under_pos, static_cast<int>(x), false});
+        const Crossing& c = crossings[x];
+        add(c.over_edge, c.over_end, {c.over_pos, static_cast<int>(x), true});
+        add(c.under_edge, c.under_end, {c.under_pos, static_cast<int>(x), false});
     }
     std::string code;
     int labels = 0;
@@ -109,11 +127,7 @@ std::string egc(const SKnot& k) {
     for (int c = 0; c < ncomps; c++) {
         if (c > 0) code += "|";
         for (int b = first[c]; b <= last[c]; b++) {
-            auto& passages = along[static_cast<size_t>(b)];
-            // along the cylinder; at one position the crossing found last comes first
-            std::sort(passages.begin(), passages.end(), [](const Passage& l, const Passage& r) {
-                return l.pos < r.pos || (l.pos == r.pos && l.crossing > r.crossing);
-            });
+            const auto& passages = along[static_cast<size_t>(b)];
             for (const Passage& q : passages) {
                 Crossing& x = crossings[static_cast<size_t>(q.crossing)];
                 if (x.number == 0) x.number = ++labels;

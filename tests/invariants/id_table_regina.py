@@ -12,35 +12,7 @@ import regina
 id_table, braids = sys.argv[1:3]
 # regina-python runs the script without __file__: the shared helpers are found beside the fixtures
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(braids)), "..", "support"))
-from regina_knots import alexander_from_conway, conway_coefficients, pd_of_braid  # noqa: E402
-
-
-def ours(text):
-    """our HOMFLY text ("3L^4 - M^2L^-2 + ...") as {(power of L, power of M): coefficient}"""
-    terms = {}
-    for sign, c, body in re.findall(r"([+-]?)\s*(\d*)((?:[LM](?:\^-?\d+)?)*)", text.replace(" ", "")):
-        if not c and not body:
-            continue
-        value = (int(c) if c else 1) * (-1 if sign == "-" else 1)
-        powers = dict(L=0, M=0)
-        for letter, power in re.findall(r"([LM])(?:\^(-?\d+))?", body):
-            powers[letter] = int(power) if power else 1
-        key = (powers["L"], powers["M"])
-        terms[key] = terms.get(key, 0) + value
-    return {k: v for k, v in terms.items() if v}
-
-
-def reginas(poly):
-    """Regina's Laurent polynomial in x and y (str form) in the same dictionary form"""
-    text = str(poly).replace(" - ", " + -")
-    terms = {}
-    for term in text.split(" + "):
-        term = term.strip()
-        m = re.fullmatch(r"(-?)(\d*)\s*(x(\^(-?\d+))?)?\s*(y(\^(-?\d+))?)?", term)
-        value = (int(m.group(2)) if m.group(2) else 1) * (-1 if m.group(1) else 1)
-        key = (int(m.group(5) or 1) if m.group(3) else 0, int(m.group(8) or 1) if m.group(6) else 0)
-        terms[key] = terms.get(key, 0) + value
-    return {k: v for k, v in terms.items() if v}
+from regina_knots import alexander_from_conway, conway_coefficients, ours, pd_of_braid, reginas  # noqa: E402
 
 
 rows = {}

@@ -124,7 +124,7 @@ TEST_F(Crossings, ACrossingThroughABeadIsOneCrossing) {
     free_xings();
 }
 
-TEST_F(Crossings, EqualDepthsPutTheHigherBeadOverAndEqualPositionsChainNewestFirst) {
+TEST_F(Crossings, EqualDepthsPutTheHigherBeadOverAndCrossingsAtOnePlaceChainAsTheMovedBeadsLie) {
     // a long edge crossed at its middle by two edges of another component that meet there
     make_knot({{{{-2, 0, 0}, {2, 0, 0}, {2, 5, 0}, {-2, 5, 0}}, true},
                {{{0, -1, 0}, {0, 0, 0}, {1, 1, 0}, {-1, 1, 0}}, true}});
@@ -133,7 +133,8 @@ TEST_F(Crossings, EqualDepthsPutTheHigherBeadOverAndEqualPositionsChainNewestFir
     for (const Xing* x = head_xing; x; x = x->next) EXPECT_GT(x->over_edge, x->under_edge) << "equal depth";
     free_xings();
 
-    // two crossings at the very same position of edge 0: the newest heads the chain
+    // two crossings at the very same place of edge 0, with two edges that lie on one line: along edge 0
+    // (running to +x) the one of the lower beads comes first, as bead k lies moved by ε·(k, k²)
     make_knot({{{{-2, 0, 0}, {2, 0, 0}, {2, 5, 0}, {-2, 5, 0}}, true},
                {{{0, -1, 1}, {0, 1, 1}, {5, 1, 1}, {5, -1, 1}}, true},
                {{{0, -1, 2}, {0, 1, 2}, {-5, 1, 2}, {-5, -1, 2}}, true}});
@@ -142,7 +143,8 @@ TEST_F(Crossings, EqualDepthsPutTheHigherBeadOverAndEqualPositionsChainNewestFir
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->next_on_under, nullptr);
     EXPECT_EQ(first->under_pos, first->next_on_under->under_pos);
-    EXPECT_GT(first->id, first->next_on_under->id);
+    EXPECT_EQ(first->over_edge, 4);
+    EXPECT_EQ(first->next_on_under->over_edge, 8);
     free_xings();
 }
 
