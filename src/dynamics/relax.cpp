@@ -202,9 +202,16 @@ void relax_knot_one_step() {
 
 // ---- idle callbacks
 
+namespace {
+// a run started by a line from outside stops when that line's budget, which it took along, has passed
+bool idle_run_goes_on(int before) {
+    return before >= 1 && running_simulation && !stop_requested() && !idle_run_budget_passed();
+}
+}  // namespace
+
 void relax_knot() {
     const int before = relax_counter--;
-    if (before >= 1 && running_simulation && !stop_requested()) {
+    if (idle_run_goes_on(before)) {
         relax_knot_one_step();
         return;
     }
@@ -215,7 +222,7 @@ void relax_knot() {
 
 void relax_knot_limit_fps() {
     const int before = relax_counter--;
-    if (before >= 1 && running_simulation && !stop_requested()) {
+    if (idle_run_goes_on(before)) {
         double now = elapsed_T();
         while (now < fps_last_step_time + fps_frame_interval) now = elapsed_T();
         fps_last_step_time = now;
@@ -245,6 +252,7 @@ void do_n_relaxation_steps_normal(int n) {
             return;
         }
         relax_counter = n;
+        carry_outside_budget_to_idle_run();
         saveForUndo();
         set_program_mode(1);
     } else {
@@ -265,6 +273,7 @@ void do_n_relaxation_steps_limit_fps(int n) {
     }
     running_simulation = 1;
     relax_counter = std::max(n, 1);
+    carry_outside_budget_to_idle_run();
     set_program_mode(13);
 }
 
@@ -275,6 +284,7 @@ void relax_knot_N(int n) {
         set_program_mode(0);
     } else {
         relax_counter = n;
+        carry_outside_budget_to_idle_run();
         saveForUndo();
         set_program_mode(1);
     }
@@ -283,6 +293,7 @@ void relax_knot_N(int n) {
 void relax_knot_N_limit_fps(int n) {
     if (running_simulation) {
         relax_counter = n;
+        carry_outside_budget_to_idle_run();
         set_program_mode(13);
     } else {
         relax_counter = 0;

@@ -30,14 +30,31 @@ void report_mild_interrupt() {
 }
 
 namespace {
-// the budget of work from outside: how many hold it open, its deadline on the steady clock (none until
-// a line from outside starts it), whether its passing was told, and what the complaint names
+// a budget's deadline on the steady clock, whether its passing was told, and what the complaint names
+struct Budget {
+    bool set = false;
+    std::chrono::steady_clock::time_point deadline;
+    bool told = false;
+    char source[120] = "";
+    double span = outside_run_seconds;
+
+    bool passed() {
+        if (!set) return false;
+        if (told) return true;
+        if (std::chrono::steady_clock::now() < deadline) return false;
+        told = true;
+        char text[200];
+        snprintf(text, sizeof text, "!time is up: %s may run for %g second%s", source, span, span == 1 ? "" : "s");
+        complain(text);
+        return true;
+    }
+};
+
+// the budget of work from outside and how many hold it open (its clock runs once a line from outside
+// starts it); and the copy a relaxation run of the main loop took when a line from outside started it
 int outside_budget_holders = 0;
-bool outside_deadline_set = false;
-std::chrono::steady_clock::time_point outside_deadline;
-bool outside_budget_told = false;
-char outside_budget_source[120] = "";
-double outside_budget_span = outside_run_seconds;
+Budget outside_budget;
+Budget idle_run_budget;
 
 double outside_budget_seconds() {
     const char* text = getenv(outside_run_seconds_variable);
@@ -46,18 +63,6 @@ double outside_budget_seconds() {
     const double seconds = strtod(text, &end);
     return *end == 0 && seconds > 0 && seconds < 1e6 ? seconds : outside_run_seconds;
 }
-
-bool outside_budget_passed() {
-    if (!outside_deadline_set) return false;
-    if (outside_budget_told) return true;
-    if (std::chrono::steady_clock::now() < outside_deadline) return false;
-    outside_budget_told = true;
-    char text[200];
-    snprintf(text, sizeof text, "!time is up: %s may run for %g second%s", outside_budget_source, outside_budget_span,
-             outside_budget_span == 1 ? "" : "s");
-    complain(text);
-    return true;
-}
 }  // namespace
 
 bool stop_requested() {
@@ -65,28 +70,32 @@ bool stop_requested() {
         report_mild_interrupt();
         return true;
     }
-    return outside_budget_passed();
+    return outside_budget.passed();
 }
 
 void hold_outside_budget() { outside_budget_holders++; }
 
 void release_outside_budget() {
     if (outside_budget_holders > 0 && --outside_budget_holders > 0) return;
-    outside_deadline_set = false;
-    outside_budget_told = false;
+    outside_budget.set = false;
+    outside_budget.told = false;
 }
 
 void start_outside_budget(const char* source) {
     hold_outside_budget();
-    if (outside_deadline_set) return;
-    outside_budget_span = outside_budget_seconds();
-    const auto span = std::chrono::duration<double>(outside_budget_span);
-    outside_deadline =
+    if (outside_budget.set) return;
+    outside_budget.span = outside_budget_seconds();
+    const auto span = std::chrono::duration<double>(outside_budget.span);
+    outside_budget.deadline =
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(span);
-    outside_deadline_set = true;
-    outside_budget_told = false;
-    snprintf(outside_budget_source, sizeof outside_budget_source, "%s", source ? source : "a line from outside");
+    outside_budget.set = true;
+    outside_budget.told = false;
+    snprintf(outside_budget.source, sizeof outside_budget.source, "%s", source ? source : "a line from outside");
 }
+
+void carry_outside_budget_to_idle_run() { idle_run_budget = outside_budget; }
+
+bool idle_run_budget_passed() { return idle_run_budget.passed(); }
 
 void stop_outside_budget() { release_outside_budget(); }
 

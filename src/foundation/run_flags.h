@@ -55,6 +55,10 @@ void release_outside_budget();
 // source names the line in the complaint
 void start_outside_budget(const char* source);
 void stop_outside_budget();
+// A relaxation run of the main loop that a line from outside starts outlives the line: it takes the running
+// budget along (nothing when none runs) and stops once that has passed, with the same complaint, once
+void carry_outside_budget_to_idle_run();
+bool idle_run_budget_passed();
 // set by "-echo": the decoder prints every line back; held at 0 while the resource scripts run
 extern int echo_command_line_flag;
 // set by "-Dnop": Ctrl-D on a terminal does not end the reading

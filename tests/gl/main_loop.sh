@@ -32,6 +32,23 @@ run -debug -start 'idle "echo x"; idle null; exit force'
 printf '%s\n' "$out" | grep -qx 'Setting idle function to "echo x".' || fail "debug: no line for the idle command"
 printf '%s\n' "$out" | grep -qx 'Setting idle function to NULL.' || fail "debug: no line for NULL"
 
+# a relaxation run that a knot file's own command line starts in the main loop ends with the file's time
+# budget: the knot relaxes, the budget's complaint comes once, and the loop goes on answering
+cp "$root/tests/fixtures/knot-files/rungo.k" .
+echo 'if relaxing then <wait.nds else <after.nds' >check.nds
+echo 'tfunc 0.1 "<check.nds"' >wait.nds
+printf '%s\n' 'echo stopped' 'param nbeads' 'exit force' >after.nds
+# (the fast unwinder: while the run draws, llvmpipe compiles code, and the slow unwinder can deadlock on
+# the frames LLVM registers meanwhile)
+out=$(ASAN_OPTIONS=detect_leaks=0 NODARIUM_OUTSIDE_SECONDS=0.5 timeout 60 "$program" -nopanel -nomonitor -start 'load rungo.k; tfunc 0.2 "<check.nds"' \
+  2>"$work/stderr")
+status=$?
+[ "$status" -eq 0 ] || fail "run from a knot file: status $status"
+[ "$(printf '%s\n' "$out" | grep -c "^ \*\*\* time is up: a knot file's own command line may run for 0.5 seconds$")" -eq 1 ] ||
+  fail "run from a knot file: not one complaint that its time is up in: $out"
+printf '%s\n' "$out" | grep -qx 'stopped' || fail "run from a knot file: the loop did not go on after the run: $out"
+printf '%s\n' "$out" | grep -qx 'nbeads = 4' || fail "run from a knot file: the knot is not loaded: $out"
+
 # the upgrade script runs one second after the start, and ships with the home
 run -start 'tfunc 1.3 "exit force"'
 [ "$status" -eq 0 ] || fail "upgrade script: status $status"
