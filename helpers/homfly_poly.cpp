@@ -7,12 +7,14 @@
 // consecutive through two crossings, one over at both) and its loops that lie wholly above or below the
 // rest, curls among them; every diagram met is kept under a canonical Gauss code, so that the many ways
 // of reaching one diagram are computed once: the (2, q) torus knots take about 2q diagrams.
-// Coefficients are FLINT integers throughout.
+// Coefficients are machine integers while they fit (checked at every sum) and FLINT integers after.
 #include "homfly_poly.h"
 
 #include <flint/flint.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <numeric>
 #include <unordered_map>
@@ -45,14 +47,89 @@ void add_shifted(HomflyPoly& out, const HomflyPoly& p, int sign, int dm, int dl)
     }
 }
 
-// p · δ^k with δ = -(L + L^-1) / M, the polynomial a circle apart multiplies by
-HomflyPoly times_circles(HomflyPoly p, int k) {
-    for (int i = 0; i < k; i++) {
-        HomflyPoly q;
-        add_shifted(q, p, -1, -1, -1);
-        add_shifted(q, p, -1, -1, 1);
-        p.swap(q);
+// A polynomial met on the way. Its coefficients stay machine integers, in a vector sorted as the map,
+// until a sum or product would overflow; from then on it, and what is computed from it, holds FLINT
+// integers. Wide diagrams thus spend their time on the diagrams, not on allocating integers.
+struct Term {
+    int m, l;
+    int64_t c;
+};
+
+struct Poly {
+    bool wide = false;
+    std::vector<Term> small;  // while not wide: non-zero terms by rising (m, l)
+    HomflyPoly exact;         // once wide
+
+    static Poly one(bool wide) {
+        Poly p;
+        p.wide = wide;
+        if (wide)
+            p.exact.emplace(std::make_pair(0, 0), BigInt(1));
+        else
+            p.small.push_back({0, 0, 1});
+        return p;
     }
+    HomflyPoly as_map() const {
+        if (wide) return exact;
+        HomflyPoly out;
+        for (const Term& t : small) {
+            BigInt v;
+            fmpz_set_si(v.get(), t.c);
+            out.emplace_hint(out.end(), std::make_pair(t.m, t.l), std::move(v));
+        }
+        return out;
+    }
+};
+
+// sa · M^dma L^dla · a + sb · M^dmb L^dlb · b (sa, sb ±1) in machine integers: false on overflow
+bool combine_small(const std::vector<Term>& a, int sa, int dma, int dla, const std::vector<Term>& b, int sb,
+                   int dmb, int dlb, std::vector<Term>& out) {
+    out.clear();
+    out.reserve(a.size() + b.size());
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        Term t{};
+        int64_t x = 0, y = 0;
+        bool from_a = false, from_b = false;
+        if (i < a.size() && j < b.size()) {
+            const std::pair<int, int> ka{a[i].m + dma, a[i].l + dla}, kb{b[j].m + dmb, b[j].l + dlb};
+            from_a = ka <= kb;
+            from_b = kb <= ka;
+        } else {
+            from_a = i < a.size();
+            from_b = !from_a;
+        }
+        if (from_a) {
+            t.m = a[i].m + dma;
+            t.l = a[i].l + dla;
+            if (__builtin_mul_overflow(a[i].c, static_cast<int64_t>(sa), &x)) return false;
+            i++;
+        }
+        if (from_b) {
+            t.m = b[j].m + dmb;
+            t.l = b[j].l + dlb;
+            if (__builtin_mul_overflow(b[j].c, static_cast<int64_t>(sb), &y)) return false;
+            j++;
+        }
+        if (__builtin_add_overflow(x, y, &t.c)) return false;
+        if (t.c) out.push_back(t);
+    }
+    return true;
+}
+
+Poly combine(const Poly& a, int sa, int dma, int dla, const Poly& b, int sb, int dmb, int dlb) {
+    Poly out;
+    if (!a.wide && !b.wide && combine_small(a.small, sa, dma, dla, b.small, sb, dmb, dlb, out.small)) return out;
+    out.small.clear();
+    out.wide = true;
+    add_shifted(out.exact, a.wide ? a.exact : a.as_map(), sa, dma, dla);
+    add_shifted(out.exact, b.wide ? b.exact : b.as_map(), sb, dmb, dlb);
+    return out;
+}
+
+// p · δ^k with δ = -(L + L^-1) / M, the polynomial a circle apart multiplies by
+Poly times_circles(Poly p, int k) {
+    for (int i = 0; i < k; i++) p = combine(p, -1, -1, -1, p, -1, -1, 1);
     return p;
 }
 
@@ -256,8 +333,9 @@ std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int fi
     return key;
 }
 
-// the canonical form of a diagram without circles: the least key over the component orders (all of
-// them up to four components, else by length), each component started where its shape's rotation is
+// the canonical form of a diagram without circles: the least key over the component orders that sort
+// them by length and shape (every order among alike ones, up to 24 orders, else the first), each
+// component started where its shape's rotation is
 // least (Booth's first such start; a symmetric diagram's other least starts give the same code, an
 // unsymmetric one's at worst a second entry in the table), the later ones at their least-numbered crossing
 std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
@@ -269,17 +347,50 @@ std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
         shapes[static_cast<size_t>(c)] = local_shape(d, p, c);
         own_start[static_cast<size_t>(c)] = least_rotation(shapes[static_cast<size_t>(c)]);
     }
+    // components ordered by length, then by their shape from its least start; only components alike
+    // in both are tried in every order among themselves
+    std::vector<std::vector<long>> rotated(static_cast<size_t>(nc));
+    for (int c = 0; c < nc; c++) {
+        const auto& sh = shapes[static_cast<size_t>(c)];
+        const size_t st = static_cast<size_t>(own_start[static_cast<size_t>(c)]);
+        std::vector<long>& r = rotated[static_cast<size_t>(c)];
+        r.assign(sh.begin() + static_cast<long>(st), sh.end());
+        r.insert(r.end(), sh.begin(), sh.begin() + static_cast<long>(st));
+    }
     std::vector<int> order(static_cast<size_t>(nc));
     std::iota(order.begin(), order.end(), 0);
+    auto before = [&](int a, int b) {
+        const auto& ra = rotated[static_cast<size_t>(a)];
+        const auto& rb = rotated[static_cast<size_t>(b)];
+        if (ra.size() != rb.size()) return ra.size() > rb.size();
+        return ra < rb;
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    // the runs of alike components, and how many orders they make (capped past the limit)
+    std::vector<std::pair<int, int>> runs;
+    long count = 1;
+    for (int i = 0; i < nc;) {
+        int j = i + 1;
+        while (j < nc && !before(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)])) j++;
+        for (int k = 2; k <= j - i && count <= 24; k++) count *= k;
+        if (j - i > 1) runs.push_back({i, j});
+        i = j;
+    }
     std::vector<std::vector<int>> orders;
-    if (nc <= 4) {
-        do orders.push_back(order);
-        while (std::next_permutation(order.begin(), order.end()));
-    } else {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return d.comps[static_cast<size_t>(a)].size() > d.comps[static_cast<size_t>(b)].size();
-        });
+    if (count > 24) {
         orders.push_back(order);
+    } else {
+        std::function<void(size_t)> permute = [&](size_t r) {
+            if (r == runs.size()) {
+                orders.push_back(order);
+                return;
+            }
+            const auto first = order.begin() + runs[r].first, last = order.begin() + runs[r].second;
+            std::sort(first, last);
+            do permute(r + 1);
+            while (std::next_permutation(first, last));
+        };
+        permute(0);
     }
     std::vector<int> best_key;
     Diagram best, trial;
@@ -297,11 +408,13 @@ std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
 
 class Engine {
 public:
-    HomflyPoly compute(Diagram d) {
+    explicit Engine(bool flint_only) : flint_only_(flint_only) {}
+
+    Poly compute(Diagram d) {
         int circles = 0;
         do simplify(d, circles);
         while (remove_loops(d, circles));
-        if (d.comps.empty()) return times_circles({{{0, 0}, BigInt(1)}}, circles - 1);
+        if (d.comps.empty()) return times_circles(Poly::one(flint_only_), circles - 1);
         if (circles) return times_circles(compute(std::move(d)), circles);
         // the key from a renumbered copy: the walk keeps this diagram's own starts, so that each change
         // moves its first crossing met from below further on and the chain of changes ends
@@ -309,7 +422,7 @@ public:
         const std::string key = canonical(renumbered);
         auto hit = memo_.find(key);
         if (hit != memo_.end()) return hit->second;
-        HomflyPoly result = skein(d);
+        Poly result = skein(d);
         memo_.emplace(key, result);
         return result;
     }
@@ -356,7 +469,7 @@ private:
         return out;
     }
 
-    HomflyPoly skein(const Diagram& given) {
+    Poly skein(const Diagram& given) {
         const Diagram d = from_best_start(given);
         // the first crossing met first from below
         std::vector<char> met(d.sign.size(), 0);
@@ -372,7 +485,7 @@ private:
             }
             if (bad >= 0) break;
         }
-        if (bad < 0) return times_circles({{{0, 0}, BigInt(1)}}, static_cast<int>(d.comps.size()) - 1);
+        if (bad < 0) return times_circles(Poly::one(flint_only_), static_cast<int>(d.comps.size()) - 1);
         const int s = d.sign[static_cast<size_t>(bad)];
         // changed: the crossing's strands trade over and under, its sign turns
         Diagram changed = d;
@@ -380,11 +493,9 @@ private:
             for (int& code : comp)
                 if ((code >> 1) == bad) code ^= 1;
         changed.sign[static_cast<size_t>(bad)] = -s;
-        HomflyPoly result;
         // L^s P(D) + L^-s P(changed) + M P(smoothed) = 0
-        add_shifted(result, compute(std::move(changed)), -1, 0, -2 * s);
-        add_shifted(result, compute(smoothed(d, bad)), -1, 1, -s);
-        return result;
+        const Poly by_change = compute(std::move(changed));
+        return combine(by_change, -1, 0, -2 * s, compute(smoothed(d, bad)), -1, 1, -s);
     }
 
     // the oriented smoothing at crossing x: one component splits in two, or two join
@@ -417,12 +528,13 @@ private:
         return out;
     }
 
-    std::unordered_map<std::string, HomflyPoly> memo_;
+    bool flint_only_;
+    std::unordered_map<std::string, Poly> memo_;
 };
 
 }  // namespace
 
-bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why) {
+bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why, bool flint_only) {
     Diagram d;
     d.sign = diagram.sign;
     std::vector<int> count[2];
@@ -454,17 +566,17 @@ bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string
             return false;
         }
     }
-    Engine engine;
+    Engine engine(flint_only);
     if (d.comps.empty()) {
         out = unlink_polynomial(circles);
         return true;
     }
-    out = times_circles(engine.compute(std::move(d)), circles);
+    out = times_circles(engine.compute(std::move(d)), circles).as_map();
     return true;
 }
 
 HomflyPoly unlink_polynomial(int components) {
-    return times_circles({{{0, 0}, BigInt(1)}}, components - 1);
+    return times_circles(Poly::one(false), components - 1).as_map();
 }
 
 std::string homfly_text(const HomflyPoly& p) {
