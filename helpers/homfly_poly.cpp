@@ -144,8 +144,9 @@ struct Places {
     std::vector<std::pair<int, int>> at[2];  // [over] → (component, index)
 };
 
-Places places_of(const Diagram& d) {
-    Places p;
+// refilled at every call (the engine asks for it at every step: a buffer kept saves the allocations)
+const Places& places_of(const Diagram& d) {
+    thread_local Places p;
     p.at[0].assign(d.sign.size(), {-1, -1});
     p.at[1].assign(d.sign.size(), {-1, -1});
     for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
@@ -156,28 +157,31 @@ Places places_of(const Diagram& d) {
     return p;
 }
 
-bool next_to(int i, int j, int len) { return (i + 1) % len == j || (j + 1) % len == i; }
+// the next place round a component of len passages
+int after(int i, int len) { return i + 1 == len ? 0 : i + 1; }
+
+bool next_to(int i, int j, int len) { return after(i, len) == j || after(j, len) == i; }
 
 // drops the given crossings' passages; components left without any count as circles
 void drop(Diagram& d, const std::vector<char>& gone, int& circles) {
-    std::vector<std::vector<int>> kept;
-    for (auto& comp : d.comps) {
-        std::vector<int> k;
-        for (int code : comp)
-            if (!gone[static_cast<size_t>(code >> 1)]) k.push_back(code);
-        if (k.empty())
+    size_t kept = 0;
+    for (size_t c = 0; c < d.comps.size(); c++) {
+        std::vector<int>& comp = d.comps[c];
+        std::erase_if(comp, [&](int code) { return gone[static_cast<size_t>(code >> 1)] != 0; });
+        if (comp.empty())
             circles++;
-        else
-            kept.push_back(std::move(k));
+        else if (kept++ != c)
+            d.comps[kept - 1].swap(comp);
     }
-    d.comps.swap(kept);
+    d.comps.resize(kept);
 }
 
 // removes curls and bigons until none is left
 void simplify(Diagram& d, int& circles) {
-    drop(d, std::vector<char>(d.sign.size(), 0), circles);
+    if (std::any_of(d.comps.begin(), d.comps.end(), [](const std::vector<int>& c) { return c.empty(); }))
+        drop(d, std::vector<char>(d.sign.size(), 0), circles);
     while (true) {
-        const Places p = places_of(d);
+        const Places& p = places_of(d);
         std::vector<char> gone(d.sign.size(), 0);
         bool found = false;
         for (size_t x = 0; x < d.sign.size() && !found; x++) {
@@ -193,7 +197,7 @@ void simplify(Diagram& d, int& circles) {
             const std::vector<int>& comp = d.comps[c];
             const int len = static_cast<int>(comp.size());
             for (int i = 0; i < len && len >= 2 && !found; i++) {
-                const int a = comp[static_cast<size_t>(i)], b = comp[static_cast<size_t>((i + 1) % len)];
+                const int a = comp[static_cast<size_t>(i)], b = comp[static_cast<size_t>(after(i, len))];
                 if ((a >> 1) == (b >> 1) || (a & 1) != (b & 1)) continue;
                 const auto [ca, ia] = p.at[1 - (a & 1)][static_cast<size_t>(a >> 1)];
                 const auto [cb, ib] = p.at[1 - (a & 1)][static_cast<size_t>(b >> 1)];
@@ -213,7 +217,7 @@ void simplify(Diagram& d, int& circles) {
 // lies below everything likewise. A component without crossings of its own that lies wholly above or
 // below the rest is an unknot apart. Curls are the empty loops.
 bool remove_loops(Diagram& d, int& circles) {
-    const Places p = places_of(d);
+    const Places& p = places_of(d);
     std::vector<int> seen(d.sign.size(), -1);
     int stamp = 0;
     for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
@@ -228,7 +232,7 @@ bool remove_loops(Diagram& d, int& circles) {
             // loop's level; its second passage, if on the loop too, is then at the other
             stamp++;
             bool lifted = true;
-            for (int i = (t1 + 1) % len; i != t2 && lifted; i = (i + 1) % len) {
+            for (int i = after(t1, len); i != t2 && lifted; i = after(i, len)) {
                 const int code = comp[static_cast<size_t>(i)];
                 const int y = code >> 1;
                 if (seen[static_cast<size_t>(y)] == stamp) continue;  // its second passage on the loop
@@ -238,7 +242,7 @@ bool remove_loops(Diagram& d, int& circles) {
             if (!lifted) continue;
             std::vector<char> gone(d.sign.size(), 0);
             gone[static_cast<size_t>(x)] = 1;
-            for (int i = (t1 + 1) % len; i != t2; i = (i + 1) % len) gone[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)] = 1;
+            for (int i = after(t1, len); i != t2; i = after(i, len)) gone[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)] = 1;
             drop(d, gone, circles);
             return true;
         }
@@ -260,7 +264,8 @@ bool remove_loops(Diagram& d, int& circles) {
 // the least rotation of a cyclic sequence (Booth)
 int least_rotation(const std::vector<long>& s) {
     const int n = static_cast<int>(s.size());
-    std::vector<int> f(2 * static_cast<size_t>(n), -1);
+    thread_local std::vector<int> f;
+    f.assign(2 * static_cast<size_t>(n), -1);
     int k = 0;
     for (int j = 1; j < 2 * n; j++) {
         const long sj = s[static_cast<size_t>(j % n)];
@@ -281,26 +286,26 @@ int least_rotation(const std::vector<long>& s) {
 
 // a component's passages described without crossing names: over flag, sign and the distance to the
 // crossing's other passage on the component (or none), so that rotations of it compare as the codes do
-std::vector<long> local_shape(const Diagram& d, const Places& p, int c) {
+void local_shape(const Diagram& d, const Places& p, int c, std::vector<long>& s) {
     const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
     const int len = static_cast<int>(comp.size());
-    std::vector<long> s(static_cast<size_t>(len));
+    s.resize(static_cast<size_t>(len));
     for (int i = 0; i < len; i++) {
         const int code = comp[static_cast<size_t>(i)];
         const auto [oc, oi] = p.at[1 - (code & 1)][static_cast<size_t>(code >> 1)];
         const long gap = oc == c ? (oi - i + len) % len : 0;
         s[static_cast<size_t>(i)] = (gap * 2 + (d.sign[static_cast<size_t>(code >> 1)] > 0)) * 2 + (code & 1);
     }
-    return s;
 }
 
-// the diagram renumbered from the given component order and first start, as a key and as a diagram
-std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int first_start,
-                         const std::vector<int>& own_start, Diagram& out) {
-    std::vector<int> label(d.sign.size(), -1);
+// the code of the diagram renumbered from the given component order and first start: the number of
+// components, their lengths, the renumbered passages, the signs by new number
+void relabel(const Diagram& d, const std::vector<int>& order, int first_start, const std::vector<int>& own_start,
+             std::vector<int>& key) {
+    thread_local std::vector<int> label;
+    label.assign(d.sign.size(), -1);
     int next = 0;
-    out.comps.assign(order.size(), {});
-    std::vector<int> key;
+    key.clear();
     key.push_back(static_cast<int>(order.size()));
     for (int c : order) key.push_back(static_cast<int>(d.comps[static_cast<size_t>(c)].size()));
     for (size_t k = 0; k < order.size(); k++) {
@@ -317,20 +322,17 @@ std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int fi
                 }
             }
         }
-        for (int i = 0; i < len; i++) {
-            const int code = comp[static_cast<size_t>((start + i) % len)];
+        for (int i = 0, at = start; i < len; i++, at = at + 1 == len ? 0 : at + 1) {
+            const int code = comp[static_cast<size_t>(at)];
             int& l = label[static_cast<size_t>(code >> 1)];
             if (l < 0) l = next++;
-            const int renamed = 2 * l + (code & 1);
-            out.comps[k].push_back(renamed);
-            key.push_back(renamed);
+            key.push_back(2 * l + (code & 1));
         }
     }
-    out.sign.assign(static_cast<size_t>(next), 0);
+    const size_t signs = key.size();
+    key.resize(signs + static_cast<size_t>(next), 0);
     for (size_t x = 0; x < d.sign.size(); x++)
-        if (label[x] >= 0) out.sign[static_cast<size_t>(label[x])] = d.sign[x];
-    for (int s : out.sign) key.push_back(s);
-    return key;
+        if (label[x] >= 0) key[signs + static_cast<size_t>(label[x])] = d.sign[x];
 }
 
 // the canonical form of a diagram without circles: the least key over the component orders that sort
@@ -338,14 +340,21 @@ std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int fi
 // component started where its shape's rotation is
 // least (Booth's first such start; a symmetric diagram's other least starts give the same code, an
 // unsymmetric one's at worst a second entry in the table), the later ones at their least-numbered crossing
-std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
-    const Places p = places_of(d);
+std::string canonical(const Diagram& d) {
+    const Places& p = places_of(d);
     const int nc = static_cast<int>(d.comps.size());
-    std::vector<std::vector<long>> shapes(static_cast<size_t>(nc));
-    std::vector<int> own_start(static_cast<size_t>(nc));
+    thread_local std::vector<std::vector<long>> shapes;
+    thread_local std::vector<int> own_start;
+    thread_local std::vector<int> key;
+    if (shapes.size() < static_cast<size_t>(nc)) shapes.resize(static_cast<size_t>(nc));
+    own_start.resize(static_cast<size_t>(nc));
     for (int c = 0; c < nc; c++) {
-        shapes[static_cast<size_t>(c)] = local_shape(d, p, c);
+        local_shape(d, p, c, shapes[static_cast<size_t>(c)]);
         own_start[static_cast<size_t>(c)] = least_rotation(shapes[static_cast<size_t>(c)]);
+    }
+    if (nc == 1) {
+        relabel(d, {0}, own_start[0], own_start, key);
+        return std::string(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(int));
     }
     // components ordered by length, then by their shape from its least start; only components alike
     // in both are tried in every order among themselves
@@ -393,16 +402,10 @@ std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
         permute(0);
     }
     std::vector<int> best_key;
-    Diagram best, trial;
     for (const auto& o : orders) {
-        const int first = o[0];
-        std::vector<int> key = relabel(d, o, own_start[static_cast<size_t>(first)], own_start, trial);
-        if (best_key.empty() || key < best_key) {
-            best_key.swap(key);
-            best = trial;
-        }
+        relabel(d, o, own_start[static_cast<size_t>(o[0])], own_start, key);
+        if (best_key.empty() || key < best_key) best_key.swap(key);
     }
-    d = std::move(best);
     return std::string(reinterpret_cast<const char*>(best_key.data()), best_key.size() * sizeof(int));
 }
 
@@ -416,13 +419,12 @@ public:
         while (remove_loops(d, circles));
         if (d.comps.empty()) return times_circles(Poly::one(flint_only_), circles - 1);
         if (circles) return times_circles(compute(std::move(d)), circles);
-        // the key from a renumbered copy: the walk keeps this diagram's own starts, so that each change
-        // moves its first crossing met from below further on and the chain of changes ends
-        Diagram renumbered = d;
-        const std::string key = canonical(renumbered);
+        // the key is the renumbered code, but the walk keeps this diagram's own starts, so that each
+        // change moves its first crossing met from below further on and the chain of changes ends
+        const std::string key = canonical(d);
         auto hit = memo_.find(key);
         if (hit != memo_.end()) return hit->second;
-        Poly result = skein(d);
+        Poly result = skein(std::move(d));
         memo_.emplace(key, result);
         return result;
     }
@@ -432,13 +434,14 @@ private:
     // from below: the changes then begin further on, where more of the walk has lifted away. The walk of
     // the changed diagram from that start gets further still, so a chain of changes still ends. Past 200
     // passages the search costs more than it saves and the diagram's own start is kept.
-    static Diagram from_best_start(const Diagram& d) {
+    static void from_best_start(Diagram& d) {
         size_t passages = 0;
         for (const auto& comp : d.comps) passages += comp.size();
-        if (passages > 200) return d;
+        if (passages > 200) return;
         int best_c = 0, best_i = 0;
         long best = -1;
-        std::vector<int> met(d.sign.size(), -1);
+        thread_local std::vector<int> met;
+        met.assign(d.sign.size(), -1);
         int stamp = 0;
         for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
             const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
@@ -446,8 +449,8 @@ private:
             for (int i = 0; i < len; i++) {
                 stamp++;
                 long k = 0;
-                for (; k < len; k++) {
-                    const int code = comp[static_cast<size_t>((i + k) % len)];
+                for (int at = i; k < len; k++, at = after(at, len)) {
+                    const int code = comp[static_cast<size_t>(at)];
                     if (met[static_cast<size_t>(code >> 1)] == stamp) continue;
                     met[static_cast<size_t>(code >> 1)] = stamp;
                     if (!(code & 1)) break;
@@ -459,20 +462,17 @@ private:
                 }
             }
         }
-        Diagram out;
-        out.sign = d.sign;
-        const std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
-        out.comps.emplace_back(first.begin() + best_i, first.end());
-        out.comps[0].insert(out.comps[0].end(), first.begin(), first.begin() + best_i);
-        for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
-            if (c != best_c) out.comps.push_back(d.comps[static_cast<size_t>(c)]);
-        return out;
+        // that component first, from that start; the others after it in their order
+        std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
+        std::rotate(first.begin(), first.begin() + best_i, first.end());
+        std::rotate(d.comps.begin(), d.comps.begin() + best_c, d.comps.begin() + best_c + 1);
     }
 
-    Poly skein(const Diagram& given) {
-        const Diagram d = from_best_start(given);
+    Poly skein(Diagram d) {
+        from_best_start(d);
         // the first crossing met first from below
-        std::vector<char> met(d.sign.size(), 0);
+        thread_local std::vector<char> met;
+        met.assign(d.sign.size(), 0);
         int bad = -1;
         for (const auto& comp : d.comps) {
             for (int code : comp) {
@@ -487,20 +487,20 @@ private:
         }
         if (bad < 0) return times_circles(Poly::one(flint_only_), static_cast<int>(d.comps.size()) - 1);
         const int s = d.sign[static_cast<size_t>(bad)];
-        // changed: the crossing's strands trade over and under, its sign turns
-        Diagram changed = d;
-        for (auto& comp : changed.comps)
+        Diagram smooth = smoothed(d, bad);
+        // d becomes the changed diagram: the crossing's strands trade over and under, its sign turns
+        for (auto& comp : d.comps)
             for (int& code : comp)
                 if ((code >> 1) == bad) code ^= 1;
-        changed.sign[static_cast<size_t>(bad)] = -s;
+        d.sign[static_cast<size_t>(bad)] = -s;
         // L^s P(D) + L^-s P(changed) + M P(smoothed) = 0
-        const Poly by_change = compute(std::move(changed));
-        return combine(by_change, -1, 0, -2 * s, compute(smoothed(d, bad)), -1, 1, -s);
+        const Poly by_change = compute(std::move(d));
+        return combine(by_change, -1, 0, -2 * s, compute(std::move(smooth)), -1, 1, -s);
     }
 
     // the oriented smoothing at crossing x: one component splits in two, or two join
     static Diagram smoothed(const Diagram& d, int x) {
-        const Places p = places_of(d);
+        const Places& p = places_of(d);
         const auto [ca, ia] = p.at[1][static_cast<size_t>(x)];
         const auto [cb, ib] = p.at[0][static_cast<size_t>(x)];
         Diagram out;
@@ -511,7 +511,7 @@ private:
         auto run = [&](int c, int from, int to, std::vector<int>& into) {  // passages strictly between
             const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
             const int len = static_cast<int>(comp.size());
-            for (int i = (from + 1) % len; i != to; i = (i + 1) % len) into.push_back(comp[static_cast<size_t>(i)]);
+            for (int i = after(from, len); i != to; i = after(i, len)) into.push_back(comp[static_cast<size_t>(i)]);
         };
         if (ca == cb) {
             std::vector<int> one, two;
