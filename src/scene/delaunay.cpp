@@ -184,14 +184,7 @@ bool delaunay_of_beads(std::vector<std::array<int, 3>>& triangles) {
         coords[2 * b] = location[b][0];
         coords[2 * b + 1] = location[b][1];
     }
-    const delaunator::Delaunator d(coords);
-    triangles.clear();
-    if (!delaunator::result_Nodarium) return false;
-    triangles.reserve(d.triangles.size() / 3);
-    for (size_t i = 0; i + 2 < d.triangles.size(); i += 3)
-        triangles.push_back({static_cast<int>(d.triangles[i]), static_cast<int>(d.triangles[i + 1]),
-                             static_cast<int>(d.triangles[i + 2])});
-    return true;
+    return delaunator::triangulate(coords, triangles);
 }
 
 void drawDelaunay() {
