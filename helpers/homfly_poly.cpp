@@ -261,9 +261,20 @@ bool remove_loops(Diagram& d, int& circles) {
     return false;
 }
 
-// the least rotation of a cyclic sequence (Booth)
+// the start of a cyclic sequence that depends on the sequence alone, not on where it was cut: the place
+// of its least value when only one place holds it, else the start of its least rotation (Booth)
 int least_rotation(const std::vector<long>& s) {
     const int n = static_cast<int>(s.size());
+    int least = 0, count = 0;
+    for (int i = 0; i < n; i++) {
+        if (s[static_cast<size_t>(i)] < s[static_cast<size_t>(least)]) {
+            least = i;
+            count = 1;
+        } else if (s[static_cast<size_t>(i)] == s[static_cast<size_t>(least)]) {
+            count++;
+        }
+    }
+    if (count == 1) return least;
     thread_local std::vector<int> f;
     f.assign(2 * static_cast<size_t>(n), -1);
     int k = 0;
