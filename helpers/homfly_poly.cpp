@@ -429,7 +429,13 @@ public:
         do simplify(d, circles);
         while (remove_loops(d, circles));
         if (d.comps.empty()) return times_circles(Poly::one(flint_only_), circles - 1);
-        if (circles) return times_circles(compute(std::move(d)), circles);
+        if (circles) return times_circles(known_or_skein(std::move(d)), circles);
+        return known_or_skein(std::move(d));
+    }
+
+private:
+    // the polynomial of a simplified diagram without circles, from the table or by the skein relation
+    Poly known_or_skein(Diagram d) {
         // the key is the renumbered code, but the walk keeps this diagram's own starts, so that each
         // change moves its first crossing met from below further on and the chain of changes ends
         const std::string key = canonical(d);
@@ -440,7 +446,6 @@ public:
         return result;
     }
 
-private:
     // the diagram walked from the start (component and passage) that meets the most passages before one
     // from below: the changes then begin further on, where more of the walk has lifted away. The walk of
     // the changed diagram from that start gets further still, so a chain of changes still ends. Past 200
