@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +193,14 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
     ErrorLines errors;
     bool error_open = watch.status_fd >= 0, progress_shown = false;
     if (error_open) fcntl(watch.status_fd, F_SETFL, fcntl(watch.status_fd, F_GETFL) | O_NONBLOCK);
+    // readable when the child ends, so that a quick helper is not kept waiting for the next look
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    struct CloseAtEnd {
+        int fd;
+        ~CloseAtEnd() {
+            if (fd >= 0) close(fd);
+        }
+    } close_ended{ended};
     while (true) {
         const pid_t done = waitpid(child, &wait_status, WNOHANG);
         if (done == child) break;
@@ -219,12 +228,14 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
             }
             output_it(line);
         }
-        if (error_open) {
-            pollfd p{watch.status_fd, POLLIN, 0};
-            poll(&p, 1, helper_poll_ms);
-        } else {
+        pollfd looks[2];
+        nfds_t n = 0;
+        if (ended >= 0) looks[n++] = {ended, POLLIN, 0};
+        if (error_open) looks[n++] = {watch.status_fd, POLLIN, 0};
+        if (n)
+            poll(looks, n, helper_poll_ms);
+        else
             usleep(helper_poll_ms * 1000);
-        }
     }
     if (watch.status_fd >= 0) {
         // what it wrote last; a grandchild that kept the stream open is not waited for
