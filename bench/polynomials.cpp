@@ -1,7 +1,8 @@
 // The polynomial helpers' computations on the (2, q) torus knots at 81, 161 and 321 crossings.
 // Alexander: the whole polynomial matrix handed to a general determinant (the straightforward form)
 // against the multi-modular banded one; a growth benchmark prints the exponent of the fast form's time
-// between the sizes. HOMFLY: the 64-bit library the helper used before against the exact engine.
+// between the sizes. HOMFLY: the 64-bit library the helper used before against the exact engine, on the
+// two-braid knots and, side by side, on the wide closed braids of T(p, p+1) for p = 4 .. 7.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "../helpers/alexander.h"
 #include "../helpers/homfly_poly.h"
+#include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
 
 extern "C" {
@@ -106,6 +108,38 @@ void BM_homfly_exact(benchmark::State& state) {
     }
 }
 
+// any diagram in the library's input form: components, each its passages (crossing, ±1), then the signs
+std::string library_input(const GaussDiagram& d) {
+    std::string s = std::to_string(d.components.size());
+    for (const auto& comp : d.components) {
+        s += " " + std::to_string(comp.size());
+        for (const Passage& p : comp) s += " " + std::to_string(p.crossing) + (p.over ? " 1" : " -1");
+    }
+    for (size_t k = 0; k < d.sign.size(); k++) s += " " + std::to_string(k) + " " + std::to_string(d.sign[k]);
+    return s;
+}
+
+void BM_homfly_wide_library(benchmark::State& state) {
+    const int p = static_cast<int>(state.range(0));
+    const std::string input = library_input(torus_braid_gauss(p, p + 1));
+    for (auto _ : state) {
+        std::vector<char> text(input.begin(), input.end());
+        text.push_back(0);
+        benchmark::DoNotOptimize(homfly_str(text.data()));
+    }
+}
+
+void BM_homfly_wide_engine(benchmark::State& state) {
+    const int p = static_cast<int>(state.range(0));
+    const GaussDiagram d = torus_braid_gauss(p, p + 1);
+    for (auto _ : state) {
+        HomflyPoly poly;
+        std::string why;
+        homfly_polynomial(d, poly, why);
+        benchmark::DoNotOptimize(poly);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_alex_matrix)->Arg(81)->Arg(161)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -114,3 +148,5 @@ BENCHMARK(BM_alex_modular)->Arg(81)->Arg(161)->Arg(321)->Unit(benchmark::kMillis
 BENCHMARK(BM_alex_growth)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_homfly_library)->Arg(81)->Arg(161)->Arg(321)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_homfly_exact)->Arg(81)->Arg(161)->Arg(321)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_homfly_wide_library)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_homfly_wide_engine)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);

@@ -7,12 +7,14 @@
 // consecutive through two crossings, one over at both) and its loops that lie wholly above or below the
 // rest, curls among them; every diagram met is kept under a canonical Gauss code, so that the many ways
 // of reaching one diagram are computed once: the (2, q) torus knots take about 2q diagrams.
-// Coefficients are FLINT integers throughout.
+// Coefficients are machine integers while they fit (checked at every sum) and FLINT integers after.
 #include "homfly_poly.h"
 
 #include <flint/flint.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <numeric>
 #include <unordered_map>
@@ -45,14 +47,89 @@ void add_shifted(HomflyPoly& out, const HomflyPoly& p, int sign, int dm, int dl)
     }
 }
 
-// p · δ^k with δ = -(L + L^-1) / M, the polynomial a circle apart multiplies by
-HomflyPoly times_circles(HomflyPoly p, int k) {
-    for (int i = 0; i < k; i++) {
-        HomflyPoly q;
-        add_shifted(q, p, -1, -1, -1);
-        add_shifted(q, p, -1, -1, 1);
-        p.swap(q);
+// A polynomial met on the way. Its coefficients stay machine integers, in a vector sorted as the map,
+// until a sum or product would overflow; from then on it, and what is computed from it, holds FLINT
+// integers. Wide diagrams thus spend their time on the diagrams, not on allocating integers.
+struct Term {
+    int m, l;
+    int64_t c;
+};
+
+struct Poly {
+    bool wide = false;
+    std::vector<Term> small;  // while not wide: non-zero terms by rising (m, l)
+    HomflyPoly exact;         // once wide
+
+    static Poly one(bool wide) {
+        Poly p;
+        p.wide = wide;
+        if (wide)
+            p.exact.emplace(std::make_pair(0, 0), BigInt(1));
+        else
+            p.small.push_back({0, 0, 1});
+        return p;
     }
+    HomflyPoly as_map() const {
+        if (wide) return exact;
+        HomflyPoly out;
+        for (const Term& t : small) {
+            BigInt v;
+            fmpz_set_si(v.get(), t.c);
+            out.emplace_hint(out.end(), std::make_pair(t.m, t.l), std::move(v));
+        }
+        return out;
+    }
+};
+
+// sa · M^dma L^dla · a + sb · M^dmb L^dlb · b (sa, sb ±1) in machine integers: false on overflow
+bool combine_small(const std::vector<Term>& a, int sa, int dma, int dla, const std::vector<Term>& b, int sb,
+                   int dmb, int dlb, std::vector<Term>& out) {
+    out.clear();
+    out.reserve(a.size() + b.size());
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        Term t{};
+        int64_t x = 0, y = 0;
+        bool from_a = false, from_b = false;
+        if (i < a.size() && j < b.size()) {
+            const std::pair<int, int> ka{a[i].m + dma, a[i].l + dla}, kb{b[j].m + dmb, b[j].l + dlb};
+            from_a = ka <= kb;
+            from_b = kb <= ka;
+        } else {
+            from_a = i < a.size();
+            from_b = !from_a;
+        }
+        if (from_a) {
+            t.m = a[i].m + dma;
+            t.l = a[i].l + dla;
+            if (__builtin_mul_overflow(a[i].c, static_cast<int64_t>(sa), &x)) return false;
+            i++;
+        }
+        if (from_b) {
+            t.m = b[j].m + dmb;
+            t.l = b[j].l + dlb;
+            if (__builtin_mul_overflow(b[j].c, static_cast<int64_t>(sb), &y)) return false;
+            j++;
+        }
+        if (__builtin_add_overflow(x, y, &t.c)) return false;
+        if (t.c) out.push_back(t);
+    }
+    return true;
+}
+
+Poly combine(const Poly& a, int sa, int dma, int dla, const Poly& b, int sb, int dmb, int dlb) {
+    Poly out;
+    if (!a.wide && !b.wide && combine_small(a.small, sa, dma, dla, b.small, sb, dmb, dlb, out.small)) return out;
+    out.small.clear();
+    out.wide = true;
+    add_shifted(out.exact, a.wide ? a.exact : a.as_map(), sa, dma, dla);
+    add_shifted(out.exact, b.wide ? b.exact : b.as_map(), sb, dmb, dlb);
+    return out;
+}
+
+// p · δ^k with δ = -(L + L^-1) / M, the polynomial a circle apart multiplies by
+Poly times_circles(Poly p, int k) {
+    for (int i = 0; i < k; i++) p = combine(p, -1, -1, -1, p, -1, -1, 1);
     return p;
 }
 
@@ -67,8 +144,9 @@ struct Places {
     std::vector<std::pair<int, int>> at[2];  // [over] → (component, index)
 };
 
-Places places_of(const Diagram& d) {
-    Places p;
+// refilled at every call (the engine asks for it at every step: a buffer kept saves the allocations)
+const Places& places_of(const Diagram& d) {
+    thread_local Places p;
     p.at[0].assign(d.sign.size(), {-1, -1});
     p.at[1].assign(d.sign.size(), {-1, -1});
     for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
@@ -79,28 +157,31 @@ Places places_of(const Diagram& d) {
     return p;
 }
 
-bool next_to(int i, int j, int len) { return (i + 1) % len == j || (j + 1) % len == i; }
+// the next place round a component of len passages
+int after(int i, int len) { return i + 1 == len ? 0 : i + 1; }
+
+bool next_to(int i, int j, int len) { return after(i, len) == j || after(j, len) == i; }
 
 // drops the given crossings' passages; components left without any count as circles
 void drop(Diagram& d, const std::vector<char>& gone, int& circles) {
-    std::vector<std::vector<int>> kept;
-    for (auto& comp : d.comps) {
-        std::vector<int> k;
-        for (int code : comp)
-            if (!gone[static_cast<size_t>(code >> 1)]) k.push_back(code);
-        if (k.empty())
+    size_t kept = 0;
+    for (size_t c = 0; c < d.comps.size(); c++) {
+        std::vector<int>& comp = d.comps[c];
+        std::erase_if(comp, [&](int code) { return gone[static_cast<size_t>(code >> 1)] != 0; });
+        if (comp.empty())
             circles++;
-        else
-            kept.push_back(std::move(k));
+        else if (kept++ != c)
+            d.comps[kept - 1].swap(comp);
     }
-    d.comps.swap(kept);
+    d.comps.resize(kept);
 }
 
 // removes curls and bigons until none is left
 void simplify(Diagram& d, int& circles) {
-    drop(d, std::vector<char>(d.sign.size(), 0), circles);
+    if (std::any_of(d.comps.begin(), d.comps.end(), [](const std::vector<int>& c) { return c.empty(); }))
+        drop(d, std::vector<char>(d.sign.size(), 0), circles);
     while (true) {
-        const Places p = places_of(d);
+        const Places& p = places_of(d);
         std::vector<char> gone(d.sign.size(), 0);
         bool found = false;
         for (size_t x = 0; x < d.sign.size() && !found; x++) {
@@ -116,7 +197,7 @@ void simplify(Diagram& d, int& circles) {
             const std::vector<int>& comp = d.comps[c];
             const int len = static_cast<int>(comp.size());
             for (int i = 0; i < len && len >= 2 && !found; i++) {
-                const int a = comp[static_cast<size_t>(i)], b = comp[static_cast<size_t>((i + 1) % len)];
+                const int a = comp[static_cast<size_t>(i)], b = comp[static_cast<size_t>(after(i, len))];
                 if ((a >> 1) == (b >> 1) || (a & 1) != (b & 1)) continue;
                 const auto [ca, ia] = p.at[1 - (a & 1)][static_cast<size_t>(a >> 1)];
                 const auto [cb, ib] = p.at[1 - (a & 1)][static_cast<size_t>(b >> 1)];
@@ -136,7 +217,7 @@ void simplify(Diagram& d, int& circles) {
 // lies below everything likewise. A component without crossings of its own that lies wholly above or
 // below the rest is an unknot apart. Curls are the empty loops.
 bool remove_loops(Diagram& d, int& circles) {
-    const Places p = places_of(d);
+    const Places& p = places_of(d);
     std::vector<int> seen(d.sign.size(), -1);
     int stamp = 0;
     for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
@@ -151,7 +232,7 @@ bool remove_loops(Diagram& d, int& circles) {
             // loop's level; its second passage, if on the loop too, is then at the other
             stamp++;
             bool lifted = true;
-            for (int i = (t1 + 1) % len; i != t2 && lifted; i = (i + 1) % len) {
+            for (int i = after(t1, len); i != t2 && lifted; i = after(i, len)) {
                 const int code = comp[static_cast<size_t>(i)];
                 const int y = code >> 1;
                 if (seen[static_cast<size_t>(y)] == stamp) continue;  // its second passage on the loop
@@ -161,7 +242,7 @@ bool remove_loops(Diagram& d, int& circles) {
             if (!lifted) continue;
             std::vector<char> gone(d.sign.size(), 0);
             gone[static_cast<size_t>(x)] = 1;
-            for (int i = (t1 + 1) % len; i != t2; i = (i + 1) % len) gone[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)] = 1;
+            for (int i = after(t1, len); i != t2; i = after(i, len)) gone[static_cast<size_t>(comp[static_cast<size_t>(i)] >> 1)] = 1;
             drop(d, gone, circles);
             return true;
         }
@@ -180,10 +261,22 @@ bool remove_loops(Diagram& d, int& circles) {
     return false;
 }
 
-// the least rotation of a cyclic sequence (Booth)
+// the start of a cyclic sequence that depends on the sequence alone, not on where it was cut: the place
+// of its least value when only one place holds it, else the start of its least rotation (Booth)
 int least_rotation(const std::vector<long>& s) {
     const int n = static_cast<int>(s.size());
-    std::vector<int> f(2 * static_cast<size_t>(n), -1);
+    int least = 0, count = 0;
+    for (int i = 0; i < n; i++) {
+        if (s[static_cast<size_t>(i)] < s[static_cast<size_t>(least)]) {
+            least = i;
+            count = 1;
+        } else if (s[static_cast<size_t>(i)] == s[static_cast<size_t>(least)]) {
+            count++;
+        }
+    }
+    if (count == 1) return least;
+    thread_local std::vector<int> f;
+    f.assign(2 * static_cast<size_t>(n), -1);
     int k = 0;
     for (int j = 1; j < 2 * n; j++) {
         const long sj = s[static_cast<size_t>(j % n)];
@@ -204,26 +297,26 @@ int least_rotation(const std::vector<long>& s) {
 
 // a component's passages described without crossing names: over flag, sign and the distance to the
 // crossing's other passage on the component (or none), so that rotations of it compare as the codes do
-std::vector<long> local_shape(const Diagram& d, const Places& p, int c) {
+void local_shape(const Diagram& d, const Places& p, int c, std::vector<long>& s) {
     const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
     const int len = static_cast<int>(comp.size());
-    std::vector<long> s(static_cast<size_t>(len));
+    s.resize(static_cast<size_t>(len));
     for (int i = 0; i < len; i++) {
         const int code = comp[static_cast<size_t>(i)];
         const auto [oc, oi] = p.at[1 - (code & 1)][static_cast<size_t>(code >> 1)];
         const long gap = oc == c ? (oi - i + len) % len : 0;
         s[static_cast<size_t>(i)] = (gap * 2 + (d.sign[static_cast<size_t>(code >> 1)] > 0)) * 2 + (code & 1);
     }
-    return s;
 }
 
-// the diagram renumbered from the given component order and first start, as a key and as a diagram
-std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int first_start,
-                         const std::vector<int>& own_start, Diagram& out) {
-    std::vector<int> label(d.sign.size(), -1);
+// the code of the diagram renumbered from the given component order and first start: the number of
+// components, their lengths, the renumbered passages, the signs by new number
+void relabel(const Diagram& d, const std::vector<int>& order, int first_start, const std::vector<int>& own_start,
+             std::vector<int>& key) {
+    thread_local std::vector<int> label;
+    label.assign(d.sign.size(), -1);
     int next = 0;
-    out.comps.assign(order.size(), {});
-    std::vector<int> key;
+    key.clear();
     key.push_back(static_cast<int>(order.size()));
     for (int c : order) key.push_back(static_cast<int>(d.comps[static_cast<size_t>(c)].size()));
     for (size_t k = 0; k < order.size(); k++) {
@@ -240,92 +333,131 @@ std::vector<int> relabel(const Diagram& d, const std::vector<int>& order, int fi
                 }
             }
         }
-        for (int i = 0; i < len; i++) {
-            const int code = comp[static_cast<size_t>((start + i) % len)];
+        for (int i = 0, at = start; i < len; i++, at = at + 1 == len ? 0 : at + 1) {
+            const int code = comp[static_cast<size_t>(at)];
             int& l = label[static_cast<size_t>(code >> 1)];
             if (l < 0) l = next++;
-            const int renamed = 2 * l + (code & 1);
-            out.comps[k].push_back(renamed);
-            key.push_back(renamed);
+            key.push_back(2 * l + (code & 1));
         }
     }
-    out.sign.assign(static_cast<size_t>(next), 0);
+    const size_t signs = key.size();
+    key.resize(signs + static_cast<size_t>(next), 0);
     for (size_t x = 0; x < d.sign.size(); x++)
-        if (label[x] >= 0) out.sign[static_cast<size_t>(label[x])] = d.sign[x];
-    for (int s : out.sign) key.push_back(s);
-    return key;
+        if (label[x] >= 0) key[signs + static_cast<size_t>(label[x])] = d.sign[x];
 }
 
-// the canonical form of a diagram without circles: the least key over the component orders (all of
-// them up to four components, else by length), each component started where its shape's rotation is
+// the canonical form of a diagram without circles: the least key over the component orders that sort
+// them by length and shape (every order among alike ones, up to 24 orders, else the first), each
+// component started where its shape's rotation is
 // least (Booth's first such start; a symmetric diagram's other least starts give the same code, an
 // unsymmetric one's at worst a second entry in the table), the later ones at their least-numbered crossing
-std::string canonical(Diagram& d) {  // d becomes the renumbered diagram
-    const Places p = places_of(d);
+std::string canonical(const Diagram& d) {
+    const Places& p = places_of(d);
     const int nc = static_cast<int>(d.comps.size());
-    std::vector<std::vector<long>> shapes(static_cast<size_t>(nc));
-    std::vector<int> own_start(static_cast<size_t>(nc));
+    thread_local std::vector<std::vector<long>> shapes;
+    thread_local std::vector<int> own_start;
+    thread_local std::vector<int> key;
+    if (shapes.size() < static_cast<size_t>(nc)) shapes.resize(static_cast<size_t>(nc));
+    own_start.resize(static_cast<size_t>(nc));
     for (int c = 0; c < nc; c++) {
-        shapes[static_cast<size_t>(c)] = local_shape(d, p, c);
+        local_shape(d, p, c, shapes[static_cast<size_t>(c)]);
         own_start[static_cast<size_t>(c)] = least_rotation(shapes[static_cast<size_t>(c)]);
+    }
+    if (nc == 1) {
+        relabel(d, {0}, own_start[0], own_start, key);
+        return std::string(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(int));
+    }
+    // components ordered by length, then by their shape from its least start; only components alike
+    // in both are tried in every order among themselves
+    std::vector<std::vector<long>> rotated(static_cast<size_t>(nc));
+    for (int c = 0; c < nc; c++) {
+        const auto& sh = shapes[static_cast<size_t>(c)];
+        const size_t st = static_cast<size_t>(own_start[static_cast<size_t>(c)]);
+        std::vector<long>& r = rotated[static_cast<size_t>(c)];
+        r.assign(sh.begin() + static_cast<long>(st), sh.end());
+        r.insert(r.end(), sh.begin(), sh.begin() + static_cast<long>(st));
     }
     std::vector<int> order(static_cast<size_t>(nc));
     std::iota(order.begin(), order.end(), 0);
+    auto before = [&](int a, int b) {
+        const auto& ra = rotated[static_cast<size_t>(a)];
+        const auto& rb = rotated[static_cast<size_t>(b)];
+        if (ra.size() != rb.size()) return ra.size() > rb.size();
+        return ra < rb;
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    // the runs of alike components, and how many orders they make (capped past the limit)
+    std::vector<std::pair<int, int>> runs;
+    long count = 1;
+    for (int i = 0; i < nc;) {
+        int j = i + 1;
+        while (j < nc && !before(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)])) j++;
+        for (int k = 2; k <= j - i && count <= 24; k++) count *= k;
+        if (j - i > 1) runs.push_back({i, j});
+        i = j;
+    }
     std::vector<std::vector<int>> orders;
-    if (nc <= 4) {
-        do orders.push_back(order);
-        while (std::next_permutation(order.begin(), order.end()));
-    } else {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return d.comps[static_cast<size_t>(a)].size() > d.comps[static_cast<size_t>(b)].size();
-        });
+    if (count > 24) {
         orders.push_back(order);
+    } else {
+        std::function<void(size_t)> permute = [&](size_t r) {
+            if (r == runs.size()) {
+                orders.push_back(order);
+                return;
+            }
+            const auto first = order.begin() + runs[r].first, last = order.begin() + runs[r].second;
+            std::sort(first, last);
+            do permute(r + 1);
+            while (std::next_permutation(first, last));
+        };
+        permute(0);
     }
     std::vector<int> best_key;
-    Diagram best, trial;
     for (const auto& o : orders) {
-        const int first = o[0];
-        std::vector<int> key = relabel(d, o, own_start[static_cast<size_t>(first)], own_start, trial);
-        if (best_key.empty() || key < best_key) {
-            best_key.swap(key);
-            best = trial;
-        }
+        relabel(d, o, own_start[static_cast<size_t>(o[0])], own_start, key);
+        if (best_key.empty() || key < best_key) best_key.swap(key);
     }
-    d = std::move(best);
     return std::string(reinterpret_cast<const char*>(best_key.data()), best_key.size() * sizeof(int));
 }
 
 class Engine {
 public:
-    HomflyPoly compute(Diagram d) {
+    explicit Engine(bool flint_only) : flint_only_(flint_only) {}
+
+    Poly compute(Diagram d) {
         int circles = 0;
         do simplify(d, circles);
         while (remove_loops(d, circles));
-        if (d.comps.empty()) return times_circles({{{0, 0}, BigInt(1)}}, circles - 1);
-        if (circles) return times_circles(compute(std::move(d)), circles);
-        // the key from a renumbered copy: the walk keeps this diagram's own starts, so that each change
-        // moves its first crossing met from below further on and the chain of changes ends
-        Diagram renumbered = d;
-        const std::string key = canonical(renumbered);
+        if (d.comps.empty()) return times_circles(Poly::one(flint_only_), circles - 1);
+        if (circles) return times_circles(known_or_skein(std::move(d)), circles);
+        return known_or_skein(std::move(d));
+    }
+
+private:
+    // the polynomial of a simplified diagram without circles, from the table or by the skein relation
+    Poly known_or_skein(Diagram d) {
+        // the key is the renumbered code, but the walk keeps this diagram's own starts, so that each
+        // change moves its first crossing met from below further on and the chain of changes ends
+        const std::string key = canonical(d);
         auto hit = memo_.find(key);
         if (hit != memo_.end()) return hit->second;
-        HomflyPoly result = skein(d);
+        Poly result = skein(std::move(d));
         memo_.emplace(key, result);
         return result;
     }
 
-private:
     // the diagram walked from the start (component and passage) that meets the most passages before one
     // from below: the changes then begin further on, where more of the walk has lifted away. The walk of
     // the changed diagram from that start gets further still, so a chain of changes still ends. Past 200
     // passages the search costs more than it saves and the diagram's own start is kept.
-    static Diagram from_best_start(const Diagram& d) {
+    static void from_best_start(Diagram& d) {
         size_t passages = 0;
         for (const auto& comp : d.comps) passages += comp.size();
-        if (passages > 200) return d;
+        if (passages > 200) return;
         int best_c = 0, best_i = 0;
         long best = -1;
-        std::vector<int> met(d.sign.size(), -1);
+        thread_local std::vector<int> met;
+        met.assign(d.sign.size(), -1);
         int stamp = 0;
         for (int c = 0; c < static_cast<int>(d.comps.size()); c++) {
             const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
@@ -333,8 +465,8 @@ private:
             for (int i = 0; i < len; i++) {
                 stamp++;
                 long k = 0;
-                for (; k < len; k++) {
-                    const int code = comp[static_cast<size_t>((i + k) % len)];
+                for (int at = i; k < len; k++, at = after(at, len)) {
+                    const int code = comp[static_cast<size_t>(at)];
                     if (met[static_cast<size_t>(code >> 1)] == stamp) continue;
                     met[static_cast<size_t>(code >> 1)] = stamp;
                     if (!(code & 1)) break;
@@ -346,20 +478,17 @@ private:
                 }
             }
         }
-        Diagram out;
-        out.sign = d.sign;
-        const std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
-        out.comps.emplace_back(first.begin() + best_i, first.end());
-        out.comps[0].insert(out.comps[0].end(), first.begin(), first.begin() + best_i);
-        for (int c = 0; c < static_cast<int>(d.comps.size()); c++)
-            if (c != best_c) out.comps.push_back(d.comps[static_cast<size_t>(c)]);
-        return out;
+        // that component first, from that start; the others after it in their order
+        std::vector<int>& first = d.comps[static_cast<size_t>(best_c)];
+        std::rotate(first.begin(), first.begin() + best_i, first.end());
+        std::rotate(d.comps.begin(), d.comps.begin() + best_c, d.comps.begin() + best_c + 1);
     }
 
-    HomflyPoly skein(const Diagram& given) {
-        const Diagram d = from_best_start(given);
+    Poly skein(Diagram d) {
+        from_best_start(d);
         // the first crossing met first from below
-        std::vector<char> met(d.sign.size(), 0);
+        thread_local std::vector<char> met;
+        met.assign(d.sign.size(), 0);
         int bad = -1;
         for (const auto& comp : d.comps) {
             for (int code : comp) {
@@ -372,24 +501,22 @@ private:
             }
             if (bad >= 0) break;
         }
-        if (bad < 0) return times_circles({{{0, 0}, BigInt(1)}}, static_cast<int>(d.comps.size()) - 1);
+        if (bad < 0) return times_circles(Poly::one(flint_only_), static_cast<int>(d.comps.size()) - 1);
         const int s = d.sign[static_cast<size_t>(bad)];
-        // changed: the crossing's strands trade over and under, its sign turns
-        Diagram changed = d;
-        for (auto& comp : changed.comps)
+        Diagram smooth = smoothed(d, bad);
+        // d becomes the changed diagram: the crossing's strands trade over and under, its sign turns
+        for (auto& comp : d.comps)
             for (int& code : comp)
                 if ((code >> 1) == bad) code ^= 1;
-        changed.sign[static_cast<size_t>(bad)] = -s;
-        HomflyPoly result;
+        d.sign[static_cast<size_t>(bad)] = -s;
         // L^s P(D) + L^-s P(changed) + M P(smoothed) = 0
-        add_shifted(result, compute(std::move(changed)), -1, 0, -2 * s);
-        add_shifted(result, compute(smoothed(d, bad)), -1, 1, -s);
-        return result;
+        const Poly by_change = compute(std::move(d));
+        return combine(by_change, -1, 0, -2 * s, compute(std::move(smooth)), -1, 1, -s);
     }
 
     // the oriented smoothing at crossing x: one component splits in two, or two join
     static Diagram smoothed(const Diagram& d, int x) {
-        const Places p = places_of(d);
+        const Places& p = places_of(d);
         const auto [ca, ia] = p.at[1][static_cast<size_t>(x)];
         const auto [cb, ib] = p.at[0][static_cast<size_t>(x)];
         Diagram out;
@@ -400,7 +527,7 @@ private:
         auto run = [&](int c, int from, int to, std::vector<int>& into) {  // passages strictly between
             const std::vector<int>& comp = d.comps[static_cast<size_t>(c)];
             const int len = static_cast<int>(comp.size());
-            for (int i = (from + 1) % len; i != to; i = (i + 1) % len) into.push_back(comp[static_cast<size_t>(i)]);
+            for (int i = after(from, len); i != to; i = after(i, len)) into.push_back(comp[static_cast<size_t>(i)]);
         };
         if (ca == cb) {
             std::vector<int> one, two;
@@ -417,12 +544,13 @@ private:
         return out;
     }
 
-    std::unordered_map<std::string, HomflyPoly> memo_;
+    bool flint_only_;
+    std::unordered_map<std::string, Poly> memo_;
 };
 
 }  // namespace
 
-bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why) {
+bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why, bool flint_only) {
     Diagram d;
     d.sign = diagram.sign;
     std::vector<int> count[2];
@@ -454,17 +582,17 @@ bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string
             return false;
         }
     }
-    Engine engine;
+    Engine engine(flint_only);
     if (d.comps.empty()) {
         out = unlink_polynomial(circles);
         return true;
     }
-    out = times_circles(engine.compute(std::move(d)), circles);
+    out = times_circles(engine.compute(std::move(d)), circles).as_map();
     return true;
 }
 
 HomflyPoly unlink_polynomial(int components) {
-    return times_circles({{{0, 0}, BigInt(1)}}, components - 1);
+    return times_circles(Poly::one(false), components - 1).as_map();
 }
 
 std::string homfly_text(const HomflyPoly& p) {

@@ -53,8 +53,9 @@ struct GaussDiagram {
 };
 
 // the polynomial of the diagram; false (and why) when the code is no diagram's (a crossing not passed
-// exactly once over and once under)
-bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why);
+// exactly once over and once under). Coefficients are machine integers until one would overflow, then
+// FLINT integers; flint_only takes FLINT integers from the start (the same answer, slower).
+bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why, bool flint_only = false);
 // the polynomial as the helper prints it: terms by rising power of M, then of L, e.g. " - 2L^2 + M^2L^2"
 std::string homfly_text(const HomflyPoly& p);
 // the c-component unlink's polynomial, ((-(L + L^-1)) / M)^(c-1)

@@ -1,7 +1,6 @@
 // postscript_pdf.cpp — PDF through the PostScript writer and an outside converter.
 #include "export/postscript_pdf.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +17,7 @@
 #include "foundation/files.h"
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
-
-extern char** environ;
+#include "platform/child_process.h"
 
 std::string eps2pdf_converter_path = "not set";
 
@@ -37,18 +35,10 @@ bool convert(const std::string& eps, const std::string& pdf) {
     // and its safe mode keeps the picture from opening anything else
     auto plain = [](const std::string& path) { return path[0] == '/' ? path : "./" + path; };
     std::string safe = "-dSAFER", crop = "-dEPSCrop", in = plain(eps), out = plain(pdf);
-    char* argv[] = {program.data(), safe.data(), crop.data(), in.data(), out.data(), nullptr};
     // the converter's chatter goes to standard error, never into the program's own output
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, 2, 1);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    const pid_t child = start_helper({program, safe, crop, in, out}, true, {{1, "", 0, 2}});
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return false;
+    if (child < 0 || !wait_for_helper(child, status, {program.c_str()})) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

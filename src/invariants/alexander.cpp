@@ -184,7 +184,8 @@ int alexander_compute(int v) {
         if (outside_programs_refused()) return 0;
         const std::string alex = find_on_execute_path("ND-alex");
         if (!alex.empty()) {
-            run_outside_program({alex, "-numeric", std::to_string(v)}, files.a.c_str(), files.b.c_str());
+            if (run_outside_program({alex, "-numeric", std::to_string(v)}, files.a.c_str(), files.b.c_str()) == helper_stopped)
+                return 0;
             FILE* in = open_regular_file(files.b.c_str(), "r");
             if (!in) complain("!can't open temporary file!");
             else {
@@ -201,7 +202,9 @@ int alexander_compute(int v) {
         if (outside_programs_refused()) return 0;
         const std::string alex = find_on_execute_path("ND-alex");
         if (alex.empty()) return 0;
-        run_outside_program({alex, alex_use_mathematica ? "-mathm" : "-maple"}, files.a.c_str(), files.b.c_str());
+        if (run_outside_program({alex, alex_use_mathematica ? "-mathm" : "-maple"}, files.a.c_str(), files.b.c_str()) ==
+            helper_stopped)
+            return 0;
         if (!run_system) {
             output_it(alex_use_mathematica ? "not calling Mathematica\n" : "not calling Maple\n");
         } else {
@@ -213,7 +216,8 @@ int alexander_compute(int v) {
             const std::string answer = files.b + "C";
             const int status = run_outside_program({system}, files.b.c_str(), answer.c_str());
             FILE* in = status < 0 ? nullptr : open_regular_file(answer.c_str(), "r");
-            if (!in) complain("!can't open pipe!");
+            if (status == helper_stopped) {
+            } else if (!in) complain("!can't open pipe!");
             else {
                 print_result_lines(in);
                 fclose(in);

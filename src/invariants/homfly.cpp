@@ -106,7 +106,14 @@ void homfly_legacy_compute(const char* file) {
         snprintf(answer, sizeof answer, "%s.answer", file);
         // a crashed run leaves an empty answer: that is handled below as a failed run
         int status = -1, signal = 0;
-        if (!program.empty()) status = run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer, &signal);
+        if (!program.empty())
+            status = run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer, &signal, true);
+        if (status == helper_stopped) {
+            remove(answer);
+            if (!named) remove_temporary_files(file);
+            free_xings();
+            return;
+        }
         FILE* in = program.empty() ? nullptr : open_regular_file(answer, "r");
         if (!in) {
             complain("!can't open pipe!");

@@ -2,8 +2,8 @@
 #include "invariants/outside_helpers.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,8 +12,7 @@
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/run_flags.h"
-
-extern char** environ;
+#include "platform/child_process.h"
 
 bool outside_programs_refused() {
     if (!run_securely) return false;
@@ -30,25 +29,25 @@ std::string find_on_execute_path(const char* name) {
     return comment;
 }
 
-int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out, int* signal) {
+int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out, int* signal,
+                        bool status_line) {
     if (signal) *signal = 0;
     if (arguments.empty() || run_securely) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (in) posix_spawn_file_actions_addopen(&actions, 0, in, O_RDONLY, 0);
-    if (out) posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    fflush(nullptr);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) return -1;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    std::vector<StreamSetup> streams;
+    if (in) streams.push_back({0, in, O_RDONLY});
+    if (out) streams.push_back({1, out, O_WRONLY | O_CREAT | O_TRUNC});
+    int error[2] = {-1, -1};
+    if (status_line && pipe2(error, O_CLOEXEC) == 0) streams.push_back({2, "", 0, error[1]});
+    const pid_t child = start_helper(arguments, false, streams);
+    if (error[1] >= 0) close(error[1]);
+    if (child < 0) {
+        if (error[0] >= 0) close(error[0]);
+        return -1;
     }
+    int status = 0;
+    const bool ended = wait_for_helper(child, status, {arguments[0].c_str(), error[0]});
+    if (error[0] >= 0) close(error[0]);
+    if (!ended) return helper_stopped;
     if (signal && WIFSIGNALED(status)) *signal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -9,8 +9,12 @@
 bool outside_programs_refused();
 // the path under which the execute path holds name; "" when it holds none (no complaint)
 std::string find_on_execute_path(const char* name);
-// runs arguments (arguments[0] the program's path) with standard input from in and standard output to
-// out (either may be null: inherited); its exit status, -1 when it could not be started or did not exit
-// (then *signal, when given, is the signal that ended it, else 0)
+// what run_outside_program returns for a helper stopped by the interrupt (it has complained)
+constexpr int helper_stopped = -2;
+// runs arguments (arguments[0] the program's path) as a helper (platform/child_process.h: it ends with
+// us and stops on the interrupt), with standard input from in and standard output to out (either may be
+// null: inherited); with status_line its standard error's first line is its status, shown when it runs
+// long. Its exit status; -1 when it could not be started or did not exit (then *signal, when given, is
+// the signal that ended it, else 0); helper_stopped when the interrupt stopped it.
 int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out,
-                        int* signal = nullptr);
+                        int* signal = nullptr, bool status_line = false);

@@ -2,14 +2,23 @@
 #include "platform/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "foundation/complain.h"
+#include "foundation/console.h"
 #include "foundation/run_flags.h"
 
 extern char** environ;
@@ -40,19 +49,209 @@ pid_t spawn(const std::vector<std::string>& argv) {
     return posix_spawnp(&child, v[0], nullptr, nullptr, v.data(), environ) == 0 ? child : -1;
 }
 
-int wait_for(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// the file a program name stands for: itself when it holds a '/', else the first executable of that
+// name along PATH; "" when there is none
+std::string along_path(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = getenv("PATH");
+    std::string folders = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t from = 0;
+    while (from <= folders.size()) {
+        size_t to = folders.find(':', from);
+        if (to == std::string::npos) to = folders.size();
+        std::string file = (to > from ? folders.substr(from, to - from) : std::string(".")) + "/" + name;
+        struct stat st;
+        if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0) return file;
+        from = to + 1;
+    }
+    return "";
 }
 
+// what was read of a helper's standard error: its status line, and the lines after it passed on
+struct ErrorLines {
+    std::string status, partial;
+    bool have_status = false, status_shown = false;
+
+    void take(const char* bytes, size_t n) {
+        partial.append(bytes, n);
+        size_t end;
+        while ((end = partial.find('\n')) != std::string::npos) {
+            line(partial.substr(0, end + 1));
+            partial.erase(0, end + 1);
+        }
+    }
+    void line(const std::string& l) {
+        if (!have_status) {
+            have_status = true;
+            status = l;
+            while (!status.empty() && (status.back() == '\n' || status.back() == '\r')) status.pop_back();
+            return;
+        }
+        pass_on(l);
+    }
+    static void pass_on(const std::string& l) {
+        fflush(stderr);
+        for (size_t done = 0; done < l.size();) {
+            const ssize_t w = write(2, l.data() + done, l.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
+        }
+    }
+    // reads what is there now; false at the end of the stream
+    bool drain(int fd) {
+        char buffer[4096];
+        while (true) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                take(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+};
+
+// how long a waiting helper sleeps between looks at the child and at stop_requested()
+constexpr int helper_poll_ms = 50;
+
 }  // namespace
+
+pid_t start_helper(const std::vector<std::string>& argv, bool search, const std::vector<StreamSetup>& streams) {
+    if (argv.empty() || argv[0].empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    // everything the child needs is made here: between fork and exec it may only make system calls
+    const std::string file = search ? along_path(argv[0]) : argv[0];
+    if (file.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    std::vector<std::string> words = argv;
+    std::vector<char*> v = vector_of(words);
+    int report[2];  // the child's exec failure, as its errno; closed unread when exec succeeds
+    if (pipe2(report, O_CLOEXEC) != 0) return -1;
+    fflush(nullptr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) {
+        const int e = errno;
+        close(report[0]);
+        close(report[1]);
+        errno = e;
+        return -1;
+    }
+    if (child == 0) {
+        // the death signal comes when the forking thread ends: helpers are started from the main one.
+        // A parent gone before the call leaves the child with another parent: it ends at once.
+        int e = 0;
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) e = errno;
+        else if (getppid() != parent) e = ESRCH;
+        for (size_t k = 0; k < streams.size() && !e; k++) {
+            const StreamSetup& st = streams[k];
+            int fd = st.from;
+            if (!st.path.empty()) {
+                fd = open(st.path.c_str(), st.flags, 0666);
+                if (fd < 0) {
+                    e = errno;
+                    break;
+                }
+            }
+            if (fd != st.fd ? dup2(fd, st.fd) < 0 : fcntl(fd, F_SETFD, 0) < 0) e = errno;
+            if (!st.path.empty() && fd != st.fd) close(fd);
+        }
+        if (!e) {
+            execv(file.c_str(), v.data());
+            e = errno;
+        }
+        while (write(report[1], &e, sizeof e) < 0 && errno == EINTR) {
+        }
+        _exit(127);
+    }
+    close(report[1]);
+    int e = 0;
+    ssize_t n;
+    while ((n = read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (n == static_cast<ssize_t>(sizeof e)) {
+        int status;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        errno = e;
+        return -1;
+    }
+    return child;
+}
+
+bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
+    const char* slash = strrchr(watch.name, '/');
+    const char* name = slash ? slash + 1 : watch.name;
+    const auto start = std::chrono::steady_clock::now();
+    ErrorLines errors;
+    bool error_open = watch.status_fd >= 0, progress_shown = false;
+    if (error_open) fcntl(watch.status_fd, F_SETFL, fcntl(watch.status_fd, F_GETFL) | O_NONBLOCK);
+    // readable when the child ends, so that a quick helper is not kept waiting for the next look
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    struct CloseAtEnd {
+        int fd;
+        ~CloseAtEnd() {
+            if (fd >= 0) close(fd);
+        }
+    } close_ended{ended};
+    while (true) {
+        const pid_t done = waitpid(child, &wait_status, WNOHANG);
+        if (done == child) break;
+        if (done < 0 && errno != EINTR) {
+            wait_status = -1;  // not ours to wait for (already collected)
+            break;
+        }
+        if (stop_requested()) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+            }
+            complain("!`%s' stopped by the interrupt", name);
+            return false;
+        }
+        if (error_open && !errors.drain(watch.status_fd)) error_open = false;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (watch.status_fd >= 0 && !progress_shown && seconds >= helper_status_seconds) {
+            progress_shown = true;
+            char line[output_it_limit - 1];
+            if (errors.have_status) {
+                errors.status_shown = true;
+                snprintf(line, sizeof line, "`%s' is still working: %.300s\n", name, errors.status.c_str());
+            } else {
+                snprintf(line, sizeof line, "`%s' is still working\n", name);
+            }
+            output_it(line);
+        }
+        pollfd looks[2];
+        nfds_t n = 0;
+        if (ended >= 0) looks[n++] = {ended, POLLIN, 0};
+        if (error_open) looks[n++] = {watch.status_fd, POLLIN, 0};
+        if (n)
+            poll(looks, n, helper_poll_ms);
+        else
+            usleep(helper_poll_ms * 1000);
+    }
+    if (watch.status_fd >= 0) {
+        // what it wrote last; a grandchild that kept the stream open is not waited for
+        if (error_open) errors.drain(watch.status_fd);
+        if (!errors.partial.empty()) errors.line(errors.partial + "\n");
+        const bool failed = !WIFEXITED(wait_status) || WEXITSTATUS(wait_status) != 0;
+        if (failed && errors.have_status && !errors.status_shown) ErrorLines::pass_on(errors.status + "\n");
+    }
+    return true;
+}
 
 int run_program(const std::vector<std::string>& argv, bool wait) {
     if (argv.empty() || refused()) return -1;
     reap_children();
-    const pid_t child = spawn(argv);
+    // a program left running is meant to outlive us; one we wait for is our helper
+    const pid_t child = wait ? start_helper(argv, true) : spawn(argv);
     if (child < 0) {
         complain("!can't start `%s'", argv[0].c_str());
         return -1;
@@ -61,32 +260,29 @@ int run_program(const std::vector<std::string>& argv, bool wait) {
         background.push_back(child);
         return 0;
     }
-    return wait_for(child);
+    int status = 0;
+    if (!wait_for_helper(child, status, {argv[0].c_str()})) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int run_program_quietly(const std::vector<std::string>& argv) {
     if (run_securely || argv.empty() || argv[0].empty()) return -1;
-    fflush(nullptr);
-    const pid_t child = spawn(argv);
-    return child < 0 ? -1 : wait_for(child);
+    const pid_t child = start_helper(argv, true);
+    int status = 0;
+    if (child < 0 || !wait_for_helper(child, status, {argv[0].c_str()})) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 pid_t start_program_with_output(const std::vector<std::string>& argv, int* out_fd) {
     if (argv.empty() || refused()) return -1;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    std::vector<std::string> words = argv;
-    std::vector<char*> v = vector_of(words);
-    pid_t child = -1;
-    const int r = posix_spawnp(&child, v[0], &actions, nullptr, v.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // it reads for us alone: a helper, though not waited for here
+    const pid_t child = start_helper(argv, true, {{1, "", 0, fds[1]}});
     close(fds[1]);
-    if (r != 0) {
+    if (child < 0) {
         close(fds[0]);
-        complain("!can't start `%s'", v[0]);
+        complain("!can't start `%s'", argv[0].c_str());
         return -1;
     }
     *out_fd = fds[0];

@@ -1,4 +1,5 @@
-// child_process.h — outside programs started from an argument vector, never through a shell.
+// child_process.h — outside programs started from an argument vector, never through a shell, and the
+// helpers among them: programs this program waits for, which end when it ends and stop on the interrupt.
 #pragma once
 
 #include <sys/types.h>
@@ -6,9 +7,38 @@
 #include <string>
 #include <vector>
 
-// starts argv[0] (looked up along PATH) with the arguments; with wait it waits and returns the exit
-// status, else it returns 0 at once (the child is collected later by reap_children). -1 when it could
-// not be started. In secure mode nothing starts: "!secure mode: no outside program is started", -1.
+// one step of joining a helper's standard streams, taken in order in the child: path (opened with flags)
+// onto fd, or, with path empty, a copy of descriptor from onto fd
+struct StreamSetup {
+    int fd;
+    std::string path;
+    int flags = 0;
+    int from = -1;
+};
+// starts argv[0] (along PATH with search, else as a path) as a helper: it is killed when this program
+// ends, however it ends. Its process id, or -1 (errno set) when it could not be started.
+pid_t start_helper(const std::vector<std::string>& argv, bool search, const std::vector<StreamSetup>& streams = {});
+
+// seconds a helper giving a status line runs before its status is shown
+constexpr double helper_status_seconds = 3.0;
+// what wait_for_helper watches besides the child
+struct HelperWatch {
+    const char* name = "helper";  // the helper's name in the messages
+    // the read end of the helper's standard error when its first line there is a status line, else -1:
+    // the status is shown once the helper has run helper_status_seconds ("`NAME' is still working:
+    // STATUS"), and every later line goes on to our standard error; an unshown status line too when
+    // the helper fails
+    int status_fd = -1;
+};
+// waits for the helper child, asking stop_requested() as it waits. True, with the child's wait status,
+// when it ended by itself; false when it was stopped: killed, collected and complained about
+// ("!`NAME' stopped by the interrupt").
+bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch = {});
+
+// starts argv[0] (looked up along PATH) with the arguments; with wait it waits as for a helper and
+// returns the exit status, else it returns 0 at once (the child is collected later by reap_children).
+// -1 when it could not be started or was stopped. In secure mode nothing starts: "!secure mode: no
+// outside program is started", -1.
 int run_program(const std::vector<std::string>& argv, bool wait);
 // as run_program with wait, but says nothing when the program cannot be started or in secure mode (the
 // caller reports it) and flushes our output first, so that the child's lines come after ours: the exit

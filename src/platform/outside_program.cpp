@@ -2,7 +2,6 @@
 #include "platform/outside_program.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "platform/child_process.h"
 
 namespace {
 // the words of a command line for mysystem: blanks split, quotes keep a word together
@@ -61,44 +61,37 @@ int mysystem(const char* command) {
     std::vector<bool> quoted;
     const std::vector<std::string> words = split_command(command, quoted);
     std::vector<std::string> arguments;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+    std::vector<StreamSetup> streams;
     bool well_formed = true;
     for (size_t k = 0; k < words.size(); k++) {
         const std::string& w = words[k];
         const bool redirection = !quoted[k] && (w == "<" || w == ">" || w == ">>" || w == "2>");
         if (!quoted[k] && w == "2>&1") {
-            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+            streams.push_back({2, "", 0, 1});
         } else if (redirection) {
             if (k + 1 >= words.size()) {
                 well_formed = false;
                 break;
             }
             const std::string& file = words[++k];
-            if (w == "<") posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
-            else if (w == ">") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            else if (w == ">>") posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
-            else posix_spawn_file_actions_addopen(&actions, 2, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (w == "<") streams.push_back({0, file, O_RDONLY});
+            else if (w == ">") streams.push_back({1, file, O_WRONLY | O_CREAT | O_TRUNC});
+            else if (w == ">>") streams.push_back({1, file, O_WRONLY | O_CREAT | O_APPEND});
+            else streams.push_back({2, file, O_WRONLY | O_CREAT | O_TRUNC});
         } else {
             arguments.push_back(w);
         }
     }
     int status = -1;
     if (well_formed && !arguments.empty()) {
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        fflush(nullptr);
-        pid_t child = 0;
-        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int wait_status = 0;
-            while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
-            }
+        const pid_t child = start_helper(arguments, true, streams);
+        int wait_status = 0;
+        if (child >= 0) {
+            if (!wait_for_helper(child, wait_status, {arguments[0].c_str()})) return -1;
             // killed by a signal counts as not run
             status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
     if (status == -1) {
         complain("!system() returned error code");
         return -1;
@@ -115,23 +108,14 @@ bool ProgramPipe::start(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    fflush(nullptr);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = start_helper(arguments, false, {{1, "", 0, ends[1]}});
     ::close(ends[1]);
-    if (failed) {
+    if (child < 0) {
         ::close(ends[0]);
         return false;
     }
     child_ = child;
+    name_ = arguments[0];
     stream_ = fdopen(ends[0], "r");
     if (!stream_) {
         ::close(ends[0]);
@@ -146,8 +130,7 @@ int ProgramPipe::close() {
     stream_ = nullptr;
     if (child_ < 0) return -1;
     int wait_status = 0;
-    while (waitpid(child_, &wait_status, 0) < 0 && errno == EINTR) {
-    }
+    const bool ended = wait_for_helper(child_, wait_status, {name_.c_str()});
     child_ = -1;
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+    return ended && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }

@@ -7,11 +7,12 @@
 
 // runs an outside program from the words of command, never through a shell: words are split at blanks
 // (double or single quotes keep a word together), and "<", ">", ">>", "2>" and "2>&1" redirect. Returns
-// its exit status, -1 when it could not be run (with "!system() returned error code") and -1 at once,
-// running nothing, in secure mode.
+// its exit status, -1 when it could not be run (with "!system() returned error code") or was stopped by
+// the interrupt (wait_for_helper's complaint), and -1 at once, running nothing, in secure mode.
 int mysystem(const char* command);
 
-// an outside program started with an argument vector (no shell), its standard output on a pipe that we read
+// an outside program started with an argument vector (no shell), its standard output on a pipe that we
+// read; a helper (platform/child_process.h): it ends with us, and close() stops it on the interrupt
 class ProgramPipe {
 public:
     ProgramPipe() = default;
@@ -22,10 +23,12 @@ public:
     bool start(const std::vector<std::string>& arguments);
     // the read end of the program's standard output, null when not started
     FILE* output() const { return stream_; }
-    // closes the pipe and waits for the program; its exit status, -1 when it did not exit normally
+    // closes the pipe and waits for the program; its exit status, -1 when it did not exit normally or
+    // was stopped
     int close();
 
 private:
     FILE* stream_ = nullptr;
     int child_ = -1;
+    std::string name_;
 };

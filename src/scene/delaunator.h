@@ -3,6 +3,7 @@
 // a success flag instead of an exception.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -19,5 +20,9 @@ public:
     // consecutive triples of point indices, each triangle clockwise
     std::vector<std::size_t> triangles;
 };
+
+// the same triangles as index triples into out (its room kept for the next call); sets result_Nodarium
+// and returns it
+bool triangulate(const std::vector<double>& coords, std::vector<std::array<int, 3>>& out);
 
 }  // namespace delaunator

@@ -55,8 +55,23 @@ std::optional<Vec2> clip_ray(const Vec2& origin, const Vec2& direction, const BB
     return Vec2{origin.x + t * direction.x, origin.y + t * direction.y};
 }
 
-VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::vector<std::array<int, 3>>& triangles,
-                                   BBox box) {
+namespace {
+// every triangle's edge by key (smaller index, larger)
+struct EdgeOf {
+    int low, high, triangle;
+};
+// the work space of the Voronoi map, kept from frame to frame: at 100,000 beads fresh buffers each
+// frame cost more in page faults than the map itself
+struct VoronoiScratch {
+    std::vector<std::optional<Vec2>> centres;
+    std::vector<size_t> start, next;
+    std::vector<EdgeOf> edges;
+};
+
+void voronoi_into(const std::vector<Vec2>& points, const std::vector<std::array<int, 3>>& triangles, BBox box,
+                  VoronoiDiagram& diagram, VoronoiScratch& scratch) {
+    diagram.vertices.clear();
+    diagram.edges.clear();
     if (box.xmin == box.xmax && box.ymin == box.ymax && !points.empty()) {
         BBox b{points[0].x, points[0].y, points[0].x, points[0].y};
         for (const Vec2& p : points) {
@@ -68,28 +83,37 @@ VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::v
         const double mx = 0.2 * (b.xmax - b.xmin) + 1, my = 0.2 * (b.ymax - b.ymin) + 1;
         box = {b.xmin - mx, b.ymin - my, b.xmax + mx, b.ymax + my};
     }
-    VoronoiDiagram diagram;
-    if (triangles.empty()) return diagram;
-    std::vector<std::optional<Vec2>> centres;
-    centres.reserve(triangles.size());
+    if (triangles.empty()) return;
+    std::vector<std::optional<Vec2>>& centres = scratch.centres;
+    centres.clear();
     for (const auto& t : triangles) centres.push_back(circumcenter(points[t[0]], points[t[1]], points[t[2]]));
-    // every triangle's three edges by key (smaller index, larger), walked in ascending key order
-    struct EdgeOf {
-        int low, high, triangle;
-    };
-    std::vector<EdgeOf> edges;
-    edges.reserve(3 * triangles.size());
+    // every triangle's three edges walked in ascending key order, as a sort would give them but in
+    // linear time: counted into buckets by the lower end (in triangle order), then each bucket, a
+    // handful of edges, ordered by the higher end
+    std::vector<size_t>& start = scratch.start;
+    start.assign(points.size() + 1, 0);
+    for (const auto& t : triangles)
+        for (const auto& [p, q] : {std::pair{t[0], t[1]}, std::pair{t[1], t[2]}, std::pair{t[0], t[2]}})
+            start[static_cast<size_t>(std::min(p, q)) + 1]++;
+    for (size_t v = 0; v < points.size(); v++) start[v + 1] += start[v];
+    std::vector<EdgeOf>& edges = scratch.edges;
+    edges.resize(3 * triangles.size());
+    std::vector<size_t>& next = scratch.next;
+    next.assign(start.begin(), start.end() - 1);
     for (size_t i = 0; i < triangles.size(); i++) {
         const auto& t = triangles[i];
         const int n = static_cast<int>(i);
         for (const auto& [p, q] : {std::pair{t[0], t[1]}, std::pair{t[1], t[2]}, std::pair{t[0], t[2]}})
-            edges.push_back({std::min(p, q), std::max(p, q), n});
+            edges[next[static_cast<size_t>(std::min(p, q))]++] = {std::min(p, q), std::max(p, q), n};
     }
-    // the triangles of one edge in triangle order
-    std::sort(edges.begin(), edges.end(), [](const EdgeOf& a, const EdgeOf& b) {
-        if (a.low != b.low) return a.low < b.low;
-        return a.high != b.high ? a.high < b.high : a.triangle < b.triangle;
-    });
+    // insertion, which keeps the triangles of one edge in order
+    for (size_t v = 0; v < points.size(); v++)
+        for (size_t k = start[v] + 1; k < start[v + 1]; k++) {
+            const EdgeOf e = edges[k];
+            size_t at = k;
+            for (; at > start[v] && edges[at - 1].high > e.high; at--) edges[at] = edges[at - 1];
+            edges[at] = e;
+        }
     for (size_t i = 0; i < edges.size();) {
         size_t j = i + 1;
         while (j < edges.size() && edges[j].low == edges[i].low && edges[j].high == edges[i].high) j++;
@@ -114,6 +138,14 @@ VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::v
     }
     for (const auto& c : centres)
         if (c) diagram.vertices.push_back(*c);
+}
+}  // namespace
+
+VoronoiDiagram delaunay_to_voronoi(const std::vector<Vec2>& points, const std::vector<std::array<int, 3>>& triangles,
+                                   BBox box) {
+    VoronoiDiagram diagram;
+    VoronoiScratch scratch;
+    voronoi_into(points, triangles, box, diagram, scratch);
     return diagram;
 }
 
@@ -129,7 +161,9 @@ void voronoi_edge(double x1, double y1, double x2, double y2) {
 }
 
 void voronoi(const std::vector<Vec2>& points, const std::vector<std::array<int, 3>>& triangles) {
-    const VoronoiDiagram d = delaunay_to_voronoi(points, triangles, BBox{});
+    static VoronoiDiagram d;
+    static VoronoiScratch scratch;
+    voronoi_into(points, triangles, BBox{}, d, scratch);
     for (const VoronoiEdge& e : d.edges) voronoi_edge(e.a.x, e.a.y, e.b.x, e.b.y);
 }
 
@@ -145,23 +179,17 @@ void voronoi_test() {
 }
 
 bool delaunay_of_beads(std::vector<std::array<int, 3>>& triangles) {
-    std::vector<double> coords(2 * static_cast<size_t>(std::max(number_of_beads, 0)));
+    static std::vector<double> coords;  // kept with its room: the view asks for this every frame
+    coords.resize(2 * static_cast<size_t>(std::max(number_of_beads, 0)));
     for (int b = 0; b < number_of_beads; b++) {
         coords[2 * b] = location[b][0];
         coords[2 * b + 1] = location[b][1];
     }
-    const delaunator::Delaunator d(coords);
-    triangles.clear();
-    if (!delaunator::result_Nodarium) return false;
-    triangles.reserve(d.triangles.size() / 3);
-    for (size_t i = 0; i + 2 < d.triangles.size(); i += 3)
-        triangles.push_back({static_cast<int>(d.triangles[i]), static_cast<int>(d.triangles[i + 1]),
-                             static_cast<int>(d.triangles[i + 2])});
-    return true;
+    return delaunator::triangulate(coords, triangles);
 }
 
 void drawDelaunay() {
-    std::vector<std::array<int, 3>> triangles;
+    static std::vector<std::array<int, 3>> triangles;  // kept with its room from frame to frame
     if (!delaunay_of_beads(triangles)) return;
     GraphicsServices& g = graphics();
     const bool culling = g.is_enabled(GLCapability::cull_face), lit = g.is_enabled(GLCapability::lighting);
@@ -170,7 +198,8 @@ void drawDelaunay() {
     g.enable(GLCapability::lighting, false);
     g.line_width(1);
     if (vd_mode & 2) {
-        std::vector<Vec2> points(static_cast<size_t>(number_of_beads));
+        static std::vector<Vec2> points;
+        points.resize(static_cast<size_t>(number_of_beads));
         for (int b = 0; b < number_of_beads; b++) points[b] = {location[b][0], location[b][1]};
         set_packed_colour(colour_Voronoi);
         g.line_width(voronoi_line_width);

@@ -429,6 +429,9 @@ const ProgramRow program_table[] = {
     {"xwininfo", "x11-utils", Provided::by_package},
     {"xwd", "x11-apps", Provided::by_package},
     {"xdotool", "xdotool", Provided::by_package},
+    // the helper tests find the program's helper processes
+    {"pgrep", "procps", Provided::by_package},
+    {"ps", "procps", Provided::by_package},
     // the PostScript and PDF checks: ghostscript renders and measures, pdfinfo reads the PDF
     {"gs", "ghostscript", Provided::by_package},
     {"pdfinfo", "poppler-utils", Provided::by_package},

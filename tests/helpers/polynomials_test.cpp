@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "alexander.h"
 #include "homfly_poly.h"
+#include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
 
 namespace {
@@ -151,6 +153,57 @@ TEST(HomflyEngine, CirclesApartMultiplyByTheUnlinkFactor) {
         EXPECT_EQ(homfly_text(p), c.text) << c.what;
     }
     EXPECT_EQ(homfly_text(unlink_polynomial(2)), " - M^-1L^-1 - M^-1L");
+}
+
+// the bits of the polynomial's largest coefficient
+unsigned widest_bits(const HomflyPoly& p) {
+    unsigned bits = 0;
+    for (const auto& [e, c] : p) bits = std::max(bits, static_cast<unsigned>(fmpz_bits(c.get())));
+    return bits;
+}
+
+// machine integers while they fit, FLINT integers past 63 bits: the same answer as FLINT throughout,
+// on either side of the limit (a sum that overflows part way is taken over by FLINT integers)
+TEST(HomflyEngine, MachineIntegersGiveWayToFlintPastSixtyFourBits) {
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+        bool past_63_bits;
+    };
+    const Case cases[] = {
+        {"T(2,95), the last to fit in 63 bits", torus_gauss(95), false},
+        {"T(2,97), the first past them", torus_gauss(97), true},
+        {"T(2,161)", torus_gauss(161), true},
+        {"the (4, 6) torus link of two components", torus_braid_gauss(4, 6), false},
+        {"the (3, 6) torus link of three components", torus_braid_gauss(3, 6), false},
+        {"T(5,6)", torus_braid_gauss(5, 6), false},
+        {"T(2,101) beside two circles", [] {
+             GaussDiagram d = torus_gauss(101);
+             d.components.resize(3);
+             return d;
+         }(), true},
+    };
+    for (const Case& c : cases) {
+        HomflyPoly fast, exact;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, fast, why)) << c.what << ": " << why;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, exact, why, true)) << c.what << ": " << why;
+        EXPECT_TRUE(fast == exact) << c.what;
+        EXPECT_EQ(widest_bits(exact) > 63, c.past_63_bits) << c.what << ": " << widest_bits(exact) << " bits";
+    }
+    // the closed braid (σ1 σ2)^4 is T(3,4), as the knot tables have it
+    HomflyPoly p;
+    std::string why;
+    ASSERT_TRUE(homfly_polynomial(torus_braid_gauss(3, 4), p, why));
+    EXPECT_EQ(homfly_text(p), " - L^-10 - 5L^-8 - 5L^-6 + 5M^2L^-8 + 10M^2L^-6 - M^4L^-8 - 6M^4L^-6 + M^6L^-6");
+    // 70 circles: δ^69, whose middle coefficients C(69, 34) pass 2^63
+    const HomflyPoly unlink = unlink_polynomial(70);
+    BigInt middle;
+    fmpz_bin_uiui(middle.get(), 69, 34);
+    fmpz_neg(middle.get(), middle.get());
+    ASSERT_TRUE(unlink.count({-69, -1}));
+    EXPECT_TRUE(unlink.at({-69, -1}) == middle);
+    EXPECT_EQ(unlink.size(), 70u);
 }
 
 TEST(HomflyEngine, RefusesCodesThatAreNoDiagrams) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -111,6 +112,51 @@ TEST(Voronoi, CentresRaysAndTheDiagramOfTheExample) {
     }
     EXPECT_EQ(rays, 5);
     EXPECT_TRUE(delaunay_to_voronoi(points, {}, BBox{}).edges.empty());
+}
+
+// the dual of a real triangulation, edge for edge: a segment between the centres of the two triangles
+// on each inner edge (the earlier triangle's first), a ray from each hull edge, in the order of the
+// edges' (lower, higher) end indices
+TEST(Voronoi, EveryEdgeOfATriangulationOnceInKeyOrder) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> u(-5, 5);
+    std::vector<double> c(2 * 500);
+    for (double& v : c) v = u(random);
+    delaunator::Delaunator d(c);
+    ASSERT_TRUE(delaunator::result_Nodarium);
+    std::vector<Vec2> points(500);
+    for (size_t i = 0; i < points.size(); i++) points[i] = {c[2 * i], c[2 * i + 1]};
+    std::vector<std::array<int, 3>> triangles;
+    for (size_t i = 0; i < d.triangles.size(); i += 3)
+        triangles.push_back({static_cast<int>(d.triangles[i]), static_cast<int>(d.triangles[i + 1]),
+                             static_cast<int>(d.triangles[i + 2])});
+    std::map<std::pair<int, int>, std::vector<size_t>> owners;
+    for (size_t t = 0; t < triangles.size(); t++)
+        for (int k = 0; k < 3; k++) {
+            const int p = triangles[t][k], q = triangles[t][(k + 1) % 3];
+            owners[{std::min(p, q), std::max(p, q)}].push_back(t);
+        }
+    const VoronoiDiagram v = delaunay_to_voronoi(points, triangles, BBox{-20, -20, 20, 20});
+    ASSERT_EQ(v.vertices.size(), triangles.size());
+    size_t k = 0;
+    for (const auto& [edge, of] : owners) {
+        const Vec2 first = v.vertices[of[0]];
+        // a thin hull triangle's centre may lie beyond the box, and its ray miss the box
+        const bool next_starts_here = k < v.edges.size() && v.edges[k].a.x == first.x && v.edges[k].a.y == first.y;
+        if (of.size() == 1 && !next_starts_here && (std::fabs(first.x) >= 20 || std::fabs(first.y) >= 20)) continue;
+        ASSERT_LT(k, v.edges.size());
+        const VoronoiEdge& e = v.edges[k++];
+        EXPECT_EQ(e.a.x, first.x) << edge.first << "-" << edge.second;
+        EXPECT_EQ(e.a.y, first.y) << edge.first << "-" << edge.second;
+        if (of.size() == 2) {
+            EXPECT_EQ(e.b.x, v.vertices[of[1]].x) << edge.first << "-" << edge.second;
+            EXPECT_EQ(e.b.y, v.vertices[of[1]].y) << edge.first << "-" << edge.second;
+        } else {
+            EXPECT_TRUE(std::fabs(std::fabs(e.b.x) - 20) < 1e-9 || std::fabs(std::fabs(e.b.y) - 20) < 1e-9)
+                << "a hull ray ends on the box";
+        }
+    }
+    EXPECT_EQ(k, v.edges.size());
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// Helpers the program waits for: how they start, the interrupt that stops them, and their status line.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "foundation/console.h"
+#include "foundation/run_flags.h"
+#include "invariants/outside_helpers.h"
+#include "platform/child_process.h"
+#include "support/complaints.h"
+
+namespace {
+
+// the interrupt flag and the console capture are put back after each case
+struct HelperTest : testing::Test {
+    int interrupted = reading_not_interrupted;
+    ConsoleCapture capture = console_capture;
+    void TearDown() override {
+        reading_not_interrupted = interrupted;
+        console_capture = capture;
+    }
+};
+
+// what reached the console while a case ran; the first "still working" line asks for the interrupt,
+// as the hang-up signal would
+std::string console_seen;
+bool watch_console(const char* text) {
+    console_seen += text;
+    if (console_seen.find("is still working") != std::string::npos) reading_not_interrupted = 0;
+    return true;
+}
+
+bool gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+TEST_F(HelperTest, TheInterruptKillsTheHelperAndComplains) {
+    ComplaintCollector complaints;
+    reading_not_interrupted = 0;
+    const pid_t child = start_helper({"sleep", "60"}, true);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sleep"}));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(gone(child)) << "killed and collected";
+    ASSERT_EQ(complaints.seen().size(), 1u);
+    EXPECT_EQ(complaints.seen()[0], "!`sleep' stopped by the interrupt");
+
+    // the helpers' road says so to its callers, which then print nothing of their own
+    char script[] = "/tmp/nodarium-helper-XXXXXX";
+    const int fd = mkstemp(script);
+    ASSERT_GE(fd, 0);
+    const char text[] = "#!/bin/sh\nexec sleep 60\n";
+    ASSERT_EQ(write(fd, text, sizeof text - 1), static_cast<ssize_t>(sizeof text - 1));
+    close(fd);
+    chmod(script, 0700);
+    EXPECT_EQ(run_outside_program({script}, nullptr, nullptr, nullptr, true), helper_stopped);
+    unlink(script);
+    EXPECT_EQ(complaints.seen().size(), 2u);
+}
+
+TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
+    ComplaintCollector complaints;
+    console_seen.clear();
+    console_capture = watch_console;
+    int error[2];
+    ASSERT_EQ(pipe(error), 0);
+    const pid_t child = start_helper(
+        {"/bin/sh", "-c", "echo '48 crossings, by the walk' >&2; echo 'a later line' >&2; exec sleep 60"}, false,
+        {{2, "", 0, error[1]}});
+    close(error[1]);
+    ASSERT_GT(child, 0);
+    testing::internal::CaptureStderr();
+    int status = 0;
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error[0]}));
+    const std::string passed_on = testing::internal::GetCapturedStderr();
+    close(error[0]);
+    // once, then the stop's complaint
+    EXPECT_EQ(console_seen, "`sh' is still working: 48 crossings, by the walk\n *** `sh' stopped by the interrupt\n");
+    EXPECT_EQ(passed_on, "a later line\n");
+    EXPECT_TRUE(gone(child));
+}
+
+TEST_F(HelperTest, AQuickHelperKeepsItsStatusUnlessItFails) {
+    struct Case {
+        const char* script;
+        int exit_status;
+        const char* on_stderr;
+    };
+    const Case cases[] = {
+        {"echo working >&2; echo answer", 0, ""},
+        {"echo working >&2; echo 'a warning' >&2", 0, "a warning\n"},
+        {"echo 'bad input' >&2; exit 3", 3, "bad input\n"},
+        {"printf 'no line end' >&2; exit 1", 1, "no line end\n"},
+        {"exit 0", 0, ""},
+    };
+    for (const Case& c : cases) {
+        int error[2];
+        ASSERT_EQ(pipe(error), 0);
+        const pid_t child = start_helper({"/bin/sh", "-c", c.script}, false, {{1, "/dev/null", O_WRONLY}, {2, "", 0, error[1]}});
+        close(error[1]);
+        ASSERT_GT(child, 0) << c.script;
+        testing::internal::CaptureStderr();
+        int status = 0;
+        EXPECT_TRUE(wait_for_helper(child, status, {"/bin/sh", error[0]})) << c.script;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.on_stderr) << c.script;
+        close(error[0]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_status) << c.script;
+    }
+}
+
+TEST_F(HelperTest, AHelperThatCannotStartIsNoChild) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> argv;
+        bool search;
+        std::vector<StreamSetup> streams;
+    };
+    const Case cases[] = {
+        {"no such program along PATH", {"no-such-nodarium-helper"}, true, {}},
+        {"no such path", {"/no/such/helper"}, false, {}},
+        {"an input that is not there", {"/bin/cat"}, false, {{0, "/no/such/input", 0}}},
+    };
+    for (const Case& c : cases) {
+        errno = 0;
+        EXPECT_EQ(start_helper(c.argv, c.search, c.streams), -1) << c.what;
+        EXPECT_EQ(errno, ENOENT) << c.what;
+    }
+    int status = -1;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child left behind";
+}
+
+}  // namespace
