@@ -13,7 +13,6 @@
 // other piece goes to the skein engine (homfly_poly.h). One line on standard error names the road before
 // the computation starts, for the program to show when the answer is long in coming.
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -29,63 +28,6 @@ bool read_long(long& v) { return scanf("%ld", &v) == 1; }
 int fail(const char* why) {
     printf("homfly: %s\n", why);
     return 1;
-}
-
-// every crossing passed once over and once under and signed: the skein engine refuses anything else,
-// and gives the reason
-bool sound(const GaussDiagram& d) {
-    std::vector<int> count[2];
-    count[0].assign(d.sign.size(), 0);
-    count[1].assign(d.sign.size(), 0);
-    for (const auto& comp : d.components)
-        for (const Passage& p : comp) {
-            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
-            count[p.over][static_cast<size_t>(p.crossing)]++;
-        }
-    for (size_t x = 0; x < d.sign.size(); x++)
-        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
-    return true;
-}
-
-// the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
-constexpr int widest_braid = 7;
-
-// the polynomial piece by piece, each by its road; the road line goes out first
-bool by_roads(const GaussDiagram& diagram, HomflyPoly& poly, std::string& why) {
-    const DiagramPieces split = pieces_of(diagram);
-    std::vector<BraidWord> words(split.pieces.size());
-    std::vector<char> narrow(split.pieces.size(), 0);
-    int widest = 0;
-    size_t skein_pieces = 0;
-    for (size_t k = 0; k < split.pieces.size(); k++) {
-        std::vector<int> crossing_of;
-        narrow[k] = as_closed_braid(split.pieces[k], words[k], crossing_of) && words[k].strands <= widest_braid;
-        if (narrow[k])
-            widest = std::max(widest, words[k].strands);
-        else
-            skein_pieces++;
-    }
-    std::string road;
-    if (widest > 0) road = "narrow road (closed braid, " + std::to_string(widest) + " strands)";
-    if (skein_pieces) road += std::string(road.empty() ? "" : " and ") + "skein road";
-    if (road.empty()) road = "no crossings";
-    fprintf(stderr, "homfly: %zu crossings, %s\n", diagram.sign.size(), road.c_str());
-    fflush(stderr);
-    poly = unlink_polynomial(split.circles);  // the circles apart; each piece then adds its δ
-    bool first = true;
-    for (size_t k = 0; k < split.pieces.size(); k++) {
-        HomflyPoly p;
-        if (narrow[k])
-            p = closed_braid_polynomial(words[k]);
-        else if (!homfly_polynomial(split.pieces[k], p, why))
-            return false;
-        if (first && split.circles == 0)
-            poly = std::move(p);
-        else
-            poly = split_product(poly, p);
-        first = false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -127,8 +69,11 @@ int main(int argc, char** argv) {
     }
     HomflyPoly poly;
     std::string why;
-    if (!(sound(diagram) ? by_roads(diagram, poly, why) : homfly_polynomial(diagram, poly, why)))
-        return fail(why.c_str());
+    const auto announce = [](const std::string& line) {
+        fprintf(stderr, "homfly: %s\n", line.c_str());
+        fflush(stderr);
+    };
+    if (!homfly_by_roads(diagram, poly, why, announce)) return fail(why.c_str());
     printf("The polynomial is\n%s\n", homfly_text(poly).c_str());
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "homfly_braid.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdint>
 #include <numeric>
 
@@ -467,3 +468,63 @@ HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b) {
         }
     return ab;
 }
+
+namespace {
+
+// every crossing passed once over and once under and signed: the skein engine refuses anything else,
+// and gives the reason
+bool sound(const GaussDiagram& d) {
+    std::vector<int> count[2];
+    count[0].assign(d.sign.size(), 0);
+    count[1].assign(d.sign.size(), 0);
+    for (const auto& comp : d.components)
+        for (const Passage& p : comp) {
+            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
+            count[p.over][static_cast<size_t>(p.crossing)]++;
+        }
+    for (size_t x = 0; x < d.sign.size(); x++)
+        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
+    return true;
+}
+
+
+}  // namespace
+
+bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& poly, std::string& why,
+                     const std::function<void(const std::string&)>& announce) {
+    if (!sound(diagram)) return homfly_polynomial(diagram, poly, why);
+    const DiagramPieces split = pieces_of(diagram);
+    std::vector<BraidWord> words(split.pieces.size());
+    std::vector<char> narrow(split.pieces.size(), 0);
+    int widest = 0;
+    size_t skein_pieces = 0;
+    for (size_t k = 0; k < split.pieces.size(); k++) {
+        std::vector<int> crossing_of;
+        narrow[k] = as_closed_braid(split.pieces[k], words[k], crossing_of) && words[k].strands <= widest_braid;
+        if (narrow[k])
+            widest = std::max(widest, words[k].strands);
+        else
+            skein_pieces++;
+    }
+    std::string road;
+    if (widest > 0) road = "narrow road (closed braid, " + std::to_string(widest) + " strands)";
+    if (skein_pieces) road += std::string(road.empty() ? "" : " and ") + "skein road";
+    if (road.empty()) road = "no crossings";
+    announce(std::to_string(diagram.sign.size()) + " crossings, " + road);
+    poly = unlink_polynomial(split.circles);  // the circles apart; each piece then adds its δ
+    bool first = true;
+    for (size_t k = 0; k < split.pieces.size(); k++) {
+        HomflyPoly p;
+        if (narrow[k])
+            p = closed_braid_polynomial(words[k]);
+        else if (!homfly_polynomial(split.pieces[k], p, why))
+            return false;
+        if (first && split.circles == 0)
+            poly = std::move(p);
+        else
+            poly = split_product(poly, p);
+        first = false;
+    }
+    return true;
+}
+

@@ -5,6 +5,8 @@
 // homfly_poly.h: L P(L+) + L^-1 P(L-) + M P(L0) = 0, the unknot 1.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "homfly_poly.h"
@@ -37,3 +39,13 @@ DiagramPieces pieces_of(const GaussDiagram& diagram);
 
 // the product of split pieces' polynomials: P(A ⊔ B) = δ P(A) P(B), δ = -(L + L^-1) / M
 HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b);
+
+// the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
+constexpr int widest_braid = 7;
+
+// the polynomial as the helper computes it: each connected piece by the narrow road when it is a closed
+// braid of at most widest_braid strands, else by the skein engine; announce hears one line naming the
+// crossings and the roads before the computation starts. A code that is no diagram's goes to the skein
+// engine whole, for its reason (why).
+bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& out, std::string& why,
+                     const std::function<void(const std::string&)>& announce);

@@ -351,6 +351,44 @@ TEST(HomflyNarrowRoad, SplitPiecesAndCirclesApart) {
     EXPECT_TRUE(split_product(split_product(split_product(a, b), unlink_polynomial(1)), unlink_polynomial(1)) == whole);
 }
 
+// the roads the helper takes, as it announces them, and the answer against the skein engine's on the whole
+TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
+    // a closed braid of three strands beside a piece that is none, and a circle
+    GaussDiagram mixed = closed_braid_diagram(torus_word(3, 4));
+    const int base = static_cast<int>(mixed.sign.size());
+    mixed.components.push_back({{base, true}, {base + 1, false}});
+    mixed.components.push_back({{base, false}, {base + 1, true}, {base + 2, false}, {base + 3, true}});
+    mixed.components.push_back({{base + 2, true}, {base + 3, false}});
+    mixed.components.push_back({});
+    for (int k = 0; k < 4; k++) mixed.sign.push_back(1);
+    GaussDiagram wide = closed_braid_diagram(torus_word(8, 2));
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
+        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands) and skein road"},
+        {"a closed braid of eight strands", wide, "14 crossings, skein road"},
+        {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
+    };
+    for (const Case& c : cases) {
+        HomflyPoly want, got;
+        std::string why, line;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
+        ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [&](const std::string& l) { line += l; })) << c.what;
+        EXPECT_EQ(line, c.line) << c.what;
+        EXPECT_TRUE(got == want) << c.what;
+    }
+    // a code that is no diagram's gets the skein engine's reason, and no road
+    HomflyPoly p;
+    std::string why, line;
+    EXPECT_FALSE(homfly_by_roads({{{{0, true}, {0, true}}}, {1}}, p, why, [&](const std::string& l) { line += l; }));
+    EXPECT_EQ(why, "a crossing not passed once over and once under");
+    EXPECT_EQ(line, "");
+}
+
 std::string coefficients(const fmpz_poly_t p) {
     char* c = fmpz_poly_get_str(p);
     std::string s = c;
