@@ -261,6 +261,7 @@ TEST(HomflyNarrowRoad, ClosedBraidsMatchTheSkeinEngine) {
         {"T(4,5)", torus_word(4, 5)},
         {"T(4,6), two components", torus_word(4, 6)},
         {"T(5,6)", torus_word(5, 6)},
+        {"T(6,7)", torus_word(6, 7)},
         {"the figure-eight knot", {3, {1, -2, 1, -2}}},
         {"a curl on two strands", {2, {1}}},
         {"letters that cancel", {3, {1, 2, -2, -1, 2, 1, 1}}},
