@@ -15,76 +15,17 @@
 // the last strand, so E(T_π) = T_π' σ_{n-2} … σ_k (or δ T_π' when π fixes it).
 #include "homfly_braid.h"
 
+#include "homfly_sweep.h"
+#include "homfly_terms.h"
+
 #include <algorithm>
 #include <string>
 #include <cstdint>
 #include <numeric>
 
+using namespace homfly_terms;
+
 namespace {
-
-// a Laurent polynomial in M and L as terms sorted by key = m · 2^32 + l: a monomial factor adds a
-// constant to every key, which keeps the order
-struct Poly {
-    std::vector<int64_t> key;
-    std::vector<BigInt> c;
-    bool empty() const { return key.empty(); }
-};
-
-constexpr int64_t mono(int m, int l) { return static_cast<int64_t>(m) * (int64_t{1} << 32) + l; }
-
-// out = sa · x^da · a + sb · x^db · b (out must be neither a nor b)
-void combine(Poly& out, const Poly& a, int sa, int64_t da, const Poly& b, int sb, int64_t db) {
-    out.key.clear();
-    out.c.clear();
-    out.key.reserve(a.key.size() + b.key.size());
-    out.c.reserve(a.key.size() + b.key.size());
-    size_t i = 0, j = 0;
-    auto push = [&](int64_t k, const BigInt& v, int s) {
-        out.key.push_back(k);
-        out.c.emplace_back();
-        if (s > 0)
-            fmpz_set(out.c.back().get(), v.get());
-        else
-            fmpz_neg(out.c.back().get(), v.get());
-    };
-    while (i < a.key.size() || j < b.key.size()) {
-        const bool take_a = j == b.key.size() || (i < a.key.size() && a.key[i] + da < b.key[j] + db);
-        const bool take_b = i == a.key.size() || (j < b.key.size() && b.key[j] + db < a.key[i] + da);
-        if (take_a) {
-            push(a.key[i] + da, a.c[i], sa);
-            i++;
-        } else if (take_b) {
-            push(b.key[j] + db, b.c[j], sb);
-            j++;
-        } else {
-            BigInt v;
-            if (sa > 0)
-                fmpz_set(v.get(), a.c[i].get());
-            else
-                fmpz_neg(v.get(), a.c[i].get());
-            if (sb > 0)
-                fmpz_add(v.get(), v.get(), b.c[j].get());
-            else
-                fmpz_sub(v.get(), v.get(), b.c[j].get());
-            if (!fmpz_is_zero(v.get())) {
-                out.key.push_back(a.key[i] + da);
-                out.c.push_back(std::move(v));
-            }
-            i++;
-            j++;
-        }
-    }
-}
-
-// out = s · x^d · a
-void scaled(Poly& out, const Poly& a, int s, int64_t d) { combine(out, a, s, d, Poly{}, 1, 0); }
-
-// acc += a
-void add_into(Poly& acc, const Poly& a) {
-    Poly sum;
-    combine(sum, acc, 1, 0, a, 1, 0);
-    acc = std::move(sum);
-}
 
 // the permutations of n as one-line arrays, numbered by their place in lexicographic order
 class Perms {
@@ -392,14 +333,7 @@ HomflyPoly closed_braid_polynomial(const BraidWord& word) {
     for (int g : word.letters) times_generator(v, pairs[static_cast<size_t>(n)], std::abs(g) - 1, g > 0 ? 1 : -1);
     for (int k = n; k > 1; k--)
         v = close_last_strand(v, perms[static_cast<size_t>(k)], perms[static_cast<size_t>(k) - 1], pairs[static_cast<size_t>(k) - 1]);
-    HomflyPoly out;
-    for (size_t t = 0; t < v[0].key.size(); t++) {
-        const int64_t key = v[0].key[t];
-        const int m = static_cast<int>((key + (int64_t{1} << 31)) >> 32);
-        const int l = static_cast<int>(key - mono(m, 0));
-        out.emplace(std::make_pair(m, l), v[0].c[t]);
-    }
-    return out;
+    return as_homfly(v[0]);
 }
 
 DiagramPieces pieces_of(const GaussDiagram& diagram) {
@@ -494,29 +428,40 @@ bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& poly, std::string&
                      const std::function<void(const std::string&)>& announce) {
     if (!sound(diagram)) return homfly_polynomial(diagram, poly, why);
     const DiagramPieces split = pieces_of(diagram);
+    enum class Road { braid, sweep, skein };
+    std::vector<Road> road(split.pieces.size(), Road::skein);
     std::vector<BraidWord> words(split.pieces.size());
-    std::vector<char> narrow(split.pieces.size(), 0);
-    int widest = 0;
-    size_t skein_pieces = 0;
+    std::vector<SweepPlan> plans(split.pieces.size());
+    int strands = 0, width = 0;
+    bool swept = false, skein = false;
     for (size_t k = 0; k < split.pieces.size(); k++) {
         std::vector<int> crossing_of;
-        narrow[k] = as_closed_braid(split.pieces[k], words[k], crossing_of) && words[k].strands <= widest_braid;
-        if (narrow[k])
-            widest = std::max(widest, words[k].strands);
-        else
-            skein_pieces++;
+        if (as_closed_braid(split.pieces[k], words[k], crossing_of) && words[k].strands <= widest_braid) {
+            road[k] = Road::braid;
+            strands = std::max(strands, words[k].strands);
+        } else if (sweep_plan(split.pieces[k], plans[k]) && plans[k].width <= widest_cut) {
+            road[k] = Road::sweep;
+            swept = true;
+            width = std::max(width, plans[k].width);
+        } else {
+            skein = true;
+        }
     }
-    std::string road;
-    if (widest > 0) road = "narrow road (closed braid, " + std::to_string(widest) + " strands)";
-    if (skein_pieces) road += std::string(road.empty() ? "" : " and ") + "skein road";
-    if (road.empty()) road = "no crossings";
-    announce(std::to_string(diagram.sign.size()) + " crossings, " + road);
+    std::string narrow;
+    if (strands) narrow = "closed braid, " + std::to_string(strands) + " strands";
+    if (swept) narrow += std::string(narrow.empty() ? "" : "; ") + "cut width " + std::to_string(width);
+    std::string line = narrow.empty() ? "" : "narrow road (" + narrow + ")";
+    if (skein) line += std::string(line.empty() ? "" : " and ") + "skein road";
+    if (line.empty()) line = "no crossings";
+    announce(std::to_string(diagram.sign.size()) + " crossings, " + line);
     poly = unlink_polynomial(split.circles);  // the circles apart; each piece then adds its δ
     bool first = true;
     for (size_t k = 0; k < split.pieces.size(); k++) {
         HomflyPoly p;
-        if (narrow[k])
+        if (road[k] == Road::braid)
             p = closed_braid_polynomial(words[k]);
+        else if (road[k] == Road::sweep)
+            p = sweep_polynomial(split.pieces[k], plans[k]);
         else if (!homfly_polynomial(split.pieces[k], p, why))
             return false;
         if (first && split.circles == 0)

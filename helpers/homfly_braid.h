@@ -42,9 +42,12 @@ HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b);
 
 // the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
 constexpr int widest_braid = 7;
+// the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
+constexpr int widest_cut = 10;
 
-// the polynomial as the helper computes it: each connected piece by the narrow road when it is a closed
-// braid of at most widest_braid strands, else by the skein engine; announce hears one line naming the
+// the polynomial as the helper computes it: each connected piece by the Hecke algebra when it is a closed
+// braid of at most widest_braid strands, else by the sweep when its plan cuts at most widest_cut arcs,
+// else by the skein engine; announce hears one line naming the
 // crossings and the roads before the computation starts. A code that is no diagram's goes to the skein
 // engine whole, for its reason (why).
 bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& out, std::string& why,

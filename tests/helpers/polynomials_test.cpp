@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "alexander.h"
 #include "homfly_braid.h"
 #include "homfly_poly.h"
+#include "homfly_sweep.h"
 #include "support/two_braid_diagrams.h"
 
 namespace {
@@ -352,6 +354,34 @@ TEST(HomflyNarrowRoad, SplitPiecesAndCirclesApart) {
     EXPECT_TRUE(split_product(split_product(split_product(a, b), unlink_polynomial(1)), unlink_polynomial(1)) == whole);
 }
 
+// a crossing file as the helper reads it
+GaussDiagram read_crossing_file(const std::string& path) {
+    std::ifstream in(path);
+    long components = 0;
+    in >> components;
+    std::map<long, int> number;
+    GaussDiagram d;
+    for (long c = 0; c < components; c++) {
+        long count = 0;
+        in >> count;
+        d.components.emplace_back();
+        for (long k = 0; k < count; k++) {
+            long name = 0, over = 0;
+            in >> name >> over;
+            d.components.back().push_back({number.emplace(name, static_cast<int>(number.size())).first->second, over == 1});
+        }
+    }
+    d.sign.assign(number.size(), 0);
+    for (size_t k = 0; k < number.size(); k++) {
+        long name = 0, sign = 0;
+        in >> name >> sign;
+        d.sign[static_cast<size_t>(number[name])] = static_cast<int>(sign);
+    }
+    return d;
+}
+
+const std::string fixtures = std::string(NODARIUM_RESOURCES) + "/../tests/fixtures/";
+
 // the roads the helper takes, as it announces them, and the answer against the skein engine's on the whole
 TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     // a closed braid of three strands beside a piece that is none, and a circle
@@ -370,8 +400,10 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     };
     const Case cases[] = {
         {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
-        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands) and skein road"},
-        {"a closed braid of eight strands", wide, "14 crossings, skein road"},
+        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
+        {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
+        {"a random diagram cut wide", read_crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, skein road"},
+        {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
         {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
     };
     for (const Case& c : cases) {
@@ -388,6 +420,62 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     EXPECT_FALSE(homfly_by_roads({{{{0, true}, {0, true}}}, {1}}, p, why, [&](const std::string& l) { line += l; }));
     EXPECT_EQ(why, "a crossing not passed once over and once under");
     EXPECT_EQ(line, "");
+}
+
+// the sweep against the skein engine: the program's random diagrams and its drawing of a closed braid,
+// closed braids (shuffled, and seen from below), links, curls, and a chain that is no closed braid
+TEST(HomflySweep, MatchesTheSkeinEngine) {
+    struct Case {
+        std::string what;
+        GaussDiagram diagram;
+    };
+    std::vector<Case> cases;
+    for (int n : {32, 42, 53, 59, 69, 76})
+        cases.push_back({"random diagram (" + std::to_string(n) + ")", read_crossing_file(fixtures + "homfly-random/random-" + std::to_string(n) + ".txt")});
+    cases.push_back({"the program's closed braid (74)", read_crossing_file(fixtures + "homfly-program-braids/braid-74.txt")});
+    std::mt19937 random(1805);
+    cases.push_back({"T(2,7)", shuffled(closed_braid_diagram(torus_word(2, 7)), random)});
+    cases.push_back({"T(3,5)", shuffled(closed_braid_diagram(torus_word(3, 5)), random)});
+    cases.push_back({"T(4,5)", closed_braid_diagram(torus_word(4, 5))});
+    cases.push_back({"T(3,6), three components", closed_braid_diagram(torus_word(3, 6))});
+    cases.push_back({"T(4,6), two components", shuffled(closed_braid_diagram(torus_word(4, 6)), random)});
+    cases.push_back({"the Hopf link", {{{{0, true}, {1, false}}, {{0, false}, {1, true}}}, {1, 1}}});
+    cases.push_back({"the figure-eight knot",
+                     {{{{0, true}, {1, false}, {2, true}, {3, false}, {1, true}, {0, false}, {3, true}, {2, false}}}, {1, 1, -1, -1}}});
+    cases.push_back({"two clasps on the same side of a circle",
+                     {{{{0, true}, {1, false}}, {{0, false}, {1, true}, {2, false}, {3, true}}, {{2, true}, {3, false}}}, {1, 1, 1, 1}}});
+    cases.push_back({"a one-crossing curl", {{{{0, true}, {0, false}}}, {1}}});
+    for (int k = 0; k < 12; k++) {
+        GaussDiagram d = shuffled(closed_braid_diagram(random_word(3 + k % 4, 10 + 2 * k, random)), random);
+        if (k % 2)
+            for (auto& comp : d.components)
+                for (Passage& p : comp) p.over = !p.over;
+        cases.push_back({"a random closed braid" + std::string(k % 2 ? " from below" : ""), d});
+    }
+    for (const Case& c : cases) {
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(c.diagram, plan)) << c.what;
+        EXPECT_LE(plan.width, 14) << c.what;
+        HomflyPoly want;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
+        EXPECT_TRUE(sweep_polynomial(c.diagram, plan) == want) << c.what;
+    }
+}
+
+TEST(HomflySweep, PlansNoSweepWhereNoPlanarDiagramIs) {
+    GaussDiagram wrong_sign = closed_braid_diagram(torus_word(3, 4));
+    wrong_sign.sign[3] = -wrong_sign.sign[3];
+    const GaussDiagram alternate{{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}};
+    for (const GaussDiagram& d : {wrong_sign, alternate}) {
+        SweepPlan plan;
+        EXPECT_FALSE(sweep_plan(d, plan));
+    }
+    // a long thin diagram keeps a narrow cut: the program's drawing of a closed braid of 3 strands and
+    // 78 letters, with 203 crossings
+    SweepPlan plan;
+    ASSERT_TRUE(sweep_plan(read_crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), plan));
+    EXPECT_LE(plan.width, 8);
 }
 
 std::string coefficients(const fmpz_poly_t p) {
