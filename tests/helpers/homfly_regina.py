@@ -1,6 +1,7 @@
 # homfly_regina.py — run by regina-python: the HOMFLY helper's answer on torus knots and links, long
-# closed braids of 3-5 strands (with curls and cancelling letters too) and random diagrams, against
-# Regina's on the same diagrams; every closed braid must take the narrow road.
+# closed braids of 3-5 strands (with curls and cancelling letters too), the program's drawings of closed
+# braids and its random diagrams, against Regina's on the same diagrams; every closed braid and every
+# drawing of one must take a narrow road.
 #
 #   regina-python -q homfly_regina.py HELPER SOURCE_ROOT
 import os

@@ -471,11 +471,27 @@ TEST(HomflySweep, PlansNoSweepWhereNoPlanarDiagramIs) {
         SweepPlan plan;
         EXPECT_FALSE(sweep_plan(d, plan));
     }
-    // a long thin diagram keeps a narrow cut: the program's drawing of a closed braid of 3 strands and
-    // 78 letters, with 203 crossings
-    SweepPlan plan;
-    ASSERT_TRUE(sweep_plan(read_crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), plan));
-    EXPECT_LE(plan.width, 8);
+}
+
+// long thin diagrams keep a narrow cut: the sweep runs along them
+TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+        int widest;
+    };
+    const Case cases[] = {
+        {"T(2,301)", torus_gauss(301), 4},
+        {"T(3,100)", closed_braid_diagram(torus_word(3, 100)), 6},
+        {"T(5,40)", closed_braid_diagram(torus_word(5, 40)), 10},
+        {"the program's closed braid of 3 strands and 78 letters (203 crossings)",
+         read_crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), 8},
+    };
+    for (const Case& c : cases) {
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(c.diagram, plan)) << c.what;
+        EXPECT_LE(plan.width, c.widest) << c.what;
+    }
 }
 
 std::string coefficients(const fmpz_poly_t p) {

@@ -158,6 +158,11 @@ def families(root, heavy):
     for strands, letters in [(3, 120), (4, 100)]:
         out.append(("braid", f"{strands} strands, {letters} letters, curls and cancelling letters",
                     random_braid(strands, letters, letters + 1, cancelling=True)))
+    # the program's own drawings of closed braids: the closing arcs cross the braid, so they are long thin
+    # diagrams and no closed braids as drawn (74 crossings: 4 strands, 20 letters; 203: 3 strands, 78)
+    for n in (74, 203):
+        path = os.path.join(root, "tests", "fixtures", "homfly-program-braids", f"braid-{n}.txt")
+        out.append(("drawn", f"the program's closed braid ({n})", open(path).read()))
     for path in sorted(glob.glob(os.path.join(root, "tests", "fixtures", "homfly-random", "*.txt")),
                        key=lambda p: int(re.search(r"(\d+)\.txt$", p).group(1))):
         n = int(re.search(r"(\d+)\.txt$", path).group(1))
