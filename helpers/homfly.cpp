@@ -8,10 +8,11 @@
 // homfly_poly.h) is computed. The answer is "The polynomial is" and the polynomial on one line; a file
 // that is no diagram's gets the reason instead, and exit status 1.
 //
-// Two exact roads: a connected piece of the diagram that reads as a closed braid of few strands goes
-// through the Hecke algebra (homfly_braid.h), whose cost grows with the crossings only linearly; any
-// other piece goes to the skein engine (homfly_poly.h). One line on standard error names the road before
-// the computation starts, for the program to show when the answer is long in coming.
+// Three exact roads, chosen per connected piece of the diagram (homfly_by_roads): a closed braid of few
+// strands goes through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// the skein module of a disc (homfly_sweep.h), both at a cost that grows with the crossings only
+// linearly; any other piece goes to the skein engine (homfly_poly.h). One line on standard error names
+// the roads before the computation starts, for the program to show when the answer is long in coming.
 #include <cstdio>
 #include <cstring>
 #include <map>

@@ -2,7 +2,8 @@
 // a closed braid, its word multiplied out in the Hecke algebra of its strands and closed by the Markov
 // trace. The cost grows with the factorial of the strands and linearly with the crossings, so a closed
 // braid of few strands is exact and fast at any length. Same variables and normalisation as
-// homfly_poly.h: L P(L+) + L^-1 P(L-) + M P(L0) = 0, the unknot 1.
+// homfly_poly.h: L P(L+) + L^-1 P(L-) + M P(L0) = 0, the unknot 1. The helper's choice among this road,
+// the sweep (homfly_sweep.h) and the skein engine is here too (homfly_by_roads).
 #pragma once
 
 #include <functional>
