@@ -44,7 +44,7 @@ HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b);
 // the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
 constexpr int widest_braid = 7;
 // the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
-constexpr int widest_cut = 10;
+constexpr int widest_cut = 16;
 
 // the polynomial as the helper computes it: each connected piece by the Hecke algebra when it is a closed
 // braid of at most widest_braid strands, else by the sweep when its plan cuts at most widest_cut arcs,

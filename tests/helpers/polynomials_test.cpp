@@ -402,7 +402,7 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
         {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
         {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
-        {"a random diagram cut wide", read_crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, skein road"},
+        {"a random diagram", read_crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
         {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
         {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
     };
