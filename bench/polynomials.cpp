@@ -2,15 +2,31 @@
 // Alexander: the whole polynomial matrix handed to a general determinant (the straightforward form)
 // against the multi-modular banded one; a growth benchmark prints the exponent of the fast form's time
 // between the sizes. HOMFLY: the 64-bit library the helper used before against the exact engine, on the
-// two-braid knots and, side by side, on the wide closed braids of T(p, p+1) for p = 4 .. 7.
+// two-braid knots and, side by side, on the wide closed braids of T(p, p+1) for p = 4 .. 7; and the
+// helper's roads side by side with Regina (through its Python module, bench/homfly_regina_timer.py)
+// on the same diagrams: torus knots and links, long closed braids of 3-5 strands, random diagrams. Each
+// row shows the helper's computation (the road choice and the polynomial, in this process), the whole
+// helper run as a program (start-up and input included) and Regina's homflyLM, and fails when the
+// polynomials differ or the computation is slower than Regina where Regina finishes in 60 s.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../helpers/alexander.h"
+#include "../helpers/homfly_braid.h"
 #include "../helpers/homfly_poly.h"
 #include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
@@ -140,6 +156,135 @@ void BM_homfly_wide_engine(benchmark::State& state) {
     }
 }
 
+// a crossing file as the helper reads it (crossing names numbered by first passage)
+bool read_crossing_file(const std::string& path, GaussDiagram& d) {
+    std::ifstream in(path);
+    long components = 0;
+    if (!(in >> components)) return false;
+    std::map<long, int> number;
+    d = GaussDiagram{};
+    for (long c = 0; c < components; c++) {
+        long count = 0;
+        in >> count;
+        d.components.emplace_back();
+        for (long k = 0; k < count; k++) {
+            long name = 0, over = 0;
+            in >> name >> over;
+            const int x = number.emplace(name, static_cast<int>(number.size())).first->second;
+            d.components.back().push_back({x, over == 1});
+        }
+    }
+    d.sign.assign(number.size(), 0);
+    for (size_t k = 0; k < number.size(); k++) {
+        long name = 0, sign = 0;
+        in >> name >> sign;
+        d.sign[static_cast<size_t>(number[name])] = static_cast<int>(sign);
+    }
+    return static_cast<bool>(in);
+}
+
+// runs argv with standard input from in_path and standard output into out_path; false when it cannot run
+bool run(const std::vector<std::string>& argv, const std::string& in_path, const std::string& out_path) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open(in_path.c_str(), O_RDONLY), out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int null = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || null < 0) _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(null, 2);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_homfly_beside_regina(benchmark::State& state) {
+    char folder[] = "/tmp/nd-homfly-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string table = std::string(folder) + "/regina.tsv", empty = std::string(folder) + "/empty";
+    std::ofstream(empty).close();
+    bool regina = true, ok = true;
+    for (auto _ : state)
+        regina = run({"regina-python", "-q", NODARIUM_SOURCE_DIR "/bench/homfly_regina_timer.py", NODARIUM_SOURCE_DIR, folder},
+                     empty, table);
+    if (!regina) printf("Regina's Python module is not there (regina-python): the helper is timed alone\n");
+    std::ifstream rows(table);
+    std::string line;
+    printf("%-58s %-44s %12s %12s %12s  %s\n", "diagram", "road", "helper (ms)", "run (ms)", "Regina (ms)", "same polynomial");
+    int row = 0;
+    while (std::getline(rows, line)) {
+        std::vector<std::string> f;
+        std::stringstream split(line);
+        for (std::string w; std::getline(split, w, '\t');) f.push_back(w);
+        if (f.size() < 5) continue;
+        GaussDiagram d;
+        if (!read_crossing_file(f[2], d)) {
+            state.SkipWithError(("unreadable crossing file " + f[2]).c_str());
+            return;
+        }
+        // the computation: best of runs filling at least a fifth of a second (at most 20)
+        std::string road, why;
+        HomflyPoly p;
+        double best = 1e30, spent = 0;
+        for (int r = 0; r < 20 && (r < 2 || spent < 0.2); r++) {
+            const auto start = std::chrono::steady_clock::now();
+            homfly_by_roads(d, p, why, [&](const std::string& l) { road = l.substr(l.find(", ") + 2); });
+            const double s = seconds_since(start);
+            best = std::min(best, s);
+            spent += s;
+        }
+        // the helper as the program runs it
+        double best_run = 1e30;
+        const std::string answer = std::string(folder) + "/answer.txt";
+        for (int r = 0; r < 3; r++) {
+            const auto start = std::chrono::steady_clock::now();
+            run({NODARIUM_HOMFLY_HELPER, "-stdin", "-quiet", "-nd"}, f[2], answer);
+            best_run = std::min(best_run, seconds_since(start));
+        }
+        std::ifstream in(answer);
+        std::string first, text;
+        std::getline(in, first);
+        std::getline(in, text);
+        const bool finished = f[3] != "-";
+        std::string same = "(Regina past 60 s)";
+        if (text != homfly_text(p)) {
+            same = "NO: the helper's run differs";
+            ok = false;
+        } else if (finished) {
+            same = f[4] == text ? "yes" : "NO";
+            ok = ok && f[4] == text;
+            if (best * 1000 > std::stod(f[3])) {
+                same += ", but slower than Regina";
+                ok = false;
+            }
+        }
+        printf("%-58s %-44s %12.3f %12.3f %12s  %s\n", f[1].c_str(), road.c_str(), best * 1000, best_run * 1000,
+               finished ? f[3].c_str() : "over 60000", same.c_str());
+        row++;
+    }
+    fflush(stdout);
+    std::remove(table.c_str());
+    std::remove(empty.c_str());
+    for (int k = 0; k < row + 1; k++) std::remove((std::string(folder) + "/diagram-" + std::to_string(k) + ".txt").c_str());
+    std::remove((std::string(folder) + "/answer.txt").c_str());
+    rmdir(folder);
+    if (regina && row == 0) state.SkipWithError("Regina's timer gave no diagrams");
+    if (!ok) state.SkipWithError("a polynomial differs from Regina's, or the helper is slower");
+}
+
 }  // namespace
 
 BENCHMARK(BM_alex_matrix)->Arg(81)->Arg(161)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -150,3 +295,4 @@ BENCHMARK(BM_homfly_library)->Arg(81)->Arg(161)->Arg(321)->Unit(benchmark::kMill
 BENCHMARK(BM_homfly_exact)->Arg(81)->Arg(161)->Arg(321)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_homfly_wide_library)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_homfly_wide_engine)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_homfly_beside_regina)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,12 +7,19 @@
 // integers: they are numbered 0..n-1 here before the polynomial (in L and M, exact at any size:
 // homfly_poly.h) is computed. The answer is "The polynomial is" and the polynomial on one line; a file
 // that is no diagram's gets the reason instead, and exit status 1.
+//
+// Three exact roads, chosen per connected piece of the diagram (homfly_by_roads): a closed braid of few
+// strands goes through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// the skein module of a disc (homfly_sweep.h), both at a cost that grows with the crossings only
+// linearly; any other piece goes to the skein engine (homfly_poly.h). One line on standard error names
+// the roads before the computation starts, for the program to show when the answer is long in coming.
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "homfly_braid.h"
 #include "homfly_poly.h"
 
 namespace {
@@ -63,7 +70,11 @@ int main(int argc, char** argv) {
     }
     HomflyPoly poly;
     std::string why;
-    if (!homfly_polynomial(diagram, poly, why)) return fail(why.c_str());
+    const auto announce = [](const std::string& line) {
+        fprintf(stderr, "homfly: %s\n", line.c_str());
+        fflush(stderr);
+    };
+    if (!homfly_by_roads(diagram, poly, why, announce)) return fail(why.c_str());
     printf("The polynomial is\n%s\n", homfly_text(poly).c_str());
     return 0;
 }

@@ -9,14 +9,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "alexander.h"
+#include "homfly_braid.h"
 #include "homfly_poly.h"
+#include "homfly_sweep.h"
 #include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
 
@@ -245,6 +250,301 @@ TEST(HomflyProgram, TorusKnotsThroughTheProgram) {
     std::remove(input.c_str());
     std::remove(output.c_str());
     rmdir(folder);
+}
+
+// the narrow road against the skein engine: (p, q) torus braids, random braids with curls and
+// cancelling letters, links of several components; the crossing names and component starts shuffled,
+// so that the reading does not lean on the order the closure writes them in
+BraidWord torus_word(int p, int q) {
+    BraidWord w;
+    w.strands = p;
+    for (int k = 0; k < q; k++)
+        for (int i = 1; i < p; i++) w.letters.push_back(i);
+    return w;
+}
+
+GaussDiagram shuffled(const GaussDiagram& d, std::mt19937& random) {
+    std::vector<int> name(d.sign.size());
+    std::iota(name.begin(), name.end(), 0);
+    std::shuffle(name.begin(), name.end(), random);
+    GaussDiagram out;
+    out.sign.resize(d.sign.size());
+    for (size_t x = 0; x < d.sign.size(); x++) out.sign[static_cast<size_t>(name[x])] = d.sign[x];
+    for (const auto& comp : d.components) {
+        out.components.emplace_back();
+        const size_t start = comp.empty() ? 0 : random() % comp.size();
+        for (size_t i = 0; i < comp.size(); i++) {
+            const Passage& p = comp[(start + i) % comp.size()];
+            out.components.back().push_back({name[static_cast<size_t>(p.crossing)], p.over});
+        }
+    }
+    std::shuffle(out.components.begin(), out.components.end(), random);
+    return out;
+}
+
+// a random word whose every generator appears (one piece), sometimes with a letter and its inverse side
+// by side, and a curl where the closure adds a strand of its own
+BraidWord random_word(int strands, int length, std::mt19937& random) {
+    BraidWord w;
+    w.strands = strands;
+    for (int i = 1; i < strands; i++) w.letters.push_back(random() % 2 ? i : -i);
+    while (static_cast<int>(w.letters.size()) < length) {
+        const int g = static_cast<int>(random() % static_cast<unsigned>(strands - 1)) + 1;
+        const int s = random() % 2 ? g : -g;
+        w.letters.push_back(s);
+        if (random() % 8 == 0) w.letters.push_back(-s);
+    }
+    std::shuffle(w.letters.begin(), w.letters.end(), random);
+    if (random() % 3 == 0) {  // a curl on a new last strand
+        w.strands++;
+        w.letters.insert(w.letters.begin() + static_cast<long>(random() % w.letters.size()), random() % 2 ? strands : -strands);
+    }
+    return w;
+}
+
+TEST(HomflyNarrowRoad, ClosedBraidsMatchTheSkeinEngine) {
+    struct Case {
+        const char* what;
+        BraidWord word;
+    };
+    std::vector<Case> cases = {
+        {"T(2,5)", torus_word(2, 5)},
+        {"T(2,4), two components", torus_word(2, 4)},
+        {"T(3,4)", torus_word(3, 4)},
+        {"T(3,7)", torus_word(3, 7)},
+        {"T(3,6), three components", torus_word(3, 6)},
+        {"T(4,5)", torus_word(4, 5)},
+        {"T(4,6), two components", torus_word(4, 6)},
+        {"T(5,6)", torus_word(5, 6)},
+        {"T(6,7)", torus_word(6, 7)},
+        {"the figure-eight knot", {3, {1, -2, 1, -2}}},
+        {"a curl on two strands", {2, {1}}},
+        {"letters that cancel", {3, {1, 2, -2, -1, 2, 1, 1}}},
+        {"mixed signs on four strands", {4, {1, -2, 3, 2, -1, 3, -2, 1, 3}}},
+    };
+    std::mt19937 random(2018);
+    for (int k = 0; k < 24; k++) {
+        const int strands = 3 + k % 3;
+        cases.push_back({"a random braid", random_word(strands, 8 + k, random)});
+    }
+    for (const Case& c : cases) {
+        const GaussDiagram d = closed_braid_diagram(c.word);
+        HomflyPoly want;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(d, want, why)) << c.what << ": " << why;
+        EXPECT_TRUE(closed_braid_polynomial(c.word) == want) << c.what;
+        // read back from a shuffled code, seen from above and from below
+        for (bool below : {false, true}) {
+            GaussDiagram e = shuffled(d, random);
+            if (below)
+                for (auto& comp : e.components)
+                    for (Passage& p : comp) p.over = !p.over;
+            BraidWord read;
+            std::vector<int> crossing_of;
+            ASSERT_TRUE(as_closed_braid(e, read, crossing_of)) << c.what << (below ? " from below" : "");
+            EXPECT_EQ(read.letters.size(), c.word.letters.size()) << c.what;
+            EXPECT_TRUE(closed_braid_polynomial(read) == want) << c.what << (below ? " from below" : "");
+        }
+    }
+}
+
+TEST(HomflyNarrowRoad, TorusKnotsMatchTheClosedForm) {
+    for (int q : {3, 81, 301}) {
+        BraidWord read;
+        std::vector<int> crossing_of;
+        ASSERT_TRUE(as_closed_braid(torus_gauss(q), read, crossing_of)) << "T(2," << q << ")";
+        EXPECT_EQ(read.strands, 2);
+        EXPECT_TRUE(closed_braid_polynomial(read) == torus_closed_form(q)) << "T(2," << q << ")";
+    }
+}
+
+// codes that are no closed braid, or not as written, are left to the skein engine
+TEST(HomflyNarrowRoad, ReadsNoBraidWhereThereIsNone) {
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+    };
+    // a circle clasped by two small circles that lie side by side on the same side of it: its Seifert
+    // circles form a chain, but no axis runs through all three
+    const GaussDiagram same_side{{{{0, true}, {1, false}}, {{0, false}, {1, true}, {2, false}, {3, true}}, {{2, true}, {3, false}}},
+                                 {1, 1, 1, 1}};
+    // a closed braid's code with one sign turned is no planar diagram's
+    GaussDiagram wrong_sign = closed_braid_diagram(torus_word(3, 4));
+    wrong_sign.sign[3] = -wrong_sign.sign[3];
+    // two crossings met alternately, over and under: no planar diagram's either
+    const GaussDiagram alternate{{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}};
+    const Case cases[] = {
+        {"two clasps on the same side of a circle", same_side},
+        {"one sign turned in a closed braid's code", wrong_sign},
+        {"two crossings met alternately", alternate},
+    };
+    for (const Case& c : cases) {
+        BraidWord read;
+        std::vector<int> crossing_of;
+        EXPECT_FALSE(as_closed_braid(c.diagram, read, crossing_of)) << c.what;
+    }
+}
+
+TEST(HomflyNarrowRoad, SplitPiecesAndCirclesApart) {
+    // a trefoil, a Hopf link and two circles side by side, written interleaved
+    GaussDiagram d;
+    d.components = {{{0, true}, {1, false}, {2, true}, {0, false}, {1, true}, {2, false}},
+                    {},
+                    {{3, true}, {4, false}},
+                    {},
+                    {{3, false}, {4, true}}};
+    d.sign = {1, 1, 1, -1, -1};
+    const DiagramPieces split = pieces_of(d);
+    ASSERT_EQ(split.pieces.size(), 2u);
+    EXPECT_EQ(split.circles, 2);
+    EXPECT_EQ(split.pieces[0].sign.size(), 3u);
+    EXPECT_EQ(split.pieces[1].components.size(), 2u);
+    HomflyPoly whole, a, b;
+    std::string why;
+    ASSERT_TRUE(homfly_polynomial(d, whole, why));
+    ASSERT_TRUE(homfly_polynomial(split.pieces[0], a, why));
+    ASSERT_TRUE(homfly_polynomial(split.pieces[1], b, why));
+    EXPECT_TRUE(split_product(split_product(split_product(a, b), unlink_polynomial(1)), unlink_polynomial(1)) == whole);
+}
+
+// a crossing file as the helper reads it
+GaussDiagram read_crossing_file(const std::string& path) {
+    std::ifstream in(path);
+    long components = 0;
+    in >> components;
+    std::map<long, int> number;
+    GaussDiagram d;
+    for (long c = 0; c < components; c++) {
+        long count = 0;
+        in >> count;
+        d.components.emplace_back();
+        for (long k = 0; k < count; k++) {
+            long name = 0, over = 0;
+            in >> name >> over;
+            d.components.back().push_back({number.emplace(name, static_cast<int>(number.size())).first->second, over == 1});
+        }
+    }
+    d.sign.assign(number.size(), 0);
+    for (size_t k = 0; k < number.size(); k++) {
+        long name = 0, sign = 0;
+        in >> name >> sign;
+        d.sign[static_cast<size_t>(number[name])] = static_cast<int>(sign);
+    }
+    return d;
+}
+
+const std::string fixtures = std::string(NODARIUM_RESOURCES) + "/../tests/fixtures/";
+
+// the roads the helper takes, as it announces them, and the answer against the skein engine's on the whole
+TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
+    // a closed braid of three strands beside a piece that is none, and a circle
+    GaussDiagram mixed = closed_braid_diagram(torus_word(3, 4));
+    const int base = static_cast<int>(mixed.sign.size());
+    mixed.components.push_back({{base, true}, {base + 1, false}});
+    mixed.components.push_back({{base, false}, {base + 1, true}, {base + 2, false}, {base + 3, true}});
+    mixed.components.push_back({{base + 2, true}, {base + 3, false}});
+    mixed.components.push_back({});
+    for (int k = 0; k < 4; k++) mixed.sign.push_back(1);
+    GaussDiagram wide = closed_braid_diagram(torus_word(8, 2));
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
+        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
+        {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
+        {"a random diagram", read_crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
+        {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
+        {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
+    };
+    for (const Case& c : cases) {
+        HomflyPoly want, got;
+        std::string why, line;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
+        ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [&](const std::string& l) { line += l; })) << c.what;
+        EXPECT_EQ(line, c.line) << c.what;
+        EXPECT_TRUE(got == want) << c.what;
+    }
+    // a code that is no diagram's gets the skein engine's reason, and no road
+    HomflyPoly p;
+    std::string why, line;
+    EXPECT_FALSE(homfly_by_roads({{{{0, true}, {0, true}}}, {1}}, p, why, [&](const std::string& l) { line += l; }));
+    EXPECT_EQ(why, "a crossing not passed once over and once under");
+    EXPECT_EQ(line, "");
+}
+
+// the sweep against the skein engine: the program's random diagrams and its drawing of a closed braid,
+// closed braids (shuffled, and seen from below), links, curls, and a chain that is no closed braid
+TEST(HomflySweep, MatchesTheSkeinEngine) {
+    struct Case {
+        std::string what;
+        GaussDiagram diagram;
+    };
+    std::vector<Case> cases;
+    for (int n : {32, 42, 53, 59, 69, 76})
+        cases.push_back({"random diagram (" + std::to_string(n) + ")", read_crossing_file(fixtures + "homfly-random/random-" + std::to_string(n) + ".txt")});
+    cases.push_back({"the program's closed braid (74)", read_crossing_file(fixtures + "homfly-program-braids/braid-74.txt")});
+    std::mt19937 random(1805);
+    cases.push_back({"T(2,7)", shuffled(closed_braid_diagram(torus_word(2, 7)), random)});
+    cases.push_back({"T(3,5)", shuffled(closed_braid_diagram(torus_word(3, 5)), random)});
+    cases.push_back({"T(4,5)", closed_braid_diagram(torus_word(4, 5))});
+    cases.push_back({"T(3,6), three components", closed_braid_diagram(torus_word(3, 6))});
+    cases.push_back({"T(4,6), two components", shuffled(closed_braid_diagram(torus_word(4, 6)), random)});
+    cases.push_back({"the Hopf link", {{{{0, true}, {1, false}}, {{0, false}, {1, true}}}, {1, 1}}});
+    cases.push_back({"the figure-eight knot",
+                     {{{{0, true}, {1, false}, {2, true}, {3, false}, {1, true}, {0, false}, {3, true}, {2, false}}}, {1, 1, -1, -1}}});
+    cases.push_back({"two clasps on the same side of a circle",
+                     {{{{0, true}, {1, false}}, {{0, false}, {1, true}, {2, false}, {3, true}}, {{2, true}, {3, false}}}, {1, 1, 1, 1}}});
+    cases.push_back({"a one-crossing curl", {{{{0, true}, {0, false}}}, {1}}});
+    for (int k = 0; k < 12; k++) {
+        GaussDiagram d = shuffled(closed_braid_diagram(random_word(3 + k % 4, 10 + 2 * k, random)), random);
+        if (k % 2)
+            for (auto& comp : d.components)
+                for (Passage& p : comp) p.over = !p.over;
+        cases.push_back({"a random closed braid" + std::string(k % 2 ? " from below" : ""), d});
+    }
+    for (const Case& c : cases) {
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(c.diagram, plan)) << c.what;
+        EXPECT_LE(plan.width, 14) << c.what;
+        HomflyPoly want;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
+        EXPECT_TRUE(sweep_polynomial(c.diagram, plan) == want) << c.what;
+    }
+}
+
+TEST(HomflySweep, PlansNoSweepWhereNoPlanarDiagramIs) {
+    GaussDiagram wrong_sign = closed_braid_diagram(torus_word(3, 4));
+    wrong_sign.sign[3] = -wrong_sign.sign[3];
+    const GaussDiagram alternate{{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}};
+    for (const GaussDiagram& d : {wrong_sign, alternate}) {
+        SweepPlan plan;
+        EXPECT_FALSE(sweep_plan(d, plan));
+    }
+}
+
+// long thin diagrams keep a narrow cut: the sweep runs along them
+TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
+    struct Case {
+        const char* what;
+        GaussDiagram diagram;
+        int widest;
+    };
+    const Case cases[] = {
+        {"T(2,301)", torus_gauss(301), 4},
+        {"T(3,100)", closed_braid_diagram(torus_word(3, 100)), 6},
+        {"T(5,40)", closed_braid_diagram(torus_word(5, 40)), 10},
+        {"the program's closed braid of 3 strands and 78 letters (203 crossings)",
+         read_crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), 8},
+    };
+    for (const Case& c : cases) {
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(c.diagram, plan)) << c.what;
+        EXPECT_LE(plan.width, c.widest) << c.what;
+    }
 }
 
 std::string coefficients(const fmpz_poly_t p) {

@@ -1,0 +1,54 @@
+# homfly_regina_timer.py — run by regina-python for bench/polynomials: writes the crossing file of every
+# diagram the HOMFLY benchmark compares into FOLDER and times Regina's homflyLM (default algorithm) on
+# it, each in a child process given LIMIT seconds. One line per diagram on standard output, tab-separated:
+# family, name, crossing file, Regina's milliseconds (or "-" past the limit), Regina's polynomial in the
+# helper's spelling.
+#
+#   regina-python -q homfly_regina_timer.py SOURCE_ROOT FOLDER [LIMIT]
+import multiprocessing
+import os
+import sys
+import time
+
+import regina
+
+root, folder = sys.argv[1:3]
+limit = float(sys.argv[3]) if len(sys.argv) > 3 else 60.0
+sys.path.insert(0, os.path.join(root, "tests", "support"))
+from homfly_codes import families, pd_code, regina_terms  # noqa: E402
+
+
+def spelt(poly):
+    """as the helper spells it: terms by rising power of M, then of L"""
+    s = ""
+    for (m, l), c in sorted(poly.items()):
+        s += " - " if c < 0 else (" + " if s else "")
+        if abs(c) != 1 or (m == 0 and l == 0):
+            s += str(abs(c))
+        s += "" if m == 0 else ("M" if m == 1 else f"M^{m}")
+        s += "" if l == 0 else ("L" if l == 1 else f"L^{l}")
+    return s or "0"
+
+
+def timed(code, answer):
+    link = regina.Link.fromPD(pd_code(code))
+    start = time.perf_counter()
+    poly = link.homflyLM()
+    answer.put(((time.perf_counter() - start) * 1000, spelt(regina_terms(poly))))
+
+
+for k, (family, name, code) in enumerate(families(root, heavy=True)):
+    path = os.path.join(folder, f"diagram-{k}.txt")
+    with open(path, "w") as out:
+        out.write(code)
+    answer = multiprocessing.Queue()
+    child = multiprocessing.Process(target=timed, args=(code, answer))
+    child.start()
+    child.join(limit)
+    if child.is_alive():
+        child.kill()
+        child.join()
+        print(f"{family}\t{name}\t{path}\t-\t-", flush=True)
+        continue
+    ms, poly = answer.get()
+    print(f"{family}\t{name}\t{path}\t{ms:.3f}\t{poly}", flush=True)

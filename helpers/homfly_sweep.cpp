@@ -1,0 +1,599 @@
+// homfly_sweep.cpp — the sweep: planning the order, and the layered-tangle state it carries.
+//
+// Planning: the signs give each crossing the turning order of its four ends (a positive crossing, seen
+// counterclockwise from the incoming under end: under in, over out, under out, over in), so the code
+// is a map on the sphere; it is planar when it has crossings + 2 faces. A crossing may join the disc when
+// the ends it has there are neighbours on the disc's boundary, in the opposite turn to its own; its other
+// ends then take their place. Among the crossings that may, the one with the most ends there goes
+// first, then the one waiting longest, which sweeps a long thin diagram from one end to the other.
+//
+// Algebra: a basis tangle is drawn in the half-plane above its boundary points, each arc a box (up,
+// across, down) whose height grows with its span, the arc of the earlier in-point over the later; the new
+// crossing hangs below the points it joins. The combined diagram is turned into basis tangles of the new
+// boundary by the skein relation, as the skein engine does for closed diagrams: walking the arcs from
+// their in-points in order, then the closed loops, the first crossing met first from below is changed
+// and smoothed, until every crossing is met first from above. Such a tangle is layered: its arcs are its
+// matching's basis tangle, its closed loops unknots apart, δ each (once the boundary is empty, every
+// loop but the first: the unknot is 1).
+#include "homfly_sweep.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <string>
+
+#include "homfly_terms.h"
+
+using namespace homfly_terms;
+
+namespace {
+
+// the ends of a crossing: under in, under out, over in, over out
+enum Slot { ui = 0, uo = 1, oi = 2, oo = 3 };
+constexpr int turn_positive[4] = {ui, oo, uo, oi};  // counterclockwise
+constexpr int turn_negative[4] = {ui, oi, uo, oo};
+
+// the piece with its curls taken out, crossings renumbered
+GaussDiagram without_curls(const GaussDiagram& piece) {
+    GaussDiagram d = piece;
+    while (true) {
+        int curl = -1;
+        for (const auto& comp : d.components)
+            for (size_t i = 0; i < comp.size() && curl < 0; i++)
+                if (comp.size() >= 2 && comp[i].crossing == comp[(i + 1) % comp.size()].crossing) curl = comp[i].crossing;
+        if (curl < 0) return d;
+        GaussDiagram out;
+        for (size_t x = 0; x < d.sign.size(); x++)
+            if (static_cast<int>(x) != curl) out.sign.push_back(d.sign[x]);
+        for (const auto& comp : d.components) {
+            out.components.emplace_back();
+            for (const Passage& p : comp)
+                if (p.crossing != curl) out.components.back().push_back({p.crossing - (p.crossing > curl), p.over});
+            if (out.components.back().empty()) out.components.pop_back();
+        }
+        d = std::move(out);
+    }
+}
+
+// the diagram as a map: edges (one per passage, leaving it) and each crossing's ends
+struct Map {
+    int n = 0;
+    std::vector<int> sign;
+    std::vector<std::array<int, 4>> edge_at;  // [crossing][slot] → edge
+    std::vector<std::pair<int, int>> tail, head;  // edge → (crossing, slot) it leaves, enters
+    const int* turn(int x) const { return sign[static_cast<size_t>(x)] > 0 ? turn_positive : turn_negative; }
+    int turn_index(int x, int slot) const {
+        const int* t = turn(x);
+        return static_cast<int>(std::find(t, t + 4, slot) - t);
+    }
+};
+
+bool map_of(const GaussDiagram& d, Map& m) {
+    m.n = static_cast<int>(d.sign.size());
+    m.sign = d.sign;
+    m.edge_at.assign(d.sign.size(), {-1, -1, -1, -1});
+    for (const auto& comp : d.components)
+        for (size_t i = 0; i < comp.size(); i++) {
+            const Passage& a = comp[i];
+            const Passage& b = comp[(i + 1) % comp.size()];
+            const int e = static_cast<int>(m.tail.size());
+            m.tail.emplace_back(a.crossing, a.over ? oo : uo);
+            m.head.emplace_back(b.crossing, b.over ? oi : ui);
+            m.edge_at[static_cast<size_t>(a.crossing)][a.over ? oo : uo] = e;
+            m.edge_at[static_cast<size_t>(b.crossing)][b.over ? oi : ui] = e;
+        }
+    for (const auto& ends : m.edge_at)
+        for (int e : ends)
+            if (e < 0) return false;
+    // faces: from an end along its edge to the far end, then on counterclockwise there
+    std::vector<char> seen(4 * d.sign.size(), 0);
+    int faces = 0;
+    for (int x = 0; x < m.n; x++)
+        for (int s = 0; s < 4; s++) {
+            if (seen[static_cast<size_t>(4 * x + s)]) continue;
+            faces++;
+            int cx = x, cs = s;
+            while (!seen[static_cast<size_t>(4 * cx + cs)]) {
+                seen[static_cast<size_t>(4 * cx + cs)] = 1;
+                const int e = m.edge_at[static_cast<size_t>(cx)][static_cast<size_t>(cs)];
+                const auto far = (cs == uo || cs == oo) ? m.head[static_cast<size_t>(e)] : m.tail[static_cast<size_t>(e)];
+                const int k = m.turn_index(far.first, far.second);
+                cx = far.first;
+                cs = m.turn(cx)[(k + 1) % 4];
+            }
+        }
+    return faces == m.n + 2;
+}
+
+// a point of the disc's boundary: the edge cut there, and whether the strand enters the disc
+struct Point {
+    int edge;
+    bool in;
+};
+
+// how crossing x joins the disc: the place of the first of its ends there, their number, and its other
+// ends in the order they take on the boundary (as (slot, entering))
+struct Join {
+    int start = -1, count = 0;
+    std::vector<int> free_slots;
+};
+
+bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Point>& boundary, int x, Join& j) {
+    const size_t size = boundary.size();
+    std::vector<int> place_of_edge_slot(4, -1);
+    std::vector<char> attached(4, 0);
+    int count = 0;
+    for (int s = 0; s < 4; s++) {
+        const int e = m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)];
+        const auto far = (s == uo || s == oo) ? m.head[static_cast<size_t>(e)] : m.tail[static_cast<size_t>(e)];
+        if (far.first == x) return false;  // a curl: taken out before
+        if (!inside[static_cast<size_t>(far.first)]) continue;
+        attached[static_cast<size_t>(s)] = 1;
+        count++;
+        for (size_t k = 0; k < size; k++)
+            if (boundary[k].edge == e) place_of_edge_slot[static_cast<size_t>(s)] = static_cast<int>(k);
+        if (place_of_edge_slot[static_cast<size_t>(s)] < 0) return false;
+    }
+    if (count == 0 && size > 0) return false;
+    j.count = count;
+    j.free_slots.clear();
+    const int* t = m.turn(x);
+    if (count == 0) {
+        j.start = 0;
+        for (int k = 0; k < 4; k++) j.free_slots.push_back(t[k]);
+        return true;
+    }
+    // the boundary run q1..qj must meet x's ends clockwise around x; try each attached end as q1
+    for (int first = 0; first < 4; first++) {
+        if (!attached[static_cast<size_t>(t[first])]) continue;
+        const int start = place_of_edge_slot[static_cast<size_t>(t[first])];
+        bool fits = true;
+        for (int r = 0; r < count && fits; r++) {
+            const int slot = t[(first - r + 4) % 4];
+            fits = attached[static_cast<size_t>(slot)] &&
+                   place_of_edge_slot[static_cast<size_t>(slot)] == static_cast<int>((static_cast<size_t>(start) + static_cast<size_t>(r)) % size);
+        }
+        if (!fits) continue;
+        j.start = start;
+        for (int r = 1; r <= 4 - count; r++) j.free_slots.push_back(t[(first + r) % 4]);
+        return true;
+    }
+    return false;
+}
+
+bool enters(int slot) { return slot == ui || slot == oi; }
+
+// the boundary after x joins
+std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int x, const Join& j, int& rotation, int& at) {
+    const int size = static_cast<int>(boundary.size());
+    rotation = j.start + j.count > size ? j.start : 0;  // a run over the end: the boundary is read from its start
+    at = j.start - rotation;
+    std::vector<Point> out;
+    for (int k = 0; k < size; k++) {
+        const Point& p = boundary[static_cast<size_t>((k + rotation) % size)];
+        if (k == at)
+            for (int s : j.free_slots) out.push_back({m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)], enters(s)});
+        if (k < at || k >= at + j.count) out.push_back(p);
+    }
+    if (at == size || size == 0)
+        for (int s : j.free_slots) out.push_back({m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)], enters(s)});
+    return out;
+}
+
+bool plan_from(const Map& m, int first, SweepPlan& plan) {
+    std::vector<char> inside(static_cast<size_t>(m.n), 0);
+    std::vector<Point> boundary;
+    std::vector<long> since;  // when each boundary point came
+    plan.order.clear();
+    plan.width = 0;
+    long clock = 0;
+    for (int step = 0; step < m.n; step++) {
+        int best = -1;
+        Join best_join;
+        long best_age = 0;
+        if (step == 0) {
+            best = first;
+            join_of(m, inside, boundary, first, best_join);
+        } else {
+            std::vector<char> tried(static_cast<size_t>(m.n), 0);
+            for (const Point& p : boundary) {
+                const int x = p.in ? m.tail[static_cast<size_t>(p.edge)].first : m.head[static_cast<size_t>(p.edge)].first;
+                if (tried[static_cast<size_t>(x)]) continue;
+                tried[static_cast<size_t>(x)] = 1;
+                Join j;
+                if (!join_of(m, inside, boundary, x, j)) continue;
+                long age = clock;
+                for (int r = 0; r < j.count; r++) age = std::min(age, since[(static_cast<size_t>(j.start) + static_cast<size_t>(r)) % since.size()]);
+                if (best < 0 || j.count > best_join.count || (j.count == best_join.count && age < best_age)) {
+                    best = x;
+                    best_join = j;
+                    best_age = age;
+                }
+            }
+        }
+        if (best < 0) return false;
+        int rotation = 0, at = 0;
+        const std::vector<Point> next = joined(m, boundary, best, best_join, rotation, at);
+        std::vector<long> next_since;
+        const int size = static_cast<int>(boundary.size());
+        for (int k = 0; k < size; k++) {
+            if (k == at)
+                for (size_t f = 0; f < best_join.free_slots.size(); f++) next_since.push_back(clock);
+            if (k < at || k >= at + best_join.count) next_since.push_back(since[static_cast<size_t>((k + rotation) % size)]);
+        }
+        if (at == size || size == 0)
+            for (size_t f = 0; f < best_join.free_slots.size(); f++) next_since.push_back(clock);
+        clock++;
+        boundary = next;
+        since = next_since;
+        inside[static_cast<size_t>(best)] = 1;
+        plan.order.push_back(best);
+        plan.width = std::max(plan.width, static_cast<int>(boundary.size()));
+    }
+    return boundary.empty();
+}
+
+// a tangle diagram: strands (open from an in-point to an out-point of the boundary, or closed loops) as
+// passages 2 · crossing + over; a crossing's sign is 0 once smoothed away
+struct Tangle {
+    struct Strand {
+        int in = -1, out = -1;  // boundary places; -1 for a loop
+        std::vector<int> pass;
+    };
+    std::vector<Strand> strands;
+    std::vector<int> sign;
+};
+
+// a combination of basis tangles: the out-point of each in-point, by in-point order → coefficient
+using Combo = std::map<std::vector<int>, Poly>;
+
+void add_to(Combo& into, const std::vector<int>& key, const Poly& p, int s, int64_t shift) {
+    Poly& slot = into[key];
+    Poly sum;
+    combine(sum, slot, 1, 0, p, s, shift);
+    if (sum.empty())
+        into.erase(key);
+    else
+        slot = std::move(sum);
+}
+
+class Reducer {
+public:
+    Combo reduce(Tangle t) {
+        // the walk: open strands by in-point, then loops
+        std::vector<size_t> order(t.strands.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int ia = t.strands[a].in < 0 ? 1 << 30 : t.strands[a].in;
+            const int ib = t.strands[b].in < 0 ? 1 << 30 : t.strands[b].in;
+            return ia < ib;
+        });
+        std::vector<char> met(t.sign.size(), 0);
+        int bad = -1;
+        for (size_t k = 0; k < order.size() && bad < 0; k++)
+            for (int code : t.strands[order[k]].pass) {
+                if (met[static_cast<size_t>(code >> 1)]) continue;
+                met[static_cast<size_t>(code >> 1)] = 1;
+                if (!(code & 1)) {
+                    bad = code >> 1;
+                    break;
+                }
+            }
+        if (bad < 0) {
+            std::vector<std::pair<int, int>> ends;
+            int loops = 0;
+            for (const auto& s : t.strands) {
+                if (s.in < 0)
+                    loops++;
+                else
+                    ends.emplace_back(s.in, s.out);
+            }
+            // with nothing left open the diagram is closed: its first unknot is the unit
+            if (ends.empty() && loops > 0) loops--;
+            std::sort(ends.begin(), ends.end());
+            std::vector<int> key;
+            for (const auto& e : ends) key.push_back(e.second);
+            Poly p;
+            p.key.push_back(0);
+            p.c.emplace_back(1);
+            for (int k = 0; k < loops; k++) {  // δ = -L M^-1 - L^-1 M^-1
+                Poly d;
+                combine(d, p, -1, mono(-1, 1), p, -1, mono(-1, -1));
+                p = std::move(d);
+            }
+            return Combo{{key, p}};
+        }
+        const std::string memo_key = key_of(t);
+        auto hit = memo_.find(memo_key);
+        if (hit != memo_.end()) return hit->second;
+        const int s = t.sign[static_cast<size_t>(bad)];
+        Tangle changed = t;
+        for (auto& strand : changed.strands)
+            for (int& code : strand.pass)
+                if ((code >> 1) == bad) code ^= 1;
+        changed.sign[static_cast<size_t>(bad)] = -s;
+        // P(D) = -L^-2s P(changed) - M L^-s P(smoothed)
+        Combo out;
+        for (const auto& [k, p] : reduce(std::move(changed))) add_to(out, k, p, -1, mono(0, -2 * s));
+        for (const auto& [k, p] : reduce(smoothed(t, bad))) add_to(out, k, p, -1, mono(1, -s));
+        memo_.emplace(memo_key, out);
+        return out;
+    }
+
+private:
+    static std::string key_of(const Tangle& t) {
+        std::vector<int> k;
+        for (const auto& s : t.strands) {
+            k.push_back(s.in);
+            k.push_back(s.out);
+            k.push_back(static_cast<int>(s.pass.size()));
+            k.insert(k.end(), s.pass.begin(), s.pass.end());
+        }
+        k.insert(k.end(), t.sign.begin(), t.sign.end());
+        return std::string(reinterpret_cast<const char*>(k.data()), k.size() * sizeof(int));
+    }
+
+    static Tangle smoothed(const Tangle& t, int x) {
+        int sa = -1, ia = -1, sb = -1, ib = -1;  // the over and the under passage
+        for (size_t s = 0; s < t.strands.size(); s++)
+            for (size_t i = 0; i < t.strands[s].pass.size(); i++)
+                if ((t.strands[s].pass[i] >> 1) == x) {
+                    if (t.strands[s].pass[i] & 1) {
+                        sa = static_cast<int>(s);
+                        ia = static_cast<int>(i);
+                    } else {
+                        sb = static_cast<int>(s);
+                        ib = static_cast<int>(i);
+                    }
+                }
+        Tangle out;
+        out.sign = t.sign;
+        out.sign[static_cast<size_t>(x)] = 0;
+        for (size_t s = 0; s < t.strands.size(); s++)
+            if (static_cast<int>(s) != sa && static_cast<int>(s) != sb) out.strands.push_back(t.strands[s]);
+        const Tangle::Strand& a = t.strands[static_cast<size_t>(sa)];
+        const Tangle::Strand& b = t.strands[static_cast<size_t>(sb)];
+        // the passages of a strand from after index i on to its end (a loop: round to before i)
+        auto rest = [](const Tangle::Strand& s, int i, std::vector<int>& into) {
+            const int len = static_cast<int>(s.pass.size());
+            if (s.in >= 0)
+                into.insert(into.end(), s.pass.begin() + i + 1, s.pass.end());
+            else
+                for (int k = 1; k < len; k++) into.push_back(s.pass[static_cast<size_t>((i + k) % len)]);
+        };
+        if (sa == sb) {
+            // one strand through x twice: it splits into the strand without the stretch between, and that
+            // stretch as a loop
+            const int lo = std::min(ia, ib), hi = std::max(ia, ib);
+            Tangle::Strand outer, inner;
+            outer.in = a.in;
+            outer.out = a.out;
+            inner.pass.assign(a.pass.begin() + lo + 1, a.pass.begin() + hi);
+            outer.pass.assign(a.pass.begin(), a.pass.begin() + lo);
+            outer.pass.insert(outer.pass.end(), a.pass.begin() + hi + 1, a.pass.end());
+            out.strands.push_back(std::move(outer));
+            out.strands.push_back(std::move(inner));
+            if (a.in < 0) {
+                // a loop splits in two loops, whatever its start
+                out.strands[out.strands.size() - 2].in = -1;
+                out.strands[out.strands.size() - 2].out = -1;
+            }
+            return out;
+        }
+        // two strands: each goes on along the other from x
+        auto start_of = [](const Tangle::Strand& s, int i, std::vector<int>& into) {
+            if (s.in >= 0) into.insert(into.end(), s.pass.begin(), s.pass.begin() + i);
+        };
+        if (a.in >= 0 && b.in >= 0) {
+            Tangle::Strand one, two;
+            one.in = a.in;
+            one.out = b.out;
+            start_of(a, ia, one.pass);
+            rest(b, ib, one.pass);
+            two.in = b.in;
+            two.out = a.out;
+            start_of(b, ib, two.pass);
+            rest(a, ia, two.pass);
+            out.strands.push_back(std::move(one));
+            out.strands.push_back(std::move(two));
+            return out;
+        }
+        // a loop joins the other strand: open or loop, it runs round the loop at x
+        const Tangle::Strand& open = a.in >= 0 ? a : b;
+        const Tangle::Strand& loop = a.in >= 0 ? b : a;
+        const int io = a.in >= 0 ? ia : ib, il = a.in >= 0 ? ib : ia;
+        Tangle::Strand one;
+        one.in = open.in;
+        one.out = open.out;
+        if (open.in >= 0) {
+            one.pass.assign(open.pass.begin(), open.pass.begin() + io);
+            rest(loop, il, one.pass);
+            one.pass.insert(one.pass.end(), open.pass.begin() + io + 1, open.pass.end());
+        } else {
+            rest(open, io, one.pass);
+            rest(loop, il, one.pass);
+        }
+        out.strands.push_back(std::move(one));
+        return out;
+    }
+
+    std::map<std::string, Combo> memo_;
+};
+
+// the diagram of a basis tangle of the old boundary with crossing x hung below it
+Tangle with_crossing(const Map& m, const std::vector<Point>& boundary, const std::vector<int>& matching, int x,
+                     const Join& j, int rotation, int at) {
+    const int size = static_cast<int>(boundary.size());
+    auto drawn = [&](int k) { return (k - rotation + size) % size; };  // an old place where it is drawn
+    const int nfree = static_cast<int>(j.free_slots.size());
+    auto new_place = [&](int d) { return d < at ? d : d - j.count + nfree; };  // a drawn place kept
+    // the arcs: in-points in order, each with its out-point and its rank (0 on top)
+    struct Arc {
+        int a, b, rank, height;
+        std::vector<std::pair<std::pair<int, int>, int>> along;  // ((segment, position), passage)
+    };
+    std::vector<Arc> arcs;
+    {
+        size_t r = 0;
+        for (int k = 0; k < size; k++)
+            if (boundary[static_cast<size_t>(k)].in) {
+                arcs.push_back({drawn(k), drawn(matching[r]), static_cast<int>(r), 0, {}});
+                r++;
+            }
+    }
+    std::vector<size_t> by_span(arcs.size());
+    std::iota(by_span.begin(), by_span.end(), 0);
+    std::sort(by_span.begin(), by_span.end(), [&](size_t p, size_t q) {
+        const int sp = std::abs(arcs[p].a - arcs[p].b), sq = std::abs(arcs[q].a - arcs[q].b);
+        return sp != sq ? sp < sq : std::min(arcs[p].a, arcs[p].b) < std::min(arcs[q].a, arcs[q].b);
+    });
+    for (size_t h = 0; h < by_span.size(); h++) arcs[by_span[h]].height = static_cast<int>(h) + 1;
+    Tangle t;
+    // a lower arc's top is crossed by a higher arc's legs that stand within its span
+    for (size_t p = 0; p < arcs.size(); p++)
+        for (size_t q = 0; q < arcs.size(); q++) {
+            Arc& low = arcs[p];
+            Arc& high = arcs[q];
+            if (low.height >= high.height) continue;
+            const int lo = std::min(low.a, low.b), hi = std::max(low.a, low.b);
+            for (int leg = 0; leg < 2; leg++) {
+                const int c = leg == 0 ? high.a : high.b;
+                if (c <= lo || c >= hi) continue;
+                const int id = static_cast<int>(t.sign.size());
+                const bool low_over = low.rank < high.rank;
+                // directions: the low arc's top runs from a to b; the leg goes up at a, down at b
+                const int top_dx = low.b > low.a ? 1 : -1;
+                const int leg_dy = leg == 0 ? 1 : -1;
+                // sign = over × under (z), with over the direction of the arc on top
+                const int cross = low_over ? top_dx * leg_dy : -(leg_dy * top_dx);
+                // over (dx,0) × under (0,dy) = dx·dy; over (0,dy) × under (dx,0) = -dy·dx
+                t.sign.push_back(cross > 0 ? 1 : -1);
+                low.along.push_back({{1, std::abs(c - low.a)}, 2 * id + (low_over ? 1 : 0)});
+                high.along.push_back({{leg == 0 ? 0 : 2, leg == 0 ? low.height : -low.height}, 2 * id + (low_over ? 0 : 1)});
+            }
+        }
+    for (Arc& arc : arcs) std::sort(arc.along.begin(), arc.along.end());
+    const int xid = static_cast<int>(t.sign.size());
+    t.sign.push_back(m.sign[static_cast<size_t>(x)]);
+    // which drawn place each attached slot of x meets, and the new place of each free slot
+    std::vector<int> slot_place(4, -1), slot_new(4, -1);
+    for (int s = 0; s < 4; s++) {
+        const int e = m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)];
+        for (int r = 0; r < j.count; r++)
+            if (boundary[static_cast<size_t>((j.start + r) % size)].edge == e) slot_place[static_cast<size_t>(s)] = at + r;
+    }
+    for (int f = 0; f < nfree; f++) slot_new[static_cast<size_t>(j.free_slots[static_cast<size_t>(f)])] = at + f;
+    // arc by drawn in-place
+    std::vector<int> arc_at(static_cast<size_t>(std::max(size, 1)), -1);
+    for (size_t k = 0; k < arcs.size(); k++) arc_at[static_cast<size_t>(arcs[k].a)] = static_cast<int>(k);
+    auto attached_at = [&](int d) { return d >= at && d < at + j.count; };
+    auto slot_at = [&](int d) {
+        for (int s = 0; s < 4; s++)
+            if (slot_place[static_cast<size_t>(s)] == d) return s;
+        return -1;
+    };
+    // pieces: arcs 0..n-1, then x's under strand (n) and over strand (n + 1)
+    const int n = static_cast<int>(arcs.size());
+    std::vector<char> used(static_cast<size_t>(n) + 2, 0);
+    // follow from a piece to the end: returns the new out-place, or -1 on coming back to the start
+    auto follow = [&](int piece, std::vector<int>& pass, int start_piece) {
+        while (true) {
+            used[static_cast<size_t>(piece)] = 1;
+            if (piece < n) {
+                const Arc& arc = arcs[static_cast<size_t>(piece)];
+                for (const auto& a : arc.along) pass.push_back(a.second);
+                if (!attached_at(arc.b)) return new_place(arc.b);
+                const int s = slot_at(arc.b);  // an entering slot of x
+                piece = s == ui ? n : n + 1;
+            } else {
+                const bool over = piece == n + 1;
+                pass.push_back(2 * xid + (over ? 1 : 0));
+                const int s = over ? oo : uo;
+                if (slot_new[static_cast<size_t>(s)] >= 0) return slot_new[static_cast<size_t>(s)];
+                piece = arc_at[static_cast<size_t>(slot_place[static_cast<size_t>(s)])];
+            }
+            if (piece == start_piece) return -1;
+        }
+    };
+    // open strands from the new in-points: old ones not joined, and x's free entering slots
+    for (int d = 0; d < size; d++) {
+        if (attached_at(d) || arc_at[static_cast<size_t>(d)] < 0) continue;
+        Tangle::Strand s;
+        s.in = new_place(d);
+        s.out = follow(arc_at[static_cast<size_t>(d)], s.pass, -2);
+        t.strands.push_back(std::move(s));
+    }
+    for (int s : {ui, oi}) {
+        if (slot_new[static_cast<size_t>(s)] < 0) continue;
+        Tangle::Strand st;
+        st.in = slot_new[static_cast<size_t>(s)];
+        st.out = follow(s == ui ? n : n + 1, st.pass, -2);
+        t.strands.push_back(std::move(st));
+    }
+    for (int piece = 0; piece < n + 2; piece++) {
+        if (used[static_cast<size_t>(piece)]) continue;
+        Tangle::Strand loop;
+        follow(piece, loop.pass, piece);
+        t.strands.push_back(std::move(loop));
+    }
+    return t;
+}
+
+}  // namespace
+
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan) {
+    const GaussDiagram d = without_curls(piece);
+    plan = SweepPlan{};
+    if (d.sign.empty()) return true;
+    Map m;
+    if (!map_of(d, m)) return false;
+    // a few starts spread over the diagram; the narrowest plan is kept
+    bool found = false;
+    const int starts = std::min(m.n, 6);
+    for (int k = 0; k < starts; k++) {
+        SweepPlan p;
+        if (!plan_from(m, static_cast<int>(static_cast<long>(k) * m.n / starts), p)) continue;
+        if (!found || p.width < plan.width) plan = p;
+        found = true;
+    }
+    return found;
+}
+
+HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
+    const GaussDiagram d = without_curls(piece);
+    if (d.sign.empty()) return unlink_polynomial(1);
+    Map m;
+    map_of(d, m);
+    std::vector<char> inside(static_cast<size_t>(m.n), 0);
+    std::vector<Point> boundary;
+    Combo state;
+    {
+        Poly one;
+        one.key.push_back(0);
+        one.c.emplace_back(1);
+        state[{}] = one;
+    }
+    for (int x : plan.order) {
+        Join j;
+        join_of(m, inside, boundary, x, j);
+        int rotation = 0, at = 0;
+        const std::vector<Point> next = joined(m, boundary, x, j, rotation, at);
+        Reducer reducer;
+        Combo after;
+        for (const auto& [matching, coefficient] : state) {
+            for (const auto& [k, p] : reducer.reduce(with_crossing(m, boundary, matching, x, j, rotation, at))) {
+                Poly& slot = after[k];
+                add_product(slot, coefficient, p);
+            }
+        }
+        for (auto it = after.begin(); it != after.end();)
+            it = it->second.empty() ? after.erase(it) : std::next(it);
+        state = std::move(after);
+        boundary = next;
+        inside[static_cast<size_t>(x)] = 1;
+    }
+    auto it = state.find({});
+    return it == state.end() ? HomflyPoly{} : as_homfly(it->second);
+}

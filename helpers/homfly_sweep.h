@@ -1,0 +1,24 @@
+// homfly_sweep.h — the HOMFLY polynomial of a connected diagram by a sweep: its crossings are absorbed one
+// at a time into a growing disc, in an order that keeps the arcs cut by the disc's boundary few, and the
+// part inside is held as a combination of the skein module's basis of the disc with those points: the
+// layered tangles, one arc per matching of the in-points to the out-points, the arc from the first
+// in-point on top. The cost grows with the factorial of half the cut and linearly with the crossings.
+// Same variables and normalisation as homfly_poly.h.
+#pragma once
+
+#include <vector>
+
+#include "homfly_poly.h"
+
+// the order the crossings are absorbed in, and the most points the disc's boundary ever has
+struct SweepPlan {
+    std::vector<int> order;
+    int width = 0;
+};
+
+// a plan for a connected diagram without circles apart; false when the code is no planar diagram's, or
+// no order found keeps the absorbed part a disc. Curls are left out of the plan (they change nothing).
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan);
+
+// the polynomial by the plan
+HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan);
