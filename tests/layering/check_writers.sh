@@ -13,10 +13,12 @@ OWNER=foundation/files.cpp
 # "file text-on-the-line" per entry, under a "# reason" line that holds for the entries after it
 ALLOWED=''
 read -r -d '' ALLOWED <<'EOF'
-# an outside program's own output, opened in the child: a redirection the user typed, or the answer
-# file a helper writes into a scratch name that is read back and removed
-platform/outside_program.cpp posix_spawn_file_actions_addopen
-invariants/outside_helpers.cpp posix_spawn_file_actions_addopen
+# an outside program's own output, opened in the child (platform/child_process opens what these list):
+# a redirection the user typed, or the answer file a helper writes into a scratch name that is read back
+# and removed
+platform/outside_program.cpp streams.push_back({1, file, O_WRONLY
+platform/outside_program.cpp streams.push_back({2, file, O_WRONLY
+invariants/outside_helpers.cpp streams.push_back({1, out, O_WRONLY
 # a named semaphore shared by the program's instances, no file
 scripting/links.cpp sem_open
 EOF
