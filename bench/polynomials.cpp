@@ -28,6 +28,7 @@
 #include "../helpers/alexander.h"
 #include "../helpers/homfly_braid.h"
 #include "../helpers/homfly_poly.h"
+#include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
 
@@ -154,33 +155,6 @@ void BM_homfly_wide_engine(benchmark::State& state) {
         homfly_polynomial(d, poly, why);
         benchmark::DoNotOptimize(poly);
     }
-}
-
-// a crossing file as the helper reads it (crossing names numbered by first passage)
-bool read_crossing_file(const std::string& path, GaussDiagram& d) {
-    std::ifstream in(path);
-    long components = 0;
-    if (!(in >> components)) return false;
-    std::map<long, int> number;
-    d = GaussDiagram{};
-    for (long c = 0; c < components; c++) {
-        long count = 0;
-        in >> count;
-        d.components.emplace_back();
-        for (long k = 0; k < count; k++) {
-            long name = 0, over = 0;
-            in >> name >> over;
-            const int x = number.emplace(name, static_cast<int>(number.size())).first->second;
-            d.components.back().push_back({x, over == 1});
-        }
-    }
-    d.sign.assign(number.size(), 0);
-    for (size_t k = 0; k < number.size(); k++) {
-        long name = 0, sign = 0;
-        in >> name >> sign;
-        d.sign[static_cast<size_t>(number[name])] = static_cast<int>(sign);
-    }
-    return static_cast<bool>(in);
 }
 
 // runs argv with standard input from in_path and standard output into out_path; false when it cannot run

@@ -22,6 +22,7 @@
 #include "homfly_braid.h"
 #include "homfly_poly.h"
 #include "homfly_sweep.h"
+#include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
 
@@ -407,29 +408,10 @@ TEST(HomflyNarrowRoad, SplitPiecesAndCirclesApart) {
     EXPECT_TRUE(split_product(split_product(split_product(a, b), unlink_polynomial(1)), unlink_polynomial(1)) == whole);
 }
 
-// a crossing file as the helper reads it
-GaussDiagram read_crossing_file(const std::string& path) {
-    std::ifstream in(path);
-    long components = 0;
-    in >> components;
-    std::map<long, int> number;
+// a fixture's crossing file; an unreadable one fails the test that uses it
+GaussDiagram crossing_file(const std::string& path) {
     GaussDiagram d;
-    for (long c = 0; c < components; c++) {
-        long count = 0;
-        in >> count;
-        d.components.emplace_back();
-        for (long k = 0; k < count; k++) {
-            long name = 0, over = 0;
-            in >> name >> over;
-            d.components.back().push_back({number.emplace(name, static_cast<int>(number.size())).first->second, over == 1});
-        }
-    }
-    d.sign.assign(number.size(), 0);
-    for (size_t k = 0; k < number.size(); k++) {
-        long name = 0, sign = 0;
-        in >> name >> sign;
-        d.sign[static_cast<size_t>(number[name])] = static_cast<int>(sign);
-    }
+    EXPECT_TRUE(read_crossing_file(path, d)) << path;
     return d;
 }
 
@@ -455,7 +437,7 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
         {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
         {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
-        {"a random diagram", read_crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
+        {"a random diagram", crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
         {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
         {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
     };
@@ -484,8 +466,8 @@ TEST(HomflySweep, MatchesTheSkeinEngine) {
     };
     std::vector<Case> cases;
     for (int n : {32, 42, 53, 59, 69, 76})
-        cases.push_back({"random diagram (" + std::to_string(n) + ")", read_crossing_file(fixtures + "homfly-random/random-" + std::to_string(n) + ".txt")});
-    cases.push_back({"the program's closed braid (74)", read_crossing_file(fixtures + "homfly-program-braids/braid-74.txt")});
+        cases.push_back({"random diagram (" + std::to_string(n) + ")", crossing_file(fixtures + "homfly-random/random-" + std::to_string(n) + ".txt")});
+    cases.push_back({"the program's closed braid (74)", crossing_file(fixtures + "homfly-program-braids/braid-74.txt")});
     std::mt19937 random(1805);
     cases.push_back({"T(2,7)", shuffled(closed_braid_diagram(torus_word(2, 7)), random)});
     cases.push_back({"T(3,5)", shuffled(closed_braid_diagram(torus_word(3, 5)), random)});
@@ -538,7 +520,7 @@ TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
         {"T(3,100)", closed_braid_diagram(torus_word(3, 100)), 6},
         {"T(5,40)", closed_braid_diagram(torus_word(5, 40)), 10},
         {"the program's closed braid of 3 strands and 78 letters (203 crossings)",
-         read_crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), 8},
+         crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), 8},
     };
     for (const Case& c : cases) {
         SweepPlan plan;
