@@ -23,11 +23,19 @@ int reading_not_interrupted = 1;
 
 volatile sig_atomic_t mild_interrupt_unreported = 0;
 
+namespace {
+// the user has been told, since the last typed line began, why work stops under a held interrupt
+bool interrupt_hold_told = false;
+}  // namespace
+
 void report_mild_interrupt() {
     if (!mild_interrupt_unreported) return;
     mild_interrupt_unreported = 0;
+    interrupt_hold_told = true;
     output_it("interrupting mildly...\n\n");
 }
+
+void typed_line_begins() { interrupt_hold_told = false; }
 
 namespace {
 // a budget's deadline on the steady clock, whether its passing was told, and what the complaint names
@@ -68,6 +76,9 @@ double outside_budget_seconds() {
 bool stop_requested() {
     if (!reading_not_interrupted) {
         report_mild_interrupt();
+        // a held interrupt stops every later script and run at once: say so, once a typed line
+        if (!interrupt_hold_told) complain("stopped: the mild interrupt holds until `reset'");
+        interrupt_hold_told = true;
         return true;
     }
     return outside_budget.passed();

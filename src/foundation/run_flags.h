@@ -40,6 +40,8 @@ bool stop_requested();
 extern volatile sig_atomic_t mild_interrupt_unreported;
 // prints "interrupting mildly..." once for a mild interrupt that came since the last report
 void report_mild_interrupt();
+// a typed line is about to run: the first stop it meets under a held interrupt says why
+void typed_line_begins();
 
 // Work from outside (a knot file's own command lines with everything they load, a line from the network)
 // ends: it runs under one budget of outside_run_seconds, after which stop_requested() is true.

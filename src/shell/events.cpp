@@ -632,6 +632,7 @@ void install_mild_interrupt_handler() {
 }
 
 void serve_mild_interrupt() {
+    typed_line_begins();
     report_mild_interrupt();
     if (!mild_interrupt_file_waiting) return;
     mild_interrupt_file_waiting = 0;

@@ -57,12 +57,15 @@ wait_until "the second notice" 60 at_least 2 'interrupting mildly\.\.\.' || fail
 send "echo answered again"
 wait_until "the typed line after the run" 60 at_least 1 'answered again$' || fail "the typed line after the run's stop was not answered"
 
-# scripts stay stopped until reset
+# scripts stay stopped until reset, and say why
 echo "echo ran again" >short.nds
 send "<short.nds" "echo before reset" "reset" "<short.nds" "echo after reset"
 wait_until "the lines around reset" 60 at_least 1 'after reset$' || fail "the lines around reset were not answered: $(tail -3 out)"
 [ "$(count 'ran again$')" -eq 1 ] || fail "the script ran $(count 'ran again$') times, once expected (after reset)"
 sed -n '/before reset$/q;p' out | grep -q 'ran again' && fail "a script ran before reset"
+# the script the held interrupt stopped says why, once
+[ "$(sed -n '/answered again$/,/before reset$/p' out | grep -c "stopped: the mild interrupt holds until \`reset'")" -eq 1 ] ||
+  fail "the script stopped before reset did not say why once: $(sed -n '/answered again$/,/before reset$/p' out)"
 
 # the numbered command file waiting: nothing is interrupted, the file is read before the next typed line
 send "minterrupt nd-int.nds 7"
