@@ -46,14 +46,14 @@ void reverse_component(int c) {
 }
 
 // `join all` may leave a joined component running backwards (joining one's first end to another's last
-// end reverses both): turn every component to run round the axis the way the strands were built, so the
-// result is the closed braid of the word with each strand kept in its direction
+// end reverses both): turn every other component to run round the axis the way component 0 does, so all
+// strands run the same way round. Component 0 keeps the order the join gave it, so a knot, and a link
+// whose components already agreed, keep the beads they always had (the knot table is made from them).
 void close_braid() {
-    const double built = number_of_components > 0 ? turning_about_y(0) : 0;
     if (!refuse_in_graph_mode("join")) join_components_at_beads_2("all", "", 0, 0, 1);
-    if (built == 0) return;
-    for (int c = 0; c < number_of_components; c++)
-        if (turning_about_y(c) * built < 0) reverse_component(c);
+    const double way = number_of_components > 0 ? turning_about_y(0) : 0;
+    for (int c = 1; c < number_of_components; c++)
+        if (turning_about_y(c) * way < 0) reverse_component(c);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 HOMFLY polynomial: - M^-1L^-1 - 2M^-1L - 2M^-1L^3 - M^-1L^5 + ML^-1 + 2ML + 2ML^3 - M^3L
 > lnknum
          0    1
-   0:   -2   -1
+   0:    3   -1
    1:         1
 total linking numbers are -1 (signed) and 1 (unsigned)
-writhe is -3
+writhe is 2
 > braid -closed -strings 6 eBdaEBCBbdbdacc
 > homfly
 HOMFLY polynomial: - M^-2L^-8 - 2M^-2L^-6 - M^-2L^-4 + 3L^-6 + 4L^-4 + 2L^-2 + 1 - 3M^2L^-4 - 2M^2L^-2 - M^2 + M^4L^-2
@@ -36,7 +36,7 @@ writhe is -4
 HOMFLY polynomial: M^-1L^-3 + M^-1L^-1 - ML^-1
 > lnknum
          0    1
-   0:    0    1
-   1:        -1
+   0:    4    1
+   1:         0
 total linking numbers are 1 (signed) and 1 (unsigned)
-writhe is 1
+writhe is 6
