@@ -3,8 +3,12 @@
 # own saved beads are seen along a random direction (where nothing is degenerate), and the diagram seen
 # there goes to Regina: the program's `homfly`, component count and `lnknum` table (all from its z
 # projection) must agree with Regina's, and its `gauss` code must be a plane diagram of the same link.
+# A closed braid must moreover be the closure of its word, every strand running the same way round: its
+# `homfly` is Regina's of the word's closure and its `lnknum` table the linking numbers of the word's
+# cycles of strands.
 #
 #   regina-python -q beads_regina.py PROGRAM SOURCE_ROOT WORK_FOLDER
+import itertools
 import os
 import random
 import subprocess
@@ -36,6 +40,46 @@ while len(braids) < 240:
 def letter_numbers(w):
     return [ord(c) - 96 if c.islower() else -(ord(c) - 64) for c in w]
 
+
+def closure_of_word(n, w):
+    """the closed braid of a word on n strings, as the program reads the letters (a lower-case letter is a
+    positive crossing): Regina's link, and the linking numbers of each pair of its components, the
+    components being the cycles of strands the word's permutation makes"""
+    numbers = letter_numbers(w)
+    at = list(range(n))  # the strand at each place, strands named by the place they start at
+    crossings = []
+    for g in numbers:
+        i = abs(g) - 1
+        crossings.append((at[i], at[i + 1], 1 if g > 0 else -1))
+        at[i], at[i + 1] = at[i + 1], at[i]
+    cycle_of, cycles = {}, 0
+    for s in range(n):
+        if s not in cycle_of:
+            t = s
+            while t not in cycle_of:
+                cycle_of[t] = cycles
+                t = at.index(t)  # the strand ending at a place goes on as the strand starting there
+            cycles += 1
+    linking = {}
+    for s, t, sign in crossings:
+        a, b = sorted((cycle_of[s], cycle_of[t]))
+        if a != b:
+            linking[(a, b)] = linking.get((a, b), 0) + sign
+    # pd_of_braid reads a positive letter as a negative crossing: the program's braid is its mirror image
+    link = regina.Link.fromPD(pd_of_braid(n, [-g for g in numbers]))
+    return link, cycles, {k: v // 2 for k, v in linking.items()}
+
+
+def same_linking(table, want, count):
+    """whether our `lnknum` table is the wanted one for some numbering of the components"""
+    return any(all(table.get(key, 0) == want.get(tuple(sorted((p[key[0]], p[key[1]]))), 0)
+                   for key in [(i, j) for i in range(count) for j in range(i + 1, count)])
+               for p in itertools.permutations(range(count)))
+
+
+# the random table must keep links of several components, where a component can run the wrong way round
+shapes = [closure_of_word(n, w)[1] for n, w in braids]
+assert sum(c == 2 for c in shapes) >= 30 and sum(c >= 3 for c in shapes) >= 30, shapes
 
 # knots for `diagram`: the DT codes Regina gives for random closed braids that close into one component
 codes = []
@@ -185,6 +229,16 @@ for k, case in enumerate(cases):
                 problems.append(f"`gauss' {block[3].strip()} is another link")
     except (ValueError, KeyError) as e:
         problems.append(f"`gauss' {block[3].strip()}: {e}")
+    if k < len(braids):
+        closed, cycles, linking = closure_of_word(*braids[k])
+        closed.intelligentSimplify()
+        if not homfly.startswith("HOMFLY polynomial: ") or ours(homfly[19:]) != reginas(closed.homflyLM()):
+            problems.append(f"`homfly' {homfly}, Regina's of the closed word {closed.homflyLM()}")
+        assert sum(linking.values()) == closed.linking(), (braids[k], linking, closed.linking())
+        if len(comps) != cycles:
+            problems.append(f"{len(comps)} components, the closed word's {cycles}")
+        elif not same_linking(table, linking, cycles):
+            problems.append(f"`lnknum' {table}, the closed word's {linking}")
     if problems:
         failures += 1
         print(case + ": " + "; ".join(problems))

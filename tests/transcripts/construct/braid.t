@@ -1,4 +1,5 @@
-# the braid command: its options and their refusals, closing a braid, and the TeX macro of a word
+# the braid command: its options and their refusals, closing a braid (every strand running the same way
+# round, so the closed aab is two components linked once, positively), and the TeX macro of a word
 > verbose = 2
 > braid ab
 3 string braid with 2 generators (43 beads)
@@ -49,6 +50,13 @@ ncomps = 1
 close 0
 > param nbeads
 nbeads = 14
+> braid -closed aab
+> lnknum
+         0    1
+   0:    0    1
+   1:         2
+total linking numbers are 1 (signed) and 1 (unsigned)
+writhe is 4
 > braid abab
 > close info
 close 0
