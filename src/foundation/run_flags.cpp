@@ -24,8 +24,9 @@ int reading_not_interrupted = 1;
 volatile sig_atomic_t mild_interrupt_unreported = 0;
 
 namespace {
-// the user has been told, since the last typed line began, why work stops under a held interrupt
-bool interrupt_hold_told = false;
+// the user has been told, since the last typed line began, why work stops under a held interrupt (only
+// a typed line, once it begins, has anything to be told)
+bool interrupt_hold_told = true;
 }  // namespace
 
 void report_mild_interrupt() {
