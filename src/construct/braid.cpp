@@ -25,16 +25,16 @@ void reset_braid() {
 
 namespace {
 
-// how far component c turns about the y axis along its bead order (the closing segment included when
-// closed), in radians; the wrapped braid keeps clear of the axis
-double turning_about_y(int c) {
+// how far component c turns about the axis across which coordinates u, v lie, along its bead order (the
+// closing segment included when closed), in radians; a closed braid keeps clear of its axis
+double turning_about(int c, int u, int v) {
     const int first = links[c].first, last = links[c].last;
     double total = 0;
     for (int b = first; b <= last; b++) {
         if (b == last && !links[c].closed) break;
         const int n = b == last ? first : b + 1;
-        const double a0 = std::atan2(location[b][0], location[b][2]);
-        const double a1 = std::atan2(location[n][0], location[n][2]);
+        const double a0 = std::atan2(location[b][u], location[b][v]);
+        const double a1 = std::atan2(location[n][u], location[n][v]);
         total += std::remainder(a1 - a0, 2 * M_PI);
     }
     return total;
@@ -45,18 +45,19 @@ void reverse_component(int c) {
         for (int k = 0; k < 3; k++) std::swap(location[i][k], location[j][k]);
 }
 
-// `join all` may leave a joined component running backwards (joining one's first end to another's last
-// end reverses both): turn every other component to run round the axis the way component 0 does, so all
-// strands run the same way round. Component 0 keeps the order the join gave it, so a knot, and a link
-// whose components already agreed, keep the beads they always had (the knot table is made from them).
-void close_braid() {
-    if (!refuse_in_graph_mode("join")) join_components_at_beads_2("all", "", 0, 0, 1);
-    const double way = number_of_components > 0 ? turning_about_y(0) : 0;
-    for (int c = 1; c < number_of_components; c++)
-        if (turning_about_y(c) * way < 0) reverse_component(c);
-}
-
 }  // namespace
+
+// `join all` may leave a joined component running backwards (joining one's first end to another's last
+// end reverses both): every other component is turned to run round the axis the way component 0 does, so
+// all strands run the same way round. Component 0 keeps the order the join gave it, so a knot, and a link
+// whose components already agreed, keep the beads they always had (the knot table is made from them).
+void run_components_one_way_round(char axis) {
+    // the two coordinates across the axis
+    const int u = axis == 'y' ? 0 : axis == 'z' ? 1 : 2, v = axis == 'y' ? 2 : axis == 'z' ? 0 : 1;
+    const double way = number_of_components > 0 ? turning_about(0, u, v) : 0;
+    for (int c = 1; c < number_of_components; c++)
+        if (turning_about(c, u, v) * way < 0) reverse_component(c);
+}
 
 bool build_braid(int nstrings, int tex, char* texfile, char* texmacro, char* word) {
     if (par_debug_mode) output_long_text(std::string(word) + "\n");
@@ -64,7 +65,8 @@ bool build_braid(int nstrings, int tex, char* texfile, char* texmacro, char* wor
     if (braid_closing) {
         rotate_about("z", 90.0 / angle_units, 0, "", 2);
         wrap_around_cylinder("y", 5.0, 2);
-        close_braid();
+        if (!refuse_in_graph_mode("join")) join_components_at_beads_2("all", "", 0, 0, 1);
+        run_components_one_way_round('y');
     }
     recolour_components();
     par_dirty = 1;

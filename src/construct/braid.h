@@ -13,3 +13,7 @@ void reset_braid();
 // word needs) in braid_style_letter, writing the TeX macro when tex is set, then closes it up when
 // braid_closing is set and recolours; false when it was refused
 bool build_braid(int nstrings, int tex, char* texfile, char* texmacro, char* word);
+// after a closed braid's ends were joined (the closing of build_braid, the braiding panel's close): turns
+// the components that run round the axis ('x', 'y' or 'z') against component 0, so every strand runs the
+// same way round
+void run_components_one_way_round(char axis);

@@ -114,6 +114,8 @@ void braiding_action(int k) {
     run_line(warp_line);
     char join_line[] = "join all";
     run_line(join_line);
+    // the rectangle became an annulus about the z axis; the join may have left strands running backwards
+    run_components_one_way_round('z');
 }
 
 void add_braiding_cpan_objects(int panel_mask, double y) {

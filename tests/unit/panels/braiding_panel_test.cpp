@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/line_runner.h"
+#include "invariants/linking.h"
 #include "model/arrays.h"
 #include "panels/braiding_panel.h"
 #include "panels/toolkit.h"
@@ -105,6 +107,42 @@ TEST_F(BraidingPanelTest, BraidingPanelWidgets) {
     EXPECT_EQ(sliders[1]->maximum, 12);
     EXPECT_EQ(sliders[0]->flags, slider_horizontal | slider_linear);
     EXPECT_EQ(sliders[1]->callback, braiding_ngens_nstrings);
+}
+
+// the linking numbers of the current link, pair by pair (twice each, as the crossing signs add up)
+std::vector<int> pair_linking() {
+    const LinkingTable t = linking_table();
+    std::vector<int> pairs;
+    for (int r = 0; r < t.components; r++)
+        for (int c = r + 1; c < t.components; c++) pairs.push_back(t.at(r, c));
+    return pairs;
+}
+
+// The close button bends the typed braid round and joins its ends: the link is the closed braid of the
+// word, every strand running the same way round, with the linking numbers `braid -closed` gives (joining
+// used to leave a component of two strands running backwards, which flips its linking numbers).
+TEST_F(BraidingPanelTest, CloseMakesTheClosedBraidOfTheWord) {
+    for (const char* word : {"aab", "aaB", "aabcc", "abAAcc"}) {
+        std::vector<int> closed, panel;
+        printed([&] {
+            allocate_beads(4000, 1);
+            allocate_components(40, 1);
+            char line[64];
+            snprintf(line, sizeof line, "braid -closed %s", word);
+            run_line(line);
+            closed = pair_linking();
+            char open[] = "braid -open";
+            run_line(open);
+            braiding_initialized = 0;
+            braiding_nstrings = 2;
+            braiding_ngens = 1;
+            for (const char* letter = word; *letter; letter++) do_braiding(*letter);
+            braiding_action(0);
+            panel = pair_linking();
+        });
+        EXPECT_EQ(panel, closed) << word;
+        EXPECT_FALSE(closed.empty()) << word;
+    }
 }
 
 }  // namespace
