@@ -47,7 +47,7 @@ x
 1
 x
 1
-Until operation `echo x' aborted after 2 trials (0.0 seconds), condition not achieved.
+Until operation `echo x' aborted after 2 trials \(\d+\.\d seconds\), condition not achieved\. (re)
 > torus 2 5
 Constructing torus knot (2, 5)
 > alex scratch
