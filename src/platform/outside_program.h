@@ -6,9 +6,10 @@
 #include <vector>
 
 // runs an outside program from the words of command, never through a shell: words are split at blanks
-// (double or single quotes keep a word together), and "<", ">", ">>", "2>" and "2>&1" redirect. Returns
-// its exit status, -1 when it could not be run (with "!system() returned error code") or was stopped by
-// the interrupt (wait_for_helper's complaint), and -1 at once, running nothing, in secure mode.
+// (double or single quotes keep a word together) into the program's argument vector, and "<", ">", ">>",
+// "2>" and "2>&1" redirect. Returns its exit status; -1 when it could not be run (the complaint keeps its
+// old text, "!system() returned error code", though no shell is asked) or was stopped by the interrupt
+// (wait_for_helper's complaint); and -1 at once, running nothing, in secure mode.
 int mysystem(const char* command);
 
 // an outside program started with an argument vector (no shell), its standard output on a pipe that we
