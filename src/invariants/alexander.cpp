@@ -149,9 +149,9 @@ int alexander_compute(int v) {
         if (par_verbose >= 2) print_formatted("computing absolute value of Alexander polynomial evaluated at %d\n", v);
     } else if (system.empty()) {
         complain(alex_use_mathematica ? "!Mathematica executable cannot be found." : "!Maple executable cannot be found.");
-        output_it(alex_use_mathematica
-                      ? "Use command `alex mathematica the-executable' or use button on `Comp' panel.\n"
-                      : "Use command `alex maple the-executable' or use button on `Comp' panel.\n");
+        // no panel has a button that sets the executable, so the hint names the command alone
+        output_it(alex_use_mathematica ? "Use command `alex mathematica the-executable'.\n"
+                                       : "Use command `alex maple the-executable'.\n");
         return 0;
     }
     TemporaryFiles files;

@@ -86,8 +86,8 @@ void anaglyph_on(int npar, const double* reals) {
     output_it("filter over left eye, ");
     output_it(anaglyph_mask[1][2] ? "blue (or cyan) " : "red ");
     output_it("over right eye.\n");
-    output_it("     To exit anaglyph mode, enter the command `anag off' or\n");
-    output_it("     click on the `disable anaglyph stereo' button on the `Disp' panel.\n");
+    // no panel has a button that ends anaglyph drawing, so the notice names the command alone
+    output_it("     To exit anaglyph mode, enter the command `anag off'.\n");
 }
 
 void anaglyph_command(Words words, int*, double* reals, unsigned char*, int npar) {

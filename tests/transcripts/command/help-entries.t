@@ -1,24 +1,35 @@
-# a command's "?" shows its entry of the help file, whichever of its names is typed
-> xsect ?
+# "?" after a command word shows its entry of the shipped help file; through an alternate name the entry
+# of the primary name, and the other names
+> imgout ?
 loading help...
-xsection, xsect
-    Cross-sections are named plane shapes that a tube sweeps along a component in place of a circle.
-xsect install [NAME [I J K ...]]
-    Keep the current knot (one closed component of at least 3 beads) as the cross-section NAME
-    (xsect0, xsect1, ... without a name; at most 8 characters). The bead numbers that follow, three
-    at a time, are triangles that cap the ends of an open tube.
-xsect use NAME COMPONENT
-    Draw the component (a number or a component name) with the cross-section NAME.
-xsect list
-    List the cross-sections with their numbers of points and triangles.
-xsect print NAME
-    Print the points of a cross-section and its triangles.
-xsect get NAME
-    Replace the knot by one closed component made of the cross-section's points.
-xsect init
-    Forget every cross-section.
-1 alternate name: xsection 
-> double ?
-double [R]
-    Replace a knot of one component by its double: two closed parallel copies lying on its tube of
-    radius R (the cylinder radius by default). A link is treated component by component.
+imgout [FILE [SQUISH]]
+    Write the picture of the view window into the image file FILE (knot-pict by default), its
+    format from the name's ending (.ppm .pgm .raw .bmp .jpg .png .tif .gif .jp2, else the current
+    format), shrunk by the integer SQUISH.
+imgout format NAME, imgout squish N, imgout quality Q
+    The default format (PNG at start), shrink factor and JPEG quality (0 to 100).
+imgout window view|cpanel|command
+    Which window is written.
+imgout depth [FILE | NEAR FAR]
+    Write the depth buffer as a grey image (FILE.pgm) or a depth map (FILE.fdm); set the distances
+    that map to white and black (max and min: the knot's extent).
+    For example: imgout pic.png 2
+    Needs graphics.
+> alex ?
+alexander, alex
+    The Alexander polynomial of the knot (one closed component), from its crossings in the crossing
+    projection, worked out by the outside program ND-alex with the algebra system chosen by
+    alex use (its executable must be set first).
+alexander N
+    The absolute value of the polynomial at the integer N, without an algebra system (N = -1 gives
+    the determinant).
+alexander maple [PROGRAM], alexander mathematica [PROGRAM]
+    Show, or set, the algebra system's executable.
+alexander use maple|mathematica
+    Choose the algebra system.
+alexander id FILE
+    Write the values at -1 and -2 into FILE.
+alexander scratch [NAME]
+    Keep the files handed to the outside program under NAME (_ND-alex by default).
+    For example: knot number 2; alex -1 prints 3.
+1 alternate name: alexander 

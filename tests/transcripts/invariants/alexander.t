@@ -19,7 +19,7 @@ No Maple executable location set.
  *** Unknown option, choose one of (maple mathematica).
 > alex 1 2
  *** Maple executable cannot be found.
-Use command `alex maple the-executable' or use button on `Comp' panel.
+Use command `alex maple the-executable'.
 > lua . executeND('alex maple ' .. os.getenv('NODARIUM_HOME') .. '/../tests/support/algebra-stand-in')
 Setting Maple executable to `.*/tests/support/algebra-stand-in'. (re)
 > alex
@@ -30,7 +30,7 @@ No Mathematica executable location set.
 > alex use mathematica
 > alex
  *** Mathematica executable cannot be found.
-Use command `alex mathematica the-executable' or use button on `Comp' panel.
+Use command `alex mathematica the-executable'.
 > lua . executeND('alex mat ' .. os.getenv('NODARIUM_HOME') .. '/../tests/support/algebra-stand-in')
 Setting Mathematica executable to `.*/tests/support/algebra-stand-in'. (re)
 > alex

@@ -1,6 +1,6 @@
 # aa prints the stereo camera (the head 68 cm before the screen) and takes nine numbers or none;
 # anaglyph's words: the z settings, the eye spacing, saturation, the retired stayon, a word that is no
-# option and has no period
+# option and has no period; the notice of `anag on' names the command that ends it
 > aa
 Eye: 0.000 0.000 27.614
 Dir: 0.000 0.000 -1.000
@@ -26,3 +26,9 @@ Anaglyph saturation value set to 0.500000.
 > anag off
 > param saturation
 saturation = 1.000000
+> anag on
+
+
+ *** Anaglyph stereo mode. Use red filter over left eye, blue (or cyan) over right eye.
+     To exit anaglyph mode, enter the command `anag off'.
+> anag off
