@@ -11,8 +11,9 @@ packages=(
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxinerama-dev
   # the drawing tests: a virtual X server and the tools that look at and drive its windows
   xvfb xauth x11-utils x11-apps xdotool binutils bc
-  # the helper tests find the program's helper processes (pgrep, ps)
-  procps
+  # the helper tests find the program's helper processes (pgrep, ps); the number test makes a
+  # decimal-comma locale from the locales package's sources
+  procps locales
   # the embedded scripting language; the clipboard test puts text on the X clipboard with xclip
   liblua5.4-dev xclip
   # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes

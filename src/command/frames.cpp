@@ -178,7 +178,19 @@ void FrameSet::doEnd() {
     if (!is_none(end)) run_frame_line(end);
 }
 
-void pushFrameStack() { frame_stack.emplace_front(); }
+void pushFrameStack() {
+    // a line from outside pays for what it leaves behind: the set and its place in the list
+    if (!charge_outside_memory(sizeof(FrameSet) + 2 * sizeof(void*))) return;
+    if (frame_stack.size() >= max_frame_sets) {
+        char text[80];
+        snprintf(text, sizeof text, "!frame stack full: at most %zu sets", max_frame_sets);
+        complain(text);
+        return;
+    }
+    frame_stack.emplace_front();
+}
+
+size_t frame_stack_depth() { return frame_stack.size(); }
 
 void popFrameStack() {
     if (frame_stack.size() < 2) {

@@ -33,8 +33,13 @@ void printFrameSetString(const char* label, const char* text);
 
 // runs the current set over first .. last by step
 void do_animation_frames(int first, int last, int step);
-// puts a new default set on top
+// the deepest the stack of frame sets grows, for anyone
+constexpr size_t max_frame_sets = 4096;
+// puts a new default set on top; refused ("!frame stack full") at max_frame_sets, and when a line from
+// outside has left as much behind as its budget holds
 void pushFrameStack();
+// the number of sets on the stack
+size_t frame_stack_depth();
 // removes the top set when there are at least two
 void popFrameStack();
 // clears the run flag and the current frame, and leaves one default set on the stack (called by `reset`)

@@ -8,6 +8,7 @@
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
+#include "foundation/number_locale.h"
 
 int doing_graphics = 1;
 int use_control_panel = 1;
@@ -22,6 +23,12 @@ int main_looping = 0;
 int reading_not_interrupted = 1;
 
 volatile sig_atomic_t mild_interrupt_unreported = 0;
+
+namespace {
+// the main thread writes and reads numbers the C way before any start-up code runs (this file is in every
+// build of the program and its tests)
+const bool c_numbers_in_main_thread = (use_c_numbers_in_this_thread(), true);
+}  // namespace
 
 namespace {
 // the user has been told, since the last typed line began, why work stops under a held interrupt (only
@@ -46,6 +53,7 @@ struct Budget {
     bool told = false;
     char source[120] = "";
     double span = outside_run_seconds;
+    size_t bytes = 0;  // what the work has left behind
 
     bool passed() {
         if (!set) return false;
@@ -85,12 +93,28 @@ bool stop_requested() {
     return outside_budget.passed();
 }
 
+bool charge_outside_memory(size_t bytes) {
+    Budget& b = outside_budget;
+    if (!b.set) return true;
+    if (b.told) return false;
+    if (bytes <= outside_run_bytes - b.bytes) {
+        b.bytes += bytes;
+        return true;
+    }
+    b.told = true;
+    char text[200];
+    snprintf(text, sizeof text, "!memory is up: %s may leave at most %zu KiB behind", b.source, outside_run_bytes >> 10);
+    complain(text);
+    return false;
+}
+
 void hold_outside_budget() { outside_budget_holders++; }
 
 void release_outside_budget() {
     if (outside_budget_holders > 0 && --outside_budget_holders > 0) return;
     outside_budget.set = false;
     outside_budget.told = false;
+    outside_budget.bytes = 0;
 }
 
 void start_outside_budget(const char* source) {
@@ -102,6 +126,7 @@ void start_outside_budget(const char* source) {
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(span);
     outside_budget.set = true;
     outside_budget.told = false;
+    outside_budget.bytes = 0;
     snprintf(outside_budget.source, sizeof outside_budget.source, "%s", source ? source : "a line from outside");
 }
 

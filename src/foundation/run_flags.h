@@ -3,6 +3,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 
 #include "foundation/timer.h"
 
@@ -57,6 +58,13 @@ void release_outside_budget();
 // source names the line in the complaint
 void start_outside_budget(const char* source);
 void stop_outside_budget();
+// What work from outside leaves behind (frame sets, pushed label styles) is bounded as its time is: each is
+// charged to the running budget, and once outside_run_bytes would be passed the budget is spent as when its
+// time is up (complained once; stop_requested() is true). Lua's own memory has a cap of its own.
+constexpr size_t outside_run_bytes = 256u << 10;
+// true when BYTES more may be kept: always without a budget running; false (after the complaint) once the
+// running budget cannot hold them, and from then on until it closes
+bool charge_outside_memory(size_t bytes);
 // A relaxation run of the main loop that a line from outside starts outlives the line: it takes the running
 // budget along (nothing when none runs) and stops once that has passed, with the same complaint, once
 void carry_outside_budget_to_idle_run();

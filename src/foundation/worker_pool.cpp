@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/number_locale.h"
+
 struct WorkerPool::State {
     std::vector<std::thread> workers;
     std::mutex mutex;
@@ -26,6 +28,7 @@ struct WorkerPool::State {
     }
 
     void loop(int id) {
+        use_c_numbers_in_this_thread();
         unsigned seen = 0;
         for (;;) {
             std::unique_lock<std::mutex> lock(mutex);

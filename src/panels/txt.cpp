@@ -398,6 +398,8 @@ void txtUnselect(const std::string& group) {
 
 void txtPushPop(bool push) {
     if (push) {
+        // a line from outside pays for the styles it leaves pushed
+        if (!charge_outside_memory(sizeof(TxtState))) return;
         TxtState s;
         memcpy(s.colour, txt_colour, sizeof s.colour);
         memcpy(s.fill_colour, txt_fill_colour, sizeof s.fill_colour);

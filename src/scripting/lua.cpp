@@ -316,26 +316,165 @@ int bounded_setmetatable(lua_State* L) {
     return lua_gettop(L);
 }
 
-// what a bounded interpreter lacks, so that all its code runs where the budget counts: the debug library
-// (its metatables and hooks), finalizers, message handlers inside the hook
-void close_paths_around_the_budget(lua_State* L) {
-    lua_pushnil(L);
-    lua_setglobal(L, "debug");
-    lua_getglobal(L, "package");
-    if (lua_istable(L, -1)) {
-        lua_getfield(L, -1, "loaded");
-        if (lua_istable(L, -1)) {
-            lua_pushnil(L);
-            lua_setfield(L, -2, "debug");
-        }
+// The interpreter of a line from outside starts from an empty environment and is given only what cannot
+// reach past the program: computing, its own functions, the console and the clock. Reaching for anything
+// else names it in a refusal.
+
+// what the refusal raises: the runners of Lua text stay quiet about it, its complaint has been made
+char outside_refusal_mark = 0;
+
+[[noreturn]] void refuse_outside(lua_State* L, const char* what, const char* doing) {
+    if (!refused_by_gate(what, doing)) {
+        char text[300];
+        snprintf(text, sizeof text, "!%s refused: %s may not %s", what, gated_source(), doing);
+        complain(text);
+    }
+    lua_pushlightuserdata(L, &outside_refusal_mark);
+    lua_error(L);
+    abort();  // lua_error does not return
+}
+
+bool is_outside_refusal(lua_State* L) {
+    return lua_type(L, -1) == LUA_TLIGHTUSERDATA && lua_touserdata(L, -1) == &outside_refusal_mark;
+}
+
+// the base functions and libraries a line from outside gets as they are
+constexpr const char* outside_base_names[] = {
+    "assert", "error",  "ipairs", "next",     "pairs",  "pcall",     "print",
+    "rawequal", "rawget", "rawlen",     "rawset", "select",   "tonumber", "tostring", "type",
+    "load",   "_VERSION", "string",     "table",  "math",     "utf8",   "coroutine",
+};
+// of os, the clock and the calendar
+constexpr const char* outside_os_names[] = {"clock", "time", "date", "difftime"};
+// the program's functions that reach files or start programs stay out
+constexpr const char* outside_withheld_functions[] = {"fprintfND", "dirND", "spawnND"};
+// what a script may reach for that a line from outside is not given: refused by name
+constexpr const char* outside_withheld_names[] = {"io",       "debug", "package", "require", "dofile",
+                                                   "loadfile", "warn",  "fprintfND", "dirND", "spawnND"};
+
+// __index of the environment: a withheld name is refused, any other missing one is nil
+int outside_global_index(lua_State* L) {
+    const char* key = lua_tostring(L, 2);
+    if (lua_type(L, 2) == LUA_TSTRING)
+        for (const char* name : outside_withheld_names)
+            if (strcmp(key, name) == 0) refuse_outside(L, name, "reach outside the program");
+    return 0;
+}
+
+// __index of the outside os table: every other os function is refused by name
+int outside_os_index(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING) return 0;
+    char what[80];
+    snprintf(what, sizeof what, "os.%s", lua_tostring(L, 2));
+    refuse_outside(L, what, "reach outside the program");
+}
+
+// collectgarbage with the options that only look or collect; upvalue 1 the library's own
+int outside_collectgarbage(lua_State* L) {
+    const char* option = luaL_optstring(L, 1, "collect");
+    bool allowed = false;
+    for (const char* looks : {"collect", "count", "step", "isrunning"})
+        if (strcmp(option, looks) == 0) allowed = true;
+    if (!allowed) {
+        char what[80];
+        snprintf(what, sizeof what, "collectgarbage '%s'", option);
+        refuse_outside(L, what, "change the collector");
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// getmetatable, but not of a string: the strings' metatable is shared by every string of the state;
+// upvalue 1 the library's own
+int outside_getmetatable(lua_State* L) {
+    if (lua_type(L, 1) == LUA_TSTRING) refuse_outside(L, "the strings' metatable", "change how strings behave");
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// gives the table at the top of the stack a metatable with this __index, which a script can neither read
+// nor replace
+void lock_with_index(lua_State* L, lua_CFunction index) {
+    lua_newtable(L);
+    lua_pushcfunction(L, index);
+    lua_setfield(L, -2, "__index");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_setmetatable(L, -2);
+}
+
+// builds the environment of a line from outside from the state's opened libraries and makes it the
+// state's global table, so that every chunk, and every `load` without an environment of its own, sees it
+void install_outside_environment(lua_State* L) {
+    lua_pushglobaltable(L);
+    const int opened = lua_gettop(L);
+    lua_newtable(L);
+    const int env = lua_gettop(L);
+    for (const char* name : outside_base_names) {
+        lua_getfield(L, opened, name);
+        lua_setfield(L, env, name);
+    }
+    for (int k = 0; k < 20; k++) {
+        const char* name = script_function_names[k];
+        bool withheld = false;
+        for (const char* w : outside_withheld_functions) withheld = withheld || strcmp(w, name) == 0;
+        if (withheld) continue;
+        lua_getfield(L, opened, name);
+        lua_setfield(L, env, name);
+    }
+    lua_newtable(L);
+    lua_getfield(L, opened, "os");
+    for (const char* name : outside_os_names) {
+        lua_getfield(L, -1, name);
+        lua_setfield(L, -3, name);
+    }
+    lua_pop(L, 1);
+    lock_with_index(L, outside_os_index);
+    lua_setfield(L, env, "os");
+    lua_getfield(L, opened, "collectgarbage");
+    lua_pushcclosure(L, outside_collectgarbage, 1);
+    lua_setfield(L, env, "collectgarbage");
+    // all its code runs where the budget counts: no message handler inside the hook, no finalizers
+    lua_pushcfunction(L, bounded_xpcall);
+    lua_setfield(L, env, "xpcall");
+    lua_getfield(L, opened, "getmetatable");
+    lua_pushcclosure(L, outside_getmetatable, 1);
+    lua_setfield(L, env, "getmetatable");
+    lua_getfield(L, opened, "setmetatable");
+    lua_pushcclosure(L, bounded_setmetatable, 1);
+    lua_setfield(L, env, "setmetatable");
+    lua_pushvalue(L, env);
+    lua_setfield(L, env, "_G");
+    lua_pushvalue(L, env);
+    lock_with_index(L, outside_global_index);
+    lua_pop(L, 1);
+    // the strings' metatable (whose __index is the string library) is neither handed out nor changed
+    lua_pushliteral(L, "");
+    if (lua_getmetatable(L, -1)) {
+        lua_pushboolean(L, 0);
+        lua_setfield(L, -2, "__metatable");
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
-    lua_pushcfunction(L, bounded_xpcall);
-    lua_setglobal(L, "xpcall");
-    lua_getglobal(L, "setmetatable");
-    lua_pushcclosure(L, bounded_setmetatable, 1);
-    lua_setglobal(L, "setmetatable");
+    lua_pushvalue(L, env);
+    lua_rawseti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_settop(L, opened - 1);
+}
+
+// the libraries a line from outside draws its environment from; io, debug and package are never opened
+void open_outside_libraries(lua_State* L) {
+    const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},          {LUA_STRLIBNAME, luaopen_string},
+                                  {LUA_TABLIBNAME, luaopen_table},    {LUA_MATHLIBNAME, luaopen_math},
+                                  {LUA_UTF8LIBNAME, luaopen_utf8},    {LUA_COLIBNAME, luaopen_coroutine},
+                                  {LUA_OSLIBNAME, luaopen_os}};
+    for (const luaL_Reg& library : libraries) {
+        luaL_requiref(L, library.name, library.func, 1);
+        lua_pop(L, 1);
+    }
 }
 
 lua_State* new_state(LuaBudget* budget) {
@@ -350,23 +489,27 @@ LuaVM* gated_vm = nullptr;
 
 LuaVM::LuaVM(const std::string& vm_name, bool bounded)
     : budget(bounded ? std::make_unique<LuaBudget>() : nullptr), L(new_state(budget.get())), name(vm_name) {
-    luaL_openlibs(L);
-    install_counting_patterns(L);
-    register_script_functions(L);
-    install_text_only_loading(L);
-    install_secure_guards(L);
-    const std::string resource = nodarium_resource_directory ? nodarium_resource_directory : "";
-    lua_getglobal(L, "package");
-    lua_pushstring(L, ("./?.lua;" + resource + "/Lua/?.lua").c_str());
-    lua_setfield(L, -2, "path");
-    lua_pop(L, 1);
-    set_global_text(L, "ndhome_path", nodarium_home ? nodarium_home : "");
-    doFile("Nodarium-init.lua");
-    // the budget counts the line's own code, from here
     if (budget) {
-        close_paths_around_the_budget(L);
+        // a line from outside: only what its environment is given, and the budget counts its code from here
+        open_outside_libraries(L);
+        install_counting_patterns(L);
+        register_script_functions(L);
+        install_text_only_loading(L);
+        install_outside_environment(L);
         lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
     } else {
+        luaL_openlibs(L);
+        install_counting_patterns(L);
+        register_script_functions(L);
+        install_text_only_loading(L);
+        install_secure_guards(L);
+        const std::string resource = nodarium_resource_directory ? nodarium_resource_directory : "";
+        lua_getglobal(L, "package");
+        lua_pushstring(L, ("./?.lua;" + resource + "/Lua/?.lua").c_str());
+        lua_setfield(L, -2, "path");
+        lua_pop(L, 1);
+        set_global_text(L, "ndhome_path", nodarium_home ? nodarium_home : "");
+        doFile("Nodarium-init.lua");
         lua_sethook(L, stop_when_asked, LUA_MASKCOUNT, hook_step);
     }
     if (par_verbose >= 2) {
@@ -384,8 +527,8 @@ void LuaVM::doString(const std::string& text) {
     int status = luaL_loadbufferx(L, text.c_str(), text.size(), text.c_str(), "t");
     if (status == LUA_OK) status = lua_pcall(L, 0, 0, 0);
     if (status == LUA_OK) return;
-    // a stop was told already (the mild interrupt's notice, or the budget's complaint)
-    if (is_lua_stop(L)) {
+    // a stop was told already (the mild interrupt's notice, or the budget's complaint), or a refusal
+    if (is_lua_stop(L) || is_outside_refusal(L)) {
         lua_pop(L, 1);
         return;
     }
@@ -442,7 +585,7 @@ void lua_doFile(const std::string& file, const std::string& name) {
 bool CheckLua(lua_State* L, int status) {
     if (!L) return false;
     if (status == LUA_OK) return true;
-    if (is_lua_stop(L)) {
+    if (is_lua_stop(L) || is_outside_refusal(L)) {
         lua_pop(L, 1);
         return false;
     }

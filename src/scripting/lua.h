@@ -1,5 +1,6 @@
 // lua.h — the embedded scripting language: named interpreters, the running of Lua text and files, the
-// console mode, the secure-mode guards every interpreter gets, and the Yrda reader built on a script.
+// console mode, the secure-mode guards of the user's interpreters, the environment a line from outside is
+// given, and the Yrda reader built on a script.
 // Script functions: scripting/lua_functions.h; output capture: lua_capture.h; hooks: lua_hooks.h.
 #pragma once
 
@@ -27,7 +28,10 @@ constexpr size_t gated_lua_bytes = 16u << 20;
 class LuaVM {
 public:
     // a fresh state with the standard libraries, the script functions, the guards, the module path
-    // and Nodarium-init.lua; bounded: with the budget of a gated line (an allocator cap, a counting hook)
+    // and Nodarium-init.lua; bounded: the interpreter of a gated line instead, whose environment holds only
+    // what stays inside the program (computing, the clock, print, the program's functions but those that
+    // reach files or programs; anything else is refused by name), with the line's budget (an allocator
+    // cap, a counting hook)
     explicit LuaVM(const std::string& name, bool bounded = false);
     LuaVM(const LuaVM&) = delete;
     LuaVM& operator=(const LuaVM&) = delete;
@@ -81,7 +85,7 @@ bool close_current_lua_vm();
 // the current interpreter, made under the name "VM" (with an empty arg table) when there is none
 LuaVM* ensure_current_lua_vm();
 // the interpreter of the lines under the gate: bounded, of their own (nothing they define reaches the
-// user's interpreters), made on first use
+// user's interpreters), with the outside environment only, made on first use
 LuaVM* gated_lua_vm();
 // releases it; the gate calls this when its outermost line ends
 void close_gated_lua_vm();

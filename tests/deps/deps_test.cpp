@@ -411,6 +411,12 @@ const ProgramRow program_table[] = {
     {"wc", "coreutils", Provided::by_base_system},
     {"apt-get", "apt", Provided::by_base_system},
     {"dpkg-query", "dpkg", Provided::by_base_system},
+    // the number test compares two sessions and makes its decimal-comma locale (from the locales package)
+    {"diff", "diffutils", Provided::by_base_system},
+    {"env", "coreutils", Provided::by_base_system},
+    {"paste", "coreutils", Provided::by_base_system},
+    {"readlink", "coreutils", Provided::by_base_system},
+    {"localedef", "libc-bin", Provided::by_base_system},
     // installed by scripts/install-deps.sh
     {"bc", "bc", Provided::by_package},
     // the image tests read the written files back

@@ -157,11 +157,8 @@ written by the user
 > param nbeads
 nbeads = 4
 > load commlua.k
- *** secure mode: `io.open' is not allowed
- *** an error: [string "io.open('w.txt', 'w'):write('hostile')"]:1: attempt to index a nil value
-
-!an error: [string "io.open('w.txt', 'w'):write('hostile')"]:1: attempt to index a nil value
- *** secure mode: `os.execute' is not allowed
+ *** io refused: a knot file's own command line may not reach outside the program
+ *** os.execute refused: a knot file's own command line may not reach outside the program
 knot loaded from `commlua.k'
 > load w.txt
  *** can't open file `w.txt'
