@@ -489,7 +489,7 @@ void write_braid_as_tex(const char* word, const char* file, const char* macro) {
         }
     }
     fputs(" $}\n", out);
-    close_file(out);
+    if (!close_file(out)) return;
     char text[360];
     snprintf(text, sizeof text, "TeX written to file `%s'.\n", name);
     output_it(text);

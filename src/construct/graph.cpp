@@ -232,8 +232,7 @@ int print_graph_coords(const char* file, int to_file) {
         output_it(line);
         if (out) fprintf(out, "%4g %4g %4g\n", location[v][0], location[v][1], location[v][2]);
     }
-    if (out) {
-        fclose(out);
+    if (out && fclose(out) == 0) {
         snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s'.\n", file);
         output_it(output_buffer);
     }

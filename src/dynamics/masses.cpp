@@ -176,7 +176,7 @@ void write_rmasses() {
     FILE* f = nullptr;
     if (!open_file("brmasses.txt", "w", &f)) return;
     for (int b = 0; b < number_of_beads; b++) fprintf(f, "rmass %d %f\n", b, mass[b]);
-    fclose(f);
+    if (fclose(f) != 0) return;
     output_it("Bead masses written to file `brmasses.txt'.\n");
 }
 

@@ -436,7 +436,7 @@ void relax_and_output_ppm(const char* name, int rows, int steps) {
         do_n_relaxation_steps_atomic(steps);
         if ((r + 1) % 20 == 0) show_progress(r, rows);
     }
-    fclose(f);
+    if (fclose(f) != 0) return;
     snprintf(line, sizeof line, "\nImage data written to file `%s'.\n", file_name);
     output_it(line);
 }

@@ -26,7 +26,7 @@ void output_beads_and_sticks_as_sdl(const char* bead_base, const char* stick_bas
     for (int b = 0; b < number_of_beads; b++)
         fprintf(f, "{\n   trn (%f, %f, %f);\n   scale (%f, %f, %f);\n   inst NDbead ();\n}\n", location[b][0],
                 location[b][1], location[b][2], s, s, s);
-    close_file(f);
+    if (!close_file(f)) return;
     snprintf(output_buffer, sizeof output_buffer, "Bead data written to file `%s'.\n", bead_name);
     output_it(output_buffer);
 
@@ -51,7 +51,7 @@ void output_beads_and_sticks_as_sdl(const char* bead_base, const char* stick_bas
                     m[0], m[1], m[2], phi * degrees, theta * degrees, thick, thick, r);
         }
     }
-    close_file(f);
+    if (!close_file(f)) return;
     snprintf(output_buffer, sizeof output_buffer, "\nStick data written to file `%s'.\n", stick_name);
     output_it(output_buffer);
 }

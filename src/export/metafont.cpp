@@ -123,7 +123,7 @@ void output_metafont(int code, const char* word, bool word_is_number, const char
     FILE* out = nullptr;
     if (!open_file(name, open_mode, &out)) return;
     fwrite(text, 1, text_size, out);
-    close_file(out);
+    if (!close_file(out)) return;
     snprintf(output_buffer, sizeof output_buffer, "Data written to file `%s' as character [%d].\n", name, code);
     output_it(output_buffer);
     metafont_last_character = code;

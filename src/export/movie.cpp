@@ -359,6 +359,6 @@ void output_as_anim(const char* name, int npar) {
     FILE* f = nullptr;
     if (!open_file(file.c_str(), "w", &f)) return;
     write_anim(f);
-    fclose(f);
+    if (!close_file(f)) return;
     output_it("Data written to file `%s'.\n", file.c_str());
 }

@@ -342,8 +342,8 @@ void qmap_output(const char* mode, const char* file, int nargs) {
             output_it("Unknown output option, choose from: (bns slabs span).\n");
         tail();
     }
-    close_file(f);
     out = nullptr;
+    if (!close_file(f)) return;
     snprintf(output_buffer, sizeof output_buffer, "QMAP output (%d brushes, %d entities) written to file `%s'.\n",
              brushes, entities, name);
     output_it(output_buffer);

@@ -143,7 +143,7 @@ int alias_render() {
     }
     output_it("\n");
     print_formatted("/bin/rm %s", patch_file.c_str());
-    remove(patch_file.c_str());
+    remove_file(patch_file.c_str());
     output_it("\n");
     char start[64], finish[64];
     snprintf(start, sizeof start, "-s%f", par_frame);
@@ -190,8 +190,8 @@ int alias_movie_4dknots(int frames, double da, double db, double dc) {
         rot_4d_theta2 += dc * degree;
     }
     const std::string sdl = alias_run_sdl;
-    remove((sdl + ".temp.beg").c_str());
-    remove((sdl + ".temp.end").c_str());
-    remove(("sdl/" + sdl + ".temp").c_str());
+    remove_file((sdl + ".temp.beg").c_str());
+    remove_file((sdl + ".temp.end").c_str());
+    remove_file(("sdl/" + sdl + ".temp").c_str());
     return 1;
 }

@@ -57,7 +57,7 @@ void output_spun_knot_as_dxf(const char* name, const char* option, int npar) {
     }
     if (cv) close_dxf();
     fp_output = nullptr;
-    close_file(f);
+    if (!close_file(f)) return;
     print_formatted("Data written to file `%s'.\n", file);
 }
 
@@ -93,7 +93,7 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
     fp_output = nullptr;
-    close_file(f);
+    if (!close_file(f)) return 0;
     print_formatted("Data written to file `%s'.\n", file);
     return 1;
 }
@@ -130,7 +130,7 @@ void output_spun_knot_as_3dface_dxf(const char* name, int npar) {
     }
     fputs("ENDSEC\n0\nEOF\n", f);
     fp_output = nullptr;
-    close_file(f);
+    if (!close_file(f)) return;
     print_formatted("-\ndata written to file `%s'\n", file);
 }
 

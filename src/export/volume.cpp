@@ -179,8 +179,7 @@ bool write_bytes(const char* name, const void* data, size_t n) {
     FILE* f = nullptr;
     if (!open_file(name, "wb", &f)) return false;
     fwrite(data, 1, n, f);
-    close_file(f);
-    return true;
+    return close_file(f) == 1;
 }
 }  // namespace
 
@@ -260,12 +259,12 @@ void save_mrc(const char* word, const char* value, int int_value, double real_va
         voxel_squish(grid.data(), size, mrc_squish_multiplier);
         fprintf(f, "P5\n%d %d\n255\n", size, size);
         fwrite(grid.data(), 1, static_cast<size_t>(size) * size, f);
-        close_file(f);
+        if (!close_file(f)) return;
         snprintf(output_buffer, sizeof output_buffer, "PGM image written to file `%s'\n", name);
     } else {
         write_mrc_header(f, size, name, voxel_statistics(grid));
         fwrite(grid.data(), 1, cells, f);
-        close_file(f);
+        if (!close_file(f)) return;
         snprintf(output_buffer, sizeof output_buffer, "MRC data of size %dx%dx%d written to file `%s'\n", size, size,
                  size, name);
     }
@@ -286,7 +285,7 @@ void new_output_voxel_view(int dim, int n, int r) {
     FILE* f = nullptr;
     if (!open_file("mydim", "w", &f)) return;
     fprintf(f, "%d %d %d\n", dim, dim, dim);
-    close_file(f);
+    if (!close_file(f)) return;
     for (int k = 1; k <= dim; k++) {
         char name[20];
         snprintf(name, sizeof name, "%d", k);

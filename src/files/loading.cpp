@@ -251,6 +251,8 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         snprintf(name, sizeof name, "%s", dated.c_str());
     }
     if (par_memolast) set_last_file_loaded(name);
+    // a load in the file's own command lines sets or clears the last name; this load is the last one
+    const std::string own_name = name;
     bool reflected = false;
     const size_t length = strlen(name);
     if (length > 1 && name[length - 1] == '*') {
@@ -310,6 +312,7 @@ int load_engine(const char* option_or_file, const char* file_word, int count) {
         complain("!aborting load");
         return 0;
     }
+    if (par_memolast) set_last_file_loaded(own_name.c_str());
     if (osum && number_of_components > 1) {
         if (number_of_components == 2)
             one_component_sum();

@@ -593,7 +593,6 @@ int old_save_link_to_file(const char* given, int count) {
         if (par_sview) {
             fwrite("View-M\0\0", 1, 8, f);
             fwrite(rotL, sizeof(double), 16, f);
-            output_it("\nView matrix saved.\n\n");
         }
         // the machine's own order, as the dump has always been
         fwrite(&number_of_components, sizeof(int), 1, f);
@@ -609,6 +608,7 @@ int old_save_link_to_file(const char* given, int count) {
         return true;
     });
     if (!ok) return 0;
+    if (par_sview) output_it("\nView matrix saved.\n\n");
     if (par_verbose) say(std::string(knot_or_link()) + " saved to `" + name + "'.\n");
     return 1;
 }

@@ -165,7 +165,7 @@ void zoo_movie(const char* file) {
     FILE* f = nullptr;
     if (!open_file(file, "w", &f)) return;
     for (ZooCell& c : currentZoo->cells) saveKnotToFile(f, &c.knot, NDCompFloat);
-    fclose(f);
+    if (!close_file(f)) return;
     say(std::string("exported movie to file `") + file + "'\n");
 }
 

@@ -42,6 +42,31 @@ int scratch_counter = 0;
 
 const char probe_name[] = "NDxwrwye.tmp";
 
+// the real path of the folder writes are confined to, or empty
+std::string confinement;
+
+// where path's file lies, its links followed: the real path of the folder that holds it, with the last
+// name kept; "" when that folder does not exist
+std::string real_location(const char* path) {
+    const std::string followed = follow_links(path);
+    const size_t slash = followed.rfind('/');
+    const std::string last = slash == std::string::npos ? followed : followed.substr(slash + 1);
+    // "x/.." and "x/." name a folder, not a file in x
+    const std::string folder = last == ".." || last == "." || last.empty() ? followed : folder_of(followed);
+    char* real = realpath(folder.c_str(), nullptr);
+    if (!real) return "";
+    std::string where = real;
+    free(real);
+    return last == ".." || last == "." || last.empty() ? where : where + "/" + last;
+}
+
+bool within_confinement(const char* path) {
+    if (confinement.empty()) return true;
+    const std::string where = real_location(path);
+    return !where.empty() && where.compare(0, confinement.size(), confinement) == 0 &&
+           (where.size() == confinement.size() || where[confinement.size()] == '/');
+}
+
 // the one-call switches go back to their defaults however open_file leaves
 struct SwitchRestorer {
     ~SwitchRestorer() {
@@ -285,6 +310,29 @@ Attempt find_and_open(const char* name, const char* caller_mode, FILE** stream) 
 
 }  // namespace
 
+void confine_writes_to(const std::string& folder) {
+    confinement.clear();
+    if (folder.empty()) return;
+    char* real = realpath(folder.c_str(), nullptr);
+    // a folder that cannot be resolved confines to nothing that exists: every write is refused
+    confinement = real ? real : "/nonexistent/confinement";
+    free(real);
+}
+
+bool outside_confinement(const char* path) {
+    if (within_confinement(path)) return false;
+    complain("!`%s' lies outside the folder this run may write in", path);
+    return true;
+}
+
+int remove_file(const char* path) {
+    if (outside_confinement(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return remove(path);
+}
+
 void push_path_entry(PathEntry*& head, const char* folder) {
     head = new PathEntry{folder, head};
 }
@@ -385,11 +433,11 @@ int find_scratch_directory() {
     char tmp_probe[64];
     snprintf(tmp_probe, sizeof tmp_probe, "/tmp/%s", probe_name);
     int result = 1;
-    int probe = open(tmp_probe, flags, 0600);
+    int probe = within_confinement(tmp_probe) ? open(tmp_probe, flags, 0600) : -1;
     if (probe >= 0) {
         scratch_directory = "/tmp";
         if (par_debug_mode) output_it("using /tmp.\n");
-    } else if ((probe = open(probe_name, flags, 0600)) >= 0) {
+    } else if (within_confinement(probe_name) && (probe = open(probe_name, flags, 0600)) >= 0) {
         scratch_directory = ".";
         result = 0;
         if (par_debug_mode) output_it("using current directory.\n");
@@ -444,6 +492,7 @@ void remove_temporary_files(const char* prefix) {
     const char* start = slash ? slash + 1 : prefix;
     const size_t start_length = strlen(start);
     if (start_length == 0) return;  // a bare folder would mean every file in it
+    if (outside_confinement(prefix)) return;
 
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
@@ -487,6 +536,11 @@ FILE* open_for_replacing(const char* given, const char* mode, bool* refused, boo
     bool ignored = false;
     if (!refused) refused = &ignored;
     *refused = false;
+    if (outside_confinement(given)) {
+        *refused = true;
+        errno = EACCES;
+        return nullptr;
+    }
     // an exclusive create takes no name that is there already, not even a link or a FIFO
     const bool exclusive = strchr(mode, 'x') != nullptr;
     struct stat there;

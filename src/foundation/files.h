@@ -44,6 +44,16 @@ extern const char* scratch_directory;
 // refuse, and every writer that does not open through open_file asks writing_refused first
 extern int file_writing_refused;
 
+// The one folder (and what lies below it) where files may be made, written, renamed or removed, or ""
+// for anywhere. Only a test harness sets it (confine_writes_to), so that command lines it makes up cannot
+// touch files elsewhere, whatever names or folders they give.
+void confine_writes_to(const std::string& folder);
+// true, after the complaint "!`%s' lies outside the folder this run may write in", when path (a file
+// to be made, written or removed; links followed) would lie outside the confining folder
+bool outside_confinement(const char* path);
+// removes a file the program wrote, unless it lies outside the confining folder; as remove()
+int remove_file(const char* path);
+
 // puts a copy of folder in front of a list (lists only grow; nothing removes entries)
 void push_path_entry(PathEntry*& head, const char* folder);
 

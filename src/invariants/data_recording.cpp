@@ -495,13 +495,15 @@ void data_close() {
         output_it("no data file currently opened\n");
         return;
     }
-    close_file(data_file);
+    const bool closed = close_file(data_file) == 1;
     data_file = nullptr;
-    char text[400];
-    snprintf(text, sizeof text, "%d data records written to file `%s'", records_written, data_file_name.c_str());
-    output_it(text);
-    if (data_record_averages) output_it(" (averages)");
-    output_it("\n");
+    if (closed) {
+        char text[400];
+        snprintf(text, sizeof text, "%d data records written to file `%s'", records_written, data_file_name.c_str());
+        output_it(text);
+        if (data_record_averages) output_it(" (averages)");
+        output_it("\n");
+    }
     data_file_name.clear();
     recording_data = false;
 }

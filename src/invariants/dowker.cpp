@@ -84,9 +84,9 @@ void label_crossings() {
 void close_output(FILE*& out, const char* name, bool detail, bool announce) {
     if (!out) return;
     if (announce && !detail) fputs("\n", out);
-    fclose(out);
+    const bool closed = fclose(out) == 0;
     out = nullptr;
-    if (announce) {
+    if (announce && closed) {
         snprintf(output_buffer, sizeof output_buffer, "%s code written to file `%s'\n", show_dt ? "Dowker" : "extended Gauss",
                  name);
         output_it(output_buffer);

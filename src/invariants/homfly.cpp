@@ -81,7 +81,10 @@ void homfly_legacy_compute(const char* file) {
     const int n = compute_xings();
     if (recording_data) data_record('h', "!");
     write_homfly_crossing_file(out);
-    fclose(out);
+    if (fclose(out) != 0) {
+        free_xings();
+        return;
+    }
 
     std::vector<std::string> lines;
     const bool unknot = number_of_components <= 1 && n < 3;

@@ -317,7 +317,7 @@ void map_output_to_csv(const char* name, int count) {
         for (int j = 0; j < n; j++) fprintf(fp, j ? ", %f" : "%f", map_distance(i, j));
         fputc('\n', fp);
     }
-    fclose(fp);
+    if (fclose(fp) != 0) return;
     output_it(" proximity map written to file `%s'\n", file);
 }
 
@@ -343,7 +343,7 @@ void map_imgout(const char* name, int count) {
         }
         fwrite(row.data(), 1, row.size(), fp);
     }
-    fclose(fp);
+    if (fclose(fp) != 0) return;
     print_formatted("Proximity map image of size %d by %d written to file `%s'\n", n, n, file);
 }
 

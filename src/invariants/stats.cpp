@@ -75,9 +75,9 @@ void statsPierce(double radius, const char* file) {
     output_it(line);
     if (recording_data) data_record('P', pierce_count);
     if (pierce_file) {
-        fclose(pierce_file);
+        const bool closed = fclose(pierce_file) == 0;
         pierce_file = nullptr;
-        output_it("intersection locations written to `%s'\n", file);
+        if (closed) output_it("intersection locations written to `%s'\n", file);
     }
 }
 

@@ -157,7 +157,7 @@ void output_control_panel_as_PostScript(const char* name, double y0, double y1, 
         else draw_radio_button_ps(f, static_cast<RadioButtonObject*>(o->record));
     }
     if (!par_badepsf) fprintf(f, "\n\nshowpage\n\n");
-    fclose(f);
+    if (fclose(f) != 0) return;
     char line[600];
     snprintf(line, sizeof line, "Data written to file `%s'.\n", file.c_str());
     output_it(line);

@@ -108,7 +108,7 @@ void cpanel_write_colours(const char* name) {
     FILE* f = nullptr;
     if (!open_file(file.c_str(), "w", &f)) return;
     for (const PanelColourEntry& e : colour_file_entries) cpanel_write_colours_aux(f, e.name, *e.colour);
-    fclose(f);
+    if (fclose(f) != 0) return;
     char line[command_word_size + 64];
     snprintf(line, sizeof line, "Panel colour commands written to file `%s'.\n", file.c_str());
     output_it(line);

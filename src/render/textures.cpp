@@ -154,8 +154,12 @@ void write_painted_image() {
     const TextureImage& t = painted_texture;
     // written in the working folder, whatever the write list says; the one write gate still decides
     if (writing_refused("writing `a.ppm'")) return;
-    FILE* f = open_for_replacing("a.ppm", "wb");
-    if (!f) return;
+    bool refused = false;
+    FILE* f = open_for_replacing("a.ppm", "wb", &refused);
+    if (!f) {
+        if (!refused) complain("!can't open file `%s'", "a.ppm");
+        return;
+    }
     fprintf(f, "P6\n%d %d\n255\n", t.width, t.height);
     fwrite(t.pixels.data(), 1, t.pixels.size(), f);
     close_file(f);

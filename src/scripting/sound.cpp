@@ -187,7 +187,7 @@ void write_sound_file(const char* name, double seconds) {
             run_line(line.data());
         }
     }
-    fclose(f);
+    if (!close_file(f)) return;
     output_it("Sound data written to file `%s' as ", file_name);
     output_it(sound_format == 3 ? "16-bit shorts.\n" : sound_format == 6 ? "32-bit floats.\n" : "16-bit shorts (mono).\n");
 }

@@ -526,7 +526,7 @@ void save_window_state(int layout, const char* name, int nargs) {
         const WindowInfo& r = window_info[k];
         if (r.open) fprintf(fp, "resize %s %d %d %d %d\n", r.name, r.width, r.height, r.x, r.y);
     }
-    fclose(fp);
+    if (fclose(fp) != 0) return;
     if (layout) {
         output_it("Window layout saved!\nNodarium will use this window layout upon next run.\n");
     } else {

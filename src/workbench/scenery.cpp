@@ -690,7 +690,7 @@ void scenery_save(const char* name, const char* title, int count) {
             eobj_save(f, o->eobj, 1, offset);
             offset += o->eobj->vertex_count;
         }
-    fclose(f);
+    if (fclose(f) != 0) return;
     if (par_verbose) print_formatted("scenery saved to file `%s'\n", file_name);
 }
 

@@ -19,7 +19,11 @@
 //   measured against the growing axis, seconds a component under the sanitizers, and it does not stop
 //   for the interrupt; those two options do nothing here;
 // - the terminal: standard input is empty and standard output is thrown away (the text is still made;
-//   NODARIUM_FUZZ_SHOW set in the environment keeps it).
+//   NODARIUM_FUZZ_SHOW set in the environment keeps it);
+// - files outside the run's own folder (the batches' working folder and the stand-in home, both inside
+//   it): foundation/files refuses to make, write or remove any file elsewhere, whatever name a line
+//   gives (`save /x', `save ../../x', a link), and a `cd' or `pushd' that leaves the folder is taken
+//   back. A developer's or a CI machine collects no files from a fuzz run.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +56,8 @@
 
 namespace {
 
+// the run's own folder, the only one files may be written in; it holds the two below, and goes at the end
+std::string run_folder;
 // the folder the batches run in, emptied before each one, and the one the fuzzer was started in (its
 // relative names of inputs and findings are read and written between the batches)
 std::string work_folder;
@@ -145,13 +151,72 @@ std::string make_folder(const char* pattern) {
     return name;
 }
 
-// at the end of the run the two temporary folders go
+// at the end of the run its folder goes
 void remove_folders() {
-    for (const std::string& folder : {work_folder, home_folder}) {
-        if (folder.empty()) continue;
-        remove_tree(folder);
-        rmdir(folder.c_str());
+    if (run_folder.empty()) return;
+    remove_tree(run_folder);
+    rmdir(run_folder.c_str());
+}
+
+// Before each batch the run's folder holds the stand-in home and an empty working folder: whatever a
+// batch left beside them (`save ../x') goes too.
+void clear_run_folder() {
+    if (DIR* folder = opendir(run_folder.c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
+            if (strcmp(entry->d_name, "home") == 0) continue;
+            const std::string inner = run_folder + "/" + entry->d_name;
+            struct stat status;
+            if (lstat(inner.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+                remove_tree(inner);
+                rmdir(inner.c_str());
+            } else {
+                unlink(inner.c_str());
+            }
+        }
+        closedir(folder);
     }
+    mkdir(work_folder.c_str(), 0700);
+}
+
+// the registered `cd', `pushd' and `popd', which the harness calls and then takes back into the run's folder
+CommandHandler real_cd = nullptr, real_pushd = nullptr, real_popd = nullptr;
+
+bool inside_run_folder(const char* path) {
+    char* real = realpath(path, nullptr);
+    if (!real) return false;
+    const std::string where = real;
+    free(real);
+    return where.compare(0, run_folder.size(), run_folder) == 0 &&
+           (where.size() == run_folder.size() || where[run_folder.size()] == '/');
+}
+
+void change_folder_within(CommandHandler real, char words[][command_word_size], int* ints, double* reals,
+                          unsigned char* types, int npar) {
+    char before[4096];
+    if (!getcwd(before, sizeof before)) snprintf(before, sizeof before, "%s", work_folder.c_str());
+    real(words, ints, reals, types, npar);
+    if (inside_run_folder(".")) return;
+    complain("!`%s' lies outside the folder this run may write in", npar >= 1 ? words[1] : "");
+    if (chdir(before) != 0 && chdir(work_folder.c_str()) != 0) exit(1);
+}
+
+void cd_within(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    change_folder_within(real_cd, words, ints, reals, types, npar);
+}
+void pushd_within(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    change_folder_within(real_pushd, words, ints, reals, types, npar);
+}
+void popd_within(char words[][command_word_size], int* ints, double* reals, unsigned char* types, int npar) {
+    change_folder_within(real_popd, words, ints, reals, types, npar);
+}
+
+// puts wrapper in place of the handler registered under word, keeping that handler in real
+void wrap_handler(const char* word, CommandHandler& real, CommandHandler wrapper) {
+    auto found = commandDispatch::callbacks.find(word);
+    if (found == commandDispatch::callbacks.end()) return;
+    real = found->second.handler;
+    found->second.handler = wrapper;
 }
 
 // the named parameters and the registered command words, one dictionary entry a line
@@ -178,8 +243,8 @@ void fresh_state() {
     restore_list(first_path_entry, start_read_list);
     restore_list(first_write_path_entry, start_write_list);
     restore_list(first_exec_path_entry, start_exec_list);
+    clear_run_folder();
     if (chdir(work_folder.c_str()) != 0) exit(1);
-    remove_tree(work_folder);
     commandDispatch::returnCode = 1;
 }
 
@@ -209,9 +274,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         exit(0);
     }
 
-    home_folder = make_folder("/tmp/nd-fuzz-home-XXXXXX");
-    work_folder = make_folder("/tmp/nd-fuzz-work-XXXXXX");
+    // the real path: the confinement compares real paths
+    run_folder = make_folder("/tmp/nd-fuzz-XXXXXX");
+    if (char* real = realpath(run_folder.c_str(), nullptr)) {
+        run_folder = real;
+        free(real);
+    }
+    work_folder = run_folder + "/work";
+    home_folder = run_folder + "/home";
+    if (mkdir(work_folder.c_str(), 0700) != 0 || mkdir(home_folder.c_str(), 0700) != 0) {
+        perror("mkdir");
+        exit(1);
+    }
     atexit(remove_folders);
+    confine_writes_to(run_folder);
     setenv("HOME", home_folder.c_str(), 1);
     setenv("NODARIUM_HOME", NODARIUM_SOURCE_RESOURCES, 1);
     setenv("TZ", "UTC", 1);
@@ -233,10 +309,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     sigaction(SIGPROF, &interrupt, nullptr);
     commandDispatch::addCallback("exit,quit,stop", stop_the_batch);
     commandDispatch::addCallback("panic,panick", ignore);
-    if (auto copy = commandDispatch::callbacks.find("copy"); copy != commandDispatch::callbacks.end()) {
-        real_copy = copy->second.handler;
-        copy->second.handler = copy_without_tracing;
-    }
+    wrap_handler("copy", real_copy, copy_without_tracing);
+    wrap_handler("cd", real_cd, cd_within);
+    wrap_handler("pushd", real_pushd, pushd_within);
+    wrap_handler("popd", real_popd, popd_within);
     sRandSimple(1);
     set_program_prompt("Nodarium> ", 1);
     arrays_calloc = capped_calloc;

@@ -12,6 +12,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "render/images.h"
+#include "scratch_folder.h"
 
 namespace {
 const char image_name[] = "fuzz-image";
@@ -22,8 +23,7 @@ void start_once() {
     if (started) return;
     initialize_parameters();
     super_silent = 1;
-    char folder[] = "/tmp/nd-fuzz-image-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0) abort();
+    fuzz_scratch::enter("/tmp/nd-fuzz-image-XXXXXX");
     push_path_entry(first_path_entry, ".");
     started = true;
 }

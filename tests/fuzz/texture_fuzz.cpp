@@ -13,6 +13,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "render/textures.h"
+#include "scratch_folder.h"
 
 namespace {
 void start_once() {
@@ -20,8 +21,7 @@ void start_once() {
     if (started) return;
     initialize_parameters();
     super_silent = 1;
-    char folder[] = "/tmp/nd-fuzz-texture-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0) abort();
+    fuzz_scratch::enter("/tmp/nd-fuzz-texture-XXXXXX");
     push_path_entry(first_path_entry, ".");
     started = true;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # imgout.sh PROGRAM SOURCE_ROOT SEND_CLOSE XWD_PIXELS — `imgout` writes the view window's picture in
 # every format as ImageMagick reads it, the knot itself and not a black frame; a link is written through;
-# a write that fails leaves the old file and says so; the depth buffer becomes a depth map of the documented size. Skipped without
+# a write that fails leaves the old file and says so, one that cannot open complains; the depth buffer becomes a depth map of the documented size. Skipped without
 # a display.
 set -u
 program=$1
@@ -62,6 +62,14 @@ grep -q "can't write image file \`big.ppm'" out || fail "no complaint on a faile
 grep -q "Done!" out && fail "a failed write said Done!"
 [ "$(cat big.ppm)" = old ] || fail "the old file was not kept"
 for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "a partial file stayed behind"; done
+
+# where no file can be made, even by root (under a regular file, in /proc): open_file's complaint, no "Done!"
+echo plain >notdir
+run "torus 2 3" "imgout notdir/p.png" "cd /proc" "imgout q.png" "imgout depth d"
+for f in notdir/p.png q.png d.pgm; do
+  grep -q "can't open file \`$f'" out || fail "no complaint for $f: $(cat out)"
+done
+grep -qE "Done!|written to file" out && fail "a picture that could not be opened said it was written"
 
 [ "$failures" -eq 0 ] && echo "imgout: all passed"
 exit $((failures > 0))

@@ -85,8 +85,7 @@ void LsystemsLegacy::show_lsystem(const char* file, bool to_file, bool as_script
         }
         for (int k = 0; k < 102; k++)
             if (rules[k]) fprintf(out, as_script ? "lsys %c %s\n" : "%c %s\n", '!' + k, rules[k]);
-        fclose(out);
-        output_long_text("L-system written to file `" + name + "'\n");
+        if (fclose(out) == 0) output_long_text("L-system written to file `" + name + "'\n");
         return;
     }
     output_it("axiom: %s\n", axiom);

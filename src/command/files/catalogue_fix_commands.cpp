@@ -43,7 +43,7 @@ void write_operations() {
         return;
     }
     fprintf(f, "%d\n", operations);
-    fclose(f);
+    if (!close_file(f)) return;
     char text[80];
     snprintf(text, sizeof text, "%d written to file %s\n", operations, file);
     output_it(text);

@@ -27,7 +27,7 @@ void write_crossing_info(const char* name, int npar) {
     FILE* stream = nullptr;
     if (!open_file(file, "w", &stream) || !stream) return;
     write_xing_table(stream, false);
-    fclose(stream);
+    if (fclose(stream) != 0) return;
     snprintf(output_buffer, sizeof output_buffer, "crossing info written to file `%s'\n", file);
     output_it(output_buffer);
 }

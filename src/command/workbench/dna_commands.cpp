@@ -430,7 +430,7 @@ void dna_write_info(const char* base) {
     fprintf(f, "ACN = %f (post, interdomainal)\nspace writhe = %f (post, interdomainal)\n", D.acn_post, D.sw_post);
     fprintf(f, "length component 0 = %f R, %f\n", D.len0 / R, D.len0);
     fprintf(f, "length component 1 = %f R, %f\n", D.len1 / R, D.len1);
-    fclose(f);
+    if (fclose(f) != 0) return;
     print_formatted("Data written to files `%s', `%s', and `%s'.\n", txt, iname, dname);
 }
 

@@ -95,7 +95,7 @@ void save_spun_knot(const char* name, int npar) {
                                 static_cast<float>(c.w)};
             for (const float& x : v) write_float(&x, f);
         }
-    close_file(f);
+    if (!close_file(f)) return;
     print_formatted("Data saved to file `%s'.\n", file.c_str());
 }
 

@@ -28,7 +28,7 @@ knot loaded from `runtwice.k'
  *** time is up: a knot file's own command line may run for 0.5 seconds
 knot loaded from `runrepeat.k'
 knot loaded from `rungo.k'
-knot loaded from `rungo.k'
+knot loaded from `runnested.k'
 > param nbeads
 nbeads = 4
 > # 3 echo mine

@@ -507,6 +507,75 @@ TEST_F(FilesTest, CopyFileToOutputCopiesLongLinesWholeToStreamAndConsole) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** can't find file missing\n");
 }
 
+// Confined to one folder (as the fuzz harness confines its batches), every write, removal and scratch
+// clearing outside it is refused with one complaint and touches nothing; inside it all goes on as before.
+// Paths are judged where they really lead: through "..", absolute names and links.
+TEST_F(FilesTest, ConfinementRefusesEveryWriteOutsideItsFolder) {
+    fs::create_directory(root / "a" / "sub");
+    fs::create_symlink("../b/through-link", root / "a" / "out");
+    fs::create_symlink("sub/linked", root / "a" / "in");
+    fs::current_path(root / "a");
+    push_path_entry(first_write_path_entry, ".");
+    confine_writes_to(in("a"));
+    struct Unconfine {
+        ~Unconfine() { confine_writes_to(""); }
+    } unconfine;
+    struct Case { const char* what; std::string path; fs::path lands; bool allowed; };
+    const Case cases[] = {
+        {"a name in the folder", "x", root / "a" / "x", true},
+        {"a name in a sub-folder", "sub/x", root / "a" / "sub" / "x", true},
+        {"out and back in", "../a/y", root / "a" / "y", true},
+        {"a link that stays inside", "in", root / "a" / "sub" / "linked", true},
+        {"the folder above", "../x", root / "x", false},
+        {"an absolute name elsewhere", in("b") + "/x", root / "b" / "x", false},
+        {"a link that leads out", "out", root / "b" / "through-link", false},
+        {"a folder that is not there", "nowhere/x", root / "a" / "nowhere" / "x", false},
+    };
+    for (const Case& c : cases) {
+        ComplaintCollector seen;
+        bool refused = false;
+        FILE* f = open_for_replacing(c.path.c_str(), "w", &refused);
+        if (c.allowed) {
+            ASSERT_NE(f, nullptr) << c.what;
+            fputs("new\n", f);
+            EXPECT_EQ(fclose(f), 0) << c.what;
+            EXPECT_EQ(read_all(c.lands), "new\n") << c.what;
+            EXPECT_TRUE(seen.seen().empty()) << c.what;
+        } else {
+            EXPECT_EQ(f, nullptr) << c.what;
+            EXPECT_TRUE(refused) << c.what;
+            EXPECT_FALSE(fs::exists(c.lands)) << c.what;
+            EXPECT_EQ(seen.seen(), std::vector<std::string>{"!`" + c.path + "' lies outside the folder this run may write in"})
+                << c.what;
+        }
+    }
+    // open_file's write modes stop at the refusal (no "can't open" as well); removals outside are refused
+    write_file(root / "b" / "kept", "old\n");
+    write_file(root / "b" / "NDscratch01", "old\n");
+    {
+        ComplaintCollector seen;
+        FILE* f = nullptr;
+        EXPECT_EQ(open_file("../b/kept", "w", &f), 0);
+        EXPECT_NE(remove_file("../b/kept"), 0);
+        remove_temporary_files("../b/NDscratch");
+        const std::string outside = "' lies outside the folder this run may write in";
+        EXPECT_EQ(seen.seen(), (std::vector<std::string>{"!`../b/kept" + outside, "!`../b/kept" + outside,
+                                                         "!`../b/NDscratch" + outside}));
+    }
+    EXPECT_EQ(read_all(root / "b" / "kept"), "old\n");
+    EXPECT_EQ(read_all(root / "b" / "NDscratch01"), "old\n");
+    EXPECT_EQ(remove_file("x"), 0);
+    EXPECT_FALSE(fs::exists(root / "a" / "x"));
+    // without a confining folder the same names are written again
+    confine_writes_to("");
+    FILE* f = open_for_replacing("../x", "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fclose(f), 0);
+    EXPECT_TRUE(fs::exists(root / "x"));
+    EXPECT_TRUE(temporaries_in(root).empty());
+    EXPECT_TRUE(temporaries_in(root / "a").empty());
+}
+
 TEST(ScratchFiles, ProbeChoosesTmpAndLeavesNothingBehind) {
     EXPECT_EQ(find_scratch_directory(), 1);
     ASSERT_NE(scratch_directory, nullptr);
