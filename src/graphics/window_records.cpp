@@ -27,8 +27,14 @@ bool view_window_ready() { return doing_graphics && window_info[0].open; }
 void settle_view_window_size() {
     const int w = view_reshape_pending_width, h = view_reshape_pending_height;
     view_reshape_pending_width = view_reshape_pending_height = 0;
-    if (!view_window_ready() || main_loop_entered || w <= 0 || h <= 0) return;
+    if (!view_window_ready() || w <= 0 || h <= 0) return;
     GraphicsServices& g = graphics();
+    if (main_loop_entered) {
+        // inside a command of the loop: no events are served here, the resize is applied at once
+        select_view_window();
+        g.resize_window_now(w, h);
+        return;
+    }
     for (int k = 0; k < 200; k++) {
         g.process_events();
         select_view_window();

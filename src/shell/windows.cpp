@@ -23,6 +23,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "panels/control_panel.h"
 #include "render/frame.h"
 #include "render/view.h"
@@ -422,9 +423,12 @@ void resize_window(int which, const char* word, int a, int b, int c, int d, int 
         g.post_redisplay();
         g.reshape_window(w, h);
         if (which == 0) view_reshape_pending_width = w, view_reshape_pending_height = h;
-        if (resizeCallbackLua) resizeCallbackLua(w, h);
+        // in the loop the view's reshape, applied below, tells the script itself
+        if (resizeCallbackLua && !(which == 0 && main_loop_entered)) resizeCallbackLua(w, h);
     }
     select_view_window();
+    // the next command of the same line or script reads the window at its new size
+    if (main_loop_entered) settle_view_window_size();
 }
 
 void resize_window_aux(int which, int w, int h, int x, int y) {
@@ -434,6 +438,10 @@ void resize_window_aux(int which, int w, int h, int x, int y) {
     g.position_window(x, y);
     if (w != 0) g.reshape_window(w, h);
     g.post_redisplay();
+    if (which == 0 && w > 0 && h > 0) {
+        view_reshape_pending_width = w, view_reshape_pending_height = h;
+        if (main_loop_entered) settle_view_window_size();
+    }
 }
 
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height) {
