@@ -445,7 +445,12 @@ int GlutGraphics::create_sub_window(int parent, int x, int y, int width, int hei
 
 void GlutGraphics::destroy_window(int id) {
     if (id <= 0) return;
-    // the program's own destroying is no close by the user
+    // The program's own destroying is no close by the user. freeglut destroys the window, and calls its
+    // close callback, only when its loop next runs, by then perhaps after a new window of the same kind
+    // has opened: the window's callback goes now.
+    close_targets.erase(id);
+    reshape_callbacks.erase(id);
+    swapped_sizes.erase(id);
     const bool was = exiting;
     exiting = true;
     glutDestroyWindow(id);
