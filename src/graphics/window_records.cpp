@@ -117,6 +117,18 @@ void postRedisplayForWindow(int) {
 
 int xscreen = 0, yscreen = 0, xmaxscreen = 0, ymaxscreen = 0;
 
+WindowPlace place_within_screen(WindowPlace place, int screen_width, int screen_height) {
+    const auto fit = [](int& at, int& size, int screen) {
+        if (screen <= 0) return;
+        if (size > screen) size = screen;
+        if (at + size > screen) at = screen - size;
+        if (at < 0) at = 0;
+    };
+    fit(place.x, place.width, screen_width);
+    fit(place.y, place.height, screen_height);
+    return place;
+}
+
 int root_view_side(int w) { return static_cast<int>(std::lround(w * 827.0 / 1256.0)); }
 
 void sub_window_size_and_position(int, int which, int* x, int* y, int* w, int* h) {

@@ -45,6 +45,13 @@ extern int view_reshape_pending_width, view_reshape_pending_height;
 void settle_view_window_size();
 // the screen size used for placing windows, and one less (the shell measures the screen)
 extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
+// a top-level window's place: its top-left corner and its size
+struct WindowPlace {
+    int x, y, width, height;
+};
+// the place moved to lie within a screen of that size, and first narrowed to the screen in a direction
+// where it is larger; a place that lies within the screen already stays as it is
+WindowPlace place_within_screen(WindowPlace place, int screen_width, int screen_height);
 // side of the view square inside a root window w wide
 int root_view_side(int w);
 // position and size of sub-window which (0 view, 1 control panel, 2 Command Window) in the root window

@@ -150,7 +150,9 @@ void open_view_window(int) {
     side_window_x = view_window_auto_size + 108;
     command_window_y = view_window_auto_size + 175;
     debug_line("opening separate windows.\nopen_view_window : glutInitWindowPosition : ");
-    g.init_window_geometry(x, y, side, side);
+    // on a screen too small for the planned place the window is moved, and narrowed, onto it
+    const WindowPlace at = place_within_screen({x, y, side, side}, xscreen, yscreen);
+    g.init_window_geometry(at.x, at.y, at.width, at.height);
     debug_line("open_view_window : glutCreateWindow");
     view.id = g.create_window(shm_mode ? "Nodarium Arena (shared memory)" : "Nodarium Arena");
     }
@@ -230,8 +232,11 @@ void open_monitor_window() {
             w = 648;
             h = 126;
         }
+        // on a screen too small for the planned place (1024 by 768 and below) the window is moved, and
+        // narrowed, onto it
+        const WindowPlace at = place_within_screen({x, y, w, h}, xscreen, yscreen);
         g.init_display_mode(display_mode_double);
-        g.init_window_geometry(x, y, w, h);
+        g.init_window_geometry(at.x, at.y, at.width, at.height);
         cw.id = g.create_window(shm_mode ? "Nodarium Command Window (shared memory)" : "Nodarium Command Window");
     }
     install_close_callback();
