@@ -100,6 +100,10 @@ public:
     // moves and resizes the current window
     virtual void position_window(int /*x*/, int /*y*/) {}
     virtual void reshape_window(int /*width*/, int /*height*/) {}
+    // resizes the current window at once, not when the event loop next runs: waits (a second at most) for
+    // the window system to give it that size, calls its reshape callback with the size it then has and
+    // returns its geometry (the stand-in has no window to resize: its geometry)
+    virtual WindowGeometry resize_window_now(int /*width*/, int /*height*/) { return window_geometry(); }
     // a sub-window of parent at x, y, made current; returns its id
     virtual int create_sub_window(int /*parent*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/) { return 0; }
     // destroys a window; iconifies, raises or lowers the current one

@@ -8,6 +8,7 @@
 #include <vector>
 #include <GL/freeglut.h>
 #include <GL/glu.h>
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 
 #include <unistd.h>
@@ -117,6 +118,43 @@ int GlutGraphics::screen_width() { return glutGet(GLUT_SCREEN_WIDTH); }
 int GlutGraphics::screen_height() { return glutGet(GLUT_SCREEN_HEIGHT); }
 void GlutGraphics::position_window(int x, int y) { glutPositionWindow(x, y); }
 void GlutGraphics::reshape_window(int width, int height) { glutReshapeWindow(width, height); }
+namespace {
+// each window's reshape callback, by GLUT id, for a resize applied at once
+std::map<int, void (*)(int, int)> reshape_callbacks;
+}  // namespace
+
+// freeglut resizes a window only when its loop next runs, and serving its events from inside a command
+// would run every other callback there too. So the window system is asked directly and asked again
+// until it reports the size (a window manager may take a moment, or refuse); the reshape callback then
+// runs once here with the size the drawable really has, and again, with the same size, when freeglut
+// sees the window's configure event.
+WindowGeometry GlutGraphics::resize_window_now(int width, int height) {
+    glutReshapeWindow(width, height);
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    WindowGeometry at = window_geometry();
+    if (!display || !drawable || width <= 0 || height <= 0) return at;
+    XResizeWindow(display, drawable, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
+    unsigned w = 0, h = 0;
+    for (int k = 0; k < 200; k++) {
+        Window root;
+        int x, y;
+        unsigned border, depth;
+        if (!XGetGeometry(display, drawable, &root, &x, &y, &w, &h, &border, &depth)) return at;
+        if (static_cast<int>(w) == width && static_cast<int>(h) == height) break;
+        usleep(5000);
+    }
+    at.width = static_cast<int>(w);
+    at.height = static_cast<int>(h);
+    // Mesa's software renderer measures a drawable at a swap: one swap now (of the picture already shown)
+    // and the next frame fills buffers of the new size
+    glXSwapBuffers(display, drawable);
+    glutPostRedisplay();
+    const auto callback = reshape_callbacks.find(glutGetWindow());
+    if (callback != reshape_callbacks.end() && callback->second) callback->second(at.width, at.height);
+    return at;
+}
 void GlutGraphics::post_redisplay() { glutPostRedisplay(); }
 namespace {
 // each window's size at its last swap, by GLUT id
@@ -136,7 +174,10 @@ void GlutGraphics::swap_buffers() {
 }
 void GlutGraphics::set_cursor_shape(int shape) { glutSetCursor(shape); }
 void GlutGraphics::set_display_callback(void (*f)()) { glutDisplayFunc(f ? f : draw_nothing); }
-void GlutGraphics::set_reshape_callback(void (*f)(int, int)) { glutReshapeFunc(f); }
+void GlutGraphics::set_reshape_callback(void (*f)(int, int)) {
+    reshape_callbacks[glutGetWindow()] = f;
+    glutReshapeFunc(f);
+}
 void GlutGraphics::set_keyboard_callback(void (*f)(unsigned char, int, int)) { glutKeyboardFunc(f); }
 void GlutGraphics::set_keyboard_up_callback(void (*f)(unsigned char, int, int)) { glutKeyboardUpFunc(f); }
 void GlutGraphics::set_special_callback(void (*f)(int, int, int)) { glutSpecialFunc(f); }
@@ -404,7 +445,12 @@ int GlutGraphics::create_sub_window(int parent, int x, int y, int width, int hei
 
 void GlutGraphics::destroy_window(int id) {
     if (id <= 0) return;
-    // the program's own destroying is no close by the user
+    // The program's own destroying is no close by the user. freeglut destroys the window, and calls its
+    // close callback, only when its loop next runs, by then perhaps after a new window of the same kind
+    // has opened: the window's callback goes now.
+    close_targets.erase(id);
+    reshape_callbacks.erase(id);
+    swapped_sizes.erase(id);
     const bool was = exiting;
     exiting = true;
     glutDestroyWindow(id);

@@ -21,6 +21,7 @@ public:
     int screen_height() override;
     void position_window(int x, int y) override;
     void reshape_window(int width, int height) override;
+    WindowGeometry resize_window_now(int width, int height) override;
     void post_redisplay() override;
     void swap_buffers() override;
     void set_cursor_shape(int shape) override;

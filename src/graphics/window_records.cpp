@@ -27,8 +27,14 @@ bool view_window_ready() { return doing_graphics && window_info[0].open; }
 void settle_view_window_size() {
     const int w = view_reshape_pending_width, h = view_reshape_pending_height;
     view_reshape_pending_width = view_reshape_pending_height = 0;
-    if (!view_window_ready() || main_loop_entered || w <= 0 || h <= 0) return;
+    if (!view_window_ready() || w <= 0 || h <= 0) return;
     GraphicsServices& g = graphics();
+    if (main_loop_entered) {
+        // inside a command of the loop: no events are served here, the resize is applied at once
+        select_view_window();
+        g.resize_window_now(w, h);
+        return;
+    }
     for (int k = 0; k < 200; k++) {
         g.process_events();
         select_view_window();
@@ -110,6 +116,18 @@ void postRedisplayForWindow(int) {
 }
 
 int xscreen = 0, yscreen = 0, xmaxscreen = 0, ymaxscreen = 0;
+
+WindowPlace place_within_screen(WindowPlace place, int screen_width, int screen_height) {
+    const auto fit = [](int& at, int& size, int screen) {
+        if (screen <= 0) return;
+        if (size > screen) size = screen;
+        if (at + size > screen) at = screen - size;
+        if (at < 0) at = 0;
+    };
+    fit(place.x, place.width, screen_width);
+    fit(place.y, place.height, screen_height);
+    return place;
+}
 
 int root_view_side(int w) { return static_cast<int>(std::lround(w * 827.0 / 1256.0)); }
 

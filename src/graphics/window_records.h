@@ -36,13 +36,22 @@ extern double aspect_ratio_view_window;
 extern double pixel_aspect_ratio_x, pixel_aspect_ratio_y;
 // the size last asked of the view window by `resize` (0 0: none pending). Commands read from standard
 // input run without the event loop, so the reshape waits for events nobody serves: a reader that must
-// draw at the window's true size settles it first.
+// draw at the window's true size settles it first. Inside the loop `resize` settles it itself, so the
+// next command of the same line or script meets the new size.
 extern int view_reshape_pending_width, view_reshape_pending_height;
-// without the event loop: serves the window system's events until the view window has the size asked
-// for (a second at most), so its reshape callback has run; nothing when none is pending
+// gives the view window the size asked for, so its reshape callback has run, and forgets the request;
+// without the event loop by serving the window system's events (a second at most), inside it by the
+// resize applied at once; nothing when none is pending
 void settle_view_window_size();
 // the screen size used for placing windows, and one less (the shell measures the screen)
 extern int xscreen, yscreen, xmaxscreen, ymaxscreen;
+// a top-level window's place: its top-left corner and its size
+struct WindowPlace {
+    int x, y, width, height;
+};
+// the place moved to lie within a screen of that size, and first narrowed to the screen in a direction
+// where it is larger; a place that lies within the screen already stays as it is
+WindowPlace place_within_screen(WindowPlace place, int screen_width, int screen_height);
 // side of the view square inside a root window w wide
 int root_view_side(int w);
 // position and size of sub-window which (0 view, 1 control panel, 2 Command Window) in the root window

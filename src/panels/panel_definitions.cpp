@@ -44,6 +44,7 @@
 #include "invariants/crossings.h"
 #include "platform/opener.h"
 #include "scene/backdrop.h"
+#include "scene/four_d.h"
 #include "scene/fourd/panel_hooks.h"
 #include "scene/grids.h"
 #include "scene/specials.h"
@@ -201,7 +202,7 @@ void take_specific_action(int id) {
         prompt = false;
         break;
     case 102:
-        knot_drawing_mode = (knot_drawing_mode & ~style_bits) | 0x1;
+        knot_drawing_mode = without_hidden_4d_bit((knot_drawing_mode & ~style_bits) | 0x1);
         reset_sliders();
         prompt = false;
         break;
@@ -349,6 +350,7 @@ void set_knot_drawing_mode_from_panel(int oldValue, int* state) {
     else if (turned_on & 0x2) mode &= ~(0x1 | 0x4 | 0x8);
     else if (turned_on & 0x1) mode &= ~(0x2 | 0x4 | 0x8);
     else if (turned_on & 0x4) mode &= ~(0x1 | 0x2 | 0x8);
+    mode = without_hidden_4d_bit(mode);
     if (mode != oldValue) refresh_view_window();
 }
 

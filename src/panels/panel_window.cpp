@@ -261,13 +261,21 @@ void open_control_panel(const char*, const char*, double, int, int x_argument) {
     WindowInfo& cp = window_info[1];
     cp.open = 1;
     g.init_display_mode(display_mode_double | display_mode_depth);
-    const double s = 160.0 / w;
+    double s = 160.0 / w;
     int cw = w, ch = h;
     if (open_windows_in_a_root_window) {
         cp.id = g.create_sub_window(window_info[3].id, x, 0, cw, ch);
     } else {
         if (cw >= 429 || ch >= 826) cw = 428, ch = 825;
-        g.init_window_geometry(x, 15, cw, ch);
+        // on a screen too small for it the panel is moved onto it, and made smaller at its own shape
+        const WindowPlace fitted = place_within_screen({x, 15, cw, ch}, xscreen, yscreen);
+        if (fitted.width < cw || fitted.height < ch) {
+            const double k = std::min(static_cast<double>(fitted.width) / cw, static_cast<double>(fitted.height) / ch);
+            cw = static_cast<int>(cw * k), ch = static_cast<int>(ch * k);
+            s /= k;
+        }
+        const WindowPlace at = place_within_screen({x, 15, cw, ch}, xscreen, yscreen);
+        g.init_window_geometry(at.x, at.y, cw, ch);
         cp.id = g.create_window("Nodarium Control Panel");
     }
     g.ortho_projection(0, cw * s, 0, ch * s, -50, 50);

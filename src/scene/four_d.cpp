@@ -18,3 +18,7 @@ int extern_4d_surf = 0;
 void reset_4d_time_step() {
     tinc_mul_4d = 1.0;
 }
+
+int without_hidden_4d_bit(int mode) {
+    return (mode & (0x1 | 0x800000 | 0x200)) ? mode & ~0x800 : mode;
+}

@@ -18,3 +18,8 @@ extern int extern_4d_surf;
 
 // the reset: the 4-D time step is not scaled
 void reset_4d_time_step();
+
+// the drawing mode with the 4-D knot's bit (0x800) dropped when a tube style the view draws instead of it
+// (smooth 0x1, mesh 0x800000, Frenet 0x200) is also set: a hidden 4-D bit would still refuse sketching and
+// the mesh writers while the user sees plain tubes
+int without_hidden_4d_bit(int mode);

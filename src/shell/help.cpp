@@ -148,8 +148,10 @@ void help_passive_motion(int x, int y) {
     }
 }
 
-// closed through the window system: the window is gone already
+// closed through the window system: the window is gone already (a help window the program replaced
+// or closed itself is not the one open now)
 void help_window_closed() {
+    if (!help_open || graphics().current_window() != help_window) return;
     help_open = false;
     help_window = 0;
     delete_help();

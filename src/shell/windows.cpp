@@ -23,6 +23,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
+#include "foundation/ui_state.h"
 #include "panels/control_panel.h"
 #include "render/frame.h"
 #include "render/view.h"
@@ -149,7 +150,9 @@ void open_view_window(int) {
     side_window_x = view_window_auto_size + 108;
     command_window_y = view_window_auto_size + 175;
     debug_line("opening separate windows.\nopen_view_window : glutInitWindowPosition : ");
-    g.init_window_geometry(x, y, side, side);
+    // on a screen too small for the planned place the window is moved, and narrowed, onto it
+    const WindowPlace at = place_within_screen({x, y, side, side}, xscreen, yscreen);
+    g.init_window_geometry(at.x, at.y, at.width, at.height);
     debug_line("open_view_window : glutCreateWindow");
     view.id = g.create_window(shm_mode ? "Nodarium Arena (shared memory)" : "Nodarium Arena");
     }
@@ -229,8 +232,11 @@ void open_monitor_window() {
             w = 648;
             h = 126;
         }
+        // on a screen too small for the planned place (1024 by 768 and below) the window is moved, and
+        // narrowed, onto it
+        const WindowPlace at = place_within_screen({x, y, w, h}, xscreen, yscreen);
         g.init_display_mode(display_mode_double);
-        g.init_window_geometry(x, y, w, h);
+        g.init_window_geometry(at.x, at.y, at.width, at.height);
         cw.id = g.create_window(shm_mode ? "Nodarium Command Window (shared memory)" : "Nodarium Command Window");
     }
     install_close_callback();
@@ -422,9 +428,12 @@ void resize_window(int which, const char* word, int a, int b, int c, int d, int 
         g.post_redisplay();
         g.reshape_window(w, h);
         if (which == 0) view_reshape_pending_width = w, view_reshape_pending_height = h;
-        if (resizeCallbackLua) resizeCallbackLua(w, h);
+        // in the loop the view's reshape, applied below, tells the script itself
+        if (resizeCallbackLua && !(which == 0 && main_loop_entered)) resizeCallbackLua(w, h);
     }
     select_view_window();
+    // the next command of the same line or script reads the window at its new size
+    if (main_loop_entered) settle_view_window_size();
 }
 
 void resize_window_aux(int which, int w, int h, int x, int y) {
@@ -434,6 +443,10 @@ void resize_window_aux(int which, int w, int h, int x, int y) {
     g.position_window(x, y);
     if (w != 0) g.reshape_window(w, h);
     g.post_redisplay();
+    if (which == 0 && w > 0 && h > 0) {
+        view_reshape_pending_width = w, view_reshape_pending_height = h;
+        if (main_loop_entered) settle_view_window_size();
+    }
 }
 
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height) {

@@ -20,6 +20,7 @@
 #include "model/arrays.h"
 #include "render/frame.h"
 #include "render/materials.h"
+#include "scene/four_d.h"
 
 namespace {
 void new_set_material_hsv(const char* name, double h, double s, double v, const char* part, int count) {
@@ -188,6 +189,7 @@ void set_knot_drawing_mode(int value, const char* word, int type, int npar) {
             }
         }
     }
+    knot_drawing_mode = without_hidden_4d_bit(knot_drawing_mode);
     par_dirty = 1;
     if (par_debug_mode) output_it("knot_drawing_mode set to %d\n", knot_drawing_mode);
 }

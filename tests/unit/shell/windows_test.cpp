@@ -8,6 +8,7 @@
 #include "shell/menus.h"
 #include "command/shell/menus_commands.h"
 #include "shell/windows.h"
+#include "graphics/window_records.h"
 #include "support/complaints.h"
 #include "support/printed.h"
 
@@ -40,6 +41,32 @@ TEST(Aspect, RefusedRatiosAndSides) {
 TEST(RootArrangement, TheViewSquare) {
     EXPECT_EQ(root_view_side(1256), 827);
     EXPECT_EQ(root_view_side(100), 66);
+}
+
+struct PlaceCase {
+    const char* what;
+    WindowPlace planned;
+    int screen_width, screen_height;
+    WindowPlace placed;
+};
+const PlaceCase place_cases[] = {
+    {"a place within the screen stays", {813, 731, 616, 128}, 1440, 900, {813, 731, 616, 128}},
+    {"touching the far edges is within", {0, 0, 1024, 768}, 1024, 768, {0, 0, 1024, 768}},
+    {"past the right edge: moved left, not narrowed", {633, 600, 648, 126}, 1024, 768, {376, 600, 648, 126}},
+    {"past the bottom: moved up", {0, 15, 428, 825}, 1280, 800, {0, 0, 428, 800}},
+    {"wider than the screen: narrowed to it at x 0", {4, 44, 1000, 200}, 800, 600, {0, 44, 800, 200}},
+    {"before the left and top edges: moved onto the screen", {-20, -5, 100, 100}, 800, 600, {0, 0, 100, 100}},
+    {"no screen measured: the place stands", {633, 600, 648, 126}, 0, 0, {633, 600, 648, 126}},
+};
+
+TEST(WindowPlaces, MovedAndNarrowedOntoTheScreen) {
+    for (const PlaceCase& c : place_cases) {
+        const WindowPlace at = place_within_screen(c.planned, c.screen_width, c.screen_height);
+        EXPECT_EQ(at.x, c.placed.x) << c.what;
+        EXPECT_EQ(at.y, c.placed.y) << c.what;
+        EXPECT_EQ(at.width, c.placed.width) << c.what;
+        EXPECT_EQ(at.height, c.placed.height) << c.what;
+    }
 }
 
 TEST(WindowNames, UnknownNamesListTheChoices) {
