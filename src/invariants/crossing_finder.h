@@ -92,7 +92,7 @@ inline bool segments_cross(const double (*p)[3], int a0, int a1, int b0, int b1,
     // each rounded once): nearly parallel segments cancel most of d, and their places are then found
     // exactly, so that every place used is good to place_tolerance and the orders of before_along hold
     const double ed = 5e-16 * (std::fabs(d1) + std::fabs(d2));
-    const double room = place_tolerance * (std::fabs(d) - ed);
+    const double room = place_tolerance * (std::fabs(d) - 2 * ed);
     if (5e-16 * (std::fabs(s1) + std::fabs(s2)) + ed > room || 5e-16 * (std::fabs(t1) + std::fabs(t2)) + ed > room) {
         moved_crossing_place(p, a0, a1, b0, b1, s, t);
         return true;
