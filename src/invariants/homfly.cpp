@@ -60,7 +60,9 @@ int compute_homfly_xings() {
     std::vector<xing_finder::Range> comps;
     for (int c = 0; c < number_of_components; c++) comps.push_back({links[c].first, links[c].last, links[c].closed != 0});
     BraidAxis axis;
-    if (!find_braid_axis(comps.data(), number_of_components, location, axis) || axis.dir[2] == 1) return compute_xings();
+    // the helper's closed-braid road takes at most 7 strands; a wider braid is left as it is seen
+    if (!find_braid_axis(comps.data(), number_of_components, location, axis) || axis.dir[2] == 1 || axis.strands > 7)
+        return compute_xings();
     std::vector<double> kept(&location[0][0], &location[0][0] + 3 * static_cast<size_t>(number_of_beads));
     to_axis_frame(axis, location, number_of_beads);
     const int n = compute_xings();
