@@ -83,7 +83,6 @@ void print_result_lines(FILE* in) {
     if (!result.empty()) output_long_text(result + "\n");
 }
 
-// the leading integer of a line, when it starts with one
 // the integer a result line begins with, at most 64 bits: overflowed set (value the nearest end of the
 // range) when its digits go past them
 bool leading_integer(const char* line, long long& value, bool& overflowed) {
@@ -198,16 +197,16 @@ long long alexander_compute(int v, bool* overflowed) {
             else {
                 // a value has as many digits as it needs: it is read whole, and shown in pieces
                 std::string line;
-                for (int c; (c = getc(in)) != EOF;) {
-                    line += static_cast<char>(c);
-                    if (c != '\n') continue;
+                for (int c = 0; c != EOF;) {
+                    c = getc(in);
+                    if (c != EOF) line += static_cast<char>(c);
+                    if (line.empty() || (c != '\n' && c != EOF)) continue;
                     output_long_text(line);
                     long long value = 0;
                     bool big = false;
                     if (leading_integer(line.c_str(), value, big)) result = value, too_big = big;
                     line.clear();
                 }
-                if (!line.empty()) output_long_text(line);
                 fclose(in);
             }
         }
