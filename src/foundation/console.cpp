@@ -40,6 +40,20 @@ void output_it(const char* text) {
     }
 }
 
+void output_notice(const char* text) {
+    const size_t length = strlen(text);
+    if (length >= static_cast<size_t>(output_it_limit)) return;
+    if (fp_record) fputs(text, fp_record);
+    if (par_silent || super_silent) return;
+    if (fp_log) fputs(text, fp_log);
+    if (doing_graphics) {
+        write_to_window(text);
+    } else {
+        fwrite(text, 1, length, stdout);
+        fflush(stdout);
+    }
+}
+
 void write_to_window(const char* text) {
     if (console_window) {
         console_window(text);

@@ -44,6 +44,10 @@ constexpr int output_it_limit = 399;
 // the one output routine: record file, then (unless silenced) a script's capture, which takes the text
 // whole; else echo file, log file and one visible destination: the Command Window or standard output
 void output_it(const char* text);
+// a notice beside a command's answer (a helper's "still working"): shown as output_it shows it and kept
+// in the record and the log, but never taken by a script's capture or the command's echo file, so that
+// what the command answers is the same however long it takes
+void output_notice(const char* text);
 // writes a text straight to the Command Window (standard output until one is installed)
 void write_to_window(const char* text);
 // the same for a string, cut in halves until every piece fits

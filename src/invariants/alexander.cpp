@@ -2,6 +2,7 @@
 #include "invariants/alexander.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,13 +83,16 @@ void print_result_lines(FILE* in) {
     if (!result.empty()) output_long_text(result + "\n");
 }
 
-// the leading integer of a line, when it starts with one
-bool leading_integer(const char* line, long& value) {
+// the integer a result line begins with, at most 64 bits: overflowed set (value the nearest end of the
+// range) when its digits go past them
+bool leading_integer(const char* line, long long& value, bool& overflowed) {
     const char* p = line;
     while (*p == ' ' || *p == '\t') p++;
     if (!(isdigit(static_cast<unsigned char>(*p)) || ((*p == '-' || *p == '+') && isdigit(static_cast<unsigned char>(p[1])))))
         return false;
-    value = strtol(p, nullptr, 10);
+    errno = 0;
+    value = strtoll(p, nullptr, 10);
+    overflowed = errno == ERANGE;
     return true;
 }
 }  // namespace
@@ -134,7 +138,8 @@ int new_calculate_bridges(const char* file, bool& trivial) {
     return 1;
 }
 
-int alexander_compute(int v) {
+long long alexander_compute(int v, bool* overflowed) {
+    if (overflowed) *overflowed = false;
     read_environment_once();
     if (number_of_components != 1) {
         complain("!must be a proper knot");
@@ -172,7 +177,8 @@ int alexander_compute(int v) {
     }
     bool trivial = false;
     if (!new_calculate_bridges(files.a.c_str(), trivial)) return 0;
-    int result = 0;
+    long long result = 0;
+    bool too_big = false;
     if (trivial) {
         if (v == 0) {
             output_it(alex_use_mathematica ? " poly is {1}\n Det = 1\n" : " poly is [1]\n Det = 1\n");
@@ -189,11 +195,17 @@ int alexander_compute(int v) {
             FILE* in = open_regular_file(files.b.c_str(), "r");
             if (!in) complain("!can't open temporary file!");
             else {
-                char line[108];
-                long value = 0;
-                while (fgets(line, sizeof line, in)) {
-                    output_it(line);
-                    if (leading_integer(line, value)) result = static_cast<int>(value);
+                // a value has as many digits as it needs: it is read whole, and shown in pieces
+                std::string line;
+                for (int c = 0; c != EOF;) {
+                    c = getc(in);
+                    if (c != EOF) line += static_cast<char>(c);
+                    if (line.empty() || (c != '\n' && c != EOF)) continue;
+                    output_long_text(line);
+                    long long value = 0;
+                    bool big = false;
+                    if (leading_integer(line.c_str(), value, big)) result = value, too_big = big;
+                    line.clear();
                 }
                 fclose(in);
             }
@@ -229,9 +241,10 @@ int alexander_compute(int v) {
     if (!alex_scratch_name.empty() && par_verbose > 0)
         print_formatted("scratch files `%s' and `%s' created\n", files.a.c_str(), files.b.c_str());
     if (v != 0 && recording_data) {
-        data_record('D', result);
-        data_record('E', result);
+        data_record_wide('D', result, too_big);
+        data_record_wide('E', result, too_big);
     }
+    if (overflowed) *overflowed = too_big;
     return result;
 }
 
@@ -289,7 +302,7 @@ int compute_alexander_polynomial(const char* w1, const char* w2, const char* w3,
             return 0;
         }
     }
-    return alexander_compute(v);
+    return alexander_compute(v) != 0 ? 1 : 0;
 }
 
 void alexander_polynomial_write_values(const char* file, int npar) {
@@ -299,11 +312,13 @@ void alexander_polynomial_write_values(const char* file, int npar) {
     }
     const int silent = par_silent;
     par_silent = 1;
-    const int d1 = alexander_compute(-1);
-    const int d2 = alexander_compute(-2);
+    bool big1 = false, big2 = false;
+    const long long d1 = alexander_compute(-1, &big1);
+    const long long d2 = alexander_compute(-2, &big2);
     FILE* out = nullptr;
     if (open_file(file, "w", &out) && out) {
-        fprintf(out, "%d %d %d\n", d1, d2, recording_data ? 1 : 0);
+        const auto value = [](long long d, bool big) { return big ? std::string("overflow") : std::to_string(d); };
+        fprintf(out, "%s %s %d\n", value(d1, big1).c_str(), value(d2, big2).c_str(), recording_data ? 1 : 0);
         fclose(out);
     }
     par_silent = silent;
@@ -311,7 +326,7 @@ void alexander_polynomial_write_values(const char* file, int npar) {
 
 bool knotted() {
     const int complaints = until_complaints;
-    const int d = alexander_compute(-1);
+    const long long d = alexander_compute(-1);
     if (d == 0) {
         if (until_complaints == complaints) complain("!the Alexander computation failed: the knot is not known to be knotted");
         return false;

@@ -17,13 +17,14 @@ extern std::string alex_scratch_name;
 // the file then empty), 0 on refusal
 int new_calculate_bridges(const char* file, bool& trivial);
 // the computation of `alexander` without options: v non-zero gives |Δ(v)| (0 on failure), v zero the
-// polynomial by the chosen algebra program (1 when it ran)
-int alexander_compute(int v);
+// polynomial by the chosen algebra program (1 when it ran). A |Δ(v)| past 64 bits comes back as the
+// largest, with *overflowed set (when given); the printed line is whole either way.
+long long alexander_compute(int v, bool* overflowed = nullptr);
 // the whole `alexander` command: w1..w3 its first words, value and type those of the first argument
 int compute_alexander_polynomial(const char* w1, const char* w2, const char* w3, int value, char type, int npar);
 // shows or sets an algebra-system executable
 void set_maple_mathm(const char* w1, const char* w2, const char* w3, int npar);
-// writes "|Δ(−1)| |Δ(−2)| recording" to file
+// writes "|Δ(−1)| |Δ(−2)| recording" to file ("overflow" for a value past 64 bits)
 void alexander_polynomial_write_values(const char* file, int npar);
 // true when the knot is not the unknot by the determinant test; a failed computation says so and is false
 bool knotted();

@@ -57,6 +57,9 @@ int moved_turn(const double (*p)[3], int a, int b, int c);
 // where the moved segments a0a1 and b0b1 cross, along each (0 to 1), in the limit ε → 0
 void moved_crossing_place(const double (*p)[3], int a0, int a1, int b0, int b1, double& s, double& t);
 
+// how far off a place along a segment may be: places closer than twice this are ordered exactly
+constexpr double place_tolerance = 1e-10;
+
 // true when segments a0a1 and b0b1 (beads of p, four distinct) cross in the moved diagram. s and t are
 // where, along a and along b; dir is +1 when b runs from right to left of a (the cross product of their
 // directions is positive), −1 otherwise.
@@ -82,10 +85,20 @@ inline bool segments_cross(const double (*p)[3], int a0, int a1, int b0, int b1,
         return true;
     }
     const double ux = A1[0] - A0[0], uy = A1[1] - A0[1], vx = B1[0] - B0[0], vy = B1[1] - B0[1];
-    const double d = ux * vy - uy * vx;
     const double wx = B0[0] - A0[0], wy = B0[1] - A0[1];
-    s = std::clamp((wx * vy - wy * vx) / d, 0.0, 1.0);
-    t = std::clamp((wx * uy - wy * ux) / d, 0.0, 1.0);
+    const double d1 = ux * vy, d2 = uy * vx, s1 = wx * vy, s2 = wy * vx, t1 = wx * uy, t2 = wy * ux;
+    const double d = d1 - d2;
+    // bounds on the rounding of d and of the two numerators (a difference, a product and a difference
+    // each rounded once): nearly parallel segments cancel most of d, and their places are then found
+    // exactly, so that every place used is good to place_tolerance and the orders of before_along hold
+    const double ed = 5e-16 * (std::fabs(d1) + std::fabs(d2));
+    const double room = place_tolerance * (std::fabs(d) - 2 * ed);
+    if (5e-16 * (std::fabs(s1) + std::fabs(s2)) + ed > room || 5e-16 * (std::fabs(t1) + std::fabs(t2)) + ed > room) {
+        moved_crossing_place(p, a0, a1, b0, b1, s, t);
+        return true;
+    }
+    s = std::clamp((s1 - s2) / d, 0.0, 1.0);
+    t = std::clamp((t1 - t2) / d, 0.0, 1.0);
     return true;
 }
 
@@ -94,10 +107,11 @@ inline bool segments_cross(const double (*p)[3], int a0, int a1, int b0, int b1,
 int order_along(const double (*p)[3], int d0, int d1, int f0, int f1, int k0, int k1);
 
 // true when, along segment d0d1, its crossing with f0f1 (at sf) comes before its crossing with k0k1 (at
-// sk). Positions that differ clearly are compared as they are; close ones are ordered exactly.
+// sk). Places that differ by more than their rounding are compared as they are; close ones are ordered
+// exactly.
 inline bool before_along(const double (*p)[3], int d0, int d1, int f0, int f1, double sf, int k0, int k1,
                          double sk) {
-    if (std::fabs(sf - sk) > 1e-9) return sf < sk;
+    if (std::fabs(sf - sk) > 4 * place_tolerance) return sf < sk;
     return order_along(p, d0, d1, f0, f1, k0, k1) < 0;
 }
 

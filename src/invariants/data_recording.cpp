@@ -44,7 +44,13 @@ int e_toggle = 0;
 
 // the int slots
 int slot_B[3] = {0, 0, 0};  // BFACF moves by length change −2, 0, +2
-int slot_D = 0, slot_E[2] = {0, 0}, slot_L = 0, slot_P = 0, slot_T = 0, slot_U = 0, slot_w = 0;
+int slot_L = 0, slot_P = 0, slot_T = 0, slot_U = 0, slot_w = 0;
+// the 64-bit slots of the Alexander values, each with whether its value (or a sum of them) overflowed
+struct WideSlot {
+    long long value = 0;
+    bool overflowed = false;
+};
+WideSlot slot_D, slot_E[2];
 // the double slots; slot_other takes every letter without its own, 'M' among them
 double slot_equals = 0, slot_R = 0, slot_V = 0, slot_W = 0, slot_a = 0, slot_b = 0, slot_e = 0, slot_g = 0,
        slot_l = 0, slot_q = 0, slot_t = 0, slot_other = 0;
@@ -81,8 +87,6 @@ int* int_slot(char letter, int index) {
             if (index == 0) return &slot_B[1];
             if (index == 2) return &slot_B[2];
             return nullptr;
-        case 'D': return &slot_D;
-        case 'E': return &slot_E[e_toggle];
         case 'L': return &slot_L;
         case 'P': return &slot_P;
         case 'T': return &slot_T;
@@ -139,6 +143,21 @@ void put_double(const char* format, double value) {
     put(text);
 }
 
+// a 64-bit slot "%lld", or its mean "%f" in averaging mode; "overflow" for a value that did not fit
+void put_wide(const WideSlot& slot) {
+    if (slot.overflowed) {
+        put("overflow");
+        return;
+    }
+    if (data_record_averages) {
+        if (averaging_divisor_ok()) put_double("%f", static_cast<double>(slot.value) / averaging_count);
+        return;
+    }
+    char text[64];
+    snprintf(text, sizeof text, "%lld", slot.value);
+    put(text);
+}
+
 void put_text_or_unknown(bool have, const std::string& text) { put(have ? text.c_str() : "?"); }
 
 // format takes the character as a text, so that the end of the format (no character) shows as
@@ -185,15 +204,15 @@ bool put_field(char letter, bool header) {
             if (header) put("Coords"); else data_write_coords();
             return true;
         case 'D':
-            if (header) put("Alex ev."); else data_write(slot_D);
+            if (header) put("Alex ev."); else put_wide(slot_D);
             return true;
         case 'E':
             if (header) {
                 put("Alex ev. A, Alex ev. B");
             } else {
-                data_write(slot_E[0]);
+                put_wide(slot_E[0]);
                 put(", ");
-                data_write(slot_E[1]);
+                put_wide(slot_E[1]);
             }
             return true;
         case 'F':
@@ -287,13 +306,27 @@ bool put_field(char letter, bool header) {
 void data_record(char letter, int value) { data_record(letter, value, 0); }
 
 void data_record(char letter, int value, int index) {
+    if (letter == 'D' || letter == 'E') {
+        data_record_wide(letter, value);
+        return;
+    }
     int* slot = int_slot(letter, index);
     if (!slot) return;
     if (!data_record_averages || averaging_count == 0)
         *slot = value;
     else
         *slot += value;
+}
+
+void data_record_wide(char letter, long long value, bool overflowed) {
+    if (letter != 'D' && letter != 'E') return;
+    WideSlot& slot = letter == 'D' ? slot_D : slot_E[e_toggle];
     if (letter == 'E') e_toggle = 1 - e_toggle;
+    if (!data_record_averages || averaging_count == 0) {
+        slot = {value, overflowed};
+        return;
+    }
+    slot.overflowed = slot.overflowed || overflowed || __builtin_add_overflow(slot.value, value, &slot.value);
 }
 
 void data_record(char letter, double value) {

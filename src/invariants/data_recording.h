@@ -11,6 +11,9 @@ extern bool data_record_averages;
 void data_record(char letter, int value);
 // stores an int value; the index picks the slot of 'B' (−2, 0 or +2) and is ignored otherwise
 void data_record(char letter, int value, int index);
+// stores an Alexander value under 'D' or 'E' (another letter is ignored) at its full 64 bits; with
+// overflowed (or when a sum of averaging mode leaves the range) the record says "overflow"
+void data_record_wide(char letter, long long value, bool overflowed = false);
 // stores a double value; letters without a slot of their own share the slot that 'M' prints
 void data_record(char letter, double value);
 // appends a text to 'd' or 'h' (a text beginning with "!" empties it), or replaces 'f', 'i' or '0'

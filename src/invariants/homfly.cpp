@@ -4,6 +4,7 @@
 #include <gmp.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
+#include "invariants/braid_axis.h"
 #include "invariants/crossings.h"
 #include "invariants/data_recording.h"
 #include "invariants/outside_helpers.h"
@@ -50,6 +52,23 @@ std::string homfly_program() {
     }
     return find_on_execute_path(homfly_executable.c_str());
 }
+// the crossings the helper is given. A drawing that winds round an axis other than z (a closed braid's,
+// wrapped round y) is read along it, where its diagram is a closed braid's, which the helper's
+// closed-braid road takes; seen from the side it has many more Seifert circles than strands
+int compute_homfly_xings() {
+    if (xing_projection != 4) return compute_xings();
+    std::vector<xing_finder::Range> comps;
+    for (int c = 0; c < number_of_components; c++) comps.push_back({links[c].first, links[c].last, links[c].closed != 0});
+    BraidAxis axis;
+    // the helper's closed-braid road takes at most 7 strands; a wider braid is left as it is seen
+    if (!find_braid_axis(comps.data(), number_of_components, location, axis) || axis.dir[2] == 1 || axis.strands > 7)
+        return compute_xings();
+    std::vector<double> kept(&location[0][0], &location[0][0] + 3 * static_cast<size_t>(number_of_beads));
+    to_axis_frame(axis, location, number_of_beads);
+    const int n = compute_xings();
+    std::copy(kept.begin(), kept.end(), &location[0][0]);
+    return n;
+}
 }  // namespace
 
 void write_homfly_crossing_file(FILE* out) {
@@ -78,7 +97,7 @@ void homfly_legacy_compute(const char* file) {
         output_it("can't open temporary file `%s'", file);
         return;
     }
-    const int n = compute_xings();
+    const int n = compute_homfly_xings();
     if (recording_data) data_record('h', "!");
     write_homfly_crossing_file(out);
     if (fclose(out) != 0) {

@@ -186,6 +186,16 @@ pid_t start_helper(const std::vector<std::string>& argv, bool search, const std:
     return child;
 }
 
+double helper_status_seconds() {
+    static const double seconds = [] {
+        const char* text = getenv("NODARIUM_STATUS_SECONDS");
+        char* end = nullptr;
+        const double v = text ? strtod(text, &end) : 0;
+        return text && end != text && *end == 0 && v >= 0 ? v : 3.0;
+    }();
+    return seconds;
+}
+
 bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
     const char* slash = strrchr(watch.name, '/');
     const char* name = slash ? slash + 1 : watch.name;
@@ -217,7 +227,7 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
         }
         if (error_open && !errors.drain(watch.status_fd)) error_open = false;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (watch.status_fd >= 0 && !progress_shown && seconds >= helper_status_seconds) {
+        if (watch.status_fd >= 0 && !progress_shown && seconds >= helper_status_seconds()) {
             progress_shown = true;
             char line[output_it_limit - 1];
             if (errors.have_status) {
@@ -226,7 +236,7 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
             } else {
                 snprintf(line, sizeof line, "`%s' is still working\n", name);
             }
-            output_it(line);
+            output_notice(line);
         }
         pollfd looks[2];
         nfds_t n = 0;

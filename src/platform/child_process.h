@@ -19,15 +19,16 @@ struct StreamSetup {
 // ends, however it ends. Its process id, or -1 (errno set) when it could not be started.
 pid_t start_helper(const std::vector<std::string>& argv, bool search, const std::vector<StreamSetup>& streams = {});
 
-// seconds a helper giving a status line runs before its status is shown
-constexpr double helper_status_seconds = 3.0;
+// seconds a helper giving a status line runs before its status is shown: 3, or NODARIUM_STATUS_SECONDS
+// (read once; tests make it small to see the status of a short run)
+double helper_status_seconds();
 // what wait_for_helper watches besides the child
 struct HelperWatch {
     const char* name = "helper";  // the helper's name in the messages
     // the read end of the helper's standard error when its first line there is a status line, else -1:
     // the status is shown once the helper has run helper_status_seconds ("`NAME' is still working:
-    // STATUS"), and every later line goes on to our standard error; an unshown status line too when
-    // the helper fails
+    // STATUS"), as a notice of its own that no capture takes (output_notice), and every later line goes
+    // on to our standard error; an unshown status line too when the helper fails
     int status_fd = -1;
 };
 // waits for the helper child, asking stop_requested() as it waits. True, with the child's wait status,

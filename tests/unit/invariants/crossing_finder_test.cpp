@@ -137,6 +137,29 @@ TEST(CrossingFinder, OnAGridEveryPairAnswersAsTheMovedBeads) {
     EXPECT_GT(ordered, 5) << "and crossings at one place";
 }
 
+TEST(CrossingFinder, NearlyParallelSegmentsCrossAtTheirExactPlaces) {
+    // beads of a closed braid's drawing turned by 45° about z: all near one line, so each pair's
+    // determinant is a few units of rounding and floating point puts its places anywhere
+    const Points p = {{0.8687172796418703, 7.939864287466836, 0}, {1.7220164793903554, 8.79316348721532, 0},
+                      {2.136018543146292, 9.207165550971258, 0}, {1.6637019649255547, 8.73484897275052, 0},
+                      {0.7767082848221767, 7.847855292647143, 0}};
+    // along 0-1: the crossing with 3-4 at 0.7774, then the one with 2-3 at 0.9560 (exact, from the
+    // beads' values as rationals); and both places as exact as a double holds
+    struct Case {
+        int b0, b1;
+        double s, t;
+    };
+    const Case cases[] = {{3, 4, 0.7774000964685387, 0.1483999356876409}, {2, 3, 0.9560094897526524, 0.9560094897526524}};
+    for (const Case& c : cases) {
+        double s = 0, t = 0;
+        int dir = 0;
+        ASSERT_TRUE(xing_finder::segments_cross(as_array(p), 0, 1, c.b0, c.b1, s, t, dir)) << c.b0;
+        EXPECT_NEAR(s, c.s, 1e-12) << c.b0;
+        EXPECT_NEAR(t, c.t, 1e-12) << c.b0;
+    }
+    EXPECT_TRUE(xing_finder::before_along(as_array(p), 0, 1, 3, 4, cases[0].s, 2, 3, cases[1].s));
+}
+
 // the least distance between segments a0a1 and b0b1 in space, by sampling finely: enough to tell a
 // knot whose strands pass through each other
 double sampled_distance(const double* a0, const double* a1, const double* b0, const double* b1) {

@@ -18,13 +18,17 @@
 
 namespace {
 
-// the interrupt flag and the console capture are put back after each case
+// the interrupt flag, the console capture and the Command Window are put back after each case
 struct HelperTest : testing::Test {
     int interrupted = reading_not_interrupted;
     ConsoleCapture capture = console_capture;
+    ConsoleSink window = console_window;
+    int graphics = doing_graphics;
     void TearDown() override {
         reading_not_interrupted = interrupted;
         console_capture = capture;
+        console_window = window;
+        doing_graphics = graphics;
     }
 };
 
@@ -36,6 +40,7 @@ bool watch_console(const char* text) {
     if (console_seen.find("is still working") != std::string::npos) reading_not_interrupted = 0;
     return true;
 }
+void watch_window(const char* text) { watch_console(text); }
 
 bool gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -67,7 +72,10 @@ TEST_F(HelperTest, TheInterruptKillsTheHelperAndComplains) {
 TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
     ComplaintCollector complaints;
     console_seen.clear();
+    // the status is a notice: it reaches the window past a script's capture, which takes the complaint
     console_capture = watch_console;
+    console_window = watch_window;
+    doing_graphics = 1;
     int error[2];
     ASSERT_EQ(pipe(error), 0);
     const pid_t child = start_helper(
