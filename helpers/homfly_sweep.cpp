@@ -115,15 +115,28 @@ struct Point {
 
 // how crossing x joins the disc: the place of the first of its ends there, their number, and its other
 // ends in the order they take on the boundary (as (slot, entering))
-struct Join {
-    int start = -1, count = 0;
-    std::vector<int> free_slots;
+struct Slots {  // at most four, without allocating: planning tries many joins
+    std::array<int, 4> v{};
+    size_t n = 0;
+    void push_back(int s) { v[n++] = s; }
+    void clear() { n = 0; }
+    size_t size() const { return n; }
+    int operator[](size_t k) const { return v[k]; }
+    const int* begin() const { return v.data(); }
+    const int* end() const { return v.data() + n; }
 };
 
-bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Point>& boundary, int x, Join& j) {
+struct Join {
+    int start = -1, count = 0;
+    Slots free_slots;
+};
+
+// place: the boundary place of each edge cut there (-1 elsewhere), or null to look along the boundary
+bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Point>& boundary, int x, Join& j,
+             const std::vector<int>* place = nullptr) {
     const size_t size = boundary.size();
-    std::vector<int> place_of_edge_slot(4, -1);
-    std::vector<char> attached(4, 0);
+    std::array<int, 4> place_of_edge_slot{-1, -1, -1, -1};
+    std::array<char, 4> attached{};
     int count = 0;
     for (int s = 0; s < 4; s++) {
         const int e = m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)];
@@ -132,8 +145,11 @@ bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Po
         if (!inside[static_cast<size_t>(far.first)]) continue;
         attached[static_cast<size_t>(s)] = 1;
         count++;
-        for (size_t k = 0; k < size; k++)
-            if (boundary[k].edge == e) place_of_edge_slot[static_cast<size_t>(s)] = static_cast<int>(k);
+        if (place)
+            place_of_edge_slot[static_cast<size_t>(s)] = (*place)[static_cast<size_t>(e)];
+        else
+            for (size_t k = 0; k < size; k++)
+                if (boundary[k].edge == e) place_of_edge_slot[static_cast<size_t>(s)] = static_cast<int>(k);
         if (place_of_edge_slot[static_cast<size_t>(s)] < 0) return false;
     }
     if (count == 0 && size > 0) return false;
@@ -182,12 +198,26 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-bool plan_from(const Map& m, int first, SweepPlan& plan) {
+// the work of a step whose boundary has 2k points: k! basis tangles, each reduced through about k²
+// crossings, which takes some 3^k diagrams as measured; and the step's own cost, the same at any width
+double step_work(int points) {
+    const int k = points / 2;
+    double w = 1;
+    for (int f = 1; f <= k; f++) w *= 3.0 * f;
+    return w + 5e4;
+}
+
+// the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
+// newest; false as soon as the work passes give_up or the width widest
+bool plan_from(const Map& m, int first, int rule, double give_up, int widest, SweepPlan& plan) {
     std::vector<char> inside(static_cast<size_t>(m.n), 0);
     std::vector<Point> boundary;
     std::vector<long> since;  // when each boundary point came
+    std::vector<int> place(m.tail.size(), -1);
+    std::vector<char> tried(static_cast<size_t>(m.n), 0);
     plan.order.clear();
     plan.width = 0;
+    plan.work = 0;
     long clock = 0;
     for (int step = 0; step < m.n; step++) {
         int best = -1;
@@ -197,16 +227,16 @@ bool plan_from(const Map& m, int first, SweepPlan& plan) {
             best = first;
             join_of(m, inside, boundary, first, best_join);
         } else {
-            std::vector<char> tried(static_cast<size_t>(m.n), 0);
             for (const Point& p : boundary) {
                 const int x = p.in ? m.tail[static_cast<size_t>(p.edge)].first : m.head[static_cast<size_t>(p.edge)].first;
                 if (tried[static_cast<size_t>(x)]) continue;
                 tried[static_cast<size_t>(x)] = 1;
                 Join j;
-                if (!join_of(m, inside, boundary, x, j)) continue;
+                if (!join_of(m, inside, boundary, x, j, &place)) continue;
                 long age = clock;
                 for (int r = 0; r < j.count; r++) age = std::min(age, since[(static_cast<size_t>(j.start) + static_cast<size_t>(r)) % since.size()]);
-                if (best < 0 || j.count > best_join.count || (j.count == best_join.count && age < best_age)) {
+                if (best < 0 || j.count > best_join.count ||
+                    (j.count == best_join.count && (rule == 0 ? age < best_age : age > best_age))) {
                     best = x;
                     best_join = j;
                     best_age = age;
@@ -226,11 +256,18 @@ bool plan_from(const Map& m, int first, SweepPlan& plan) {
         if (at == size || size == 0)
             for (size_t f = 0; f < best_join.free_slots.size(); f++) next_since.push_back(clock);
         clock++;
+        for (const Point& p : boundary) {
+            place[static_cast<size_t>(p.edge)] = -1;
+            tried[static_cast<size_t>(p.in ? m.tail[static_cast<size_t>(p.edge)].first : m.head[static_cast<size_t>(p.edge)].first)] = 0;
+        }
         boundary = next;
         since = next_since;
+        for (size_t k = 0; k < boundary.size(); k++) place[static_cast<size_t>(boundary[k].edge)] = static_cast<int>(k);
         inside[static_cast<size_t>(best)] = 1;
         plan.order.push_back(best);
         plan.width = std::max(plan.width, static_cast<int>(boundary.size()));
+        plan.work += step_work(static_cast<int>(boundary.size()));
+        if (plan.work > give_up || plan.width > widest) return false;
     }
     return boundary.empty();
 }
@@ -543,21 +580,27 @@ Tangle with_crossing(const Map& m, const std::vector<Point>& boundary, const std
 
 }  // namespace
 
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan) {
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
     const GaussDiagram d = without_curls(piece);
     plan = SweepPlan{};
     if (d.sign.empty()) return true;
     Map m;
     if (!map_of(d, m)) return false;
-    // a few starts spread over the diagram; the narrowest plan is kept
+    // every crossing as the start (at most max_starts, spread over the diagram), under both rules; the
+    // least work is kept, and a plan is given up once it passes the best so far
     bool found = false;
-    const int starts = std::min(m.n, 6);
-    for (int k = 0; k < starts; k++) {
-        SweepPlan p;
-        if (!plan_from(m, static_cast<int>(static_cast<long>(k) * m.n / starts), p)) continue;
-        if (!found || p.width < plan.width) plan = p;
-        found = true;
-    }
+    const int starts = std::min(m.n, max_starts);
+    int stride = starts * 5 / 8 + 1;  // a step prime to starts: k · stride runs through them all
+    while (std::gcd(stride, starts) != 1) stride++;
+    for (int rule = 0; rule < 2; rule++)
+        for (int k = 0; k < starts; k++) {
+            SweepPlan p;
+            // the starts in an order spread over the diagram from the first, so a good plan comes early
+            const int first = static_cast<int>(static_cast<long>(k) * stride % starts * m.n / starts);
+            if (!plan_from(m, first, rule, found ? plan.work : 1e300, found ? plan.width : 1 << 30, p)) continue;
+            if (!found || p.work < plan.work) plan = std::move(p);
+            found = true;
+        }
     return found;
 }
 
