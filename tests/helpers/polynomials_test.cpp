@@ -580,12 +580,25 @@ TEST(HomflyRoads, EveryOrderAndRoadGivesTheEnginesPolynomial) {
 }
 
 // the helper run as a program: racing its roads against the skein engine in two children answers as the
-// roads alone do, a refused code gets its reason either way
+// roads alone do, coefficients past a word (FLINT loaded on the way) too; a refused code gets its
+// reason either way
 TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
     char folder[] = "/tmp/nd-homfly-race-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
     const std::string output = std::string(folder) + "/out.txt", bad = std::string(folder) + "/bad.txt";
+    const std::string wide = std::string(folder) + "/t2-301.txt";
     std::ofstream(bad) << "1\n\n2\n\n0 1 0 1\n\n0 1\n";
+    {
+        const GaussDiagram t = torus_gauss(301);
+        std::ofstream out(wide);
+        out << t.components.size() << "\n";
+        for (const auto& comp : t.components) {
+            out << comp.size() << "\n";
+            for (const Passage& p : comp) out << p.crossing << (p.over ? " 1 " : " -1 ");
+            out << "\n";
+        }
+        for (size_t x = 0; x < t.sign.size(); x++) out << x << " " << t.sign[x] << "\n";
+    }
     const auto run = [&](const std::string& file, bool race, int& status) {
         const pid_t child = fork();
         if (child == 0) {
@@ -602,7 +615,7 @@ TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
         text << in.rdbuf();
         return text.str();
     };
-    for (const std::string& file : {fixtures + "homfly-random/random-69.txt", fixtures + "homfly-program-braids/braid-74.txt"}) {
+    for (const std::string& file : {fixtures + "homfly-random/random-69.txt", fixtures + "homfly-program-braids/braid-74.txt", wide}) {
         HomflyPoly want;
         std::string why;
         ASSERT_TRUE(homfly_polynomial(crossing_file(file), want, why)) << file;
@@ -621,6 +634,7 @@ TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
     EXPECT_NE(raced, 0);
     std::remove(output.c_str());
     std::remove(bad.c_str());
+    std::remove(wide.c_str());
     rmdir(folder);
 }
 
