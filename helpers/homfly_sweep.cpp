@@ -5,7 +5,10 @@
 // is a map on the sphere; it is planar when it has crossings + 2 faces. A crossing may join the disc when
 // the ends it has there are neighbours on the disc's boundary, in the opposite turn to its own; its other
 // ends then take their place. Among the crossings that may, the one with the most ends there goes
-// first, then the one waiting longest, which sweeps a long thin diagram from one end to the other.
+// first, then (by one rule) the one waiting longest, which sweeps a long thin diagram from one end to
+// the other, or (by the other) the newest, which keeps to one side of a wide one. Which start and rule
+// give the narrowest cut depends on the drawing, so every crossing is tried as the start under both,
+// and a plan is given up as soon as its work passes the best one's: most are given up early.
 //
 // Algebra: a basis tangle is drawn in the half-plane above its boundary points, each arc a box (up,
 // across, down) whose height grows with its span, the arc of the earlier in-point over the later; the new
@@ -21,6 +24,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -298,7 +302,10 @@ void add_to(Combo& into, const std::vector<int>& key, const Poly& p, int s, int6
 
 class Reducer {
 public:
-    Combo reduce(Tangle t) {
+    // shared with the memo: a diagram met again costs no copy
+    using Shared = std::shared_ptr<const Combo>;
+
+    Shared reduce(Tangle t) {
         // the walk: open strands by in-point, then loops
         std::vector<size_t> order(t.strands.size());
         std::iota(order.begin(), order.end(), 0);
@@ -340,7 +347,7 @@ public:
                 combine(d, p, -1, mono(-1, 1), p, -1, mono(-1, -1));
                 p = std::move(d);
             }
-            return Combo{{key, p}};
+            return std::make_shared<const Combo>(Combo{{key, std::move(p)}});
         }
         const std::string memo_key = key_of(t);
         auto hit = memo_.find(memo_key);
@@ -352,9 +359,10 @@ public:
                 if ((code >> 1) == bad) code ^= 1;
         changed.sign[static_cast<size_t>(bad)] = -s;
         // P(D) = -L^-2s P(changed) - M L^-s P(smoothed)
-        Combo out;
-        for (const auto& [k, p] : reduce(std::move(changed))) add_to(out, k, p, -1, mono(0, -2 * s));
-        for (const auto& [k, p] : reduce(smoothed(t, bad))) add_to(out, k, p, -1, mono(1, -s));
+        auto out = std::make_shared<Combo>();
+        const Shared a = reduce(std::move(changed)), b = reduce(smoothed(t, bad));
+        for (const auto& [k, p] : *a) add_to(*out, k, p, -1, mono(0, -2 * s));
+        for (const auto& [k, p] : *b) add_to(*out, k, p, -1, mono(1, -s));
         memo_.emplace(memo_key, out);
         return out;
     }
@@ -456,7 +464,7 @@ private:
         return out;
     }
 
-    std::map<std::string, Combo> memo_;
+    std::map<std::string, Shared> memo_;
 };
 
 // the diagram of a basis tangle of the old boundary with crossing x hung below it
@@ -626,7 +634,8 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         Reducer reducer;
         Combo after;
         for (const auto& [matching, coefficient] : state) {
-            for (const auto& [k, p] : reducer.reduce(with_crossing(m, boundary, matching, x, j, rotation, at))) {
+            const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, matching, x, j, rotation, at));
+            for (const auto& [k, p] : *reduced) {
                 Poly& slot = after[k];
                 add_product(slot, coefficient, p);
             }
