@@ -9,6 +9,7 @@
 #include <flint/flint.h>
 #include <flint/fmpz.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ void* library() {
     return handle;
 }
 
-bool loaded = false;
+std::atomic<bool> loaded{false};  // the sweep's threads may load it
 
 template <typename F>
 F real(F, const char* name) {

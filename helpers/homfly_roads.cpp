@@ -1,13 +1,15 @@
 // homfly_roads.cpp — the choice of road per piece and its estimate.
 //
 // The estimates are measured rates: the sweep does some 3 · 10^8 of its units of work (homfly_sweep.h)
-// a second, the Hecke algebra some 3 · 10^7 basis terms times letters. They only need to be right
+// a second on one thread, and its wide steps gain about half a thread's worth of speed from each of
+// their threads; the Hecke algebra some 3 · 10^7 basis terms times letters. They only need to be right
 // within a few times: they choose between roads whose costs differ by orders of magnitude, and tell the
 // user roughly how long to wait.
 #include "homfly_roads.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -70,7 +72,8 @@ RoadPlan plan_roads(const GaussDiagram& diagram) {
             r.road[k] = Road::sweep;
             swept = true;
             width = std::max(width, r.plans[k].width);
-            r.seconds += r.plans[k].work / sweep_rate;
+            const double threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+            r.seconds += r.plans[k].work / sweep_rate / std::max(1.0, threads / 2);
         } else {
             skein = true;
         }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include "homfly_terms.h"
 
@@ -631,15 +632,37 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         join_of(m, inside, boundary, x, j);
         int rotation = 0, at = 0;
         const std::vector<Point> next = joined(m, boundary, x, j, rotation, at);
-        Reducer reducer;
-        Combo after;
-        for (const auto& [matching, coefficient] : state) {
-            const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, matching, x, j, rotation, at));
-            for (const auto& [k, p] : *reduced) {
-                Poly& slot = after[k];
-                add_product(slot, coefficient, p);
+        // the basis tangles are independent: a wide step shares them out among threads, each with its own
+        // memory of diagrams, and adds their sums up (the same sum in any order)
+        std::vector<const std::pair<const std::vector<int>, Poly>*> entries;
+        entries.reserve(state.size());
+        for (const auto& e : state) entries.push_back(&e);
+        const size_t threads = entries.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<Combo> part(threads);
+        const auto work = [&](size_t t) {
+            Reducer reducer;
+            const size_t from = entries.size() * t / threads, to = entries.size() * (t + 1) / threads;
+            for (size_t e = from; e < to; e++) {
+                const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, entries[e]->first, x, j, rotation, at));
+                for (const auto& [k, p] : *reduced) add_product(part[t][k], entries[e]->second, p);
             }
+        };
+        if (threads == 1) {
+            work(0);
+        } else {
+            std::vector<std::thread> pool;
+            for (size_t t = 0; t < threads; t++) pool.emplace_back(work, t);
+            for (std::thread& t : pool) t.join();
         }
+        Combo after = std::move(part[0]);
+        for (size_t t = 1; t < threads; t++)
+            for (auto& [k, p] : part[t]) {
+                auto hit = after.find(k);
+                if (hit == after.end())
+                    after.emplace(k, std::move(p));
+                else
+                    add_into(hit->second, p);
+            }
         for (auto it = after.begin(); it != after.end();)
             it = it->second.empty() ? after.erase(it) : std::next(it);
         state = std::move(after);

@@ -24,5 +24,5 @@ struct SweepPlan {
 // absorbed part a disc. Curls are left out of the plan (they change nothing).
 bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400);
 
-// the polynomial by the plan
+// the polynomial by the plan; a step with many basis tangles shares them out among up to eight threads
 HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan);

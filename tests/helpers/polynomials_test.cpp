@@ -14,6 +14,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -453,7 +454,9 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     // a sweep estimated slow races the skein engine on the whole, and says so
     const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"));
     EXPECT_TRUE(slow.race);
-    EXPECT_EQ(slow.line, "99 crossings, narrow road (cut width 16, about 38 s) and skein road, the first to finish");
+    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9]+ s\\) and "
+                                                       "skein road, the first to finish")))
+        << slow.line;
     // a code that is no diagram's gets the skein engine's reason, and no road
     HomflyPoly p;
     std::string why, line;
