@@ -436,10 +436,10 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         std::string line;
     };
     const Case cases[] = {
-        {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands, under 0.01 s)"},
-        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4, under 0.01 s)"},
-        {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4, under 0.01 s)"},
-        {"a random diagram", crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12, about 0.04 s)"},
+        {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
+        {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
+        {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
+        {"a random diagram", crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
         {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
         {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
     };
@@ -448,7 +448,10 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         std::string why, line;
         ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
         ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [&](const std::string& l) { line += l; })) << c.what;
-        EXPECT_EQ(line, c.line) << c.what;
+        // the narrow roads' estimated time, which depends on the machine's threads, closes their brackets
+        const std::regex estimate(", (under 0\\.01|about [0-9.]+) (s|min|h)\\)");
+        EXPECT_EQ(line.find("narrow") == std::string::npos, !std::regex_search(line, estimate)) << line;
+        EXPECT_EQ(std::regex_replace(line, estimate, ")"), c.line) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
     // a sweep estimated slow races the skein engine on the whole, and says so
