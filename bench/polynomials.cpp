@@ -224,19 +224,10 @@ void BM_homfly_beside_regina(benchmark::State& state) {
             state.SkipWithError(("unreadable crossing file " + f[2]).c_str());
             return;
         }
-        // the computation: best of runs filling at least a fifth of a second (at most 20)
         const RoadPlan plan = plan_roads(d);
         const size_t comma = plan.line.find(", ");
         std::string road = comma == std::string::npos ? "" : plan.line.substr(comma + 2), why;
         HomflyPoly p;
-        double best = 1e30, spent = 0;
-        for (int r = 0; r < 20 && !plan.race && (r < 2 || spent < 0.2); r++) {
-            const auto start = std::chrono::steady_clock::now();
-            homfly_by_roads(d, p, why, [](const std::string&) {});
-            const double s = seconds_since(start);
-            best = std::min(best, s);
-            spent += s;
-        }
         // the helper as the program runs it: best of three, or one run past a second
         double best_run = 1e30;
         bool answered = true;
@@ -246,12 +237,21 @@ void BM_homfly_beside_regina(benchmark::State& state) {
             answered = run({NODARIUM_HOMFLY_HELPER, "-stdin", "-quiet", "-nd"}, f[2], answer, helper_limit);
             best_run = std::min(best_run, seconds_since(start));
         }
+        // the computation, where the run answered: best of runs filling at least a fifth of a second (at most 20)
+        double best = 1e30, spent = 0;
+        for (int r = 0; r < 20 && answered && !plan.race && (r < 2 || spent < 0.2); r++) {
+            const auto start = std::chrono::steady_clock::now();
+            homfly_by_roads(d, p, why, [](const std::string&) {});
+            const double s = seconds_since(start);
+            best = std::min(best, s);
+            spent += s;
+        }
         std::ifstream in(answer);
         std::string first, text;
         std::getline(in, first);
         std::getline(in, text);
         const bool finished = f[3] != "-";
-        const bool timed = !plan.race;
+        const bool timed = !plan.race && answered;
         std::string same = finished ? "" : "(Regina past 60 s)";
         if (!answered) {
             same = "the helper ran past " + std::to_string(static_cast<int>(helper_limit)) + " s";
