@@ -4,13 +4,17 @@
 // between the sizes. HOMFLY: the 64-bit library the helper used before against the exact engine, on the
 // two-braid knots and, side by side, on the wide closed braids of T(p, p+1) for p = 4 .. 7; and the
 // helper's roads side by side with Regina (through its Python module, bench/homfly_regina_timer.py)
-// on the same diagrams: torus knots and links, long closed braids of 3-5 strands, random diagrams. Each
-// row shows the helper's computation (the road choice and the polynomial, in this process), the whole
-// helper run as a program (start-up and input included) and Regina's homflyLM, and fails when the
-// polynomials differ or the computation is slower than Regina where Regina finishes in 60 s.
+// on the same diagrams: torus knots and links, long closed braids of 3-5 strands, random diagrams, the
+// program's own drawings of closed braids of 3-8 strands and torus knots, its random polygons. Each row
+// shows the helper's computation (the road choice and the polynomial, in this process; left out where
+// the helper races its roads against the skein engine, which only the program run does), the whole
+// helper run as a program (start-up and input included, given helper_limit seconds) and Regina's
+// homflyLM, and fails when the polynomials differ or the helper is slower than Regina where Regina
+// finishes in 60 s: the computation where it is timed, else the run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +30,7 @@
 #include <vector>
 
 #include "../helpers/alexander.h"
-#include "../helpers/homfly_braid.h"
+#include "../helpers/homfly_roads.h"
 #include "../helpers/homfly_poly.h"
 #include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
@@ -157,8 +161,11 @@ void BM_homfly_wide_engine(benchmark::State& state) {
     }
 }
 
-// runs argv with standard input from in_path and standard output into out_path; false when it cannot run
-bool run(const std::vector<std::string>& argv, const std::string& in_path, const std::string& out_path) {
+constexpr double helper_limit = 150;
+
+// runs argv with standard input from in_path and standard output into out_path; false when it cannot
+// run, fails, or runs past limit seconds (then it is stopped)
+bool run(const std::vector<std::string>& argv, const std::string& in_path, const std::string& out_path, double limit = 1e9) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -174,7 +181,15 @@ bool run(const std::vector<std::string>& argv, const std::string& in_path, const
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    const auto start = std::chrono::steady_clock::now();
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limit) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(200);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -197,7 +212,7 @@ void BM_homfly_beside_regina(benchmark::State& state) {
     if (!regina) printf("Regina's Python module is not there (regina-python): the helper is timed alone\n");
     std::ifstream rows(table);
     std::string line;
-    printf("%-58s %-44s %12s %12s %12s  %s\n", "diagram", "road", "helper (ms)", "run (ms)", "Regina (ms)", "same polynomial");
+    printf("%-58s %-80s %12s %12s %12s  %s\n", "diagram", "road", "helper (ms)", "run (ms)", "Regina (ms)", "same polynomial");
     int row = 0;
     while (std::getline(rows, line)) {
         std::vector<std::string> f;
@@ -209,44 +224,56 @@ void BM_homfly_beside_regina(benchmark::State& state) {
             state.SkipWithError(("unreadable crossing file " + f[2]).c_str());
             return;
         }
-        // the computation: best of runs filling at least a fifth of a second (at most 20)
-        std::string road, why;
+        const RoadPlan plan = plan_roads(d);
+        const size_t comma = plan.line.find(", ");
+        std::string road = comma == std::string::npos ? "" : plan.line.substr(comma + 2), why;
         HomflyPoly p;
-        double best = 1e30, spent = 0;
-        for (int r = 0; r < 20 && (r < 2 || spent < 0.2); r++) {
+        // the helper as the program runs it: best of three, or one run past a second
+        double best_run = 1e30;
+        bool answered = true;
+        const std::string answer = std::string(folder) + "/answer.txt";
+        for (int r = 0; r < 3 && (r == 0 || (answered && best_run < 1)); r++) {
             const auto start = std::chrono::steady_clock::now();
-            homfly_by_roads(d, p, why, [&](const std::string& l) { road = l.substr(l.find(", ") + 2); });
+            answered = run({NODARIUM_HOMFLY_HELPER, "-stdin", "-quiet", "-nd"}, f[2], answer, helper_limit);
+            best_run = std::min(best_run, seconds_since(start));
+        }
+        // the computation, where the run answered: best of runs filling at least a fifth of a second (at most 20)
+        double best = 1e30, spent = 0;
+        for (int r = 0; r < 20 && answered && !plan.race && (r < 2 || spent < 0.2); r++) {
+            const auto start = std::chrono::steady_clock::now();
+            homfly_by_roads(d, p, why, [](const std::string&) {});
             const double s = seconds_since(start);
             best = std::min(best, s);
             spent += s;
-        }
-        // the helper as the program runs it
-        double best_run = 1e30;
-        const std::string answer = std::string(folder) + "/answer.txt";
-        for (int r = 0; r < 3; r++) {
-            const auto start = std::chrono::steady_clock::now();
-            run({NODARIUM_HOMFLY_HELPER, "-stdin", "-quiet", "-nd"}, f[2], answer);
-            best_run = std::min(best_run, seconds_since(start));
         }
         std::ifstream in(answer);
         std::string first, text;
         std::getline(in, first);
         std::getline(in, text);
         const bool finished = f[3] != "-";
-        std::string same = "(Regina past 60 s)";
-        if (text != homfly_text(p)) {
+        const bool timed = !plan.race && answered;
+        std::string same = finished ? "" : "(Regina past 60 s)";
+        if (!answered) {
+            same = "the helper ran past " + std::to_string(static_cast<int>(helper_limit)) + " s";
+            if (finished) ok = false;
+        } else if (timed && text != homfly_text(p)) {
             same = "NO: the helper's run differs";
             ok = false;
         } else if (finished) {
             same = f[4] == text ? "yes" : "NO";
             ok = ok && f[4] == text;
-            if (best * 1000 > std::stod(f[3])) {
+            if ((timed ? best : best_run) * 1000 > std::stod(f[3])) {
                 same += ", but slower than Regina";
                 ok = false;
             }
         }
-        printf("%-58s %-44s %12.3f %12.3f %12s  %s\n", f[1].c_str(), road.c_str(), best * 1000, best_run * 1000,
+        char computed[32] = "-";
+        if (timed) snprintf(computed, sizeof computed, "%.3f", best * 1000);
+        char whole[32] = "-";
+        if (answered) snprintf(whole, sizeof whole, "%.3f", best_run * 1000);
+        printf("%-58s %-80s %12s %12s %12s  %s\n", f[1].c_str(), road.c_str(), computed, whole,
                finished ? f[3].c_str() : "over 60000", same.c_str());
+        fflush(stdout);
         row++;
     }
     fflush(stdout);

@@ -15,7 +15,6 @@
 // the last strand, so E(T_π) = T_π' σ_{n-2} … σ_k (or δ T_π' when π fixes it).
 #include "homfly_braid.h"
 
-#include "homfly_sweep.h"
 #include "homfly_terms.h"
 
 #include <algorithm>
@@ -402,74 +401,3 @@ HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b) {
         }
     return ab;
 }
-
-namespace {
-
-// every crossing passed once over and once under and signed: the skein engine refuses anything else,
-// and gives the reason
-bool sound(const GaussDiagram& d) {
-    std::vector<int> count[2];
-    count[0].assign(d.sign.size(), 0);
-    count[1].assign(d.sign.size(), 0);
-    for (const auto& comp : d.components)
-        for (const Passage& p : comp) {
-            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
-            count[p.over][static_cast<size_t>(p.crossing)]++;
-        }
-    for (size_t x = 0; x < d.sign.size(); x++)
-        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
-    return true;
-}
-
-
-}  // namespace
-
-bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& poly, std::string& why,
-                     const std::function<void(const std::string&)>& announce) {
-    if (!sound(diagram)) return homfly_polynomial(diagram, poly, why);
-    const DiagramPieces split = pieces_of(diagram);
-    enum class Road { braid, sweep, skein };
-    std::vector<Road> road(split.pieces.size(), Road::skein);
-    std::vector<BraidWord> words(split.pieces.size());
-    std::vector<SweepPlan> plans(split.pieces.size());
-    int strands = 0, width = 0;
-    bool swept = false, skein = false;
-    for (size_t k = 0; k < split.pieces.size(); k++) {
-        std::vector<int> crossing_of;
-        if (as_closed_braid(split.pieces[k], words[k], crossing_of) && words[k].strands <= widest_braid) {
-            road[k] = Road::braid;
-            strands = std::max(strands, words[k].strands);
-        } else if (sweep_plan(split.pieces[k], plans[k]) && plans[k].width <= widest_cut) {
-            road[k] = Road::sweep;
-            swept = true;
-            width = std::max(width, plans[k].width);
-        } else {
-            skein = true;
-        }
-    }
-    std::string narrow;
-    if (strands) narrow = "closed braid, " + std::to_string(strands) + " strands";
-    if (swept) narrow += std::string(narrow.empty() ? "" : "; ") + "cut width " + std::to_string(width);
-    std::string line = narrow.empty() ? "" : "narrow road (" + narrow + ")";
-    if (skein) line += std::string(line.empty() ? "" : " and ") + "skein road";
-    if (line.empty()) line = "no crossings";
-    announce(std::to_string(diagram.sign.size()) + " crossings, " + line);
-    poly = unlink_polynomial(split.circles);  // the circles apart; each piece then adds its δ
-    bool first = true;
-    for (size_t k = 0; k < split.pieces.size(); k++) {
-        HomflyPoly p;
-        if (road[k] == Road::braid)
-            p = closed_braid_polynomial(words[k]);
-        else if (road[k] == Road::sweep)
-            p = sweep_polynomial(split.pieces[k], plans[k]);
-        else if (!homfly_polynomial(split.pieces[k], p, why))
-            return false;
-        if (first && split.circles == 0)
-            poly = std::move(p);
-        else
-            poly = split_product(poly, p);
-        first = false;
-    }
-    return true;
-}
-

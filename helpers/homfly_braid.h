@@ -3,10 +3,9 @@
 // trace. The cost grows with the factorial of the strands and linearly with the crossings, so a closed
 // braid of few strands is exact and fast at any length. Same variables and normalisation as
 // homfly_poly.h: L P(L+) + L^-1 P(L-) + M P(L0) = 0, the unknot 1. The helper's choice among this road,
-// the sweep (homfly_sweep.h) and the skein engine is here too (homfly_by_roads).
+// the sweep (homfly_sweep.h) and the skein engine is homfly_roads.h.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,3 @@ HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b);
 
 // the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
 constexpr int widest_braid = 7;
-// the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
-constexpr int widest_cut = 16;
-
-// the polynomial as the helper computes it: each connected piece by the Hecke algebra when it is a closed
-// braid of at most widest_braid strands, else by the sweep when its plan cuts at most widest_cut arcs,
-// else by the skein engine; announce hears one line naming the
-// crossings and the roads before the computation starts. A code that is no diagram's goes to the skein
-// engine whole, for its reason (why).
-bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& out, std::string& why,
-                     const std::function<void(const std::string&)>& announce);

@@ -5,7 +5,10 @@
 // is a map on the sphere; it is planar when it has crossings + 2 faces. A crossing may join the disc when
 // the ends it has there are neighbours on the disc's boundary, in the opposite turn to its own; its other
 // ends then take their place. Among the crossings that may, the one with the most ends there goes
-// first, then the one waiting longest, which sweeps a long thin diagram from one end to the other.
+// first, then (by one rule) the one waiting longest, which sweeps a long thin diagram from one end to
+// the other, or (by the other) the newest, which keeps to one side of a wide one. Which start and rule
+// give the narrowest cut depends on the drawing, so every crossing is tried as the start under both,
+// and a plan is given up as soon as its work passes the best one's: most are given up early.
 //
 // Algebra: a basis tangle is drawn in the half-plane above its boundary points, each arc a box (up,
 // across, down) whose height grows with its span, the arc of the earlier in-point over the later; the new
@@ -21,8 +24,10 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include "homfly_terms.h"
 
@@ -115,15 +120,28 @@ struct Point {
 
 // how crossing x joins the disc: the place of the first of its ends there, their number, and its other
 // ends in the order they take on the boundary (as (slot, entering))
-struct Join {
-    int start = -1, count = 0;
-    std::vector<int> free_slots;
+struct Slots {  // at most four, without allocating: planning tries many joins
+    std::array<int, 4> v{};
+    size_t n = 0;
+    void push_back(int s) { v[n++] = s; }
+    void clear() { n = 0; }
+    size_t size() const { return n; }
+    int operator[](size_t k) const { return v[k]; }
+    const int* begin() const { return v.data(); }
+    const int* end() const { return v.data() + n; }
 };
 
-bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Point>& boundary, int x, Join& j) {
+struct Join {
+    int start = -1, count = 0;
+    Slots free_slots;
+};
+
+// place: the boundary place of each edge cut there (-1 elsewhere), or null to look along the boundary
+bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Point>& boundary, int x, Join& j,
+             const std::vector<int>* place = nullptr) {
     const size_t size = boundary.size();
-    std::vector<int> place_of_edge_slot(4, -1);
-    std::vector<char> attached(4, 0);
+    std::array<int, 4> place_of_edge_slot{-1, -1, -1, -1};
+    std::array<char, 4> attached{};
     int count = 0;
     for (int s = 0; s < 4; s++) {
         const int e = m.edge_at[static_cast<size_t>(x)][static_cast<size_t>(s)];
@@ -132,8 +150,11 @@ bool join_of(const Map& m, const std::vector<char>& inside, const std::vector<Po
         if (!inside[static_cast<size_t>(far.first)]) continue;
         attached[static_cast<size_t>(s)] = 1;
         count++;
-        for (size_t k = 0; k < size; k++)
-            if (boundary[k].edge == e) place_of_edge_slot[static_cast<size_t>(s)] = static_cast<int>(k);
+        if (place)
+            place_of_edge_slot[static_cast<size_t>(s)] = (*place)[static_cast<size_t>(e)];
+        else
+            for (size_t k = 0; k < size; k++)
+                if (boundary[k].edge == e) place_of_edge_slot[static_cast<size_t>(s)] = static_cast<int>(k);
         if (place_of_edge_slot[static_cast<size_t>(s)] < 0) return false;
     }
     if (count == 0 && size > 0) return false;
@@ -182,12 +203,26 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-bool plan_from(const Map& m, int first, SweepPlan& plan) {
+// the work of a step whose boundary has 2k points: k! basis tangles, each reduced through about k²
+// crossings, which takes some 3^k diagrams as measured; and the step's own cost, the same at any width
+double step_work(int points) {
+    const int k = points / 2;
+    double w = 1;
+    for (int f = 1; f <= k; f++) w *= 3.0 * f;
+    return w + 5e4;
+}
+
+// the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
+// newest; false as soon as the work passes give_up or the width widest
+bool plan_from(const Map& m, int first, int rule, double give_up, int widest, SweepPlan& plan) {
     std::vector<char> inside(static_cast<size_t>(m.n), 0);
     std::vector<Point> boundary;
     std::vector<long> since;  // when each boundary point came
+    std::vector<int> place(m.tail.size(), -1);
+    std::vector<char> tried(static_cast<size_t>(m.n), 0);
     plan.order.clear();
     plan.width = 0;
+    plan.work = 0;
     long clock = 0;
     for (int step = 0; step < m.n; step++) {
         int best = -1;
@@ -197,16 +232,16 @@ bool plan_from(const Map& m, int first, SweepPlan& plan) {
             best = first;
             join_of(m, inside, boundary, first, best_join);
         } else {
-            std::vector<char> tried(static_cast<size_t>(m.n), 0);
             for (const Point& p : boundary) {
                 const int x = p.in ? m.tail[static_cast<size_t>(p.edge)].first : m.head[static_cast<size_t>(p.edge)].first;
                 if (tried[static_cast<size_t>(x)]) continue;
                 tried[static_cast<size_t>(x)] = 1;
                 Join j;
-                if (!join_of(m, inside, boundary, x, j)) continue;
+                if (!join_of(m, inside, boundary, x, j, &place)) continue;
                 long age = clock;
                 for (int r = 0; r < j.count; r++) age = std::min(age, since[(static_cast<size_t>(j.start) + static_cast<size_t>(r)) % since.size()]);
-                if (best < 0 || j.count > best_join.count || (j.count == best_join.count && age < best_age)) {
+                if (best < 0 || j.count > best_join.count ||
+                    (j.count == best_join.count && (rule == 0 ? age < best_age : age > best_age))) {
                     best = x;
                     best_join = j;
                     best_age = age;
@@ -226,11 +261,18 @@ bool plan_from(const Map& m, int first, SweepPlan& plan) {
         if (at == size || size == 0)
             for (size_t f = 0; f < best_join.free_slots.size(); f++) next_since.push_back(clock);
         clock++;
+        for (const Point& p : boundary) {
+            place[static_cast<size_t>(p.edge)] = -1;
+            tried[static_cast<size_t>(p.in ? m.tail[static_cast<size_t>(p.edge)].first : m.head[static_cast<size_t>(p.edge)].first)] = 0;
+        }
         boundary = next;
         since = next_since;
+        for (size_t k = 0; k < boundary.size(); k++) place[static_cast<size_t>(boundary[k].edge)] = static_cast<int>(k);
         inside[static_cast<size_t>(best)] = 1;
         plan.order.push_back(best);
         plan.width = std::max(plan.width, static_cast<int>(boundary.size()));
+        plan.work += step_work(static_cast<int>(boundary.size()));
+        if (plan.work > give_up || plan.width > widest) return false;
     }
     return boundary.empty();
 }
@@ -261,7 +303,10 @@ void add_to(Combo& into, const std::vector<int>& key, const Poly& p, int s, int6
 
 class Reducer {
 public:
-    Combo reduce(Tangle t) {
+    // shared with the memo: a diagram met again costs no copy
+    using Shared = std::shared_ptr<const Combo>;
+
+    Shared reduce(Tangle t) {
         // the walk: open strands by in-point, then loops
         std::vector<size_t> order(t.strands.size());
         std::iota(order.begin(), order.end(), 0);
@@ -303,7 +348,7 @@ public:
                 combine(d, p, -1, mono(-1, 1), p, -1, mono(-1, -1));
                 p = std::move(d);
             }
-            return Combo{{key, p}};
+            return std::make_shared<const Combo>(Combo{{key, std::move(p)}});
         }
         const std::string memo_key = key_of(t);
         auto hit = memo_.find(memo_key);
@@ -315,9 +360,10 @@ public:
                 if ((code >> 1) == bad) code ^= 1;
         changed.sign[static_cast<size_t>(bad)] = -s;
         // P(D) = -L^-2s P(changed) - M L^-s P(smoothed)
-        Combo out;
-        for (const auto& [k, p] : reduce(std::move(changed))) add_to(out, k, p, -1, mono(0, -2 * s));
-        for (const auto& [k, p] : reduce(smoothed(t, bad))) add_to(out, k, p, -1, mono(1, -s));
+        auto out = std::make_shared<Combo>();
+        const Shared a = reduce(std::move(changed)), b = reduce(smoothed(t, bad));
+        for (const auto& [k, p] : *a) add_to(*out, k, p, -1, mono(0, -2 * s));
+        for (const auto& [k, p] : *b) add_to(*out, k, p, -1, mono(1, -s));
         memo_.emplace(memo_key, out);
         return out;
     }
@@ -419,7 +465,7 @@ private:
         return out;
     }
 
-    std::map<std::string, Combo> memo_;
+    std::map<std::string, Shared> memo_;
 };
 
 // the diagram of a basis tangle of the old boundary with crossing x hung below it
@@ -543,21 +589,27 @@ Tangle with_crossing(const Map& m, const std::vector<Point>& boundary, const std
 
 }  // namespace
 
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan) {
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
     const GaussDiagram d = without_curls(piece);
     plan = SweepPlan{};
     if (d.sign.empty()) return true;
     Map m;
     if (!map_of(d, m)) return false;
-    // a few starts spread over the diagram; the narrowest plan is kept
+    // every crossing as the start (at most max_starts, spread over the diagram), under both rules; the
+    // least work is kept, and a plan is given up once it passes the best so far
     bool found = false;
-    const int starts = std::min(m.n, 6);
-    for (int k = 0; k < starts; k++) {
-        SweepPlan p;
-        if (!plan_from(m, static_cast<int>(static_cast<long>(k) * m.n / starts), p)) continue;
-        if (!found || p.width < plan.width) plan = p;
-        found = true;
-    }
+    const int starts = std::min(m.n, max_starts);
+    int stride = starts * 5 / 8 + 1;  // a step prime to starts: k · stride runs through them all
+    while (std::gcd(stride, starts) != 1) stride++;
+    for (int rule = 0; rule < 2; rule++)
+        for (int k = 0; k < starts; k++) {
+            SweepPlan p;
+            // the starts in an order spread over the diagram from the first, so a good plan comes early
+            const int first = static_cast<int>(static_cast<long>(k) * stride % starts * m.n / starts);
+            if (!plan_from(m, first, rule, found ? plan.work : 1e300, found ? plan.width : 1 << 30, p)) continue;
+            if (!found || p.work < plan.work) plan = std::move(p);
+            found = true;
+        }
     return found;
 }
 
@@ -580,14 +632,37 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         join_of(m, inside, boundary, x, j);
         int rotation = 0, at = 0;
         const std::vector<Point> next = joined(m, boundary, x, j, rotation, at);
-        Reducer reducer;
-        Combo after;
-        for (const auto& [matching, coefficient] : state) {
-            for (const auto& [k, p] : reducer.reduce(with_crossing(m, boundary, matching, x, j, rotation, at))) {
-                Poly& slot = after[k];
-                add_product(slot, coefficient, p);
+        // the basis tangles are independent: a wide step shares them out among threads, each with its own
+        // memory of diagrams, and adds their sums up (the same sum in any order)
+        std::vector<const std::pair<const std::vector<int>, Poly>*> entries;
+        entries.reserve(state.size());
+        for (const auto& e : state) entries.push_back(&e);
+        const size_t threads = entries.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<Combo> part(threads);
+        const auto work = [&](size_t t) {
+            Reducer reducer;
+            const size_t from = entries.size() * t / threads, to = entries.size() * (t + 1) / threads;
+            for (size_t e = from; e < to; e++) {
+                const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, entries[e]->first, x, j, rotation, at));
+                for (const auto& [k, p] : *reduced) add_product(part[t][k], entries[e]->second, p);
             }
+        };
+        if (threads == 1) {
+            work(0);
+        } else {
+            std::vector<std::thread> pool;
+            for (size_t t = 0; t < threads; t++) pool.emplace_back(work, t);
+            for (std::thread& t : pool) t.join();
         }
+        Combo after = std::move(part[0]);
+        for (size_t t = 1; t < threads; t++)
+            for (auto& [k, p] : part[t]) {
+                auto hit = after.find(k);
+                if (hit == after.end())
+                    after.emplace(k, std::move(p));
+                else
+                    add_into(hit->second, p);
+            }
         for (auto it = after.begin(); it != after.end();)
             it = it->second.empty() ? after.erase(it) : std::next(it);
         state = std::move(after);

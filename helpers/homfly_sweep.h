@@ -10,15 +10,19 @@
 
 #include "homfly_poly.h"
 
-// the order the crossings are absorbed in, and the most points the disc's boundary ever has
+// the order the crossings are absorbed in, the most points the disc's boundary ever has, and the work
+// of the sweep: the sum over its steps of the basis tangles times their crossings, (k + 1)² k! for a
+// boundary of 2k points
 struct SweepPlan {
     std::vector<int> order;
     int width = 0;
+    double work = 0;
 };
 
-// a plan for a connected diagram without circles apart; false when the code is no planar diagram's, or
-// no order found keeps the absorbed part a disc. Curls are left out of the plan (they change nothing).
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan);
+// a plan for a connected diagram without circles apart: greedy orders from up to max_starts crossings,
+// the one of least work kept; false when the code is no planar diagram's, or no order found keeps the
+// absorbed part a disc. Curls are left out of the plan (they change nothing).
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400);
 
-// the polynomial by the plan
+// the polynomial by the plan; a step with many basis tangles shares them out among up to eight threads
 HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan);

@@ -14,6 +14,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "alexander.h"
 #include "homfly_braid.h"
 #include "homfly_poly.h"
+#include "homfly_roads.h"
 #include "homfly_sweep.h"
 #include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
@@ -446,9 +448,18 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         std::string why, line;
         ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
         ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [&](const std::string& l) { line += l; })) << c.what;
-        EXPECT_EQ(line, c.line) << c.what;
+        // the narrow roads' estimated time, which depends on the machine's threads, closes their brackets
+        const std::regex estimate(", (under 0\\.01|about [0-9.]+) (s|min|h)\\)");
+        EXPECT_EQ(line.find("narrow") == std::string::npos, !std::regex_search(line, estimate)) << line;
+        EXPECT_EQ(std::regex_replace(line, estimate, ")"), c.line) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
+    // a sweep estimated slow races the skein engine on the whole, and says so
+    const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"));
+    EXPECT_TRUE(slow.race);
+    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9]+ s\\) and "
+                                                       "skein road, the first to finish")))
+        << slow.line;
     // a code that is no diagram's gets the skein engine's reason, and no road
     HomflyPoly p;
     std::string why, line;
@@ -508,25 +519,129 @@ TEST(HomflySweep, PlansNoSweepWhereNoPlanarDiagramIs) {
     }
 }
 
-// long thin diagrams keep a narrow cut: the sweep runs along them
+// long thin diagrams keep a narrow cut: the sweep runs along them; the program's drawings of closed
+// braids of k strands (their closing arcs cross the braid) are swept with a cut of 2k
 TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
     struct Case {
         const char* what;
         GaussDiagram diagram;
         int widest;
     };
+    const std::string drawn = fixtures + "homfly-program-braids/";
     const Case cases[] = {
         {"T(2,301)", torus_gauss(301), 4},
         {"T(3,100)", closed_braid_diagram(torus_word(3, 100)), 6},
         {"T(5,40)", closed_braid_diagram(torus_word(5, 40)), 10},
-        {"the program's closed braid of 3 strands and 78 letters (203 crossings)",
-         crossing_file(fixtures + "homfly-program-braids/braid-203.txt"), 8},
+        {"the program's closed braid of 3 strands and 78 letters (203 crossings)", crossing_file(drawn + "braid-203.txt"), 6},
+        {"the program's closed braid of 3 strands and 100 letters (273 crossings)", crossing_file(drawn + "braid-273.txt"), 6},
+        {"the program's closed braid of 4 strands and 120 letters (327 crossings)", crossing_file(drawn + "braid-327.txt"), 8},
+        {"the program's closed braid of 6 strands and 60 letters (174 crossings)", crossing_file(drawn + "braid-174.txt"), 12},
+        {"the program's closed braid of 7 strands and 60 letters (179 crossings)", crossing_file(drawn + "braid-179.txt"), 14},
+        {"the program's T(8,9) (99 crossings)", crossing_file(drawn + "torus-8-9.txt"), 16},
     };
     for (const Case& c : cases) {
         SweepPlan plan;
         ASSERT_TRUE(sweep_plan(c.diagram, plan)) << c.what;
         EXPECT_LE(plan.width, c.widest) << c.what;
     }
+}
+
+// every road and every sweep order gives the skein engine's polynomial: plans from one start, a few and
+// all, on the program's random diagrams and drawings, closed braids seen from above and below, and
+// links; and the road chosen for the whole
+TEST(HomflyRoads, EveryOrderAndRoadGivesTheEnginesPolynomial) {
+    struct Case {
+        std::string what;
+        GaussDiagram diagram;
+    };
+    std::vector<Case> cases;
+    for (int n : {32, 53, 69})
+        cases.push_back({"random diagram (" + std::to_string(n) + ")", crossing_file(fixtures + "homfly-random/random-" + std::to_string(n) + ".txt")});
+    cases.push_back({"the program's closed braid (74)", crossing_file(fixtures + "homfly-program-braids/braid-74.txt")});
+    std::mt19937 random(7102);
+    cases.push_back({"T(4,6), two components", shuffled(closed_braid_diagram(torus_word(4, 6)), random)});
+    for (int k = 0; k < 6; k++) {
+        GaussDiagram d = shuffled(closed_braid_diagram(random_word(3 + k % 3, 14 + 3 * k, random)), random);
+        if (k % 2)
+            for (auto& comp : d.components)
+                for (Passage& p : comp) p.over = !p.over;
+        cases.push_back({"random closed braid " + std::to_string(k) + (k % 2 ? ", from below" : ""), d});
+    }
+    for (const Case& c : cases) {
+        HomflyPoly want, got;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
+        std::vector<int> widths;
+        for (int starts : {1, 5, 400}) {
+            SweepPlan plan;
+            ASSERT_TRUE(sweep_plan(c.diagram, plan, starts)) << c.what;
+            widths.push_back(plan.width);
+            EXPECT_TRUE(sweep_polynomial(c.diagram, plan) == want) << c.what << ", " << starts << " starts";
+        }
+        // more starts never plan a wider sweep
+        EXPECT_GE(widths[0], widths[2]) << c.what;
+        ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [](const std::string&) {})) << c.what;
+        EXPECT_TRUE(got == want) << c.what;
+    }
+}
+
+// the helper run as a program: racing its roads against the skein engine in two children answers as the
+// roads alone do, coefficients past a word (FLINT loaded on the way) too; a refused code gets its
+// reason either way
+TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
+    char folder[] = "/tmp/nd-homfly-race-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string output = std::string(folder) + "/out.txt", bad = std::string(folder) + "/bad.txt";
+    const std::string wide = std::string(folder) + "/t2-301.txt";
+    std::ofstream(bad) << "1\n\n2\n\n0 1 0 1\n\n0 1\n";
+    {
+        const GaussDiagram t = torus_gauss(301);
+        std::ofstream out(wide);
+        out << t.components.size() << "\n";
+        for (const auto& comp : t.components) {
+            out << comp.size() << "\n";
+            for (const Passage& p : comp) out << p.crossing << (p.over ? " 1 " : " -1 ");
+            out << "\n";
+        }
+        for (size_t x = 0; x < t.sign.size(); x++) out << x << " " << t.sign[x] << "\n";
+    }
+    const auto run = [&](const std::string& file, bool race, int& status) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!freopen(file.c_str(), "r", stdin) || !freopen(output.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+            if (race)
+                execl(NODARIUM_HOMFLY_HELPER, NODARIUM_HOMFLY_HELPER, "-stdin", "-race", static_cast<char*>(nullptr));
+            else
+                execl(NODARIUM_HOMFLY_HELPER, NODARIUM_HOMFLY_HELPER, "-stdin", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        waitpid(child, &status, 0);
+        std::ifstream in(output);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (const std::string& file : {fixtures + "homfly-random/random-69.txt", fixtures + "homfly-program-braids/braid-74.txt", wide}) {
+        HomflyPoly want;
+        std::string why;
+        ASSERT_TRUE(homfly_polynomial(crossing_file(file), want, why)) << file;
+        int alone = -1, raced = -1;
+        const std::string roads = run(file, false, alone);
+        EXPECT_EQ(roads, "The polynomial is\n" + homfly_text(want) + "\n") << file;
+        EXPECT_EQ(run(file, true, raced), roads) << file;
+        EXPECT_EQ(alone, 0);
+        EXPECT_EQ(raced, 0);
+    }
+    int alone = -1, raced = -1;
+    const std::string reason = run(bad, false, alone);
+    EXPECT_EQ(reason, "homfly: a crossing not passed once over and once under\n");
+    EXPECT_EQ(run(bad, true, raced), reason);
+    EXPECT_NE(alone, 0);
+    EXPECT_NE(raced, 0);
+    std::remove(output.c_str());
+    std::remove(bad.c_str());
+    std::remove(wide.c_str());
+    rmdir(folder);
 }
 
 std::string coefficients(const fmpz_poly_t p) {

@@ -140,6 +140,21 @@ def random_braid(strands, letters, seed, cancelling=False):
     return closed_braid(strands, word)
 
 
+# table knots as closed braids: 3_1, 4_1, 5_1, 5_2, 6_1, 6_2, 6_3, 7_1
+TABLE_BRAIDS = [("3_1", [1, 1, 1]), ("4_1", [1, -2, 1, -2]), ("5_1", [1] * 5), ("5_2", [1, 1, 1, 2, -1, 2]),
+                ("6_1", [1, 1, 2, -1, -3, 2, -3]), ("6_2", [1, 1, 1, -2, 1, -2]), ("6_3", [1, 1, -2, 1, -2, -2]),
+                ("7_1", [1] * 7)]
+
+
+def knot_sum(words):
+    """the connected sum of braid closures: each word moved onto strands that share one with the last"""
+    word, top = [], 0
+    for w in words:
+        word += [(abs(g) + top) * (1 if g > 0 else -1) for g in w]
+        top += max(abs(g) for g in w)
+    return closed_braid(top + 1, word)
+
+
 def families(root, heavy):
     """(family, name, crossing file) of every diagram compared; heavy adds the long ones only the
     benchmark times"""
@@ -159,10 +174,22 @@ def families(root, heavy):
         out.append(("braid", f"{strands} strands, {letters} letters, curls and cancelling letters",
                     random_braid(strands, letters, letters + 1, cancelling=True)))
     # the program's own drawings of closed braids: the closing arcs cross the braid, so they are long thin
-    # diagrams and no closed braids as drawn (74 crossings: 4 strands, 20 letters; 203: 3 strands, 78)
-    for n in (74, 203):
-        path = os.path.join(root, "tests", "fixtures", "homfly-program-braids", f"braid-{n}.txt")
-        out.append(("drawn", f"the program's closed braid ({n})", open(path).read()))
+    # diagrams and no closed braids as drawn (74 crossings: 4 strands, 20 letters; 203: 3 strands, 78;
+    # 273: 3 strands, 100; 327: 4 strands, 120; 174: 6 strands, 60; 179: 7 strands, 60; 282: 8 strands,
+    # 100), and its torus knots
+    drawn = os.path.join(root, "tests", "fixtures", "homfly-program-braids")
+    for n in ([74, 203, 273, 327, 174, 179, 282] if heavy else [74, 203, 273]):
+        out.append(("drawn", f"the program's closed braid ({n})", open(os.path.join(drawn, f"braid-{n}.txt")).read()))
+    if heavy:
+        for p, q in [(2, 81), (3, 20), (8, 9)]:
+            out.append(("drawn", f"the program's T({p},{q})", open(os.path.join(drawn, f"torus-{p}-{q}.txt")).read()))
+        # the program's random polygons of 40 and 50 beads (180 and 257 crossings)
+        for beads in (40, 50):
+            path = os.path.join(root, "tests", "fixtures", "homfly-polygons", f"polygon-{beads}.txt")
+            out.append(("random", f"random polygon of {beads} beads", open(path).read()))
+    for count in (6, 8):
+        names = [name for name, _ in TABLE_BRAIDS[:count]]
+        out.append(("sum", "sum of " + " ".join(names), knot_sum([w for _, w in TABLE_BRAIDS[:count]])))
     for path in sorted(glob.glob(os.path.join(root, "tests", "fixtures", "homfly-random", "*.txt")),
                        key=lambda p: int(re.search(r"(\d+)\.txt$", p).group(1))):
         n = int(re.search(r"(\d+)\.txt$", path).group(1))

@@ -1,0 +1,119 @@
+// homfly_roads.cpp — the choice of road per piece and its estimate.
+//
+// The estimates are measured rates: the sweep does some 3 · 10^8 of its units of work (homfly_sweep.h)
+// a second on one thread, and its wide steps gain about half a thread's worth of speed from each of
+// their threads; the Hecke algebra some 3 · 10^7 basis terms times letters. They only need to be right
+// within a few times: they choose between roads whose costs differ by orders of magnitude, and tell the
+// user roughly how long to wait.
+#include "homfly_roads.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr double sweep_rate = 3e8;
+constexpr double braid_rate = 3e7;
+
+// every crossing passed once over and once under and signed: the skein engine refuses anything else,
+// and gives the reason
+bool sound(const GaussDiagram& d) {
+    std::vector<int> count[2];
+    count[0].assign(d.sign.size(), 0);
+    count[1].assign(d.sign.size(), 0);
+    for (const auto& comp : d.components)
+        for (const Passage& p : comp) {
+            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
+            count[p.over][static_cast<size_t>(p.crossing)]++;
+        }
+    for (size_t x = 0; x < d.sign.size(); x++)
+        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
+    return true;
+}
+
+std::string duration_text(double s) {
+    char t[40];
+    if (s < 0.01)
+        snprintf(t, sizeof t, "under 0.01 s");
+    else if (s < 1)
+        snprintf(t, sizeof t, "about %.2f s", s);
+    else if (s < 120)
+        snprintf(t, sizeof t, "about %.0f s", s);
+    else if (s < 7200)
+        snprintf(t, sizeof t, "about %.0f min", s / 60);
+    else
+        snprintf(t, sizeof t, "about %.0f h", s / 3600);
+    return t;
+}
+
+}  // namespace
+
+RoadPlan plan_roads(const GaussDiagram& diagram) {
+    RoadPlan r;
+    r.sound = sound(diagram);
+    if (!r.sound) return r;
+    r.split = pieces_of(diagram);
+    const size_t n = r.split.pieces.size();
+    r.road.assign(n, Road::skein);
+    r.words.resize(n);
+    r.plans.resize(n);
+    int strands = 0, width = 0;
+    bool swept = false, skein = false;
+    for (size_t k = 0; k < n; k++) {
+        std::vector<int> crossing_of;
+        if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_braid) {
+            r.road[k] = Road::braid;
+            strands = std::max(strands, r.words[k].strands);
+            double terms = 1;
+            for (int f = 2; f <= r.words[k].strands; f++) terms *= f;
+            r.seconds += terms * static_cast<double>(r.words[k].letters.size()) / braid_rate;
+        } else if (sweep_plan(r.split.pieces[k], r.plans[k]) && r.plans[k].width <= widest_cut) {
+            r.road[k] = Road::sweep;
+            swept = true;
+            width = std::max(width, r.plans[k].width);
+            const double threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+            r.seconds += r.plans[k].work / sweep_rate / std::max(1.0, threads / 2);
+        } else {
+            skein = true;
+        }
+    }
+    r.race = r.seconds > race_seconds;
+    std::string narrow;
+    if (strands) narrow = "closed braid, " + std::to_string(strands) + " strands";
+    if (swept) narrow += std::string(narrow.empty() ? "" : "; ") + "cut width " + std::to_string(width);
+    std::string line = narrow.empty() ? "" : "narrow road (" + narrow + ", " + duration_text(r.seconds) + ")";
+    if (skein || r.race) line += std::string(line.empty() ? "" : " and ") + "skein road";
+    if (r.race) line += ", the first to finish";
+    if (line.empty()) line = "no crossings";
+    r.line = std::to_string(diagram.sign.size()) + " crossings, " + line;
+    return r;
+}
+
+bool roads_polynomial(const GaussDiagram& diagram, const RoadPlan& r, HomflyPoly& poly, std::string& why) {
+    if (!r.sound) return homfly_polynomial(diagram, poly, why);
+    poly = unlink_polynomial(r.split.circles);  // the circles apart; each piece then adds its δ
+    bool first = true;
+    for (size_t k = 0; k < r.split.pieces.size(); k++) {
+        HomflyPoly p;
+        if (r.road[k] == Road::braid)
+            p = closed_braid_polynomial(r.words[k]);
+        else if (r.road[k] == Road::sweep)
+            p = sweep_polynomial(r.split.pieces[k], r.plans[k]);
+        else if (!homfly_polynomial(r.split.pieces[k], p, why))
+            return false;
+        if (first && r.split.circles == 0)
+            poly = std::move(p);
+        else
+            poly = split_product(poly, p);
+        first = false;
+    }
+    return true;
+}
+
+bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& poly, std::string& why,
+                     const std::function<void(const std::string&)>& announce) {
+    const RoadPlan r = plan_roads(diagram);
+    if (r.sound) announce(r.line);
+    return roads_polynomial(diagram, r, poly, why);
+}

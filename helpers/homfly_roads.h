@@ -1,0 +1,41 @@
+// homfly_roads.h — the helper's choice of road for each connected piece of a diagram: a closed braid of
+// few strands through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
+// narrow roads' work is estimated from their plans before anything is computed; where it comes to more
+// than race_seconds the skein engine's, which no plan foretells, may well be less, and the helper runs
+// both and takes the first answer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "homfly_braid.h"
+#include "homfly_sweep.h"
+
+// the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
+constexpr int widest_cut = 16;
+// narrow roads estimated to take longer than this race the skein engine
+constexpr double race_seconds = 1.0;
+
+enum class Road { braid, sweep, skein };
+
+struct RoadPlan {
+    bool sound = false;  // a code that is no diagram's goes to the skein engine whole, for its reason
+    DiagramPieces split;
+    std::vector<Road> road;  // per piece
+    std::vector<BraidWord> words;
+    std::vector<SweepPlan> plans;
+    double seconds = 0;  // the narrow roads' estimated time
+    bool race = false;   // worth running the skein engine on the whole beside them
+    std::string line;    // the crossings, the roads and the estimate, as the helper announces them
+};
+
+RoadPlan plan_roads(const GaussDiagram& diagram);
+
+// the polynomial by the plan's roads; false (and why) as the skein engine refuses a code
+bool roads_polynomial(const GaussDiagram& diagram, const RoadPlan& plan, HomflyPoly& out, std::string& why);
+
+// the two together; announce hears the plan's line before the computation starts
+bool homfly_by_roads(const GaussDiagram& diagram, HomflyPoly& out, std::string& why,
+                     const std::function<void(const std::string&)>& announce);
