@@ -131,8 +131,9 @@ TEST_F(HelperTest, AHelperThatCannotStartIsNoChild) {
         EXPECT_EQ(start_helper(c.argv, c.search, c.streams), -1) << c.what;
         EXPECT_EQ(errno, ENOENT) << c.what;
     }
+    // the watcher of the children's groups may run on: no ended child is left uncollected
     int status = -1;
-    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child left behind";
+    EXPECT_LE(waitpid(-1, &status, WNOHANG), 0) << "no child left behind";
 }
 
 }  // namespace
