@@ -61,8 +61,9 @@ constexpr int watched_groups_limit = 4096;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     setpgid(0, 0);
-    // it holds no stream of ours open, so that readers of our output see its end when we end
-    const int null = open("/dev/null", O_RDWR);
+    // it holds no stream of ours open, so that readers of our output see its end when we end (it
+    // writes nothing)
+    const int null = open("/dev/null", O_RDONLY);
     if (null >= 0)
         for (int fd = 0; fd < 3; fd++) dup2(null, fd);
     if (dup2(from, 3) < 0) _exit(1);

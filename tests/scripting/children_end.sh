@@ -73,7 +73,7 @@ for c in "${cases[@]}"; do
   read -r child grandchild <"children.$name"
   started+=("$child" "$grandchild")
   # the program's own helpers (the watcher of the children's groups among them)
-  mapfile -t own < <(pgrep -P "$pid")
+  read -r -a own <<<"$(pgrep -P "$pid" | tr '\n' ' ')"
   started+=("${own[@]}")
   if [ "$how" = kill ]; then
     kill -9 "$pid"

@@ -121,7 +121,7 @@ for f in stl pov; do
   grep -q "\`old.$f' not written" out || fail "the interrupted export of old.$f did not say so"
   grep -q "written to file \`old.$f'" out && fail "the interrupted export of old.$f claimed it written"
 done
-ls -a | grep -q '^\.nd-save' && fail "an interrupted export left its temporary: $(ls -a)"
+for t in .nd-save*; do [ -e "$t" ] && fail "an interrupted export left its temporary $t"; done
 grep -q "\`slow-opener' stopped by the interrupt" out || fail "the opener's stop was not told"
 opener=$(cat opener.pid 2>/dev/null)
 ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
