@@ -3,8 +3,8 @@
 # run (go 100000000) stop with "interrupting mildly..." and the program answers the next typed line; scripts
 # run again only after reset; with the numbered command file of minterrupt waiting, the signal interrupts
 # nothing and the file is read before the next typed line. Long work stops too, the session kept: the
-# lattice walk, a DLA run, files drawn quad by quad (STL, POV-Ray: the old file stays) and the wait for
-# the opener (whose process ends).
+# lattice walk, a DLA run, files drawn quad by quad (STL, POV-Ray: the old file stays), the wait for
+# the opener (whose process ends) and the reading of a constructor's lines.
 # usage: mild_interrupt.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -46,6 +46,13 @@ echo $$ >opener.pid
 exec sleep 300
 OPENER
 chmod +x slow-opener
+# a constructor that gives its first line and then takes its time
+cat >ND-cons-slow <<'CONSTRUCTOR'
+#!/bin/sh
+echo "% Nodarium constructor"
+exec sleep 300
+CONSTRUCTOR
+chmod +x ND-cons-slow
 NODARIUM_OPENER=$work/slow-opener "$program" -nographics <in >out 2>&1 &
 pid=$!
 exec 7>in
@@ -95,6 +102,7 @@ long_work=(
   "stl|unknot 20000 1|stlout old"
   "pov|unknot 20000 1|povray old"
   "www||www example.org"
+  "constructor||construct slow"
 )
 # with no command file waiting the signal interrupts again
 rm -f nd-int7.nds
@@ -123,6 +131,7 @@ for f in stl pov; do
 done
 for t in .nd-save*; do [ -e "$t" ] && fail "an interrupted export left its temporary $t"; done
 grep -q "\`slow-opener' stopped by the interrupt" out || fail "the opener's stop was not told"
+grep -q "\`ND-cons-slow' stopped by the interrupt" out || fail "the constructor's stop was not told"
 opener=$(cat opener.pid 2>/dev/null)
 ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 [ -n "$opener" ] && { wait_until "the opener to end" 30 ended "$opener" || fail "the stopped opener still runs"; }
