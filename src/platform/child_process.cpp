@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,12 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <termios.h>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/run_flags.h"
-
 
 namespace {
 
