@@ -1,6 +1,7 @@
 // BFACF speed: attempted moves per second of the engine (edge pool, flat byte lattice) against a plain
 // form of the same chain (the ring as a vector in ring order, occupancy in a hash set of site keys),
-// both with the same generator and the same decisions, on polygons the engine grows from the square at
+// both with the same generator and the same decisions (and the engine once more as `bfacf step` runs it,
+// looking for the interrupt), on polygons the engine grows from the square at
 // z = 0.26 and measures at z = 0.2134 with the lengths held within n +- 4.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,23 @@ void BM_bfacf_engine(benchmark::State& state) {
     sRandSimple(777);
     for (auto _ : state)
         for (int i = 0; i < moves_per_iteration; i++) benchmark::DoNotOptimize(perform_move(clk));
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * moves_per_iteration, benchmark::Counter::kIsRate);
+    state.counters["edges"] = clk->used;
+    free_clk(clk);
+}
+
+// the same moves as `bfacf step` makes them, looking for the interrupt once in so many moves: within
+// noise of the engine alone
+void BM_bfacf_engine_stoppable(benchmark::State& state) {
+    CubicLatticeKnot* clk = grown_polygon(static_cast<int>(state.range(0)));
+    sRandSimple(777);
+    long long made = 0;
+    for (auto _ : state)
+        for (int i = 0; i < moves_per_iteration; i++, made++) {
+            if (move_run_stopped(made)) break;
+            benchmark::DoNotOptimize(perform_move(clk));
+        }
     state.counters["moves/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * moves_per_iteration, benchmark::Counter::kIsRate);
     state.counters["edges"] = clk->used;
@@ -172,4 +190,5 @@ void BM_bfacf_plain(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_bfacf_engine)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_bfacf_engine_stoppable)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_bfacf_plain)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);

@@ -1,28 +1,57 @@
 // drawn_file.cpp — files written through the output drawing functions.
 #include "export/drawn_file.h"
 
+#include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/run_flags.h"
 #include "render/draw.h"
 #include "render/frame.h"
+
+namespace {
+// quads between two looks at stop_requested(): a look may read the clock
+constexpr unsigned quads_between_stop_looks = 256;
+unsigned quads_asked = 0;
+bool file_stopped = false;
+}  // namespace
+
+void drawing_file_begins() {
+    quads_asked = 0;
+    file_stopped = false;
+}
+
+bool drawing_file_stopped() {
+    if (!file_stopped && quads_asked++ % quads_between_stop_looks == 0) file_stopped = stop_requested();
+    return file_stopped;
+}
+
+bool drawing_file_interrupted() { return file_stopped; }
+
+bool close_drawn_file(FILE* stream, const char* name) {
+    if (!file_stopped) return close_file(stream);
+    abandon_file(stream);
+    complain("!`%s' not written", name);
+    return false;
+}
 
 void draw_into(FILE* stream, const char* style) {
     save_restore_drawing_function(0);
     set_drawing_functions(style);
     fp_output = stream;
+    drawing_file_begins();
 }
 
-bool done_drawing(FILE* stream) {
+bool done_drawing(FILE* stream, const char* name) {
     fp_output = nullptr;
-    const bool written = close_file(stream);
+    const bool written = close_drawn_file(stream, name);
     save_restore_drawing_function(1);
     return written;
 }
 
-bool draw_everything_into(FILE* stream, const char* style) {
+bool draw_everything_into(FILE* stream, const char* style, const char* name) {
     draw_into(stream, style);
     draw_everything();
-    return done_drawing(stream);
+    return done_drawing(stream, name);
 }
 
 void DrawingStyleGuard::use(const char* style) {

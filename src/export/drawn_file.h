@@ -4,13 +4,24 @@
 
 #include <cstdio>
 
-// sets the drawing functions of style (set_drawing_functions) aside the view's and points the output at stream
+// A file drawn quad by quad stops at the interrupt: its quad writers ask drawing_file_stopped(), which
+// asks stop_requested() once in so many quads and then holds until the next file's drawing begins.
+void drawing_file_begins();
+bool drawing_file_stopped();
+// true when the interrupt stopped the file being drawn (asks nothing)
+bool drawing_file_interrupted();
+// closes a drawn file's stream: close_file, or, when the interrupt stopped the file, the stream abandoned
+// (the old file kept) with "!`NAME' not written"; false when not written
+bool close_drawn_file(FILE* stream, const char* name);
+
+// sets the drawing functions of style (set_drawing_functions) aside the view's and points the output at
+// stream; the file's drawing begins
 void draw_into(FILE* stream, const char* style);
-// ends the output: closes stream and brings the view's drawing functions back; false when the file
-// was not written (closing said so)
-bool done_drawing(FILE* stream);
+// ends the output: closes stream (close_drawn_file) and brings the view's drawing functions back; false
+// when the file was not written (closing said so)
+bool done_drawing(FILE* stream, const char* name);
 // draws the whole scene into stream with the style, then ends the output; false when not written
-bool draw_everything_into(FILE* stream, const char* style);
+bool draw_everything_into(FILE* stream, const char* style, const char* name);
 // "Data written to file `NAME'."
 void report_written(const char* name);
 

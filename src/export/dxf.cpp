@@ -235,7 +235,7 @@ void close_NURBS(const char* patch) {
     if (!nurbs_cv) return;
     FILE* fp = fp_output;
     const int w = nurbs_sphere_mode ? 0 : 1, rows = nurbs_nu + 3 * w;
-    for (int i = 0; i < rows; i++) {
+    for (int i = 0; i < rows && !drawing_file_stopped(); i++) {
         if (i % 3 == 0) show_progress(i, rows);
         fputs("          (", fp);
         for (int k = 0; k < nurbs_nv + (nurbs_open_tube ? 0 : 3); k++) {
@@ -257,7 +257,7 @@ void close_dxf() {
     }
     const int nu = nurbs_nu, nv = nurbs_nv, entries = nu * nv;
     mesh_counts(nv, nu);
-    for (int k = 0; k < entries; k++) {
+    for (int k = 0; k < entries && !drawing_file_stopped(); k++) {
         if (nv > 0 && k % (3 * nv) == 0) show_progress(k, entries);
         mesh_vertex(fp_output, nurbs_cv + 3 * static_cast<size_t>(k), 80);
     }
@@ -277,7 +277,7 @@ void close_Alias_Sketch_dxf(int uf, int vf) {
     if (nurbs_open_tube) vf = 0;  // an open tube's ends do not wrap
     mesh_counts(nv + vf, nu + uf);
     // rows along the knot, columns round the tube, as close_dxf writes them
-    for (int j = 0; j < nv + vf; j++)
+    for (int j = 0; j < nv + vf && !drawing_file_stopped(); j++)
         for (int i = 0; i < nu + uf; i++) mesh_vertex(fp_output, nurbs_cv + 3 * (static_cast<size_t>(j % nv) * nu + i % nu), 80);
     fputs(end_of_mesh, fp_output);
     release_buffers();
@@ -310,7 +310,7 @@ void close_Bezier() {
     if (!nurbs_cv || !nurbs_normals) return;
     FILE* fp = fp_output;
     const int nu = nurbs_nu, nv = nurbs_nv, rings = number_of_beads * par_ncur;
-    for (int i = 0; i < nu; i++) {
+    for (int i = 0; i < nu && !drawing_file_stopped(); i++) {
         for (int j = 0; j < nv; j++) {
             double B[4][4][3];
             copy_vector(B[0][0], cv_at(i, j));
@@ -416,6 +416,7 @@ void polygon_export(bool faces, const char* word1, const char* word2, int npar) 
     if (broken) output_it("Drawing as a broken surface.\n");
     set_drawing_functions(faces ? (broken ? "broken-3dface-dxf" : "3dface-dxf")
                                 : (broken ? "broken-polygon-dxf" : "polygon-dxf"));
+    drawing_file_begins();
     total_number_of_things = par_nseg * number_of_beads * par_ncur;
     if (faces) {
         snprintf(output_buffer, sizeof output_buffer, "Number of faces is %d.\n", total_number_of_things);
@@ -432,7 +433,7 @@ void polygon_export(bool faces, const char* word1, const char* word2, int npar) 
     fp_output = stream;
     draw_everything();
     fputs(faces ? "ENDSEC\n  0\nEOF\n\n" : "ENDSEC\n  0\nEOF\n", stream);
-    if (!done_drawing(stream)) return;
+    if (!done_drawing(stream, name)) return;
     snprintf(output_buffer, sizeof output_buffer, "-\nData written to file `%s'.\n", name);
     output_it(output_buffer);
 }
@@ -479,7 +480,7 @@ void output_knot_as_NURBS(const char* file, const char* patch, const char* shade
     if (!links[0].closed) finish_NURBS_open_tube();
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
-    if (done_drawing(stream)) report_written(name);
+    if (done_drawing(stream, name)) report_written(name);
 }
 
 void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
@@ -501,7 +502,7 @@ void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
     if (open) finish_NURBS_open_tube();
     if (ufudge == 0 && vfudge == 0) close_dxf();
     else close_Alias_Sketch_dxf(ufudge, vfudge);
-    if (done_drawing(stream)) report_written(name);
+    if (done_drawing(stream, name)) report_written(name);
 }
 
 void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar) {
@@ -541,7 +542,7 @@ void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar)
     init_NURBS_Bezier();
     draw_everything();
     close_Bezier();
-    if (!done_drawing(stream)) return;
+    if (!done_drawing(stream, name)) return;
     snprintf(output_buffer, sizeof output_buffer, "data written to file `%s'\n", name);
     output_it(output_buffer);
 }
@@ -588,5 +589,5 @@ void output_knot_as_path(int dxf, const char* file, const char* word2, int start
     par_drawing = drawing;
     knot_drawing_mode = mode;
     if (dxf) fputs(end_of_mesh, stream);
-    if (done_drawing(stream)) report_written(name);
+    if (done_drawing(stream, name)) report_written(name);
 }

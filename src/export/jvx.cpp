@@ -220,8 +220,9 @@ void output_knot_as_jvx(const char* file, int npar) {
     find_link_extent(Q, P);
     const int silent = par_silent;
     par_silent = 1;
+    drawing_file_begins();
     if (knot_drawing_mode & 0x1)
-        for (int c = 0; c < number_of_components; c++) jvx_output_smooth(fp, c, P, Q);
+        for (int c = 0; c < number_of_components && !drawing_file_stopped(); c++) jvx_output_smooth(fp, c, P, Q);
     if (knot_drawing_mode & 0x6) {
         jvx_stream = fp;
         jvx_output_cylinders();
@@ -233,5 +234,5 @@ void output_knot_as_jvx(const char* file, int npar) {
     component_draw_lower_limit = 0;
     component_draw_upper_limit = 1000000000;
     jvx_tail(fp);
-    if (close_file(fp)) report_written(name);
+    if (close_drawn_file(fp, name)) report_written(name);
 }

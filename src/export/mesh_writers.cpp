@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "export/export_pattern.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -190,8 +191,14 @@ void output_knot_to_STL(const char* file, const char*, int npar, double scale, d
         fwrite(header, 1, sizeof header, stream);
     }
     fp_output = stream;
+    drawing_file_begins();
     draw_everything();
     fp_output = nullptr;
+    if (drawing_file_interrupted()) {
+        close_drawn_file(stream, name);
+        save_restore_drawing_function(1);
+        return;
+    }
     if (stl_flavour == 1) {
         fputs("endsolid\n", stream);
     } else if (stl_number_of_facets != expected) {

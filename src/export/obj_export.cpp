@@ -202,6 +202,7 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     fp_output = stream;
     fputs("\ng\n", stream);
     output_it("writing vertices: ");
+    drawing_file_begins();
     draw_everything();
     if (!broken && !shared_corners && !links[0].closed) wavefront_pass1_end_open_tube();
     // the counter is read, then raised: a run's first file holds group 00
@@ -213,7 +214,7 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     shared_corners = false;
     corner_numbers.clear();
     quad_corners.clear();
-    const bool written = close_file(stream);
+    const bool written = close_drawn_file(stream, name);
     save_restore_drawing_function(1);
     if (!written) return 0;
     snprintf(output_buffer, sizeof output_buffer, "\ndata written to file `%s'\n", name);
@@ -314,7 +315,7 @@ void output_knot_to_vertex_list(const char* file, int npar, double probability) 
     vertex_polygons_output = 0;
     FILE* stream;
     if (!open_file(name, "w", &stream)) return;
-    if (!draw_everything_into(stream, "vertex")) return;
+    if (!draw_everything_into(stream, "vertex", name)) return;
     report_written(name);
     const int total = par_ncur * par_nseg * number_of_beads;
     snprintf(output_buffer, sizeof output_buffer, "%d of %d vertices output (%.2f%%).\n", vertex_polygons_output,
@@ -359,10 +360,11 @@ void output_knot_to_Alias(const char* word1, const char* word2, const char* word
     }
     set_drawing_functions("alias");
     fp_output = stream;
+    drawing_file_begins();
     draw_everything();
     fp_output = nullptr;
     const int faces = par_npoly;
-    const bool written = close_file(stream);
+    const bool written = close_drawn_file(stream, definition);
     save_restore_drawing_function(1);
     if (!written) return;
     snprintf(output_buffer, sizeof output_buffer, "SDL DEFINITION written to file `%s'.\n", definition);
@@ -393,7 +395,7 @@ void output_knot_as_raw(const char* file, const char*, int npar) {
     if (!open_file(name, "wb", &stream)) return;
     const int expected = par_nseg * number_of_beads * par_ncur;
     fwrite(&expected, sizeof expected, 1, stream);
-    if (draw_everything_into(stream, "raw")) report_written(name);
+    if (draw_everything_into(stream, "raw", name)) report_written(name);
 }
 
 namespace {

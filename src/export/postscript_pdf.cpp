@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "export/postscript_driver.h"
 #include "export/postscript_file.h"
@@ -30,13 +32,29 @@ bool is_regular_file(const std::string& path) {
 
 // runs the converter on the EPS into the PDF path; true when it exited with status 0
 bool convert(const std::string& eps, const std::string& pdf) {
-    std::string program = eps2pdf_converter_path == "not set" ? "ps2pdf" : eps2pdf_converter_path;
     // a name beginning with `|' or `%' would be a pipe or a device to the converter: only paths reach it,
     // and its safe mode keeps the picture from opening anything else
     auto plain = [](const std::string& path) { return path[0] == '/' ? path : "./" + path; };
-    std::string safe = "-dSAFER", crop = "-dEPSCrop", in = plain(eps), out = plain(pdf);
+    const std::string in = plain(eps), out = plain(pdf);
+    std::vector<std::string> argv;
+    std::string program;
+    if (eps2pdf_converter_path == "not set") {
+        // ps2pdf's own run of ghostscript, made directly: no shell stands between us and it
+        program = "gs";
+        const std::vector<std::string> options = {"-P-", "-dSAFER", "-dCompatibilityLevel=1.4", "-dEPSCrop"};
+        argv = {program};
+        argv.insert(argv.end(), options.begin(), options.end());
+        for (const char* o : {"-q", "-P-", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sstdout=%stderr"})
+            argv.push_back(o);
+        argv.push_back("-sOutputFile=" + out);
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.push_back(in);
+    } else {
+        program = eps2pdf_converter_path;
+        argv = {program, "-dSAFER", "-dEPSCrop", in, out};
+    }
     // the converter's chatter goes to standard error, never into the program's own output
-    const pid_t child = start_helper({program, safe, crop, in, out}, true, {{1, "", 0, 2}});
+    const pid_t child = start_helper(argv, true, {{1, "", 0, 2}});
     int status = 0;
     if (child < 0 || !wait_for_helper(child, status, {program.c_str()})) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// the converter program; "not set" runs ps2pdf from the search path
+// the converter program; "not set" runs ghostscript from the search path as ps2pdf would
 extern std::string eps2pdf_converter_path;
 
 // writes the current knot as the PDF file named (".pdf" appended unless there, case ignored; "knot"

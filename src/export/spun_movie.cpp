@@ -16,6 +16,7 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/ui_state.h"
 #include "platform/child_process.h"
 #include "render/frame.h"
@@ -173,7 +174,8 @@ int alias_movie_4dknots(int frames, double da, double db, double dc) {
     }
     if (!alias_spun_movie_create_sdl_files()) return 0;
     const double degree = M_PI / 180;
-    for (int f = 0; f < frames; f++) {
+    // the frames stop at the interrupt; those made stay
+    for (int f = 0; f < frames && !stop_requested(); f++) {
         reduce(rot_4d_theta0);
         reduce(rot_4d_theta1);
         reduce(rot_4d_theta2);

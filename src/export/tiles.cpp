@@ -167,6 +167,15 @@ void tile_raw_image(const char* name_word, int columns, int rows, int tile_width
     int count = 0;
     for (int row = 0; row < rows && ok; row++) {
         for (int col = 0; col < columns; col++, count++) {
+            if (stop_requested()) {
+                // an interrupted image is no image: the old file stays
+                g.load_matrix(true, saved_projection);
+                g.viewport(0, 0, window_width, window_height);
+                output_it("\n");
+                complain("!`%s' not written", name.c_str());
+                current_projection_needs_update = 1;
+                return;
+            }
             current_projection_needs_update = 1;
             double f[4], m[16];
             tile_frustum(whole, columns, rows, col, row, f);

@@ -4,7 +4,14 @@
 // count and the knot's position after a recentring).
 #pragma once
 
+#include "foundation/run_flags.h"
 #include "lattice/clk_model.h"
+
+// A long run of moves stops at the interrupt: it asks stop_requested() before its first move and once in
+// so many after, so that asking costs the moves nothing (a running time budget reads the clock).
+constexpr int moves_between_stop_looks = 4096;
+// true when the run should stop before its move number i (from 0)
+inline bool move_run_stopped(long long i) { return (i & (moves_between_stop_looks - 1)) == 0 && stop_requested(); }
 
 // --- elementary moves ---
 bool perform_plus2_move(CubicLatticeKnot* clk, _comp* comp, _edge* e, const int step[3], int dir);

@@ -4,11 +4,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,8 +21,6 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/run_flags.h"
-
-extern char** environ;
 
 namespace {
 
@@ -41,12 +40,121 @@ std::vector<char*> vector_of(std::vector<std::string>& words) {
     return v;
 }
 
-// starts argv[0] along PATH: the child's process id, or -1
-pid_t spawn(const std::vector<std::string>& argv) {
-    std::vector<std::string> words = argv;
-    std::vector<char*> v = vector_of(words);
-    pid_t child = 0;
-    return posix_spawnp(&child, v[0], nullptr, nullptr, v.data(), environ) == 0 ? child : -1;
+// The watcher: a small process of ours that ends the process groups of our children once we end, however
+// we end (the parent-death signal reaches direct children only, not what they start in turn). Each
+// child leads its own group and hands the watcher its number before it runs its program; the watcher
+// sees our end of the socket close when we end.
+int watcher_socket = -1;
+pid_t watcher = -1;
+
+// the groups the watcher ends at most at once; a group whose processes have all ended is dropped
+constexpr int watched_groups_limit = 4096;
+
+// the watcher's life after the fork: system calls only, for the program may have had threads
+[[noreturn]] void watch_groups(int from) {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    // the terminal's signals and our own hang-up are not for it
+    for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) sigaction(s, &ignore, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    setpgid(0, 0);
+    // it holds no stream of ours open, so that readers of our output see its end when we end (it
+    // writes nothing)
+    const int null = open("/dev/null", O_RDONLY);
+    if (null >= 0)
+        for (int fd = 0; fd < 3; fd++) dup2(null, fd);
+    if (dup2(from, 3) < 0) _exit(1);
+    syscall(SYS_close_range, 4U, ~0U, 0U);
+    pid_t groups[watched_groups_limit];
+    int n = 0;
+    while (true) {
+        pollfd look = {3, POLLIN, 0};
+        const int ready = poll(&look, 1, 1000);
+        bool ended = false;
+        if (ready > 0) {
+            pid_t group = 0;
+            const ssize_t got = recv(3, &group, sizeof group, 0);
+            if (got == static_cast<ssize_t>(sizeof group) && group > 1) {
+                if (n == watched_groups_limit) {
+                    // the oldest goes: it is the likeliest to have ended
+                    for (int k = 1; k < n; k++) groups[k - 1] = groups[k];
+                    n--;
+                }
+                groups[n++] = group;
+            } else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
+                ended = true;
+            }
+        }
+        if (ended) {
+            for (int k = 0; k < n; k++) kill(-groups[k], SIGKILL);
+            _exit(0);
+        }
+        // a group number can be another's only once the group has ended: dropped, it is never killed
+        int kept = 0;
+        for (int k = 0; k < n; k++)
+            if (kill(-groups[k], 0) == 0 || errno != ESRCH) groups[kept++] = groups[k];
+        n = kept;
+    }
+}
+
+// starts the watcher unless it runs; our end of its socket, or -1 when it cannot run
+int watcher_end() {
+    if (watcher > 0) {
+        int status;
+        if (waitpid(watcher, &status, WNOHANG) == 0) return watcher_socket;
+        close(watcher_socket);
+        watcher_socket = -1;
+        watcher = -1;
+    }
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        watch_groups(ends[1]);
+    }
+    close(ends[1]);
+    if (child < 0) {
+        close(ends[0]);
+        return -1;
+    }
+    watcher = child;
+    watcher_socket = ends[0];
+    return watcher_socket;
+}
+
+// Our standard input is a terminal of which we are the foreground: a helper we wait for gets it while it
+// runs (it may read it or set its modes, which a group in the background may not), and we take it back.
+struct TerminalLoan {
+    bool lent = false;
+    explicit TerminalLoan(pid_t group) {
+        if (!isatty(0) || tcgetpgrp(0) != getpgrp()) return;
+        lent = set_foreground(group);
+        // it may have stopped on the terminal before it was lent
+        if (lent) kill(-group, SIGCONT);
+    }
+    ~TerminalLoan() {
+        if (lent) set_foreground(getpgrp());
+    }
+    // a process in the background may hand the terminal on only with SIGTTOU held off
+    static bool set_foreground(pid_t group) {
+        sigset_t ttou, kept;
+        sigemptyset(&ttou);
+        sigaddset(&ttou, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &ttou, &kept);
+        const bool done = tcsetpgrp(0, group) == 0;
+        sigprocmask(SIG_SETMASK, &kept, nullptr);
+        return done;
+    }
+};
+
+// kills a child's whole group (and the child itself, should it have left the group)
+void kill_group(pid_t child) {
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
 }
 
 // the file a program name stands for: itself when it holds a '/', else the first executable of that
@@ -134,6 +242,7 @@ pid_t start_helper(const std::vector<std::string>& argv, bool search, const std:
     int report[2];  // the child's exec failure, as its errno; closed unread when exec succeeds
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     fflush(nullptr);
+    const int watch = watcher_end();
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
@@ -145,10 +254,17 @@ pid_t start_helper(const std::vector<std::string>& argv, bool search, const std:
     }
     if (child == 0) {
         // the death signal comes when the forking thread ends: helpers are started from the main one.
-        // A parent gone before the call leaves the child with another parent: it ends at once.
+        // A parent gone before the call leaves the child with another parent: it ends at once. The
+        // child leads its own group, which the watcher knows before the program runs: whatever the
+        // program starts in turn ends with us too.
         int e = 0;
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) e = errno;
         else if (getppid() != parent) e = ESRCH;
+        else if (setpgid(0, 0) != 0) e = errno;
+        if (!e && watch >= 0) {
+            const pid_t self = getpid();
+            send(watch, &self, sizeof self, MSG_NOSIGNAL);
+        }
         for (size_t k = 0; k < streams.size() && !e; k++) {
             const StreamSetup& st = streams[k];
             int fd = st.from;
@@ -211,6 +327,7 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
             if (fd >= 0) close(fd);
         }
     } close_ended{ended};
+    const TerminalLoan terminal(child);
     while (true) {
         const pid_t done = waitpid(child, &wait_status, WNOHANG);
         if (done == child) break;
@@ -219,7 +336,7 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
             break;
         }
         if (stop_requested()) {
-            kill(child, SIGKILL);
+            kill_group(child);
             while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
             }
             complain("!`%s' stopped by the interrupt", name);
@@ -260,8 +377,8 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
 int run_program(const std::vector<std::string>& argv, bool wait) {
     if (argv.empty() || refused()) return -1;
     reap_children();
-    // a program left running is meant to outlive us; one we wait for is our helper
-    const pid_t child = wait ? start_helper(argv, true) : spawn(argv);
+    // one left running ends with us as a helper does
+    const pid_t child = start_helper(argv, true);
     if (child < 0) {
         complain("!can't start `%s'", argv[0].c_str());
         return -1;

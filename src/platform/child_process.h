@@ -1,5 +1,7 @@
 // child_process.h — outside programs started from an argument vector, never through a shell, and the
-// helpers among them: programs this program waits for, which end when it ends and stop on the interrupt.
+// helpers among them: programs this program waits for, which stop on the interrupt. Every program started
+// here leads its own process group, and the group ends when this program ends, however it ends (killed
+// too): a watcher process of ours kills the groups once it sees us gone.
 #pragma once
 
 #include <sys/types.h>
@@ -15,8 +17,9 @@ struct StreamSetup {
     int flags = 0;
     int from = -1;
 };
-// starts argv[0] (along PATH with search, else as a path) as a helper: it is killed when this program
-// ends, however it ends. Its process id, or -1 (errno set) when it could not be started.
+// starts argv[0] (along PATH with search, else as a path) as a helper: it and everything it starts (its
+// process group, numbered by its process id) is killed when this program ends, however it ends. Its
+// process id, or -1 (errno set) when it could not be started.
 pid_t start_helper(const std::vector<std::string>& argv, bool search, const std::vector<StreamSetup>& streams = {});
 
 // seconds a helper giving a status line runs before its status is shown: 3, or NODARIUM_STATUS_SECONDS
@@ -31,13 +34,15 @@ struct HelperWatch {
     // on to our standard error; an unshown status line too when the helper fails
     int status_fd = -1;
 };
-// waits for the helper child, asking stop_requested() as it waits. True, with the child's wait status,
-// when it ended by itself; false when it was stopped: killed, collected and complained about
-// ("!`NAME' stopped by the interrupt").
+// waits for the helper child, asking stop_requested() as it waits; a terminal of which we hold the
+// foreground is the helper's while it runs. True, with the child's wait status, when it ended by itself;
+// false when it was stopped: its group killed, the child collected and complained about ("!`NAME'
+// stopped by the interrupt").
 bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch = {});
 
-// starts argv[0] (looked up along PATH) with the arguments; with wait it waits as for a helper and
-// returns the exit status, else it returns 0 at once (the child is collected later by reap_children).
+// starts argv[0] (looked up along PATH) with the arguments as a helper; with wait it waits for it and
+// returns the exit status, else it returns 0 at once (the child is collected later by reap_children;
+// it still ends with this program).
 // -1 when it could not be started or was stopped. In secure mode nothing starts: "!secure mode: no
 // outside program is started", -1.
 int run_program(const std::vector<std::string>& argv, bool wait);

@@ -1,7 +1,6 @@
 // opener.cpp — the desktop's opener program.
 #include "platform/opener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -13,8 +12,7 @@
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/run_flags.h"
-
-extern char** environ;
+#include "platform/child_process.h"
 
 namespace {
 int run_opener(const std::string& argument) {
@@ -23,17 +21,14 @@ int run_opener(const std::string& argument) {
         return -1;
     }
     const char* program = opener_program();
-    std::string name = program;
-    std::string text = argument;
-    char* argv[] = {name.data(), text.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    // a helper: the interrupt stops the wait, and what it opens ends with us
+    const pid_t child = start_helper({program, argument}, true);
+    if (child < 0) {
         complain("!can't start `%s'", program);
         return -1;
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return -1;
+    if (!wait_for_helper(child, status, {program})) return -1;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         complain("!`%s' could not open it", program);
         return -1;

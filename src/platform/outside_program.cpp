@@ -2,10 +2,12 @@
 #include "platform/outside_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -103,6 +105,26 @@ int mysystem(const char* command) {
     return status;
 }
 
+namespace {
+// the reading end of a helper's output as a stream whose reads stop at the interrupt: the stream then
+// ends for its reader, and close() stops the helper
+ssize_t read_until_stopped(void* cookie, char* buffer, size_t size) {
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+    while (true) {
+        pollfd look = {fd, POLLIN, 0};
+        const int ready = poll(&look, 1, 50);
+        if (ready > 0) {
+            const ssize_t n = read(fd, buffer, size);
+            if (n < 0 && errno == EINTR) continue;
+            return n;
+        }
+        if (ready < 0 && errno != EINTR) return -1;
+        if (stop_requested()) return 0;
+    }
+}
+int close_reading_end(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
+}  // namespace
+
 bool ProgramPipe::start(const std::vector<std::string>& arguments) {
     close();
     if (arguments.empty()) return false;
@@ -116,7 +138,8 @@ bool ProgramPipe::start(const std::vector<std::string>& arguments) {
     }
     child_ = child;
     name_ = arguments[0];
-    stream_ = fdopen(ends[0], "r");
+    const cookie_io_functions_t reads = {read_until_stopped, nullptr, nullptr, close_reading_end};
+    stream_ = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(ends[0])), "r", reads);
     if (!stream_) {
         ::close(ends[0]);
         close();

@@ -22,7 +22,8 @@ public:
     ~ProgramPipe() { close(); }
     // starts program with arguments (argv[0] is the program's path); false when it could not be started
     bool start(const std::vector<std::string>& arguments);
-    // the read end of the program's standard output, null when not started
+    // the read end of the program's standard output, null when not started; it ends early when the
+    // interrupt comes (close() then stops the program)
     FILE* output() const { return stream_; }
     // closes the pipe and waits for the program; its exit status, -1 when it did not exit normally or
     // was stopped

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "invariants/proximity_map.h"
+#include "platform/child_process.h"
 #include "platform/opener.h"
 #include "panels/control_panel.h"
 #include "scripting/links.h"
@@ -23,7 +23,6 @@
 #include "foundation/way_out.h"
 #include "shell/windows.h"
 
-extern char** environ;
 
 namespace {
 // the colour-scheme entries' command lines
@@ -142,11 +141,8 @@ void extras_menu(int value) {
         complain("!not starting `%s' in secure mode", companions[value].name);
         return;
     }
-    // started by name, not waited for: the application runs beside the program
-    char* argv[] = {const_cast<char*>(companions[value].name), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv, environ) != 0)
-        complain("!can't start `%s'", companions[value].name);
+    // started by name, not waited for: the application runs beside the program and ends with it
+    run_program({companions[value].name}, false);
 }
 
 void main_menu(int value) {

@@ -12,6 +12,7 @@
 #include "foundation/console.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
 #include "model/iterators.h"
@@ -176,8 +177,16 @@ bool dla_contact(int i) {
 }
 
 void dla_step(int n) {
-    for (int r = 0; r < n; r++)
-        for (int i = 0; i < int(points.size()); i++) {
+    // the run stops at the interrupt: asked before the first step and once in so many walker steps
+    constexpr unsigned steps_between_looks = 1024;
+    unsigned steps = 0;
+    // without walkers a run does nothing
+    for (int r = 0; r < n && !points.empty(); r++)
+        for (int i = 0; i < int(points.size()); i++, steps++) {
+            if (steps % steps_between_looks == 0 && stop_requested()) {
+                par_dirty = 0;
+                return;
+            }
             double d[3];
             random_unit_vector(d);
             if (dla_2d) d[2] = 0;

@@ -3,7 +3,8 @@
 # window-sized tiles with its report and PPM header; four 400-pixel tiles of the 800-pixel view match
 # `imgout` of that view, with no seam along the tiles' edges; RAW from the name's extension stays the
 # format of the next name; the size and tile refusals; a resized window, tile scripts and a stereo
-# eye's frustum; lximgout's converted PNG. Skipped without a display.
+# eye's frustum; lximgout's converted PNG; the hang-up signal stops a large one. Skipped without a
+# display.
 set -u
 program=$1
 root=$2
@@ -75,6 +76,30 @@ expect "lximgout: image written to large.png at 150 dpi"
 [ "$(identify -units PixelsPerInch -format '%m %wx%h %[fx:round(resolution.x)]' large.png 2>&1)" = "PNG 1600x1600 150" ] ||
   fail "large.png is $(identify -units PixelsPerInch -format '%m %wx%h %x' large.png 2>&1)"
 [ -e large.ppm ] && fail "the tiles' PPM stayed behind"
+
+# the hang-up signal stops a tiled image of thousands of tiles at its next tile: the old file stays, no
+# image is reported, the program answers its next line
+echo old >many.ppm
+mkfifo lines
+"$program" -stdin -nopanel -nomonitor <lines >out 2>&1 &
+tiler=$!
+exec 7>lines
+printf '%s\n' "torus 2 3" "imtile many 90 90 100 100" >&7
+tiles_made() { grep -q "$(printf '\t5 \t')" out; }
+for _ in $(seq 600); do tiles_made && break; sleep 0.1; done
+tiles_made || fail "the tiles never began: $(tail -3 out)"
+kill -HUP "$tiler"
+echo "echo answered" >&7
+for _ in $(seq 600); do grep -q 'answered$' out && break; sleep 0.1; done
+echo exit >&7
+exec 7>&-
+wait "$tiler"
+expect "interrupting mildly..."
+expect " \*\*\* \`many.ppm' not written"
+expect "answered"
+grep -q "image written to file \`many.ppm'" out && fail "the interrupted tiled image was reported written"
+[ "$(cat many.ppm)" = old ] || fail "the interrupted tiled image replaced many.ppm"
+for f in ./.nd-save-* ./*.part-*; do [ -e "$f" ] && fail "the interrupted tiled image left a temporary file"; done
 
 [ "$failures" -eq 0 ] && echo "imtile: all passed"
 exit $((failures > 0))

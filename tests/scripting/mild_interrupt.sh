@@ -2,7 +2,9 @@
 # The hang-up signal interrupts mildly: a script being read (<long.nds, 100,000 lines of nops) and a relaxation
 # run (go 100000000) stop with "interrupting mildly..." and the program answers the next typed line; scripts
 # run again only after reset; with the numbered command file of minterrupt waiting, the signal interrupts
-# nothing and the file is read before the next typed line.
+# nothing and the file is read before the next typed line. Long work stops too, the session kept: the
+# lattice walk, a DLA run, files drawn quad by quad (STL, POV-Ray: the old file stays), the wait for
+# the opener (whose process ends) and the reading of a constructor's lines.
 # usage: mild_interrupt.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -37,7 +39,21 @@ mkfifo in
   seq 100000 | sed "s/.*/# 100 nop/"
   echo "echo finished"
 } >long.nds
-"$program" -nographics <in >out 2>&1 &
+# an opener that takes its time, and says who it is
+cat >slow-opener <<'OPENER'
+#!/bin/sh
+echo $$ >opener.pid
+exec sleep 300
+OPENER
+chmod +x slow-opener
+# a constructor that gives its first line and then takes its time
+cat >ND-cons-slow <<'CONSTRUCTOR'
+#!/bin/sh
+echo "% Nodarium constructor"
+exec sleep 300
+CONSTRUCTOR
+chmod +x ND-cons-slow
+NODARIUM_OPENER=$work/slow-opener "$program" -nographics <in >out 2>&1 &
 pid=$!
 exec 7>in
 
@@ -78,6 +94,47 @@ grep -E 'from the command file$|typed$' out | tr '\n' '|' | grep -q 'from the co
   fail "the command file was not read before the typed line: $(tail -4 out)"
 [ "$(count 'interrupting mildly')" -eq 2 ] || fail "the signal with the command file waiting interrupted"
 send "<short.nds"
+
+# long work, each after reset: MARKER|SETUP LINES (;-separated)|THE LONG LINE
+long_work=(
+  "walk|bfacf size 20; bfacf news NNEESSWW|bfacf step 300000000"
+  "dla|unknot 2000 1; dla seed knot; unknot 3000 1; dla points knot|dla 100000000"
+  "stl|unknot 20000 1|stlout old"
+  "pov|unknot 20000 1|povray old"
+  "www||www example.org"
+  "constructor||construct slow"
+)
+# with no command file waiting the signal interrupts again
+rm -f nd-int7.nds
+echo old >old.stl
+echo old >old.pov
+notices=$(count 'interrupting mildly')
+for work_case in "${long_work[@]}"; do
+  IFS='|' read -r marker setup line <<<"$work_case"
+  send "reset"
+  [ -n "$setup" ] && send "$setup"
+  send "echo long-$marker; $line"
+  wait_until "the $marker work to start" 60 at_least 1 "long-$marker\$" || fail "the $marker work never started: $(tail -3 out)"
+  [ "$marker" = www ] && { wait_until "the opener" 60 test -s opener.pid || fail "the opener never ran"; }
+  kill -HUP "$pid"
+  notices=$((notices + 1))
+  wait_until "the notice of $marker" 60 at_least "$notices" 'interrupting mildly\.\.\.' ||
+    fail "no notice after the hang-up during $marker: $(tail -3 out)"
+  send "echo answered-$marker"
+  wait_until "the line after $marker" 60 at_least 1 "answered-$marker\$" || fail "the line after $marker was not answered"
+done
+kill -0 "$pid" 2>/dev/null || fail "the hang-up during long work ended the program"
+for f in stl pov; do
+  [ "$(cat old.$f)" = old ] || fail "the interrupted export replaced old.$f"
+  grep -q "\`old.$f' not written" out || fail "the interrupted export of old.$f did not say so"
+  grep -q "written to file \`old.$f'" out && fail "the interrupted export of old.$f claimed it written"
+done
+for t in .nd-save*; do [ -e "$t" ] && fail "an interrupted export left its temporary $t"; done
+grep -q "\`slow-opener' stopped by the interrupt" out || fail "the opener's stop was not told"
+grep -q "\`ND-cons-slow' stopped by the interrupt" out || fail "the constructor's stop was not told"
+opener=$(cat opener.pid 2>/dev/null)
+ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+[ -n "$opener" ] && { wait_until "the opener to end" 30 ended "$opener" || fail "the stopped opener still runs"; }
 
 send "exit"
 exec 7>&-

@@ -370,7 +370,8 @@ void step_option(int npar, int n) {
     const int moves = moves_asked(npar, n);
     if (par_verbose >= 2) print_formatted("performing %d move%s", moves, moves == 1 ? "\n" : "s\n");
     bool reached = false;
-    for (int i = 0; i < moves; i++) {
+    int made = 0;
+    for (; made < moves && !move_run_stopped(made); made++) {
         pfun_perform_move(clkp);
         if (bfacf_search && note_search_length()) {
             reached = true;
@@ -378,7 +379,8 @@ void step_option(int npar, int n) {
         }
         if (bfacf_stop_at_target && clkp->used <= bfacf_target) reached = true;
     }
-    clkp->steps += moves;
+    // an interrupted run counts the moves it made
+    clkp->steps += made < moves && !reached ? made : moves;
     store_length_window();
     clk_copy_to_arena(clkp);
     plot_choice();
@@ -400,7 +402,7 @@ void tstep_option(int npar, int n) {
     const int moves = moves_asked(npar, n);
     const double t0 = elapsed_T();
     int made = 0;
-    for (int i = 0; i < moves; i++)
+    for (int i = 0; i < moves && !move_run_stopped(i); i++)
         if (pfun_perform_move(clkp)) made++;
     const double seconds = elapsed_T() - t0;
     char period[100];
@@ -415,7 +417,7 @@ void astep_option(int npar, int n) {
     if (bfacf_search) save_minstick_alt();
     if (nuthin_loaded()) return;
     const int moves = npar < 2 ? 1 : std::max(n, 0);
-    for (int i = 0; i < moves; i++) {
+    for (int i = 0; i < moves && !move_run_stopped(i); i++) {
         perform_move(clkp);
         if (bfacf_search && note_search_length()) break;
     }
@@ -435,7 +437,7 @@ void runtolength_option(int length) {
     // a length the knot cannot reach would never end the loop
     constexpr int most_moves = 100000000;
     int calls = 0;
-    while (clkp->used != length && calls < most_moves) {
+    while (clkp->used != length && calls < most_moves && !move_run_stopped(calls)) {
         perform_move(clkp);
         calls++;
     }

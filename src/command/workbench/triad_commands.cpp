@@ -1,9 +1,6 @@
 // triad_commands.cpp — `bptriad`, `dna`: triads set, transported and shown, sequences made, labelled and sung.
 #include "command/workbench/triad_commands.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -18,16 +15,13 @@
 #include "foundation/run_flags.h"
 #include "graphics/window_records.h"
 #include "model/arrays.h"
+#include "platform/child_process.h"
 #include "workbench/dna.h"
 #include "workbench/triad_models.h"
 #include "workbench/worm.h"
 
-extern char** environ;
-
 namespace {
 constexpr const char* speech_program = "espeak-ng";
-// singing runs in the background; finished singers are collected on the next call
-pid_t singer = -1;
 
 void run(const char* text) {
     char line[command_word_size];
@@ -36,7 +30,7 @@ void run(const char* text) {
 }
 
 // The speech module offers only spoken sentences; the letters are sung here with their own argument
-// vector, never through a shell.
+// vector, never through a shell, in the background (the singer ends with the program).
 void sing(int c) {
     if (run_securely) {
         complain("!singing refused in secure mode");
@@ -44,16 +38,7 @@ void sing(int c) {
     }
     const std::vector<std::string> words = bptriad_sing_arguments(c);
     if (words.empty()) return;
-    if (singer > 0 && waitpid(singer, nullptr, WNOHANG) != 0) singer = -1;
-    std::vector<char*> argv;
-    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, speech_program, nullptr, nullptr, argv.data(), environ) != 0) {
-        complain("!can't start `%s'", speech_program);
-        return;
-    }
-    singer = child;
+    run_program(words, false);
 }
 
 void show_sequences() {

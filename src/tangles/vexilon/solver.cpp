@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/run_flags.h"
 #include "tangles/continued_fractions.h"
 #include "tangles/vexilon/fractions.h"
 
@@ -51,6 +52,13 @@ void mistake_at(const char* text, int line) {
 #define MISTAKE(text) mistake_at(text, __LINE__)
 
 bool failed() { return errorMessage.size() >= 3; }
+
+// the search stops at the interrupt, as a failed solve that says why
+bool interrupted() {
+    if (!stop_requested()) return false;
+    if (!failed()) error_exit2("stopped by the interrupt", __LINE__, __FILE__);
+    return true;
+}
 
 // a value that must fit the solver's 32-bit integers; outside, the solve fails
 long long fit(__int128 v) {
@@ -456,12 +464,16 @@ void solveunor3(long long A, long long B, long long Z, long long V) {
             };
             if (S.divisor_enumeration) {
                 // only T dividing d and P dividing d / T pass the test; the same pairs in the same order
-                for (long long T : divisors(n))
+                for (long long T : divisors(n)) {
+                    if (interrupted()) return;
                     for (long long P : divisors(n / T)) candidate(T, P);
+                }
             } else {
-                for (long long T = 1; T <= n; T++)
+                for (long long T = 1; T <= n; T++) {
+                    if (interrupted()) return;
                     for (long long P = 1; P <= n; P++)
                         if (divides(T * P, d)) candidate(T, P);
+                }
             }
         }
         return;
@@ -475,12 +487,16 @@ void solveunor3(long long A, long long B, long long Z, long long V) {
                 if (n % (P * P) == 0) pairs.push_back({n / (P * P), P});
             std::sort(pairs.begin(), pairs.end());
         } else {
-            for (long long T = 1; T <= n; T++)
+            for (long long T = 1; T <= n; T++) {
+                if (interrupted()) return;
                 for (long long P = 1; P <= n; P++)
                     if (T * P * P == n) pairs.push_back({T, P});
+            }
         }
-        for (const auto& [T, P] : pairs)
+        for (const auto& [T, P] : pairs) {
+            if (interrupted()) return;
             if (divides(T * P, value + shift)) SolveU(n, value, 0, s, 1, T, P, (value + shift) / (T * P));
+        }
     };
     loop(v, 1, -1);
     if (w != v) loop(w, 1, -1);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,41 @@ TEST_F(HelperTest, TheInterruptKillsTheHelperAndComplains) {
     EXPECT_EQ(run_outside_program({script}, nullptr, nullptr, nullptr, true), helper_stopped);
     unlink(script);
     EXPECT_EQ(complaints.seen().size(), 2u);
+}
+
+// a process ended, or a zombie nobody collects
+bool ended(pid_t pid) {
+    if (gone(pid)) return true;
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    FILE* f = fopen(path, "r");
+    if (!f) return true;
+    char state = 0;
+    const bool read = fscanf(f, "%*d %*s %c", &state) == 1;
+    fclose(f);
+    return !read || state == 'Z';
+}
+
+TEST_F(HelperTest, TheInterruptEndsWhatTheHelperStartedToo) {
+    ComplaintCollector complaints;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t child =
+        start_helper({"/bin/sh", "-c", "sleep 60 & echo $! >&3; wait"}, false, {{3, "", 0, told[1]}});
+    close(told[1]);
+    ASSERT_GT(child, 0);
+    char line[32] = "";
+    ASSERT_GT(read(told[0], line, sizeof line - 1), 0);
+    close(told[0]);
+    const pid_t grandchild = static_cast<pid_t>(atoi(line));
+    ASSERT_GT(grandchild, 0);
+    EXPECT_EQ(getpgid(child), child) << "the helper leads its own group";
+    EXPECT_EQ(getpgid(grandchild), child) << "what it starts is in its group";
+    reading_not_interrupted = 0;
+    int status = 0;
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh"}));
+    for (int k = 0; k < 100 && !ended(grandchild); k++) usleep(20000);
+    EXPECT_TRUE(ended(grandchild)) << "the helper's own child outlived the stop";
 }
 
 TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
@@ -139,8 +176,9 @@ TEST_F(HelperTest, AHelperThatCannotStartIsNoChild) {
         EXPECT_EQ(start_helper(c.argv, c.search, c.streams), -1) << c.what;
         EXPECT_EQ(errno, ENOENT) << c.what;
     }
+    // the watcher of the children's groups may run on: no ended child is left uncollected
     int status = -1;
-    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child left behind";
+    EXPECT_LE(waitpid(-1, &status, WNOHANG), 0) << "no child left behind";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "export/emission_writers.h"
 #include "foundation/parameters.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vectors.h"
 #include "render/draw.h"
 #include "support/complaints.h"
 
@@ -106,7 +107,22 @@ TEST_F(DrawingStyles, WritersInstallOnlyForInternalCallers) {
     EXPECT_STREQ(last_drawing_function, "spectrum");
     set_df_internal = 1;
     set_drawing_functions("StL");
-    EXPECT_EQ(pfun_end_quad, StL_end_polygon);
+    // the StL writer (behind the interrupt's look): a quad becomes facets in the open file
+    EXPECT_NE(pfun_end_quad, before.eq);
+    FILE* file = tmpfile();
+    ASSERT_TRUE(file);
+    fp_output = file;
+    set_vector(vertex_a, 0, 0, 0);
+    set_vector(vertex_b, 1, 0, 0);
+    set_vector(vertex_c, 1, 1, 0);
+    set_vector(vertex_d, 0, 1, 0);
+    pfun_end_quad();
+    fp_output = nullptr;
+    rewind(file);
+    char text[40] = "";
+    EXPECT_TRUE(fgets(text, sizeof text, file));
+    fclose(file);
+    EXPECT_EQ(std::string(text).rfind("facet normal", 0), 0u) << text;
     EXPECT_EQ(pfun_begin_quad, do_nothing_function);
     EXPECT_EQ(pfun_vertex, do_nothing_with_vect);
     // the polygon slots keep what the displayed style had

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/run_flags.h"
 #include "tangles/vexilon/fractions.h"
 #include "tangles/vexilon/solver.h"
 
@@ -92,6 +93,20 @@ TEST(TangleSolver, DivisorEnumerationRecordsWhatThePlainOneRecords) {
             EXPECT_EQ(fast_lines, NDcommand) << A << " " << Z;
         }
     }
+}
+
+// the plain enumeration of a large solve tries some two billion pairs: the interrupt ends it as a failed
+// solve that says why, for both enumerations
+TEST(TangleSolver, TheInterruptStopsTheSearch) {
+    const int kept = reading_not_interrupted;
+    reading_not_interrupted = 0;
+    const std::vector<int> args = {1, 1, 46337, 2, 0, 1, 2, 1, 0, 0, 0, 77};
+    EXPECT_FALSE(Vexilon::Vexilon_DOZEZ_plain(args));
+    EXPECT_EQ(Vexilon::errorMessage, "stopped by the interrupt");
+    EXPECT_FALSE(Vexilon::Vexilon_DOZEZ(args));
+    EXPECT_EQ(Vexilon::errorMessage, "stopped by the interrupt");
+    reading_not_interrupted = kept;
+    EXPECT_TRUE(Vexilon::Vexilon_DOZEZ(args)) << Vexilon::errorMessage;
 }
 
 }  // namespace
