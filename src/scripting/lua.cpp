@@ -20,6 +20,7 @@
 #include "scripting/lua_capture.h"
 #include "scripting/lua_functions.h"
 #include "scripting/lua_patterns.h"
+#include "scripting/lua_programs.h"
 
 LuaVM* currentLuaVM = nullptr;
 std::unordered_map<std::string, LuaVM*> namedLuaVMs;
@@ -499,6 +500,7 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
         lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
     } else {
         luaL_openlibs(L);
+        install_program_functions(L);
         install_counting_patterns(L);
         register_script_functions(L);
         install_text_only_loading(L);

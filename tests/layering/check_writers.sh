@@ -19,6 +19,8 @@ read -r -d '' ALLOWED <<'EOF'
 platform/outside_program.cpp streams.push_back({1, file, O_WRONLY
 platform/outside_program.cpp streams.push_back({2, file, O_WRONLY
 invariants/outside_helpers.cpp streams.push_back({1, out, O_WRONLY
+# a pipe to a program a Lua script started with io.popen, no file
+scripting/lua_programs.cpp fdopen(ours, mode)
 # a named semaphore shared by the program's instances, no file
 scripting/links.cpp sem_open
 EOF

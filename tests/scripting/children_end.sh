@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Every program the program starts ends with it, and so does whatever that program starts in turn: for
 # each kind of child (the opener, speech waited for and in the background, a PDF converter, a line of
-# Lua's spawnND) the program is killed with SIGKILL while the child and its own child run, and no
-# process of it is left a moment later (a zombie counts as ended). With the program ending by itself,
-# the same.
+# Lua's spawnND, os.execute and io.popen) the program is killed with SIGKILL while the child and its own
+# child run, and no process of it is left a moment later (a zombie counts as ended). With the program
+# ending by itself, the same.
 # usage: children_end.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -53,6 +53,8 @@ cases=(
   "background-speech|kill|say -on; say -bg; say hello; echo spoken"
   "converter|kill|torus 2 3; pdfout -path $work/bin/child-maker; pdfout k"
   "lua|kill|lua . spawnND('child-maker')"
+  "lua-execute|kill|lua . os.execute('child-maker')"
+  "lua-popen|kill|lua . piped = io.popen('child-maker')"
   "background-speech-at-exit|exit|say -on; say -bg; say hello; echo spoken"
 )
 for c in "${cases[@]}"; do
