@@ -336,10 +336,17 @@ bool wait_for_helper(pid_t child, int& wait_status, const HelperWatch& watch) {
             break;
         }
         if (stop_requested()) {
+            if (error_open) errors.drain(watch.status_fd);
             kill_group(child);
             while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
             }
             complain("!`%s' stopped by the interrupt", name);
+            // stopped before its status was due: the user still learns what it was doing (a road, a width)
+            if (errors.have_status && !errors.status_shown) {
+                char line[output_it_limit - 1];
+                snprintf(line, sizeof line, "`%s' was working: %.300s\n", name, errors.status.c_str());
+                output_notice(line);
+            }
             return false;
         }
         if (error_open && !errors.drain(watch.status_fd)) error_open = false;

@@ -1,6 +1,7 @@
 // Helpers the program waits for: how they start, the interrupt that stops them, and their status line.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -128,6 +129,29 @@ TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
     // once, then the stop's complaint
     EXPECT_EQ(console_seen, "`sh' is still working: 48 crossings, by the walk\n *** `sh' stopped by the interrupt\n");
     EXPECT_EQ(passed_on, "a later line\n");
+    EXPECT_TRUE(gone(child));
+}
+
+TEST_F(HelperTest, AHelperStoppedBeforeItsStatusIsDueStillTellsWhatItWasDoing) {
+    ComplaintCollector complaints;
+    console_seen.clear();
+    console_capture = watch_console;
+    console_window = watch_window;
+    doing_graphics = 1;
+    int error[2];
+    ASSERT_EQ(pipe(error), 0);
+    const pid_t child = start_helper({"/bin/sh", "-c", "echo '48 crossings, by the walk' >&2; exec sleep 60"}, false,
+                                     {{2, "", 0, error[1]}});
+    close(error[1]);
+    ASSERT_GT(child, 0);
+    // its status line is there to be read, and the interrupt comes at once
+    pollfd written = {error[0], POLLIN, 0};
+    ASSERT_EQ(poll(&written, 1, 30000), 1);
+    reading_not_interrupted = 0;
+    int status = 0;
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error[0]}));
+    close(error[0]);
+    EXPECT_EQ(console_seen, " *** `sh' stopped by the interrupt\n`sh' was working: 48 crossings, by the walk\n");
     EXPECT_TRUE(gone(child));
 }
 
