@@ -19,6 +19,19 @@ char comment[scratch_text_size];
 char output_buffer[scratch_text_size];
 char oi_comment[oi_comment_size];
 
+namespace {
+// the log, then the Command Window or standard output: where every shown text goes
+void show_text(const char* text, size_t length) {
+    if (fp_log) fputs(text, fp_log);
+    if (doing_graphics) {
+        write_to_window(text);
+    } else {
+        fwrite(text, 1, length, stdout);
+        fflush(stdout);
+    }
+}
+}  // namespace
+
 void output_it(const char* text) {
     const size_t length = strlen(text);
     if (length >= static_cast<size_t>(output_it_limit)) {
@@ -31,13 +44,7 @@ void output_it(const char* text) {
     // keeps it
     if (console_capture && console_capture(text)) return;
     if (fp_command_echo) fputs(text, fp_command_echo);
-    if (fp_log) fputs(text, fp_log);
-    if (doing_graphics) {
-        write_to_window(text);
-    } else {
-        fwrite(text, 1, length, stdout);
-        fflush(stdout);
-    }
+    show_text(text, length);
 }
 
 void output_notice(const char* text) {
@@ -45,13 +52,7 @@ void output_notice(const char* text) {
     if (length >= static_cast<size_t>(output_it_limit)) return;
     if (fp_record) fputs(text, fp_record);
     if (par_silent || super_silent) return;
-    if (fp_log) fputs(text, fp_log);
-    if (doing_graphics) {
-        write_to_window(text);
-    } else {
-        fwrite(text, 1, length, stdout);
-        fflush(stdout);
-    }
+    show_text(text, length);
 }
 
 void write_to_window(const char* text) {

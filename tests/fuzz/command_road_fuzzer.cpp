@@ -116,11 +116,13 @@ void run(const char* text) {
     decode_line_nomemo(line);
 }
 
-void remove_tree(const std::string& path) {
+// removes what a folder holds, all but the entry named keep, and leaves the folder
+void remove_tree(const std::string& path, const char* keep = nullptr) {
     DIR* folder = opendir(path.c_str());
     if (!folder) return;
     while (const dirent* entry = readdir(folder)) {
         if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
+        if (keep && strcmp(entry->d_name, keep) == 0) continue;
         const std::string inner = path + "/" + entry->d_name;
         struct stat status;
         if (lstat(inner.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
@@ -161,21 +163,7 @@ void remove_folders() {
 // Before each batch the run's folder holds the stand-in home and an empty working folder: whatever a
 // batch left beside them (`save ../x') goes too.
 void clear_run_folder() {
-    if (DIR* folder = opendir(run_folder.c_str())) {
-        while (const dirent* entry = readdir(folder)) {
-            if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
-            if (strcmp(entry->d_name, "home") == 0) continue;
-            const std::string inner = run_folder + "/" + entry->d_name;
-            struct stat status;
-            if (lstat(inner.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-                remove_tree(inner);
-                rmdir(inner.c_str());
-            } else {
-                unlink(inner.c_str());
-            }
-        }
-        closedir(folder);
-    }
+    remove_tree(run_folder, "home");
     mkdir(work_folder.c_str(), 0700);
 }
 
