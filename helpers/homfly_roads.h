@@ -14,7 +14,7 @@
 #include "homfly_sweep.h"
 
 // the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
-constexpr int widest_cut = 16;
+constexpr int widest_cut = 18;
 // narrow roads estimated to take longer than this race the skein engine
 constexpr double race_seconds = 1.0;
 
