@@ -695,7 +695,7 @@ Tangle with_crossing(const Map& m, const std::vector<Point>& boundary, const std
 
 }  // namespace
 
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, double wider_search_from) {
     const GaussDiagram d = without_curls(piece);
     plan = SweepPlan{};
     if (d.sign.empty()) return true;
@@ -717,17 +717,17 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
             found = true;
         }
     // a plan that will take seconds is worth a wider search: greedy plans with ties broken at random,
-    // and a beam; neither is ever worse than the greedy plans, and each finds much less work on some
-    // diagrams (a random polygon: 2.8e11 against 5.3e10)
-    if (found && plan.work > 1e9) {
-        for (int k = 0; k < 4000; k++) {
+    // and a beam; the best of all is kept, and on some diagrams it is far better (the program's drawing of
+    // an 8-string braid, 282 crossings: 4.9e10 against 1.1e10, and 17 s against 2 s)
+    if (found && plan.work > wider_search_from) {
+        for (int k = 0; k < 1000; k++) {
             SweepPlan p;
             const int first = static_cast<int>((static_cast<long>(k) * 7919) % m.n);
             if (!plan_from(m, first, 2, plan.work, plan.width, p, 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(k + 1))) continue;
             if (p.work < plan.work) plan = std::move(p);
         }
         SweepPlan p;
-        if (plan_beam(m, 400, p) && p.work < plan.work) plan = std::move(p);
+        if (plan_beam(m, 200, p) && p.work < plan.work) plan = std::move(p);
     }
     return found;
 }
