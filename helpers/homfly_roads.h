@@ -13,7 +13,8 @@
 #include "homfly_braid.h"
 #include "homfly_sweep.h"
 
-// the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
+// the widest cut the sweep takes: its state may have (cut / 2)! terms (homfly_sweep.h), though on the
+// random polygons of 40 and 50 beads, cut 18, it stays small enough to answer in seconds
 constexpr int widest_cut = 18;
 // narrow roads estimated to take longer than this race the skein engine
 constexpr double race_seconds = 1.0;

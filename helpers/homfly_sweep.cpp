@@ -8,7 +8,10 @@
 // first, then (by one rule) the one waiting longest, which sweeps a long thin diagram from one end to
 // the other, or (by the other) the newest, which keeps to one side of a wide one. Which start and rule
 // give the narrowest cut depends on the drawing, so every crossing is tried as the start under both,
-// and a plan is given up as soon as its work passes the best one's: most are given up early.
+// and a plan is given up as soon as its work passes the best one's: most are given up early. A plan
+// that still comes to seconds of work gets a wider search: the greedy rule with ties broken at random
+// from many starts, and a beam of partial plans that may take a crossing with fewer ends on the
+// boundary now for a narrower cut later.
 //
 // Algebra: a basis tangle is drawn in the half-plane above its boundary points, each arc a box (up,
 // across, down) whose height grows with its span, the arc of the earlier in-point over the later; the new
