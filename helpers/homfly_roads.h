@@ -13,8 +13,10 @@
 #include "homfly_braid.h"
 #include "homfly_sweep.h"
 
-// the widest cut the sweep takes (its state has (cut / 2)! terms; homfly_sweep.h)
-constexpr int widest_cut = 16;
+// the widest cut the sweep takes: its state may have (cut / 2)! terms (homfly_sweep.h), though on the
+// program's random polygons of 40 and 50 beads it stays far smaller: cut 18 in seconds at most, cut 20
+// in 2 to 45 s (a wide sweep races the skein engine, which takes minutes on them)
+constexpr int widest_cut = 20;
 // narrow roads estimated to take longer than this race the skein engine
 constexpr double race_seconds = 1.0;
 

@@ -8,7 +8,10 @@
 // first, then (by one rule) the one waiting longest, which sweeps a long thin diagram from one end to
 // the other, or (by the other) the newest, which keeps to one side of a wide one. Which start and rule
 // give the narrowest cut depends on the drawing, so every crossing is tried as the start under both,
-// and a plan is given up as soon as its work passes the best one's: most are given up early.
+// and a plan is given up as soon as its work passes the best one's: most are given up early. A plan
+// that still comes to seconds of work gets a wider search: the greedy rule with ties broken at random
+// from many starts, and a beam of partial plans that may take a crossing with fewer ends on the
+// boundary now for a narrower cut later.
 //
 // Algebra: a basis tangle is drawn in the half-plane above its boundary points, each arc a box (up,
 // across, down) whose height grows with its span, the arc of the earlier in-point over the later; the new
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -213,8 +217,8 @@ double step_work(int points) {
 }
 
 // the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
-// newest; false as soon as the work passes give_up or the width widest
-bool plan_from(const Map& m, int first, int rule, double give_up, int widest, SweepPlan& plan) {
+// newest, rule 2 one at random (by seed); false as soon as the work passes give_up or the width widest
+bool plan_from(const Map& m, int first, int rule, double give_up, int widest, SweepPlan& plan, uint64_t seed = 0) {
     std::vector<char> inside(static_cast<size_t>(m.n), 0);
     std::vector<Point> boundary;
     std::vector<long> since;  // when each boundary point came
@@ -240,6 +244,12 @@ bool plan_from(const Map& m, int first, int rule, double give_up, int widest, Sw
                 if (!join_of(m, inside, boundary, x, j, &place)) continue;
                 long age = clock;
                 for (int r = 0; r < j.count; r++) age = std::min(age, since[(static_cast<size_t>(j.start) + static_cast<size_t>(r)) % since.size()]);
+                if (rule == 2) {
+                    seed ^= seed << 13;
+                    seed ^= seed >> 7;
+                    seed ^= seed << 17;
+                    age = static_cast<long>(seed >> 33);
+                }
                 if (best < 0 || j.count > best_join.count ||
                     (j.count == best_join.count && (rule == 0 ? age < best_age : age > best_age))) {
                     best = x;
@@ -275,6 +285,105 @@ bool plan_from(const Map& m, int first, int rule, double give_up, int widest, Sw
         if (plan.work > give_up || plan.width > widest) return false;
     }
     return boundary.empty();
+}
+
+// a beam of partial plans, widened step by step: each state's joinable crossings are tried, and the
+// beam best children kept, one per set of absorbed crossings, by the width so far, then the boundary's
+// size, then the work. Unlike the greedy plans it may take a crossing with fewer ends on the boundary
+// now to keep it narrow later.
+bool plan_beam(const Map& m, size_t beam, SweepPlan& plan) {
+    struct State {
+        std::vector<char> inside;
+        std::vector<Point> boundary;
+        std::vector<int> order;
+        int width = 0;
+        double work = 0;
+        uint64_t hash = 0;
+    };
+    std::vector<uint64_t> salt(static_cast<size_t>(m.n));
+    uint64_t z = 0x9e3779b97f4a7c15ull;
+    for (auto& v : salt) {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        v = z;
+    }
+    std::vector<State> states;
+    {
+        const size_t starts = std::min(static_cast<size_t>(m.n), beam);
+        for (size_t k = 0; k < starts; k++) {
+            const int first = static_cast<int>(k * static_cast<size_t>(m.n) / starts);
+            State s;
+            s.inside.assign(static_cast<size_t>(m.n), 0);
+            Join j;
+            join_of(m, s.inside, s.boundary, first, j);
+            int rotation = 0, at = 0;
+            s.boundary = joined(m, s.boundary, first, j, rotation, at);
+            s.inside[static_cast<size_t>(first)] = 1;
+            s.order.push_back(first);
+            s.width = 4;
+            s.work = step_work(4);
+            s.hash = salt[static_cast<size_t>(first)];
+            states.push_back(std::move(s));
+        }
+    }
+    struct Child {
+        size_t parent;
+        int x, width, size;
+        double work;
+        uint64_t hash;
+        Join j;
+    };
+    for (int step = 1; step < m.n; step++) {
+        std::vector<Child> children;
+        for (size_t p = 0; p < states.size(); p++) {
+            const State& s = states[p];
+            std::vector<int> seen;
+            for (const Point& pt : s.boundary) {
+                const int x = pt.in ? m.tail[static_cast<size_t>(pt.edge)].first : m.head[static_cast<size_t>(pt.edge)].first;
+                if (s.inside[static_cast<size_t>(x)] || std::find(seen.begin(), seen.end(), x) != seen.end()) continue;
+                seen.push_back(x);
+                Join j;
+                if (!join_of(m, s.inside, s.boundary, x, j)) continue;
+                const int size = static_cast<int>(s.boundary.size()) + 4 - 2 * j.count;
+                children.push_back({p, x, std::max(s.width, size), size, s.work + step_work(size), s.hash ^ salt[static_cast<size_t>(x)], j});
+            }
+        }
+        if (children.empty()) return false;
+        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+            if (a.width != b.width) return a.width < b.width;
+            if (a.size != b.size) return a.size < b.size;
+            return a.work < b.work;
+        });
+        std::vector<State> next;
+        std::vector<uint64_t> taken;
+        for (const Child& c : children) {
+            if (next.size() >= beam) break;
+            if (std::find(taken.begin(), taken.end(), c.hash) != taken.end()) continue;
+            taken.push_back(c.hash);
+            const State& s = states[c.parent];
+            State t;
+            t.inside = s.inside;
+            int rotation = 0, at = 0;
+            t.boundary = joined(m, s.boundary, c.x, c.j, rotation, at);
+            t.inside[static_cast<size_t>(c.x)] = 1;
+            t.order = s.order;
+            t.order.push_back(c.x);
+            t.width = c.width;
+            t.work = c.work;
+            t.hash = c.hash;
+            next.push_back(std::move(t));
+        }
+        states = std::move(next);
+    }
+    const State* best = nullptr;
+    for (const State& s : states)
+        if (s.boundary.empty() && (!best || s.work < best->work)) best = &s;
+    if (!best) return false;
+    plan.order = best->order;
+    plan.width = best->width;
+    plan.work = best->work;
+    return true;
 }
 
 // a tangle diagram: strands (open from an in-point to an out-point of the boundary, or closed loops) as
@@ -589,7 +698,7 @@ Tangle with_crossing(const Map& m, const std::vector<Point>& boundary, const std
 
 }  // namespace
 
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, double wider_search_from) {
     const GaussDiagram d = without_curls(piece);
     plan = SweepPlan{};
     if (d.sign.empty()) return true;
@@ -610,6 +719,19 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts) {
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
+    // a plan that will take seconds is worth a wider search: greedy plans with ties broken at random,
+    // and a beam; the best of all is kept, and on some diagrams it is far better (the program's drawing of
+    // an 8-string braid, 282 crossings: 4.9e10 against 1.1e10, and 17 s against 2 s)
+    if (found && plan.work > wider_search_from) {
+        for (int k = 0; k < 1000; k++) {
+            SweepPlan p;
+            const int first = static_cast<int>((static_cast<long>(k) * 7919) % m.n);
+            if (!plan_from(m, first, 2, plan.work, plan.width, p, 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(k + 1))) continue;
+            if (p.work < plan.work) plan = std::move(p);
+        }
+        SweepPlan p;
+        if (plan_beam(m, 200, p) && p.work < plan.work) plan = std::move(p);
+    }
     return found;
 }
 

@@ -20,9 +20,10 @@ struct SweepPlan {
 };
 
 // a plan for a connected diagram without circles apart: greedy orders from up to max_starts crossings,
-// the one of least work kept; false when the code is no planar diagram's, or no order found keeps the
-// absorbed part a disc. Curls are left out of the plan (they change nothing).
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400);
+// the one of least work kept; where that is more than wider_search_from, also greedy orders with ties
+// broken at random and a beam of partial orders. False when the code is no planar diagram's, or no
+// order found keeps the absorbed part a disc. Curls are left out of the plan (they change nothing).
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400, double wider_search_from = 1e9);
 
 // the polynomial by the plan; a step with many basis tangles shares them out among up to eight threads
 HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan);

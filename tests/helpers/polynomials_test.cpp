@@ -546,6 +546,32 @@ TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
     }
 }
 
+// wide diagrams are swept, not left to the skein engine (which takes minutes on them): the program's
+// random polygons of 40 and 50 beads have cuts of 18, and its drawing of an 8-string braid gets a plan of
+// a fifth of the greedy plans' work from the wider search
+TEST(HomflySweep, PlansSweepWideDiagrams) {
+    struct Case {
+        const char* what;
+        std::string file;
+        int widest;
+        double most_work;
+    };
+    const Case cases[] = {
+        {"a random polygon of 40 beads (180 crossings)", "homfly-polygons/polygon-40.txt", 18, 1e300},
+        {"a random polygon of 50 beads (257 crossings)", "homfly-polygons/polygon-50.txt", 18, 1e300},
+        {"the program's closed braid of 8 strands (282 crossings)", "homfly-program-braids/braid-282.txt", 16, 2e10},
+    };
+    for (const Case& c : cases) {
+        const GaussDiagram d = crossing_file(fixtures + c.file);
+        // the width alone needs no wider search (which takes long under the sanitizers)
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(d, plan, 400, c.most_work < 1e12 ? 1e9 : 1e300)) << c.what;
+        EXPECT_LE(plan.width, c.widest) << c.what;
+        EXPECT_LE(plan.width, widest_cut) << c.what;
+        EXPECT_LE(plan.work, c.most_work) << c.what;
+    }
+}
+
 // every road and every sweep order gives the skein engine's polynomial: plans from one start, a few and
 // all, on the program's random diagrams and drawings, closed braids seen from above and below, and
 // links; and the road chosen for the whole
@@ -572,14 +598,21 @@ TEST(HomflyRoads, EveryOrderAndRoadGivesTheEnginesPolynomial) {
         std::string why;
         ASSERT_TRUE(homfly_polynomial(c.diagram, want, why)) << c.what;
         std::vector<int> widths;
-        for (int starts : {1, 5, 400}) {
+        std::vector<double> works;
+        // the last plan has the wider search (random tie breaks, the beam) that slow plans get
+        for (const auto& [starts, wider_from] : {std::pair{1, 1e9}, {5, 1e9}, {400, 1e9}, {400, 0.0}}) {
+            if (wider_from == 0 && c.diagram.sign.size() > 60) continue;  // long under the sanitizers
             SweepPlan plan;
-            ASSERT_TRUE(sweep_plan(c.diagram, plan, starts)) << c.what;
+            ASSERT_TRUE(sweep_plan(c.diagram, plan, starts, wider_from)) << c.what;
             widths.push_back(plan.width);
-            EXPECT_TRUE(sweep_polynomial(c.diagram, plan) == want) << c.what << ", " << starts << " starts";
+            works.push_back(plan.work);
+            EXPECT_TRUE(sweep_polynomial(c.diagram, plan) == want) << c.what << ", " << starts << " starts, wider from " << wider_from;
         }
-        // more starts never plan a wider sweep
+        // more starts never plan a wider sweep, nor the wider search more work
         EXPECT_GE(widths[0], widths[2]) << c.what;
+        if (works.size() == 4) {
+            EXPECT_GE(works[2], works[3]) << c.what;
+        }
         ASSERT_TRUE(homfly_by_roads(c.diagram, got, why, [](const std::string&) {})) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
