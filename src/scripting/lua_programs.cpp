@@ -1,5 +1,8 @@
-// lua_programs.cpp — os.execute and io.popen through the helpers' start (platform/child_process): the
-// command still runs in the shell, as a script asks, but in a process group of its own that ends with us.
+// lua_programs.cpp — os.execute and io.popen through the helpers' start (platform/child_process), in a
+// process group of their own that ends with us. These two are the one place where a shell runs a line: a
+// shell command line is what the library's os.execute and io.popen are given, by the user's own script,
+// so splitting it into words would break every script that uses them (redirections, pipes, `&&'). Secure
+// mode refuses both, and the interpreter that runs lines from outside has neither.
 #include "scripting/lua_programs.h"
 
 #include <fcntl.h>
@@ -65,7 +68,7 @@ int close_piped(lua_State* L) {
     return push_end(L, waited, status);
 }
 
-// io.popen(command [, mode]): "r" reads the command's standard output, "w" writes its standard input
+// io.popen(shell line [, mode]): "r" reads the line's standard output, "w" writes its standard input
 int popen_program(lua_State* L) {
     const char* command = luaL_checkstring(L, 1);
     const char* mode = luaL_optstring(L, 2, "r");

@@ -107,25 +107,33 @@ TEST_F(HelperTest, TheInterruptEndsWhatTheHelperStartedToo) {
     EXPECT_TRUE(ended(grandchild)) << "the helper's own child outlived the stop";
 }
 
-TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
-    ComplaintCollector complaints;
+// starts the shell on script with its standard error the read end *status_fd, the console watched as the
+// Command Window; the child, or -1
+pid_t start_watched_helper(const char* script, int* status_fd) {
     console_seen.clear();
     // the status is a notice: it reaches the window past a script's capture, which takes the complaint
     console_capture = watch_console;
     console_window = watch_window;
     doing_graphics = 1;
     int error[2];
-    ASSERT_EQ(pipe(error), 0);
-    const pid_t child = start_helper(
-        {"/bin/sh", "-c", "echo '48 crossings, by the walk' >&2; echo 'a later line' >&2; exec sleep 60"}, false,
-        {{2, "", 0, error[1]}});
+    if (pipe(error) != 0) return -1;
+    const pid_t child = start_helper({"/bin/sh", "-c", script}, false, {{2, "", 0, error[1]}});
     close(error[1]);
+    *status_fd = error[0];
+    return child;
+}
+
+TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
+    ComplaintCollector complaints;
+    int error = -1;
+    const pid_t child = start_watched_helper(
+        "echo '48 crossings, by the walk' >&2; echo 'a later line' >&2; exec sleep 60", &error);
     ASSERT_GT(child, 0);
     testing::internal::CaptureStderr();
     int status = 0;
-    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error[0]}));
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error}));
     const std::string passed_on = testing::internal::GetCapturedStderr();
-    close(error[0]);
+    close(error);
     // once, then the stop's complaint
     EXPECT_EQ(console_seen, "`sh' is still working: 48 crossings, by the walk\n *** `sh' stopped by the interrupt\n");
     EXPECT_EQ(passed_on, "a later line\n");
@@ -134,23 +142,16 @@ TEST_F(HelperTest, ALongHelperShowsItsStatusLineOnceAndPassesOnTheRest) {
 
 TEST_F(HelperTest, AHelperStoppedBeforeItsStatusIsDueStillTellsWhatItWasDoing) {
     ComplaintCollector complaints;
-    console_seen.clear();
-    console_capture = watch_console;
-    console_window = watch_window;
-    doing_graphics = 1;
-    int error[2];
-    ASSERT_EQ(pipe(error), 0);
-    const pid_t child = start_helper({"/bin/sh", "-c", "echo '48 crossings, by the walk' >&2; exec sleep 60"}, false,
-                                     {{2, "", 0, error[1]}});
-    close(error[1]);
+    int error = -1;
+    const pid_t child = start_watched_helper("echo '48 crossings, by the walk' >&2; exec sleep 60", &error);
     ASSERT_GT(child, 0);
     // its status line is there to be read, and the interrupt comes at once
-    pollfd written = {error[0], POLLIN, 0};
+    pollfd written = {error, POLLIN, 0};
     ASSERT_EQ(poll(&written, 1, 30000), 1);
     reading_not_interrupted = 0;
     int status = 0;
-    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error[0]}));
-    close(error[0]);
+    EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh", error}));
+    close(error);
     EXPECT_EQ(console_seen, " *** `sh' stopped by the interrupt\n`sh' was working: 48 crossings, by the walk\n");
     EXPECT_TRUE(gone(child));
 }
