@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "files/loading.h"
 #include "foundation/complain.h"
@@ -349,15 +350,17 @@ constexpr const char* outside_base_names[] = {
 constexpr const char* outside_os_names[] = {"clock", "time", "date", "difftime"};
 // the program's functions that reach files or start programs stay out
 constexpr const char* outside_withheld_functions[] = {"fprintfND", "dirND", "spawnND"};
-// what a script may reach for that a line from outside is not given: refused by name
-constexpr const char* outside_withheld_names[] = {"io",       "debug", "package", "require", "dofile",
-                                                   "loadfile", "warn",  "fprintfND", "dirND", "spawnND"};
+// what a script may reach for that a line from outside is not given (besides those functions): refused
+// by name
+constexpr const char* outside_withheld_names[] = {"io", "debug", "package", "require", "dofile", "loadfile", "warn"};
 
 // __index of the environment: a withheld name is refused, any other missing one is nil
 int outside_global_index(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING) return 0;
     const char* key = lua_tostring(L, 2);
-    if (lua_type(L, 2) == LUA_TSTRING)
-        for (const char* name : outside_withheld_names)
+    for (const auto& names : {std::span<const char* const>(outside_withheld_names),
+                              std::span<const char* const>(outside_withheld_functions)})
+        for (const char* name : names)
             if (strcmp(key, name) == 0) refuse_outside(L, name, "reach outside the program");
     return 0;
 }
@@ -419,8 +422,7 @@ void install_outside_environment(lua_State* L) {
         lua_getfield(L, opened, name);
         lua_setfield(L, env, name);
     }
-    for (int k = 0; k < 20; k++) {
-        const char* name = script_function_names[k];
+    for (const char* name : script_function_names) {
         bool withheld = false;
         for (const char* w : outside_withheld_functions) withheld = withheld || strcmp(w, name) == 0;
         if (withheld) continue;
