@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -224,6 +225,75 @@ struct ErrorLines {
 // how long a waiting helper sleeps between looks at the child and at stop_requested()
 constexpr int helper_poll_ms = 50;
 
+// one stream of a child, as the child reads it: nothing in it needs our library's help
+struct ChildStream {
+    int fd;
+    const char* path;  // null: a copy of from
+    int flags;
+    int from;
+};
+// what a starting child reads and, when it cannot run its program, writes back
+struct ChildStart {
+    const char* file = nullptr;
+    char** argv = nullptr;
+    const ChildStream* streams = nullptr;
+    size_t stream_count = 0;
+    int watch = -1;
+    pid_t parent = 0;
+    sigset_t mask;    // ours, put back in the child just before it runs its program
+    int error = 0;    // the child's errno when it could not run its program
+};
+
+// The child's life until its program runs. It runs in our memory (vfork): it may only make system
+// calls on what the plan holds, and writes nothing of ours but the plan's error. The death signal comes
+// when the forking thread ends: helpers are started from the main one. A parent gone before the call
+// leaves the child with another parent: it ends at once. The child leads its own group, which the
+// watcher knows before the program runs: whatever the program starts in turn ends with us too.
+__attribute__((no_sanitize("address", "undefined"))) [[noreturn]] void become_helper(ChildStart* plan) {
+    int e = 0;
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) e = errno;
+    else if (getppid() != plan->parent) e = ESRCH;
+    else if (setpgid(0, 0) != 0) e = errno;
+    if (!e && plan->watch >= 0) {
+        const pid_t self = getpid();
+        send(plan->watch, &self, sizeof self, MSG_NOSIGNAL);
+    }
+    for (size_t k = 0; k < plan->stream_count && !e; k++) {
+        const ChildStream& st = plan->streams[k];
+        int fd = st.from;
+        if (st.path) {
+            fd = open(st.path, st.flags, 0666);
+            if (fd < 0) {
+                e = errno;
+                break;
+            }
+        }
+        if (fd != st.fd ? dup2(fd, st.fd) < 0 : fcntl(fd, F_SETFD, 0) < 0) e = errno;
+        if (st.path && fd != st.fd) close(fd);
+    }
+    if (!e) {
+        // our handlers are ours: a signal let in before the program runs is handled as the program's
+        // would be (the ignored ones stay ignored, as they do across exec)
+        struct sigaction plain = {}, was;
+        plain.sa_handler = SIG_DFL;
+        for (int s = 1; s < NSIG; s++)
+            if (sigaction(s, nullptr, &was) == 0 && was.sa_handler != SIG_IGN && was.sa_handler != SIG_DFL)
+                sigaction(s, &plain, nullptr);
+        sigprocmask(SIG_SETMASK, &plan->mask, nullptr);
+        execv(plan->file, plan->argv);
+        e = errno;
+    }
+    plan->error = e ? e : ENOEXEC;
+    _exit(127);
+}
+
+// starts the child on plan; its process id once it runs its program or has ended, or -1 (errno set)
+__attribute__((no_sanitize("address", "undefined"))) pid_t spawn_child(ChildStart& plan) {
+    const pid_t child = vfork();
+    if (child == 0) become_helper(&plan);
+    return child;
+}
+
 }  // namespace
 
 pid_t start_helper(const std::vector<std::string>& argv, bool search, const std::vector<StreamSetup>& streams) {
@@ -231,7 +301,7 @@ pid_t start_helper(const std::vector<std::string>& argv, bool search, const std:
         errno = ENOENT;
         return -1;
     }
-    // everything the child needs is made here: between fork and exec it may only make system calls
+    // everything the child needs is made here: the child shares our memory until it runs its program
     const std::string file = search ? along_path(argv[0]) : argv[0];
     if (file.empty()) {
         errno = ENOENT;
@@ -239,60 +309,29 @@ pid_t start_helper(const std::vector<std::string>& argv, bool search, const std:
     }
     std::vector<std::string> words = argv;
     std::vector<char*> v = vector_of(words);
-    int report[2];  // the child's exec failure, as its errno; closed unread when exec succeeds
-    if (pipe2(report, O_CLOEXEC) != 0) return -1;
+    std::vector<ChildStream> joins;
+    for (const StreamSetup& st : streams) joins.push_back({st.fd, st.path.empty() ? nullptr : st.path.c_str(), st.flags, st.from});
     fflush(nullptr);
-    const int watch = watcher_end();
-    const pid_t parent = getpid();
-    const pid_t child = fork();
+    ChildStart plan;
+    plan.file = file.c_str();
+    plan.argv = v.data();
+    plan.streams = joins.data();
+    plan.stream_count = joins.size();
+    plan.watch = watcher_end();
+    plan.parent = getpid();
+    // no handler of ours may run in the child while it borrows our memory: every signal waits until it
+    // has put back our mask, and then finds the default handling
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &plan.mask);
+    const pid_t child = spawn_child(plan);
+    const int e = child < 0 ? errno : plan.error;
+    pthread_sigmask(SIG_SETMASK, &plan.mask, nullptr);
     if (child < 0) {
-        const int e = errno;
-        close(report[0]);
-        close(report[1]);
         errno = e;
         return -1;
     }
-    if (child == 0) {
-        // the death signal comes when the forking thread ends: helpers are started from the main one.
-        // A parent gone before the call leaves the child with another parent: it ends at once. The
-        // child leads its own group, which the watcher knows before the program runs: whatever the
-        // program starts in turn ends with us too.
-        int e = 0;
-        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) e = errno;
-        else if (getppid() != parent) e = ESRCH;
-        else if (setpgid(0, 0) != 0) e = errno;
-        if (!e && watch >= 0) {
-            const pid_t self = getpid();
-            send(watch, &self, sizeof self, MSG_NOSIGNAL);
-        }
-        for (size_t k = 0; k < streams.size() && !e; k++) {
-            const StreamSetup& st = streams[k];
-            int fd = st.from;
-            if (!st.path.empty()) {
-                fd = open(st.path.c_str(), st.flags, 0666);
-                if (fd < 0) {
-                    e = errno;
-                    break;
-                }
-            }
-            if (fd != st.fd ? dup2(fd, st.fd) < 0 : fcntl(fd, F_SETFD, 0) < 0) e = errno;
-            if (!st.path.empty() && fd != st.fd) close(fd);
-        }
-        if (!e) {
-            execv(file.c_str(), v.data());
-            e = errno;
-        }
-        while (write(report[1], &e, sizeof e) < 0 && errno == EINTR) {
-        }
-        _exit(127);
-    }
-    close(report[1]);
-    int e = 0;
-    ssize_t n;
-    while ((n = read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {
-    }
-    close(report[0]);
-    if (n == static_cast<ssize_t>(sizeof e)) {
+    if (e) {
         int status;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
