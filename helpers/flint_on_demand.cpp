@@ -3,9 +3,7 @@
 // answer, while most answers never leave the integers FLINT keeps in the word itself. On such integers
 // these functions compute here; an operand or result past that size, or any other call, loads FLINT
 // then and goes to its own function, so every answer is FLINT's. FLINT's own calls inside the library
-// stay its own: the helper exports none of these names. The two GMP functions FLINT's inline code calls
-// on integers it made large go to the GMP that FLINT loads, so the helper starts without loading GMP at
-// all and holds one GMP only.
+// stay its own: the helper exports none of these names.
 #include <dlfcn.h>
 #include <unistd.h>
 #include <flint/flint.h>
@@ -150,16 +148,4 @@ void _fmpz_clear_mpz(fmpz f) {
 __mpz_struct* _fmpz_promote(fmpz_t f) {
     FLINT_OWN(_fmpz_promote);
     return own(f);
-}
-
-// FLINT's inline functions set a large integer's mpz: only ever reached once FLINT made it, the GMP
-// FLINT loaded with it
-void mpz_set(mpz_ptr f, mpz_srcptr g) {
-    static const auto own = real(&mpz_set, "__gmpz_set");
-    own(f, g);
-}
-
-void mpz_set_si(mpz_ptr f, signed long int v) {
-    static const auto own = real(&mpz_set_si, "__gmpz_set_si");
-    own(f, v);
 }
