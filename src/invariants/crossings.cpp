@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -157,6 +158,32 @@ void free_xings() {
     xing_count = 0;
 }
 
+namespace {
+// the crossings seen from above of the link checked last, and the beads and components they were
+// counted on: a script asking one link several questions (the `homfly` road sets options, computes and
+// puts them back) has them counted once
+struct CountedLink {
+    std::vector<double> beads;
+    std::vector<int> components;  // first, last and closed of each
+    int crossings = -1;
+} counted;
+
+int crossings_from_above() {
+    std::vector<int> components;
+    for (int c = 0; c < number_of_components; c++) components.insert(components.end(), {links[c].first, links[c].last, links[c].closed});
+    const size_t bytes = 3 * sizeof(double) * static_cast<size_t>(number_of_beads);
+    // the count itself prints its pairs in debug mode
+    if (!par_debug_mode && counted.crossings >= 0 && components == counted.components &&
+        counted.beads.size() * sizeof(double) == bytes && memcmp(counted.beads.data(), location, bytes) == 0)
+        return counted.crossings;
+    const double z[3] = {0, 0, 1};
+    counted.crossings = brute_force_xing_number_aux(z);
+    counted.beads.assign(&location[0][0], &location[0][0] + 3 * static_cast<size_t>(number_of_beads));
+    counted.components = std::move(components);
+    return counted.crossings;
+}
+}  // namespace
+
 bool is_a_valid_link() {
     if (number_of_components < 1) {
         complain("!nothing loaded");
@@ -179,8 +206,7 @@ bool is_a_valid_link() {
             return false;
         }
     }
-    const double z[3] = {0, 0, 1};
-    const int n = brute_force_xing_number_aux(z);
+    const int n = crossings_from_above();
     if (n >= 334) {
         complain("!too many crossings (%d)", n);
         return false;

@@ -1,4 +1,5 @@
 # Every crossing user validates the knot first: something loaded, few enough beads, closed components of three beads or more, fewer than 334 crossings in z
+# (of the link as it is now: another of as many beads is counted anew)
 > delete all
 > xing
 0
@@ -38,3 +39,15 @@ Constructing 2-component torus link (2, 334)
  *** too many crossings (334)
 > dowker
  *** too many crossings (334)
+> torus 2 335 6000
+Constructing torus knot (2, 335)
+> writhe
+ *** too many crossings (335)
+> torus 2 3 6000
+Constructing torus knot (2, 3)
+> writhe
+writhe is -3
+> torus 2 335 6000
+Constructing torus knot (2, 335)
+> writhe
+ *** too many crossings (335)

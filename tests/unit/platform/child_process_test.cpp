@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -105,6 +106,44 @@ TEST_F(HelperTest, TheInterruptEndsWhatTheHelperStartedToo) {
     EXPECT_FALSE(wait_for_helper(child, status, {"/bin/sh"}));
     for (int k = 0; k < 100 && !ended(grandchild); k++) usleep(20000);
     EXPECT_TRUE(ended(grandchild)) << "the helper's own child outlived the stop";
+}
+
+// the blocked signals a status file shows (its "SigBlk:" line, in hexadecimal); ~0 when unreadable
+unsigned long long blocked_signals(const std::string& status) {
+    const size_t at = status.find("SigBlk:");
+    return at == std::string::npos ? ~0ULL : strtoull(status.c_str() + at + 7, nullptr, 16);
+}
+
+TEST_F(HelperTest, AHelperRunsWithOurSignalMaskAndWeKeepIt) {
+    // signals are held off while the child starts: its program still gets our mask, and we get it back
+    sigset_t usr2, kept;
+    sigemptyset(&usr2);
+    sigaddset(&usr2, SIGUSR2);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &usr2, &kept), 0);
+    char ours[4096] = "";
+    FILE* own = fopen("/proc/thread-self/status", "r");
+    ASSERT_TRUE(own);
+    const size_t got = fread(ours, 1, sizeof ours - 1, own);
+    fclose(own);
+    ours[got] = 0;
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = start_helper({"/bin/cat", "/proc/self/status"}, false, {{1, "", 0, out[1]}});
+    close(out[1]);
+    sigset_t now;
+    pthread_sigmask(SIG_SETMASK, &kept, &now);
+    ASSERT_GT(child, 0);
+    std::string theirs;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) theirs.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    EXPECT_TRUE(wait_for_helper(child, status, {"/bin/cat"}));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(blocked_signals(theirs), blocked_signals(ours));
+    EXPECT_NE(blocked_signals(theirs) & (1ULL << (SIGUSR2 - 1)), 0ULL);
+    EXPECT_EQ(sigismember(&now, SIGUSR2), 1) << "our mask after the start";
+    EXPECT_EQ(sigismember(&now, SIGTERM), 0) << "our mask after the start";
 }
 
 // starts the shell on script with its standard error the read end *status_fd, the console watched as the
