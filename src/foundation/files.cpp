@@ -325,6 +325,8 @@ bool outside_confinement(const char* path) {
     return true;
 }
 
+bool may_write_file(const char* path) { return !file_writing_refused && within_confinement(path); }
+
 int remove_file(const char* path) {
     if (outside_confinement(path)) {
         errno = EACCES;

@@ -51,6 +51,9 @@ void confine_writes_to(const std::string& folder);
 // true, after the complaint "!`%s' lies outside the folder this run may write in", when path (a file
 // to be made, written or removed; links followed) would lie outside the confining folder
 bool outside_confinement(const char* path);
+// true when a file at path may be written now: writing is not refused and path lies in the confining
+// folder (no complaint either way)
+bool may_write_file(const char* path);
 // removes a file the program wrote, unless it lies outside the confining folder; as remove()
 int remove_file(const char* path);
 

@@ -2,7 +2,9 @@
 #include "invariants/homfly.h"
 
 #include <gmp.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +71,30 @@ int compute_homfly_xings() {
     std::copy(kept.begin(), kept.end(), &location[0][0]);
     return n;
 }
+
+// the helper's crossing file and its answer as files in memory, closed at the end
+struct HelperFilesInMemory {
+    FILE* crossings = nullptr;
+    int answer = -1;
+    bool open() {
+        const int c = memfd_create("homfly-crossings", MFD_CLOEXEC);
+        if (c < 0) return false;
+        crossings = fdopen(c, "w+");
+        if (!crossings) close(c);
+        answer = memfd_create("homfly-answer", MFD_CLOEXEC);
+        return crossings && answer >= 0;
+    }
+    // the answer from its start, the caller's to close; null when it cannot be read
+    FILE* read_answer() {
+        FILE* f = lseek(answer, 0, SEEK_SET) == 0 ? fdopen(answer, "r") : nullptr;
+        if (f) answer = -1;
+        return f;
+    }
+    ~HelperFilesInMemory() {
+        if (crossings) fclose(crossings);
+        if (answer >= 0) close(answer);
+    }
+};
 }  // namespace
 
 void write_homfly_crossing_file(FILE* out) {
@@ -88,19 +114,24 @@ void write_homfly_crossing_file(FILE* out) {
 void homfly_legacy_compute(const char* file) {
     char temporary[400];
     const bool named = file && file[0];
-    if (!named) {
+    // a crossing file nobody sees (no name given, no debugging that shows or keeps it) and the answer
+    // are files in memory, where the scratch file could be written
+    HelperFilesInMemory memory;
+    const bool in_memory = !named && !par_debug_mode && scratch_directory &&
+                           may_write_file((std::string(scratch_directory) + "/ND").c_str()) && memory.open();
+    if (!named && !in_memory) {
         unique_file_name(temporary);
         file = temporary;
     }
-    FILE* out = nullptr;
-    if (!open_file(file, "w", &out) || !out) {
+    FILE* out = memory.crossings;
+    if (!in_memory && (!open_file(file, "w", &out) || !out)) {
         output_it("can't open temporary file `%s'", file);
         return;
     }
     const int n = compute_homfly_xings();
     if (recording_data) data_record('h', "!");
     write_homfly_crossing_file(out);
-    if (fclose(out) != 0) {
+    if (in_memory ? fflush(out) != 0 || fseek(out, 0, SEEK_SET) != 0 : fclose(out) != 0) {
         free_xings();
         return;
     }
@@ -124,22 +155,30 @@ void homfly_legacy_compute(const char* file) {
             print_formatted("\"%s\" -stdin -quiet -nd < %s", program.c_str(), file);
             output_it("\n");
         }
-        char answer[420];
-        snprintf(answer, sizeof answer, "%s.answer", file);
+        char answer[420] = "";
+        if (!in_memory) snprintf(answer, sizeof answer, "%s.answer", file);
+        const auto remove_answer = [&] {
+            if (!in_memory) remove(answer);
+        };
         // a crashed run leaves an empty answer: that is handled below as a failed run
         int status = -1, signal = 0;
-        if (!program.empty())
-            status = run_outside_program({program, "-stdin", "-quiet", "-nd"}, file, answer, &signal, true);
+        const std::vector<std::string> arguments = {program, "-stdin", "-quiet", "-nd"};
+        if (program.empty()) {
+        } else if (in_memory) {
+            status = run_outside_program_on(arguments, fileno(memory.crossings), memory.answer, &signal, true);
+        } else {
+            status = run_outside_program(arguments, file, answer, &signal, true);
+        }
         if (status == helper_stopped) {
-            remove(answer);
-            if (!named) remove_temporary_files(file);
+            remove_answer();
+            if (!named && !in_memory) remove_temporary_files(file);
             free_xings();
             return;
         }
-        FILE* in = program.empty() ? nullptr : open_regular_file(answer, "r");
+        FILE* in = program.empty() ? nullptr : in_memory ? memory.read_answer() : open_regular_file(answer, "r");
         if (!in) {
             complain("!can't open pipe!");
-            remove(answer);
+            remove_answer();
             free_xings();
             return;
         }
@@ -152,14 +191,14 @@ void homfly_legacy_compute(const char* file) {
                 complain("!%s", line);
             }
             fclose(in);
-            remove(answer);
+            remove_answer();
             handle_homfly_crash(homfly_executable, status, signal);
             free_xings();
             return;
         }
         while (fgets(line, homfly_output_format == 0 ? 3001 : 102, in)) lines.push_back(line);
         fclose(in);
-        remove(answer);
+        remove_answer();
     }
     if (unknot) lines = {homfly_output_format == 2 ? "1" : "1\n"};
     if (homfly_output_format == 2) {
@@ -185,8 +224,8 @@ void homfly_legacy_compute(const char* file) {
             }
         }
     }
-    if (!named) remove_temporary_files(file);
-    else output_it("crossing data written to file `%s'\n", file);
+    if (named) output_it("crossing data written to file `%s'\n", file);
+    else if (!in_memory) remove_temporary_files(file);
     free_xings();
 }
 

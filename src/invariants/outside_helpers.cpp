@@ -29,13 +29,12 @@ std::string find_on_execute_path(const char* name) {
     return comment;
 }
 
-int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out, int* signal,
-                        bool status_line) {
+namespace {
+// runs arguments as a helper, its standard streams joined as streams says
+int run_joined(const std::vector<std::string>& arguments, std::vector<StreamSetup> streams, int* signal,
+               bool status_line) {
     if (signal) *signal = 0;
     if (arguments.empty() || run_securely) return -1;
-    std::vector<StreamSetup> streams;
-    if (in) streams.push_back({0, in, O_RDONLY});
-    if (out) streams.push_back({1, out, O_WRONLY | O_CREAT | O_TRUNC});
     int error[2] = {-1, -1};
     if (status_line && pipe2(error, O_CLOEXEC) == 0) streams.push_back({2, "", 0, error[1]});
     const pid_t child = start_helper(arguments, false, streams);
@@ -50,4 +49,21 @@ int run_outside_program(const std::vector<std::string>& arguments, const char* i
     if (!ended) return helper_stopped;
     if (signal && WIFSIGNALED(status)) *signal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out, int* signal,
+                        bool status_line) {
+    std::vector<StreamSetup> streams;
+    if (in) streams.push_back({0, in, O_RDONLY});
+    if (out) streams.push_back({1, out, O_WRONLY | O_CREAT | O_TRUNC});
+    return run_joined(arguments, streams, signal, status_line);
+}
+
+int run_outside_program_on(const std::vector<std::string>& arguments, int in, int out, int* signal,
+                           bool status_line) {
+    std::vector<StreamSetup> streams;
+    if (in >= 0) streams.push_back({0, "", 0, in});
+    if (out >= 0) streams.push_back({1, "", 0, out});
+    return run_joined(arguments, streams, signal, status_line);
 }

@@ -18,3 +18,7 @@ constexpr int helper_stopped = -2;
 // the signal that ended it, else 0); helper_stopped when the interrupt stopped it.
 int run_outside_program(const std::vector<std::string>& arguments, const char* in, const char* out,
                         int* signal = nullptr, bool status_line = false);
+// as run_outside_program, with standard input and output the descriptors in and out (-1: inherited), which
+// the helper shares with us (a file's offset too)
+int run_outside_program_on(const std::vector<std::string>& arguments, int in, int out, int* signal = nullptr,
+                           bool status_line = false);
