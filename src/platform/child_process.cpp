@@ -241,7 +241,8 @@ struct ChildStart {
     int watch = -1;
     pid_t parent = 0;
     sigset_t mask;    // ours, put back in the child just before it runs its program
-    int error = 0;    // the child's errno when it could not run its program
+    // the child's errno when it could not run its program, written in our memory behind the compiler's back
+    volatile int error = 0;
 };
 
 // The child's life until its program runs. It runs in our memory (vfork): it may only make system

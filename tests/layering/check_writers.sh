@@ -21,6 +21,8 @@ platform/outside_program.cpp streams.push_back({2, file, O_WRONLY
 invariants/outside_helpers.cpp streams.push_back({1, out, O_WRONLY
 # a pipe to a program a Lua script started with io.popen, no file
 scripting/lua_programs.cpp fdopen(ours, mode)
+# the HOMFLY helper's crossing file when no name is given: a file in memory (memfd), no file on disk
+invariants/homfly.cpp fdopen(c, "w+")
 # a named semaphore shared by the program's instances, no file
 scripting/links.cpp sem_open
 EOF
