@@ -90,6 +90,16 @@ struct HelperFilesInMemory {
         if (f) answer = -1;
         return f;
     }
+    // a failed run keeps its crossing file, as a scratch file on disc would have been kept
+    void keep() {
+        char name[400];
+        unique_file_name(name);
+        FILE* out = nullptr;
+        if (!crossings || fseek(crossings, 0, SEEK_SET) != 0 || !open_file(name, "w", &out) || !out) return;
+        char buffer[8192];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, crossings)) > 0;) fwrite(buffer, 1, got, out);
+        fclose(out);
+    }
     ~HelperFilesInMemory() {
         if (crossings) fclose(crossings);
         if (answer >= 0) close(answer);
@@ -192,6 +202,7 @@ void homfly_legacy_compute(const char* file) {
             }
             fclose(in);
             remove_answer();
+            if (in_memory) memory.keep();
             handle_homfly_crash(homfly_executable, status, signal);
             free_xings();
             return;
