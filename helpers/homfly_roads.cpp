@@ -48,7 +48,7 @@ std::string duration_text(double s) {
 }
 
 // the roads for a diagram as it is; skein tells whether a piece goes to the skein engine. Without the
-// wider search, sweeps are planned by the greedy rules alone (which is all a quick plan is given anyway)
+// wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway)
 RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     RoadPlan r;
     r.sound = sound(diagram);
@@ -94,15 +94,18 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
 
 }  // namespace
 
-// A plan that will not take a moment is planned again for the simplified diagram, and the quicker one
-// taken. A piece for the skein engine has no estimate: a plan without one is quicker, and of two with
+// A plan that will not take a moment (but for closed braids that will not take long) is planned again
+// for the simplified diagram, and the quicker one taken. A piece for the skein engine has no estimate: a plan without one is quicker, and of two with
 // one, the one of fewer crossings. The greedy plan comes first: the wider search, which takes a third
 // of a second on a random polygon of 50 beads, is spent only on the diagram that is kept.
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
     const std::string crossings = std::to_string(diagram.sign.size()) + " crossings, ";
     bool skein = false;
     RoadPlan r = plan_of(diagram, skein, !simplify);
-    if (r.sound && simplify && (skein || r.seconds > simplify_seconds)) {
+    // closed braids keep their road unless it is slow: it is what the program's drawings of closed
+    // braids are made for, and its cost is foretold exactly
+    const bool braids = r.sound && std::all_of(r.road.begin(), r.road.end(), [](Road k) { return k == Road::braid; });
+    if (r.sound && simplify && (skein || (r.seconds > simplify_seconds && (!braids || r.race)))) {
         GaussDiagram simple = simplified_diagram(diagram);
         bool simple_skein = true;
         RoadPlan s;
@@ -122,7 +125,6 @@ RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
 
 bool roads_polynomial(const GaussDiagram& diagram, const RoadPlan& r, HomflyPoly& poly, std::string& why) {
     if (!r.sound) return homfly_polynomial(diagram, poly, why);
-
     poly = unlink_polynomial(r.split.circles);  // the circles apart; each piece then adds its δ
     bool first = true;
     for (size_t k = 0; k < r.split.pieces.size(); k++) {

@@ -3,7 +3,8 @@
 // the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
 // narrow roads' work is estimated from their plans before anything is computed; where it comes to more
 // than race_seconds the skein engine's, which no plan foretells, may well be less, and the helper runs
-// both and takes the first answer.
+// both and takes the first answer. A diagram whose plan is not quick is simplified first
+// (homfly_simplify.h), and planned again.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ constexpr int widest_cut = 20;
 constexpr double race_seconds = 1.0;
 // a diagram whose plan is estimated to take longer than this, or sends a piece to the skein engine, is
 // simplified (homfly_simplify.h, milliseconds at most) and the simplified diagram's plan taken when it
-// is estimated quicker
+// is estimated quicker; closed braids are simplified only where they would race the skein engine
 constexpr double simplify_seconds = 0.01;
 
 enum class Road { braid, sweep, skein };
