@@ -12,11 +12,13 @@
 // Three exact roads, chosen per connected piece of the diagram (homfly_roads.h): a closed braid of few
 // strands goes through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
 // the skein module of a disc (homfly_sweep.h), both at a cost that grows with the crossings only
-// linearly; any other piece goes to the skein engine (homfly_poly.h). One line on standard error names
-// the roads and their estimated time before the computation starts, for the program to show when the
-// answer is long in coming. Where the narrow roads are estimated slow, two child processes run them and
-// the skein engine on the whole diagram, and the first answer is taken; the children die with the
-// helper, so the interrupt that stops it stops them.
+// linearly; any other piece goes to the skein engine (homfly_poly.h). A diagram whose roads would take
+// more than a moment is first simplified (homfly_simplify.h), and the simplified one's roads taken when
+// they are quicker. One line on standard error names the roads and their estimated time before the
+// computation starts, for the program to show when the answer is long in coming. Where the narrow roads
+// are estimated slow, two child processes run them and the skein engine on the whole (simplified)
+// diagram, and the first answer is taken; the children die with the helper, so the interrupt that stops
+// it stops them.
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -73,7 +75,8 @@ int race(const GaussDiagram& diagram, const RoadPlan& plan) {
             if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
             HomflyPoly poly;
             std::string why;
-            const bool ok = k == 0 ? roads_polynomial(diagram, plan, poly, why) : homfly_polynomial(diagram, poly, why);
+            const GaussDiagram& whole = plan.simplified ? plan.simple : diagram;
+            const bool ok = k == 0 ? roads_polynomial(diagram, plan, poly, why) : homfly_polynomial(whole, poly, why);
             _exit(write_all(p[1], answer(ok, poly, why)) && ok ? 0 : 1);
         }
         close(p[1]);

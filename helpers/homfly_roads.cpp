@@ -47,9 +47,9 @@ std::string duration_text(double s) {
     return t;
 }
 
-}  // namespace
-
-RoadPlan plan_roads(const GaussDiagram& diagram) {
+// the roads for a diagram as it is; skein tells whether a piece goes to the skein engine. Without the
+// wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway)
+RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     RoadPlan r;
     r.sound = sound(diagram);
     if (!r.sound) return r;
@@ -59,7 +59,8 @@ RoadPlan plan_roads(const GaussDiagram& diagram) {
     r.words.resize(n);
     r.plans.resize(n);
     int strands = 0, width = 0;
-    bool swept = false, skein = false;
+    bool swept = false;
+    skein = false;
     for (size_t k = 0; k < n; k++) {
         std::vector<int> crossing_of;
         if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_braid) {
@@ -68,7 +69,8 @@ RoadPlan plan_roads(const GaussDiagram& diagram) {
             double terms = 1;
             for (int f = 2; f <= r.words[k].strands; f++) terms *= f;
             r.seconds += terms * static_cast<double>(r.words[k].letters.size()) / braid_rate;
-        } else if (sweep_plan(r.split.pieces[k], r.plans[k]) && r.plans[k].width <= widest_cut) {
+        } else if ((wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
+                   r.plans[k].width <= widest_cut) {
             r.road[k] = Road::sweep;
             swept = true;
             width = std::max(width, r.plans[k].width);
@@ -86,7 +88,38 @@ RoadPlan plan_roads(const GaussDiagram& diagram) {
     if (skein || r.race) line += std::string(line.empty() ? "" : " and ") + "skein road";
     if (r.race) line += ", the first to finish";
     if (line.empty()) line = "no crossings";
-    r.line = std::to_string(diagram.sign.size()) + " crossings, " + line;
+    r.line = line;
+    return r;
+}
+
+}  // namespace
+
+// A plan that will not take a moment (but for closed braids that will not take long) is planned again
+// for the simplified diagram, and the quicker one taken. A piece for the skein engine has no estimate: a plan without one is quicker, and of two with
+// one, the one of fewer crossings. The greedy plan comes first: the wider search, which takes a third
+// of a second on a random polygon of 50 beads, is spent only on the diagram that is kept.
+RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
+    const std::string crossings = std::to_string(diagram.sign.size()) + " crossings, ";
+    bool skein = false;
+    RoadPlan r = plan_of(diagram, skein, !simplify);
+    // closed braids keep their road unless it is slow: it is what the program's drawings of closed
+    // braids are made for, and its cost is foretold exactly
+    const bool braids = r.sound && std::all_of(r.road.begin(), r.road.end(), [](Road k) { return k == Road::braid; });
+    if (r.sound && simplify && (skein || (r.seconds > simplify_seconds && (!braids || r.race)))) {
+        GaussDiagram simple = simplified_diagram(diagram);
+        bool simple_skein = true;
+        RoadPlan s;
+        if (simple.sign.size() < diagram.sign.size()) s = plan_of(simple, simple_skein);
+        // a simplified plan of a moment is the quicker; any other is weighed against the whole search
+        if (simple_skein || s.seconds > simplify_seconds) r = plan_of(diagram, skein);
+        if (s.sound && (simple_skein ? skein : skein || s.seconds < r.seconds)) {
+            s.simplified = true;
+            s.simple = std::move(simple);
+            s.line = crossings + "simplified to " + std::to_string(s.simple.sign.size()) + ", " + s.line;
+            return s;
+        }
+    }
+    r.line = crossings + r.line;
     return r;
 }
 

@@ -3,7 +3,8 @@
 // the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
 // narrow roads' work is estimated from their plans before anything is computed; where it comes to more
 // than race_seconds the skein engine's, which no plan foretells, may well be less, and the helper runs
-// both and takes the first answer.
+// both and takes the first answer. A diagram whose plan is not quick is simplified first
+// (homfly_simplify.h), and planned again.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "homfly_braid.h"
+#include "homfly_simplify.h"
 #include "homfly_sweep.h"
 
 // the widest cut the sweep takes: its state may have (cut / 2)! terms (homfly_sweep.h), though on the
@@ -19,11 +21,17 @@
 constexpr int widest_cut = 20;
 // narrow roads estimated to take longer than this race the skein engine
 constexpr double race_seconds = 1.0;
+// a diagram whose plan is estimated to take longer than this, or sends a piece to the skein engine, is
+// simplified (homfly_simplify.h, milliseconds at most) and the simplified diagram's plan taken when it
+// is estimated quicker; closed braids are simplified only where they would race the skein engine
+constexpr double simplify_seconds = 0.01;
 
 enum class Road { braid, sweep, skein };
 
 struct RoadPlan {
     bool sound = false;  // a code that is no diagram's goes to the skein engine whole, for its reason
+    bool simplified = false;  // the pieces are those of the simplified diagram
+    GaussDiagram simple;      // that diagram, which a race gives the skein engine
     DiagramPieces split;
     std::vector<Road> road;  // per piece
     std::vector<BraidWord> words;
@@ -33,7 +41,8 @@ struct RoadPlan {
     std::string line;    // the crossings, the roads and the estimate, as the helper announces them
 };
 
-RoadPlan plan_roads(const GaussDiagram& diagram);
+// simplify false plans the diagram as it is
+RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify = true);
 
 // the polynomial by the plan's roads; false (and why) as the skein engine refuses a code
 bool roads_polynomial(const GaussDiagram& diagram, const RoadPlan& plan, HomflyPoly& out, std::string& why);

@@ -33,88 +33,13 @@
 #include <string>
 #include <thread>
 
+#include "homfly_map.h"
 #include "homfly_terms.h"
 
+using namespace homfly_map;
 using namespace homfly_terms;
 
 namespace {
-
-// the ends of a crossing: under in, under out, over in, over out
-enum Slot { ui = 0, uo = 1, oi = 2, oo = 3 };
-constexpr int turn_positive[4] = {ui, oo, uo, oi};  // counterclockwise
-constexpr int turn_negative[4] = {ui, oi, uo, oo};
-
-// the piece with its curls taken out, crossings renumbered
-GaussDiagram without_curls(const GaussDiagram& piece) {
-    GaussDiagram d = piece;
-    while (true) {
-        int curl = -1;
-        for (const auto& comp : d.components)
-            for (size_t i = 0; i < comp.size() && curl < 0; i++)
-                if (comp.size() >= 2 && comp[i].crossing == comp[(i + 1) % comp.size()].crossing) curl = comp[i].crossing;
-        if (curl < 0) return d;
-        GaussDiagram out;
-        for (size_t x = 0; x < d.sign.size(); x++)
-            if (static_cast<int>(x) != curl) out.sign.push_back(d.sign[x]);
-        for (const auto& comp : d.components) {
-            out.components.emplace_back();
-            for (const Passage& p : comp)
-                if (p.crossing != curl) out.components.back().push_back({p.crossing - (p.crossing > curl), p.over});
-            if (out.components.back().empty()) out.components.pop_back();
-        }
-        d = std::move(out);
-    }
-}
-
-// the diagram as a map: edges (one per passage, leaving it) and each crossing's ends
-struct Map {
-    int n = 0;
-    std::vector<int> sign;
-    std::vector<std::array<int, 4>> edge_at;  // [crossing][slot] → edge
-    std::vector<std::pair<int, int>> tail, head;  // edge → (crossing, slot) it leaves, enters
-    const int* turn(int x) const { return sign[static_cast<size_t>(x)] > 0 ? turn_positive : turn_negative; }
-    int turn_index(int x, int slot) const {
-        const int* t = turn(x);
-        return static_cast<int>(std::find(t, t + 4, slot) - t);
-    }
-};
-
-bool map_of(const GaussDiagram& d, Map& m) {
-    m.n = static_cast<int>(d.sign.size());
-    m.sign = d.sign;
-    m.edge_at.assign(d.sign.size(), {-1, -1, -1, -1});
-    for (const auto& comp : d.components)
-        for (size_t i = 0; i < comp.size(); i++) {
-            const Passage& a = comp[i];
-            const Passage& b = comp[(i + 1) % comp.size()];
-            const int e = static_cast<int>(m.tail.size());
-            m.tail.emplace_back(a.crossing, a.over ? oo : uo);
-            m.head.emplace_back(b.crossing, b.over ? oi : ui);
-            m.edge_at[static_cast<size_t>(a.crossing)][a.over ? oo : uo] = e;
-            m.edge_at[static_cast<size_t>(b.crossing)][b.over ? oi : ui] = e;
-        }
-    for (const auto& ends : m.edge_at)
-        for (int e : ends)
-            if (e < 0) return false;
-    // faces: from an end along its edge to the far end, then on counterclockwise there
-    std::vector<char> seen(4 * d.sign.size(), 0);
-    int faces = 0;
-    for (int x = 0; x < m.n; x++)
-        for (int s = 0; s < 4; s++) {
-            if (seen[static_cast<size_t>(4 * x + s)]) continue;
-            faces++;
-            int cx = x, cs = s;
-            while (!seen[static_cast<size_t>(4 * cx + cs)]) {
-                seen[static_cast<size_t>(4 * cx + cs)] = 1;
-                const int e = m.edge_at[static_cast<size_t>(cx)][static_cast<size_t>(cs)];
-                const auto far = (cs == uo || cs == oo) ? m.head[static_cast<size_t>(e)] : m.tail[static_cast<size_t>(e)];
-                const int k = m.turn_index(far.first, far.second);
-                cx = far.first;
-                cs = m.turn(cx)[(k + 1) % 4];
-            }
-        }
-    return faces == m.n + 2;
-}
 
 // a point of the disc's boundary: the edge cut there, and whether the strand enters the disc
 struct Point {

@@ -22,7 +22,9 @@
 #include "alexander.h"
 #include "homfly_braid.h"
 #include "homfly_poly.h"
+#include "homfly_map.h"
 #include "homfly_roads.h"
+#include "homfly_simplify.h"
 #include "homfly_sweep.h"
 #include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
@@ -419,6 +421,25 @@ GaussDiagram crossing_file(const std::string& path) {
 
 const std::string fixtures = std::string(NODARIUM_RESOURCES) + "/../tests/fixtures/";
 
+// the unsimplified helper's answer for a fixture too slow to compute again under the sanitizers, kept
+// beside it (its .polynomial file); false where there is none
+bool kept_polynomial(const std::string& file, HomflyPoly& p) {
+    std::ifstream in(file.substr(0, file.size() - 4) + ".polynomial");
+    std::string text;
+    if (!std::getline(in, text)) return false;
+    p = parse(text);
+    return true;
+}
+
+// the polynomial by the roads for the diagram as it is drawn (or as kept for its file)
+HomflyPoly unsimplified_polynomial(const GaussDiagram& d, const std::string& file = "") {
+    HomflyPoly p;
+    std::string why;
+    if (!file.empty() && kept_polynomial(file, p)) return p;
+    EXPECT_TRUE(roads_polynomial(d, plan_roads(d, false), p, why)) << why;
+    return p;
+}
+
 // the roads the helper takes, as it announces them, and the answer against the skein engine's on the whole
 TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     // a closed braid of three strands beside a piece that is none, and a circle
@@ -454,12 +475,35 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         EXPECT_EQ(std::regex_replace(line, estimate, ")"), c.line) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
-    // a sweep estimated slow races the skein engine on the whole, and says so
-    const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"));
+    // a sweep estimated slow races the skein engine on the whole, and says so (planned as it is drawn:
+    // simplified, the drawing is the closed braid of 63 crossings, whose sweep takes under a second)
+    const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"), false);
     EXPECT_TRUE(slow.race);
     EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9]+ s\\) and "
                                                        "skein road, the first to finish")))
         << slow.line;
+    // diagrams whose plans would take long are simplified first, and say so; those whose plans are
+    // quick as they are are left alone
+    struct Simplified {
+        std::string file;
+        bool simplified;
+        std::string line;
+    };
+    const Simplified simplified[] = {
+        {"homfly-polygons/polygon-50.txt", true, "257 crossings, simplified to [0-9]+, narrow road \\(cut width [0-9]+, under 0\\.01 s\\)"},
+        {"homfly-program-braids/torus-8-9.txt", true, "99 crossings, simplified to 63, narrow road \\(cut width 16, about 0\\.[0-9]+ s\\)"},
+        {"homfly-program-braids/braid-74.txt", false, "74 crossings, narrow road \\(cut width 8, under 0\\.01 s\\)"},
+        {"homfly-program-braids/torus-3-20.txt", false, "40 crossings, narrow road \\(closed braid, 3 strands, under 0\\.01 s\\)"},
+    };
+    for (const Simplified& c : simplified) {
+        const GaussDiagram d = crossing_file(fixtures + c.file);
+        const RoadPlan plan = plan_roads(d);
+        EXPECT_EQ(plan.simplified, c.simplified) << c.file;
+        EXPECT_TRUE(std::regex_match(plan.line, std::regex(c.line))) << plan.line;
+        if (plan.simplified) {
+            EXPECT_LT(plan.simple.sign.size(), d.sign.size()) << c.file;
+        }
+    }
     // a code that is no diagram's gets the skein engine's reason, and no road
     HomflyPoly p;
     std::string why, line;
@@ -654,10 +698,14 @@ TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
         text << in.rdbuf();
         return text.str();
     };
-    for (const std::string& file : {fixtures + "homfly-random/random-69.txt", fixtures + "homfly-program-braids/braid-74.txt", wide}) {
+    // the random polygon is simplified first: the skein engine races on the simplified diagram
+    for (const std::string& file : {fixtures + "homfly-random/random-69.txt", fixtures + "homfly-program-braids/braid-74.txt", wide,
+                                    fixtures + "homfly-polygons/polygon-50.txt"}) {
         HomflyPoly want;
         std::string why;
-        ASSERT_TRUE(homfly_polynomial(crossing_file(file), want, why)) << file;
+        if (!kept_polynomial(file, want)) {
+            ASSERT_TRUE(homfly_polynomial(crossing_file(file), want, why)) << file;
+        }
         int alone = -1, raced = -1;
         const std::string roads = run(file, false, alone);
         EXPECT_EQ(roads, "The polynomial is\n" + homfly_text(want) + "\n") << file;
@@ -675,6 +723,109 @@ TEST(HomflyRoads, TheRacedHelperAnswersAsTheRoadsDo) {
     std::remove(bad.c_str());
     std::remove(wide.c_str());
     rmdir(folder);
+}
+
+// a braid word and the same word's inverse after it: its closure is the unlink of its strands
+BraidWord and_back(BraidWord w) {
+    for (size_t k = w.letters.size(); k-- > 0;) w.letters.push_back(-w.letters[k]);
+    return w;
+}
+
+// the simplified diagram is sound, its pieces planar, and its polynomial the original's: the program's
+// random diagrams, drawings of closed braids and random polygons, links, split links, diagrams of the unknot and of unlinks, and a circle lying over (and
+// under) a trefoil
+TEST(HomflySimplify, KeepsThePolynomialWithFewerCrossings) {
+    struct Case {
+        std::string what;
+        std::string file;
+        GaussDiagram diagram;
+        int most;             // crossings left at most
+        int components = -1;  // components left (-1: any), and circles apart among them
+        int circles = -1;
+    };
+    std::vector<Case> cases;
+    for (int n : {32, 42, 53, 59, 69, 76}) {
+        const std::string file = fixtures + "homfly-random/random-" + std::to_string(n) + ".txt";
+        cases.push_back({"random diagram (" + std::to_string(n) + ")", file, crossing_file(file), n / 2});
+    }
+    for (const std::string name : {"braid-74", "braid-174", "braid-179", "braid-203", "braid-273", "braid-282", "braid-327"}) {
+        const std::string file = fixtures + "homfly-program-braids/" + name + ".txt";
+        const GaussDiagram d = crossing_file(file);
+        cases.push_back({"the program's closed braid (" + std::to_string(d.sign.size()) + ")", file, d, static_cast<int>(d.sign.size()) / 2});
+    }
+    // the closed braid of T(8,9) has 63 crossings, the fewest of any of its diagrams
+    const std::string torus = fixtures + "homfly-program-braids/torus-8-9.txt";
+    cases.push_back({"the program's T(8,9)", torus, crossing_file(torus), 63});
+    for (const auto& [beads, most] : {std::pair{40, 20}, {50, 40}}) {
+        const std::string file = fixtures + "homfly-polygons/polygon-" + std::to_string(beads) + ".txt";
+        cases.push_back({"a random polygon of " + std::to_string(beads) + " beads", file, crossing_file(file), most});
+    }
+    std::mt19937 random(3344);
+    cases.push_back({"T(4,6), two components", "", shuffled(closed_braid_diagram(torus_word(4, 6)), random), 18, 2, 0});
+    cases.push_back({"the Hopf link", "", {{{{0, true}, {1, false}}, {{0, false}, {1, true}}}, {1, 1}}, 2, 2, 0});
+    // a trefoil, a Hopf link and a circle, written interleaved
+    cases.push_back({"a split link", "",
+                     {{{{0, true}, {1, false}, {2, true}, {0, false}, {1, true}, {2, false}}, {{3, true}, {4, false}}, {}, {{3, false}, {4, true}}},
+                      {1, 1, 1, -1, -1}},
+                     5, 4, 1});
+    // the closure of x σ1 σ2 σ3 x^-1 is the unknot, that of x x^-1 the unlink of the braid's strands
+    for (int k = 0; k < 4; k++) {
+        const BraidWord x = random_word(4, 12 + 4 * k, random);
+        BraidWord unknot = x;
+        for (int i = 1; i < x.strands; i++) unknot.letters.push_back(random() % 2 ? i : -i);
+        for (size_t j = x.letters.size(); j-- > 0;) unknot.letters.push_back(-x.letters[j]);
+        cases.push_back({"a closed braid of the unknot", "", shuffled(closed_braid_diagram(unknot), random), 0, 1, 1});
+        cases.push_back({"a closed braid of the unlink", "", shuffled(closed_braid_diagram(and_back(x)), random), 0, x.strands, x.strands});
+    }
+    // the third strand passes over (under) the trefoil's strands four times
+    cases.push_back({"a circle over a trefoil", "", closed_braid_diagram({3, {1, 1, 1, -2, -1, 1, 2}}), 3, 2, 1});
+    cases.push_back({"a circle under a trefoil", "", closed_braid_diagram({3, {-1, -1, -1, 2, 1, -1, -2}}), 3, 2, 1});
+    for (const Case& c : cases) {
+        const GaussDiagram s = simplified_diagram(c.diagram);
+        EXPECT_LE(static_cast<int>(s.sign.size()), c.most) << c.what;
+        const DiagramPieces split = pieces_of(s);
+        if (c.components >= 0) {
+            EXPECT_EQ(static_cast<int>(s.components.size()), c.components) << c.what;
+            EXPECT_EQ(split.circles, c.circles) << c.what;
+        }
+        for (const GaussDiagram& piece : split.pieces) {
+            homfly_map::Map m;
+            EXPECT_TRUE(homfly_map::map_of(homfly_map::without_curls(piece), m)) << c.what << ": a piece is no planar diagram";
+        }
+        HomflyPoly got;
+        std::string why;
+        ASSERT_TRUE(roads_polynomial(s, plan_roads(s, false), got, why)) << c.what << ": " << why;
+        EXPECT_TRUE(got == unsimplified_polynomial(c.diagram, c.file))
+            << c.what << ": " << c.diagram.sign.size() << " crossings simplified to " << s.sign.size();
+    }
+}
+
+// a random polygon of 333 crossings, the most the program gives the helper: no road takes it as it is
+// drawn, so its polynomial is checked against the same diagram's with other crossing names and
+// component starts (simplified by other moves), and its mirror's
+TEST(HomflySimplify, TheLargestPolygonAnswersWhateverItsOrder) {
+    const GaussDiagram d = crossing_file(fixtures + "homfly-polygons/polygon-57.txt");
+    ASSERT_EQ(d.sign.size(), 333u);
+    const RoadPlan plan = plan_roads(d);
+    EXPECT_TRUE(plan.simplified);
+    EXPECT_LE(plan.simple.sign.size(), 90u);
+    EXPECT_LT(plan.seconds, 1.0) << plan.line;
+    HomflyPoly want;
+    std::string why;
+    ASSERT_TRUE(roads_polynomial(d, plan, want, why)) << why;
+    std::mt19937 random(57);
+    for (int k = 0; k < 3; k++) {
+        const bool below = k == 2;
+        GaussDiagram e = shuffled(d, random);
+        if (below) {
+            for (auto& comp : e.components)
+                for (Passage& p : comp) p.over = !p.over;
+            for (int& sign : e.sign) sign = -sign;
+        }
+        HomflyPoly got;
+        ASSERT_TRUE(homfly_by_roads(e, got, why, [](const std::string&) {})) << why;
+        EXPECT_TRUE(got == (below ? mirror(want) : want)) << (below ? "the mirror" : "shuffled");
+    }
 }
 
 std::string coefficients(const fmpz_poly_t p) {
