@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -207,13 +208,22 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-// the work of a step whose boundary has 2k points: k! basis tangles, each reduced through about k²
-// crossings, which takes some 3^k diagrams as measured; and the step's own cost, the same at any width
-double step_work(int points) {
+// The estimated seconds of a step whose boundary has 2k points after it, the step-th of the sweep, as
+// fitted to sweeps measured step by step (bench/homfly_costs.cpp). It starts from at most k! basis
+// tangles: the matchings of the in-points to the out-points that some smoothing of the crossings inside
+// connects, which reach k! at nearly every step. The reduction keeps far fewer at wide cuts (at 18 points
+// a hundredth or less), the more so the more its walk reorders the layers, which no cheap count
+// foretells: that, and the threads' gain, which is only about two from eight (the sum of the parts is
+// shared), are the model's error, a few times either way and up to some fifteen. Each tangle's cost
+// grows with its coefficient, a polynomial whose degrees grow with the crossings absorbed; and every
+// step has a cost of its own.
+double step_work(int points, int step) {
     const int k = points / 2;
-    double w = 1;
-    for (int f = 1; f <= k; f++) w *= 3.0 * f;
-    return w + 5e4;
+    double tangles = 1;
+    for (int f = 2; f <= k; f++) tangles *= f;
+    static const double gain = std::max(1.0, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) / 4.0);
+    const double grown = 1 + 0.02 * step;
+    return 1e-7 * tangles * grown * grown * grown / (tangles >= 512 ? gain : 1) + 2e-5;
 }
 
 // the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
@@ -281,7 +291,7 @@ bool plan_from(const Map& m, int first, int rule, double give_up, int widest, Sw
         inside[static_cast<size_t>(best)] = 1;
         plan.order.push_back(best);
         plan.width = std::max(plan.width, static_cast<int>(boundary.size()));
-        plan.work += step_work(static_cast<int>(boundary.size()));
+        plan.work += step_work(static_cast<int>(boundary.size()), step);
         if (plan.work > give_up || plan.width > widest) return false;
     }
     return boundary.empty();
@@ -322,7 +332,7 @@ bool plan_beam(const Map& m, size_t beam, SweepPlan& plan) {
             s.inside[static_cast<size_t>(first)] = 1;
             s.order.push_back(first);
             s.width = 4;
-            s.work = step_work(4);
+            s.work = step_work(4, 0);
             s.hash = salt[static_cast<size_t>(first)];
             states.push_back(std::move(s));
         }
@@ -346,7 +356,7 @@ bool plan_beam(const Map& m, size_t beam, SweepPlan& plan) {
                 Join j;
                 if (!join_of(m, s.inside, s.boundary, x, j)) continue;
                 const int size = static_cast<int>(s.boundary.size()) + 4 - 2 * j.count;
-                children.push_back({p, x, std::max(s.width, size), size, s.work + step_work(size), s.hash ^ salt[static_cast<size_t>(x)], j});
+                children.push_back({p, x, std::max(s.width, size), size, s.work + step_work(size, step), s.hash ^ salt[static_cast<size_t>(x)], j});
             }
         }
         if (children.empty()) return false;
@@ -476,6 +486,8 @@ public:
         memo_.emplace(memo_key, out);
         return out;
     }
+
+    size_t remembered() const { return memo_.size(); }
 
 private:
     static std::string key_of(const Tangle& t) {
@@ -719,9 +731,9 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
-    // a plan that will take seconds is worth a wider search: greedy plans with ties broken at random,
-    // and a beam; the best of all is kept, and on some diagrams it is far better (the program's drawing of
-    // an 8-string braid, 282 crossings: 4.9e10 against 1.1e10, and 17 s against 2 s)
+    // a plan estimated at half a second or more is worth a wider search: greedy plans with ties broken at
+    // random, and a beam; the best of all is kept, and on some diagrams it is far better (the program's
+    // drawing of an 8-string braid, 282 crossings: 37 s against 5.9 s estimated, 13 s against 1.9 s taken)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;
@@ -735,7 +747,7 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
     return found;
 }
 
-HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
+HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan, std::vector<SweepStepCost>* steps) {
     const GaussDiagram d = without_curls(piece);
     if (d.sign.empty()) return unlink_polynomial(1);
     Map m;
@@ -750,6 +762,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         state[{}] = one;
     }
     for (int x : plan.order) {
+        const auto started = std::chrono::steady_clock::now();
         Join j;
         join_of(m, inside, boundary, x, j);
         int rotation = 0, at = 0;
@@ -761,6 +774,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         for (const auto& e : state) entries.push_back(&e);
         const size_t threads = entries.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
         std::vector<Combo> part(threads);
+        std::vector<size_t> remembered(threads, 0);
         const auto work = [&](size_t t) {
             Reducer reducer;
             const size_t from = entries.size() * t / threads, to = entries.size() * (t + 1) / threads;
@@ -768,6 +782,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
                 const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, entries[e]->first, x, j, rotation, at));
                 for (const auto& [k, p] : *reduced) add_product(part[t][k], entries[e]->second, p);
             }
+            remembered[t] = reducer.remembered();
         };
         if (threads == 1) {
             work(0);
@@ -787,6 +802,15 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
             }
         for (auto it = after.begin(); it != after.end();)
             it = it->second.empty() ? after.erase(it) : std::next(it);
+        if (steps) {
+            SweepStepCost c;
+            c.points = static_cast<int>(next.size());
+            c.held = entries.size();
+            c.threads = threads;
+            for (size_t r : remembered) c.diagrams += r;
+            c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            steps->push_back(c);
+        }
         state = std::move(after);
         boundary = next;
         inside[static_cast<size_t>(x)] = 1;

@@ -454,10 +454,10 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         EXPECT_EQ(std::regex_replace(line, estimate, ")"), c.line) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
-    // a sweep estimated slow races the skein engine on the whole, and says so
+    // a sweep that may be slow races the skein engine on the whole, and says so
     const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"));
     EXPECT_TRUE(slow.race);
-    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9]+ s\\) and "
+    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9.]+ s\\) and "
                                                        "skein road, the first to finish")))
         << slow.line;
     // a code that is no diagram's gets the skein engine's reason, and no road
@@ -554,21 +554,24 @@ TEST(HomflySweep, PlansSweepWideDiagrams) {
         const char* what;
         std::string file;
         int widest;
-        double most_work;
+        bool wider;  // worth the wider search (which takes long under the sanitizers)
     };
     const Case cases[] = {
-        {"a random polygon of 40 beads (180 crossings)", "homfly-polygons/polygon-40.txt", 18, 1e300},
-        {"a random polygon of 50 beads (257 crossings)", "homfly-polygons/polygon-50.txt", 18, 1e300},
-        {"the program's closed braid of 8 strands (282 crossings)", "homfly-program-braids/braid-282.txt", 16, 2e10},
+        {"a random polygon of 40 beads (180 crossings)", "homfly-polygons/polygon-40.txt", 18, false},
+        {"a random polygon of 50 beads (257 crossings)", "homfly-polygons/polygon-50.txt", 18, false},
+        {"the program's closed braid of 8 strands (282 crossings)", "homfly-program-braids/braid-282.txt", 16, true},
     };
     for (const Case& c : cases) {
         const GaussDiagram d = crossing_file(fixtures + c.file);
-        // the width alone needs no wider search (which takes long under the sanitizers)
+        SweepPlan greedy;
+        ASSERT_TRUE(sweep_plan(d, greedy, 400, 1e300)) << c.what;
+        EXPECT_LE(greedy.width, c.widest) << c.what;
+        EXPECT_LE(greedy.width, widest_cut) << c.what;
+        if (!c.wider) continue;
         SweepPlan plan;
-        ASSERT_TRUE(sweep_plan(d, plan, 400, c.most_work < 1e12 ? 1e9 : 1e300)) << c.what;
-        EXPECT_LE(plan.width, c.widest) << c.what;
+        ASSERT_TRUE(sweep_plan(d, plan)) << c.what;
         EXPECT_LE(plan.width, widest_cut) << c.what;
-        EXPECT_LE(plan.work, c.most_work) << c.what;
+        EXPECT_LE(plan.work, greedy.work / 5) << c.what;
     }
 }
 
