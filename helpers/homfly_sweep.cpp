@@ -731,9 +731,10 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
-    // a plan estimated at half a second or more is worth a wider search: greedy plans with ties broken at
-    // random, and a beam; the best of all is kept, and on some diagrams it is far better (the program's
-    // drawing of an 8-string braid, 282 crossings: 37 s against 5.9 s estimated, 13 s against 1.9 s taken)
+    // a plan estimated at a tenth of a second or more is worth a wider search (which takes a tenth or
+    // two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
+    // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 37 s against
+    // 5.9 s estimated, 13 s against 1.9 s taken; a random 8-string braid of 120 letters: 0.75 s against 0.15 s)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;
