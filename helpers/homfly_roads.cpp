@@ -1,6 +1,6 @@
 // homfly_roads.cpp — the choice of road per piece and its estimate.
 //
-// The estimates are fitted to measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
+// The estimates come from measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
 // (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second, the skein
 // engine's from the crossings alone. They only need to be right within a few times: they choose between
 // roads whose costs differ by orders of magnitude, and tell the user roughly how long to wait. The skein
@@ -17,10 +17,10 @@ namespace {
 
 constexpr double braid_rate = 3e7;
 
-// the sweep's estimate is within some ten times of its time either way (homfly_sweep.cpp), so the narrow
-// roads race the skein engine once theirs might pass race_seconds, unless the skein engine's is more than
-// skein_margin times theirs: that one may be far too high (random diagrams), but on the braid-like
-// diagrams that are its slowest it is at most some thirty times too low
+// the sweep's estimate is within some five times of its time on most diagrams and some twenty at worst
+// (homfly_sweep.cpp), so the narrow roads race the skein engine once theirs might pass race_seconds,
+// unless the skein engine's is more than skein_margin times theirs: that one may be far too high (random
+// diagrams), but on the braid-like diagrams that are its slowest it is at most some thirty times too low
 constexpr double narrow_unsure = 10;
 constexpr double skein_margin = 100;
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -208,22 +209,19 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-// The estimated seconds of a step whose boundary has 2k points after it, the step-th of the sweep, as
-// fitted to sweeps measured step by step (bench/homfly_costs.cpp). It starts from at most k! basis
-// tangles: the matchings of the in-points to the out-points that some smoothing of the crossings inside
-// connects, which reach k! at nearly every step. The reduction keeps far fewer at wide cuts (at 18 points
-// a hundredth or less), the more so the more its walk reorders the layers, which no cheap count
-// foretells: that, and the threads' gain, which is only about two from eight (the sum of the parts is
-// shared), are the model's error, a few times either way and up to some fifteen. Each tangle's cost
-// grows with its coefficient, a polynomial whose degrees grow with the crossings absorbed; and every
-// step has a cost of its own.
-double step_work(int points, int step) {
-    const int k = points / 2;
+// The estimated seconds of a step whose boundary has 2k points after it, as fitted to sweeps timed step
+// by step (bench/homfly_costs.cpp). It starts from at most k! basis tangles: the matchings of the
+// in-points to the out-points that some smoothing of the crossings inside connects, which reach k! at
+// nearly every step measured. The reduction keeps fewer, at wide cuts often a hundredth or less, the more
+// so the more its walk reorders the layers, which no count cheaper than the sweep foretells: the fit,
+// (k!)^0.9 tangles of a microsecond each and 20 µs a step, is within five times on most sweeps measured
+// and some twenty at worst (over on the random polygons, under on the program's T(8,9)). A tangle costs
+// about the same at any width and any crossing absorbed; the fit finds no gain from the threads that the
+// wide steps share their tangles among, so they are left out.
+double step_work(int points) {
     double tangles = 1;
-    for (int f = 2; f <= k; f++) tangles *= f;
-    static const double gain = std::max(1.0, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) / 4.0);
-    const double grown = 1 + 0.02 * step;
-    return 1e-7 * tangles * grown * grown * grown / (tangles >= 512 ? gain : 1) + 2e-5;
+    for (int f = 2; f <= points / 2; f++) tangles *= f;
+    return 1.04e-6 * std::pow(tangles, 0.9) + 2.1e-5;
 }
 
 // the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
@@ -291,7 +289,7 @@ bool plan_from(const Map& m, int first, int rule, double give_up, int widest, Sw
         inside[static_cast<size_t>(best)] = 1;
         plan.order.push_back(best);
         plan.width = std::max(plan.width, static_cast<int>(boundary.size()));
-        plan.work += step_work(static_cast<int>(boundary.size()), step);
+        plan.work += step_work(static_cast<int>(boundary.size()));
         if (plan.work > give_up || plan.width > widest) return false;
     }
     return boundary.empty();
@@ -332,7 +330,7 @@ bool plan_beam(const Map& m, size_t beam, SweepPlan& plan) {
             s.inside[static_cast<size_t>(first)] = 1;
             s.order.push_back(first);
             s.width = 4;
-            s.work = step_work(4, 0);
+            s.work = step_work(4);
             s.hash = salt[static_cast<size_t>(first)];
             states.push_back(std::move(s));
         }
@@ -356,7 +354,7 @@ bool plan_beam(const Map& m, size_t beam, SweepPlan& plan) {
                 Join j;
                 if (!join_of(m, s.inside, s.boundary, x, j)) continue;
                 const int size = static_cast<int>(s.boundary.size()) + 4 - 2 * j.count;
-                children.push_back({p, x, std::max(s.width, size), size, s.work + step_work(size, step), s.hash ^ salt[static_cast<size_t>(x)], j});
+                children.push_back({p, x, std::max(s.width, size), size, s.work + step_work(size), s.hash ^ salt[static_cast<size_t>(x)], j});
             }
         }
         if (children.empty()) return false;
@@ -733,8 +731,9 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
         }
     // a plan estimated at a tenth of a second or more is worth a wider search (which takes a tenth or
     // two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
-    // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 37 s against
-    // 5.9 s estimated, 13 s against 1.9 s taken; a random 8-string braid of 120 letters: 0.75 s against 0.15 s)
+    // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 2.8 s against
+    // 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string braid of 120 letters: 0.75 s against
+    // 0.15 s taken)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;

@@ -548,7 +548,7 @@ TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
 
 // wide diagrams are swept, not left to the skein engine (which takes minutes on them): the program's
 // random polygons of 40 and 50 beads have cuts of 18, and its drawing of an 8-string braid gets a plan of
-// a fifth of the greedy plans' work from the wider search
+// under a third of the greedy plans' work from the wider search (which takes a seventh of their time)
 TEST(HomflySweep, PlansSweepWideDiagrams) {
     struct Case {
         const char* what;
@@ -571,7 +571,7 @@ TEST(HomflySweep, PlansSweepWideDiagrams) {
         SweepPlan plan;
         ASSERT_TRUE(sweep_plan(d, plan)) << c.what;
         EXPECT_LE(plan.width, widest_cut) << c.what;
-        EXPECT_LE(plan.work, greedy.work / 5) << c.what;
+        EXPECT_LE(plan.work, greedy.work / 3) << c.what;
     }
 }
 
