@@ -2,9 +2,9 @@
 // closed braids and torus knots and random polygons, torus braids and random closed braids. Each diagram
 // gets the helper's road line, whether it races, and the planning time; then a row for every plan the
 // planner's searches give (one start, five, all of them, and the wider search), the one it keeps marked.
-// The skein engine's rows run it in a child for at most skein_limit seconds. Set NODARIUM_SWEEP_STEPS to
-// a file name to have every step's boundary, basis tangles held, diagrams remembered, threads and time
-// written there (for fitting the estimates).
+// The skein engine's rows run it in a child for at most skein_limit seconds, where it is not estimated
+// to take far longer. Set NODARIUM_SWEEP_STEPS to a file name to have every step's boundary, basis
+// tangles held, diagrams remembered, threads and time written there (for fitting the estimates).
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -140,8 +140,12 @@ void BM_skein_estimates(benchmark::State& state) {
         printf("%-40s %9s %10s %12s %12s %12s\n", "diagram", "crossings", "components", "estimate(s)", "measured(s)", "ratio");
         for (const Row& row : rows()) {
             const double estimate = skein_estimate(row.diagram);
-            const double measured = estimate > 30 * skein_limit ? -1 : skein_seconds(row.diagram);
+            // an estimate of half an hour or more is not waited for (the estimate is high on random diagrams
+            // only, and those have few crossings)
+            const bool run = estimate < 30 * skein_limit;
+            const double measured = run ? skein_seconds(row.diagram) : -1;
             char m[32] = "over limit";
+            if (!run) snprintf(m, sizeof m, "not run");
             if (measured >= 0) snprintf(m, sizeof m, "%.3g", measured);
             printf("%-40s %9zu %10zu %12.3g %12s %12.2f\n", row.name.c_str(), row.diagram.sign.size(), row.diagram.components.size(),
                    estimate, m, measured > 0 ? estimate / measured : 0.0);
