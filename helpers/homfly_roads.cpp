@@ -17,7 +17,7 @@ namespace {
 
 constexpr double braid_rate = 3e7;
 
-// the sweep's estimate is within some five times of its time on most diagrams and some twenty at worst
+// the sweep's estimate is within some five times of its time on most plans, and twenty under at worst
 // (homfly_sweep.cpp), so the narrow roads race the skein engine once theirs might pass race_seconds,
 // unless the skein engine's is more than skein_margin times theirs: that one may be far too high (random
 // diagrams), but on the braid-like diagrams that are its slowest it is at most some thirty times too low

@@ -212,12 +212,15 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
 // The estimated seconds of a step whose boundary has 2k points after it, as fitted to sweeps timed step
 // by step (bench/homfly_costs.cpp). It starts from at most k! basis tangles: the matchings of the
 // in-points to the out-points that some smoothing of the crossings inside connects, which reach k! at
-// nearly every step measured. The reduction keeps fewer, at wide cuts often a hundredth or less, the more
-// so the more its walk reorders the layers, which no count cheaper than the sweep foretells: the fit,
-// (k!)^0.9 tangles of a microsecond each and 20 µs a step, is within five times on most sweeps measured
-// and some twenty at worst (over on the random polygons, under on the program's T(8,9)). A tangle costs
-// about the same at any width and any crossing absorbed; the fit finds no gain from the threads that the
-// wide steps share their tangles among, so they are left out.
+// nearly every step measured. The reduction keeps fewer, at wide cuts often a hundredth or less, and no
+// count cheaper than the sweep foretells how many (the sweep's own count without the coefficients takes
+// longer than the sweep). The fit, (k!)^0.9 tangles of a microsecond each and 20 µs a step, is within
+// five times on most plans measured; at worst some thirty times over (greedy plans of random polygons)
+// and twenty under (the program's T(8,9) drawing, random 8-string braids). A tangle costs about the same
+// at any width and any crossing absorbed. The constants are for eight threads: the wide steps' threads
+// make the program's 8-string braid drawing, a 50-bead polygon and T(8,9) drawing sweep 2 to 4 times
+// faster than one thread does, less than the tangles' count is unsure by, so the fit leaves them in its
+// constants (a machine of fewer threads takes longer on wide sweeps).
 double step_work(int points) {
     double tangles = 1;
     for (int f = 2; f <= points / 2; f++) tangles *= f;
@@ -729,8 +732,8 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
-    // a plan estimated at a tenth of a second or more is worth a wider search (which takes a tenth or
-    // two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
+    // a plan estimated at a twentieth of a second or more (which may well take ten times that) is worth a
+    // wider search (which takes a tenth or two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
     // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 2.8 s against
     // 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string braid of 120 letters: 0.75 s against
     // 0.15 s taken)
