@@ -1,20 +1,28 @@
 // homfly_roads.cpp — the choice of road per piece and its estimate.
 //
-// The estimates are measured rates: the sweep does some 3 · 10^8 of its units of work (homfly_sweep.h)
-// a second on one thread, and its wide steps gain about half a thread's worth of speed from each of
-// their threads; the Hecke algebra some 3 · 10^7 basis terms times letters. They only need to be right
-// within a few times: they choose between roads whose costs differ by orders of magnitude, and tell the
-// user roughly how long to wait.
+// The estimates come from measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
+// (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second, the skein
+// engine's from the crossings alone. They only need to be right within a few times: they choose between
+// roads whose costs differ by orders of magnitude, and tell the user roughly how long to wait. The skein
+// engine's is the least sure: diagrams that its bigon and loop removal simplifies (random ones) take
+// milliseconds at any size here, braid-like ones double in time with every few crossings; so it is used
+// only to leave it out where it is surely far slower than the narrow roads, and the two race otherwise.
 #include "homfly_roads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
-constexpr double sweep_rate = 3e8;
 constexpr double braid_rate = 3e7;
+
+// the sweep's estimate is within some five times of its time on most plans, and twenty under at worst
+// (homfly_sweep.cpp), so the narrow roads race the skein engine once theirs might pass race_seconds,
+// unless the skein engine's is more than skein_margin times theirs: that one may be far too high (random
+// diagrams), but on the braid-like diagrams that are its slowest it is at most some thirty times too low
+constexpr double narrow_unsure = 10;
+constexpr double skein_margin = 100;
 
 // every crossing passed once over and once under and signed: the skein engine refuses anything else,
 // and gives the reason
@@ -47,6 +55,18 @@ std::string duration_text(double s) {
     return t;
 }
 
+}  // namespace
+
+double sweep_seconds(const SweepPlan& plan) { return plan.work; }
+
+// doubling every eight crossings from 4 ms at 24, as on the torus knots T(p, p + 1) and the program's
+// drawings of closed braids; random diagrams of up to 80 crossings take a few milliseconds instead
+double skein_estimate(const GaussDiagram& diagram) {
+    return 4e-3 * std::exp2((static_cast<double>(diagram.sign.size()) - 24) / 8);
+}
+
+namespace {
+
 // the roads for a diagram as it is; skein tells whether a piece goes to the skein engine. Without the
 // wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway)
 RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
@@ -74,13 +94,12 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
             r.road[k] = Road::sweep;
             swept = true;
             width = std::max(width, r.plans[k].width);
-            const double threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-            r.seconds += r.plans[k].work / sweep_rate / std::max(1.0, threads / 2);
+            r.seconds += sweep_seconds(r.plans[k]);
         } else {
             skein = true;
         }
     }
-    r.race = r.seconds > race_seconds;
+    r.race = r.seconds * narrow_unsure > race_seconds && skein_estimate(diagram) < skein_margin * r.seconds;
     std::string narrow;
     if (strands) narrow = "closed braid, " + std::to_string(strands) + " strands";
     if (swept) narrow += std::string(narrow.empty() ? "" : "; ") + "cut width " + std::to_string(width);
@@ -95,8 +114,8 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
 }  // namespace
 
 // A plan that will not take a moment (but for closed braids that will not take long) is planned again
-// for the simplified diagram, and the quicker one taken. A piece for the skein engine has no estimate: a plan without one is quicker, and of two with
-// one, the one of fewer crossings. The greedy plan comes first: the wider search, which takes a third
+// for the simplified diagram, and the quicker one taken. A piece for the skein engine makes a plan the
+// slower (its estimate is the least sure), and of two plans with one, the one of fewer crossings is taken. The greedy plan comes first: the wider search, which takes a third
 // of a second on a random polygon of 50 beads, is spent only on the diagram that is kept.
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
     const std::string crossings = std::to_string(diagram.sign.size()) + " crossings, ";

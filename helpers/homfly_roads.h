@@ -1,10 +1,10 @@
 // homfly_roads.h — the helper's choice of road for each connected piece of a diagram: a closed braid of
 // few strands through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
 // the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
-// narrow roads' work is estimated from their plans before anything is computed; where it comes to more
-// than race_seconds the skein engine's, which no plan foretells, may well be less, and the helper runs
-// both and takes the first answer. A diagram whose plan is not quick is simplified first
-// (homfly_simplify.h), and planned again.
+// narrow roads' time is estimated from their plans before anything is computed, the skein engine's from
+// the crossings; where the narrow roads may take more than race_seconds and the skein engine is not
+// surely far slower, the helper runs both and takes the first answer. A diagram whose plan is not quick
+// is simplified first (homfly_simplify.h), and planned again.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@
 // program's random polygons of 40 and 50 beads it stays far smaller: cut 18 in seconds at most, cut 20
 // in 2 to 45 s (a wide sweep races the skein engine, which takes minutes on them)
 constexpr int widest_cut = 20;
-// narrow roads estimated to take longer than this race the skein engine
+// narrow roads that may take longer than this race the skein engine
 constexpr double race_seconds = 1.0;
 // a diagram whose plan is estimated to take longer than this, or sends a piece to the skein engine, is
 // simplified (homfly_simplify.h, milliseconds at most) and the simplified diagram's plan taken when it
@@ -43,6 +43,10 @@ struct RoadPlan {
 
 // simplify false plans the diagram as it is
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify = true);
+
+// the estimated seconds of a sweep by the plan, and of the skein engine on a diagram
+double sweep_seconds(const SweepPlan& plan);
+double skein_estimate(const GaussDiagram& diagram);
 
 // the polynomial by the plan's roads; false (and why) as the skein engine refuses a code
 bool roads_polynomial(const GaussDiagram& diagram, const RoadPlan& plan, HomflyPoly& out, std::string& why);

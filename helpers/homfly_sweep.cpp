@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -132,13 +134,22 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-// the work of a step whose boundary has 2k points: k! basis tangles, each reduced through about k²
-// crossings, which takes some 3^k diagrams as measured; and the step's own cost, the same at any width
+// The estimated seconds of a step whose boundary has 2k points after it, as fitted to sweeps timed step
+// by step (bench/homfly_costs.cpp). It starts from at most k! basis tangles: the matchings of the
+// in-points to the out-points that some smoothing of the crossings inside connects, which reach k! at
+// nearly every step measured. The reduction keeps fewer, at wide cuts often a hundredth or less, and no
+// count cheaper than the sweep foretells how many (the sweep's own count without the coefficients takes
+// longer than the sweep). The fit, (k!)^0.9 tangles of a microsecond each and 20 µs a step, is within
+// five times on most plans measured; at worst some thirty times over (greedy plans of random polygons)
+// and twenty under (the program's T(8,9) drawing, random 8-string braids). A tangle costs about the same
+// at any width and any crossing absorbed. The constants are for eight threads: the wide steps' threads
+// make the program's 8-string braid drawing, a 50-bead polygon and T(8,9) drawing sweep 2 to 4 times
+// faster than one thread does, less than the tangles' count is unsure by, so the fit leaves them in its
+// constants (a machine of fewer threads takes longer on wide sweeps).
 double step_work(int points) {
-    const int k = points / 2;
-    double w = 1;
-    for (int f = 1; f <= k; f++) w *= 3.0 * f;
-    return w + 5e4;
+    double tangles = 1;
+    for (int f = 2; f <= points / 2; f++) tangles *= f;
+    return 1.04e-6 * std::pow(tangles, 0.9) + 2.1e-5;
 }
 
 // the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
@@ -402,6 +413,8 @@ public:
         return out;
     }
 
+    size_t remembered() const { return memo_.size(); }
+
 private:
     static std::string key_of(const Tangle& t) {
         std::vector<int> k;
@@ -644,9 +657,11 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
-    // a plan that will take seconds is worth a wider search: greedy plans with ties broken at random,
-    // and a beam; the best of all is kept, and on some diagrams it is far better (the program's drawing of
-    // an 8-string braid, 282 crossings: 4.9e10 against 1.1e10, and 17 s against 2 s)
+    // a plan estimated at a twentieth of a second or more (which may well take ten times that) is worth a
+    // wider search (which takes a tenth or two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
+    // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 2.8 s against
+    // 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string braid of 120 letters: 0.75 s against
+    // 0.15 s taken)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;
@@ -660,7 +675,7 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
     return found;
 }
 
-HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
+HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan, std::vector<SweepStepCost>* steps) {
     const GaussDiagram d = without_curls(piece);
     if (d.sign.empty()) return unlink_polynomial(1);
     Map m;
@@ -675,6 +690,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         state[{}] = one;
     }
     for (int x : plan.order) {
+        const auto started = std::chrono::steady_clock::now();
         Join j;
         join_of(m, inside, boundary, x, j);
         int rotation = 0, at = 0;
@@ -686,6 +702,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
         for (const auto& e : state) entries.push_back(&e);
         const size_t threads = entries.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
         std::vector<Combo> part(threads);
+        std::vector<size_t> remembered(threads, 0);
         const auto work = [&](size_t t) {
             Reducer reducer;
             const size_t from = entries.size() * t / threads, to = entries.size() * (t + 1) / threads;
@@ -693,6 +710,7 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
                 const Reducer::Shared reduced = reducer.reduce(with_crossing(m, boundary, entries[e]->first, x, j, rotation, at));
                 for (const auto& [k, p] : *reduced) add_product(part[t][k], entries[e]->second, p);
             }
+            remembered[t] = reducer.remembered();
         };
         if (threads == 1) {
             work(0);
@@ -712,6 +730,15 @@ HomflyPoly sweep_polynomial(const GaussDiagram& piece, const SweepPlan& plan) {
             }
         for (auto it = after.begin(); it != after.end();)
             it = it->second.empty() ? after.erase(it) : std::next(it);
+        if (steps) {
+            SweepStepCost c;
+            c.points = static_cast<int>(next.size());
+            c.held = entries.size();
+            c.threads = threads;
+            for (size_t r : remembered) c.diagrams += r;
+            c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            steps->push_back(c);
+        }
         state = std::move(after);
         boundary = next;
         inside[static_cast<size_t>(x)] = 1;

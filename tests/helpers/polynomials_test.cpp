@@ -479,7 +479,7 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     // simplified, the drawing is the closed braid of 63 crossings, whose sweep takes under a second)
     const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"), false);
     EXPECT_TRUE(slow.race);
-    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9]+ s\\) and "
+    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9.]+ s\\) and "
                                                        "skein road, the first to finish")))
         << slow.line;
     // diagrams whose plans would take long are simplified first, and say so; those whose plans are
@@ -592,27 +592,30 @@ TEST(HomflySweep, PlansRunAlongLongThinDiagrams) {
 
 // wide diagrams are swept, not left to the skein engine (which takes minutes on them): the program's
 // random polygons of 40 and 50 beads have cuts of 18, and its drawing of an 8-string braid gets a plan of
-// a fifth of the greedy plans' work from the wider search
+// under a third of the greedy plans' work from the wider search (which takes a seventh of their time)
 TEST(HomflySweep, PlansSweepWideDiagrams) {
     struct Case {
         const char* what;
         std::string file;
         int widest;
-        double most_work;
+        bool wider;  // worth the wider search (which takes long under the sanitizers)
     };
     const Case cases[] = {
-        {"a random polygon of 40 beads (180 crossings)", "homfly-polygons/polygon-40.txt", 18, 1e300},
-        {"a random polygon of 50 beads (257 crossings)", "homfly-polygons/polygon-50.txt", 18, 1e300},
-        {"the program's closed braid of 8 strands (282 crossings)", "homfly-program-braids/braid-282.txt", 16, 2e10},
+        {"a random polygon of 40 beads (180 crossings)", "homfly-polygons/polygon-40.txt", 18, false},
+        {"a random polygon of 50 beads (257 crossings)", "homfly-polygons/polygon-50.txt", 18, false},
+        {"the program's closed braid of 8 strands (282 crossings)", "homfly-program-braids/braid-282.txt", 16, true},
     };
     for (const Case& c : cases) {
         const GaussDiagram d = crossing_file(fixtures + c.file);
-        // the width alone needs no wider search (which takes long under the sanitizers)
+        SweepPlan greedy;
+        ASSERT_TRUE(sweep_plan(d, greedy, 400, 1e300)) << c.what;
+        EXPECT_LE(greedy.width, c.widest) << c.what;
+        EXPECT_LE(greedy.width, widest_cut) << c.what;
+        if (!c.wider) continue;
         SweepPlan plan;
-        ASSERT_TRUE(sweep_plan(d, plan, 400, c.most_work < 1e12 ? 1e9 : 1e300)) << c.what;
-        EXPECT_LE(plan.width, c.widest) << c.what;
+        ASSERT_TRUE(sweep_plan(d, plan)) << c.what;
         EXPECT_LE(plan.width, widest_cut) << c.what;
-        EXPECT_LE(plan.work, c.most_work) << c.what;
+        EXPECT_LE(plan.work, greedy.work / 3) << c.what;
     }
 }
 
