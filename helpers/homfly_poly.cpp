@@ -550,37 +550,39 @@ private:
 
 }  // namespace
 
+bool sound_diagram(const GaussDiagram& diagram, std::string* why) {
+    const auto refused = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    std::vector<int> count[2];
+    count[0].assign(diagram.sign.size(), 0);
+    count[1].assign(diagram.sign.size(), 0);
+    for (const auto& comp : diagram.components)
+        for (const Passage& ps : comp) {
+            if (ps.crossing < 0 || static_cast<size_t>(ps.crossing) >= diagram.sign.size())
+                return refused("a passage through an unknown crossing");
+            count[ps.over][static_cast<size_t>(ps.crossing)]++;
+        }
+    for (size_t x = 0; x < diagram.sign.size(); x++) {
+        if (count[0][x] != 1 || count[1][x] != 1) return refused("a crossing not passed once over and once under");
+        if (diagram.sign[x] != 1 && diagram.sign[x] != -1) return refused("a crossing without a sign");
+    }
+    return true;
+}
+
 bool homfly_polynomial(const GaussDiagram& diagram, HomflyPoly& out, std::string& why, bool flint_only) {
+    if (!sound_diagram(diagram, &why)) return false;
     Diagram d;
     d.sign = diagram.sign;
-    std::vector<int> count[2];
-    count[0].assign(d.sign.size(), 0);
-    count[1].assign(d.sign.size(), 0);
     int circles = 0;
     for (const auto& comp : diagram.components) {
         std::vector<int> codes;
-        for (const Passage& ps : comp) {
-            if (ps.crossing < 0 || ps.crossing >= static_cast<int>(d.sign.size())) {
-                why = "a passage through an unknown crossing";
-                return false;
-            }
-            count[ps.over][static_cast<size_t>(ps.crossing)]++;
-            codes.push_back(2 * ps.crossing + (ps.over ? 1 : 0));
-        }
+        for (const Passage& ps : comp) codes.push_back(2 * ps.crossing + (ps.over ? 1 : 0));
         if (codes.empty())
             circles++;
         else
             d.comps.push_back(std::move(codes));
-    }
-    for (size_t x = 0; x < d.sign.size(); x++) {
-        if (count[0][x] != 1 || count[1][x] != 1) {
-            why = "a crossing not passed once over and once under";
-            return false;
-        }
-        if (d.sign[x] != 1 && d.sign[x] != -1) {
-            why = "a crossing without a sign";
-            return false;
-        }
     }
     Engine engine(flint_only);
     if (d.comps.empty()) {

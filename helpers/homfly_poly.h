@@ -52,6 +52,10 @@ struct GaussDiagram {
     std::vector<int> sign;                         // +1 or -1 per crossing
 };
 
+// every passage through a known crossing, every crossing passed once over and once under and signed;
+// false, and why when asked, for a code that is no diagram's
+bool sound_diagram(const GaussDiagram& diagram, std::string* why = nullptr);
+
 // the polynomial of the diagram; false (and why) when the code is no diagram's (a crossing not passed
 // exactly once over and once under). Coefficients are machine integers until one would overflow, then
 // FLINT integers; flint_only takes FLINT integers from the start (the same answer, slower).

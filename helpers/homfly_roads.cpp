@@ -24,22 +24,6 @@ constexpr double braid_rate = 3e7;
 constexpr double narrow_unsure = 10;
 constexpr double skein_margin = 100;
 
-// every crossing passed once over and once under and signed: the skein engine refuses anything else,
-// and gives the reason
-bool sound(const GaussDiagram& d) {
-    std::vector<int> count[2];
-    count[0].assign(d.sign.size(), 0);
-    count[1].assign(d.sign.size(), 0);
-    for (const auto& comp : d.components)
-        for (const Passage& p : comp) {
-            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
-            count[p.over][static_cast<size_t>(p.crossing)]++;
-        }
-    for (size_t x = 0; x < d.sign.size(); x++)
-        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
-    return true;
-}
-
 std::string duration_text(double s) {
     char t[40];
     if (s < 0.01)
@@ -71,7 +55,7 @@ namespace {
 // wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway)
 RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     RoadPlan r;
-    r.sound = sound(diagram);
+    r.sound = sound_diagram(diagram);
     if (!r.sound) return r;
     r.split = pieces_of(diagram);
     const size_t n = r.split.pieces.size();

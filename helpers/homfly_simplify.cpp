@@ -29,20 +29,6 @@ using namespace homfly_map;
 
 namespace {
 
-bool sound(const GaussDiagram& d) {
-    std::vector<int> count[2];
-    count[0].assign(d.sign.size(), 0);
-    count[1].assign(d.sign.size(), 0);
-    for (const auto& comp : d.components)
-        for (const Passage& p : comp) {
-            if (p.crossing < 0 || static_cast<size_t>(p.crossing) >= d.sign.size()) return false;
-            count[p.over][static_cast<size_t>(p.crossing)]++;
-        }
-    for (size_t x = 0; x < d.sign.size(); x++)
-        if (count[0][x] != 1 || count[1][x] != 1 || (d.sign[x] != 1 && d.sign[x] != -1)) return false;
-    return true;
-}
-
 // the diagram seen from below: every crossing changed, so every sign turned
 GaussDiagram mirrored(GaussDiagram d) {
     for (auto& comp : d.components)
@@ -239,7 +225,7 @@ private:
 }  // namespace
 
 GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
-    if (!sound(diagram)) return diagram;
+    if (!sound_diagram(diagram)) return diagram;
     const DiagramPieces split = pieces_of(diagram);
     for (const GaussDiagram& piece : split.pieces) {
         const GaussDiagram d = without_curls(piece);
