@@ -9,7 +9,7 @@
 #include "model/point.h"
 #include "model/vertex_edge.h"
 
-class Filament : public BFilament {
+class Filament final : public BFilament {
 public:
     // a position in the edge list
     using EdgeIterator = std::vector<Edge>::iterator;

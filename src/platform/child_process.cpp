@@ -250,7 +250,7 @@ struct ChildStart {
 // when the forking thread ends: helpers are started from the main one. A parent gone before the call
 // leaves the child with another parent: it ends at once. The child leads its own group, which the
 // watcher knows before the program runs: whatever the program starts in turn ends with us too.
-__attribute__((no_sanitize("address", "undefined"))) [[noreturn]] void become_helper(ChildStart* plan) {
+[[noreturn]] __attribute__((no_sanitize("address", "undefined"))) void become_helper(ChildStart* plan) {
     int e = 0;
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) e = errno;
     else if (getppid() != plan->parent) e = ESRCH;
