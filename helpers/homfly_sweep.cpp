@@ -658,10 +658,10 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             found = true;
         }
     // a plan estimated at a twentieth of a second or more (which may well take ten times that) is worth a
-    // wider search (which takes a tenth or two): greedy plans with ties broken at random, and a beam; the best of all is kept, and on some
-    // diagrams it is far better (the program's drawing of an 8-string braid, 282 crossings: 2.8 s against
-    // 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string braid of 120 letters: 0.75 s against
-    // 0.15 s taken)
+    // wider search (which takes a tenth or two): greedy plans with ties broken at random, and a beam; the
+    // best of all is kept, and on some diagrams it is far better (the program's drawing of an 8-string
+    // braid, 282 crossings: 2.8 s against 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string
+    // braid of 120 letters: 0.75 s against 0.15 s taken)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;

@@ -6,21 +6,15 @@
 # as the window shows it on the screen. Skipped without a display, xdotool or ImageMagick.
 set -u
 . "$(dirname "$0")/state_leaks.inc"
+. "$root/tests/support/knot_box.sh"
 
-# box FILE — the size of the knot's box in a picture, "WIDTH HEIGHT" (the grey background trimmed)
-knot_box() { convert "$1" -fuzz 3% -trim -format '%w %h' info:; }
 # fits FILE "W H" WIDTH HEIGHT — FILE is WIDTHxHEIGHT and its knot's box is the 800x800 box W H scaled by
 # HEIGHT / 800, within two pixels each way; prints what it saw otherwise
 fits() {
   local size got
   size=$(identify -format '%wx%h' "$1" 2>&1)
   [ "$size" = "$3x$4" ] || { echo "a picture of $size"; return 1; }
-  got=$(knot_box "$1")
-  awk -v got="$got" -v ref="$2" -v w="$3" -v h="$4" 'BEGIN {
-    split(got, g, " "); split(ref, r, " "); k = h / 800
-    dw = g[1] - r[1] * k; dh = g[2] - r[2] * k
-    exit !(dw <= 2 && dw >= -2 && dh <= 2 && dh >= -2 && g[1] < w - 4 && g[2] < h - 4) }' ||
-    { echo "a knot's box of $got"; return 1; }
+  got=$(knot_box_fits "$1" "$2" "$3" "$4") || { echo "a knot's box of $got"; return 1; }
 }
 # on_screen W H — the view window is W by H on the screen and shows the knot as fits wants it
 on_screen() {
@@ -36,26 +30,25 @@ ref=$(knot_box square.ppm)
 set -- $ref
 [ "$1" -gt 150 ] && [ "$2" -gt 150 ] || fail "the knot's box at 800x800 is only $ref"
 
+# resized LINE FILE W H RUN AFTER — LINE typed, its imgout wrote FILE at W by H with the knot scaled, and
+# the view is W by H on the screen; RUN and AFTER name the run and its resize in the complaints
+resized() {
+  local seen
+  type_line "$1"
+  if wait_for_log NDput.log "image written to file .${2//./\\.}'" 20 >/dev/null; then
+    seen=$(fits "$2" "$ref" "$3" "$4") || fail "imgout after $6 wrote $seen, not $3x$4 with the knot scaled"
+  else
+    fail "$5's imgout wrote nothing"
+  fi
+  wait_until "the view at $3x$4 on the screen" 20 on_screen "$3" "$4" ||
+    fail "on the screen after $5 the view shows $wait_seen"
+}
+
 # a script of the two lines, run with read
 printf '%s\n' 'resize view 500 780' 'imgout s.png' >s.nds
-type_line "read s.nds"
-if wait_for_log NDput.log "image written to file .s\.png'" 20 >/dev/null; then
-  seen=$(fits s.png "$ref" 500 780) || fail "imgout after the script's resize wrote $seen, not 500x780 with the knot scaled"
-else
-  fail "the script's imgout wrote nothing"
-fi
-wait_until "the view at 500x780 on the screen" 20 on_screen 500 780 ||
-  fail "on the screen after the script the view shows $wait_seen"
-
+resized "read s.nds" s.png 500 780 "the script" "the script's resize"
 # the same on one typed line
-type_line "resize view 780 400; imgout one.png"
-if wait_for_log NDput.log "image written to file .one\.png'" 20 >/dev/null; then
-  seen=$(fits one.png "$ref" 780 400) || fail "imgout after the resize on its line wrote $seen, not 780x400 with the knot scaled"
-else
-  fail "the typed line's imgout wrote nothing"
-fi
-wait_until "the view at 780x400 on the screen" 20 on_screen 780 400 ||
-  fail "on the screen after the typed line the view shows $wait_seen"
+resized "resize view 780 400; imgout one.png" one.png 780 400 "the typed line" "the resize on its line"
 
 stop
 [ "$failures" = 0 ] || { tail -20 "$work/err"; exit 1; }

@@ -21,23 +21,10 @@ export ASAN_OPTIONS=detect_leaks=0
 cd "$work"
 . "$root/tests/support/stdin_run.sh"
 . "$root/tests/support/wait.sh"
+. "$root/tests/support/knot_box.sh"
 
 # the knot small enough to stay whole in a window 400 wide and 780 high
 knot=("torus 2 3" "vscale = 0.17")
-# box FILE — the size of the knot's box in a picture, "WIDTH HEIGHT" (the grey background trimmed)
-box() { convert "$1" -fuzz 3% -trim -format '%w %h' info:; }
-# fits NAME "W H" WIDTH HEIGHT — the picture's box is the 800x800 box W H scaled by HEIGHT / 800, within
-# two pixels in each direction, and the box is well inside the picture
-fits() {
-  local got
-  got=$(box "$1")
-  awk -v got="$got" -v ref="$2" -v w="$3" -v h="$4" 'BEGIN {
-    split(got, g, " "); split(ref, r, " "); k = h / 800
-    dw = g[1] - r[1] * k; dh = g[2] - r[2] * k
-    exit !(dw <= 2 && dw >= -2 && dh <= 2 && dh >= -2 && g[1] < w - 4 && g[2] < h - 4) }' ||
-    { echo "$got"; return 1; }
-}
-
 # from standard input: each imgout right after the resize
 run "${knot[@]}" "imgout square.ppm" "resize view 400 780" "imgout tall.ppm" "resize view 780 400" \
   "imgout wide.ppm" "resize view 801 603" "imgout odd.ppm"
@@ -46,12 +33,12 @@ for f in "square.ppm 800x800" "tall.ppm 400x780" "wide.ppm 780x400" "odd.ppm 801
   got=$(identify -format '%wx%h' "$1" 2>&1)
   [ "$got" = "$2" ] || fail "imgout after the resize wrote $1 as $got, not $2"
 done
-ref=$(box square.ppm)
+ref=$(knot_box square.ppm)
 set -- $ref
 [ "$1" -gt 150 ] && [ "$2" -gt 150 ] || fail "the knot's box at 800x800 is only $ref"
 for f in "tall.ppm 400 780" "wide.ppm 780 400" "odd.ppm 801 603"; do
   set -- $f
-  seen=$(fits "$1" "$ref" "$2" "$3") || fail "the knot in $1 is $seen, not the 800x800 box $ref scaled to height $3"
+  seen=$(knot_box_fits "$1" "$ref" "$2" "$3") || fail "the knot in $1 is $seen, not the 800x800 box $ref scaled to height $3"
 done
 
 # the running program: the window's own pixels after each resize, and its imgout
@@ -67,14 +54,14 @@ shown() {
   g=$(xwininfo -id "$view")
   [ "$(printf '%s\n' "$g" | sed -n 's/^ *Width: *//p')x$(printf '%s\n' "$g" | sed -n 's/^ *Height: *//p')" = "$1x$2" ] ||
     { echo "a window of another size"; return 1; }
-  xwd -id "$view" -silent | convert xwd:- screen.ppm && fits screen.ppm "$ref" "$1" "$2"
+  xwd -id "$view" -silent | convert xwd:- screen.ppm && knot_box_fits screen.ppm "$ref" "$1" "$2"
 }
 step "resize view 400 780"
 wait_until "the knot unstretched in the view at 400x780" 30 shown 400 780 ||
   fail "on the screen at 400x780 the knot is $wait_seen, not the 800x800 box $ref scaled"
 step "imgout shown.ppm"
 if wait_for_log "$work/out" "image written to file \`shown.ppm'" 30 >/dev/null; then
-  seen=$(fits shown.ppm "$ref" 400 780) || fail "imgout of the 400x780 view shows the knot as $seen"
+  seen=$(knot_box_fits shown.ppm "$ref" 400 780) || fail "imgout of the 400x780 view shows the knot as $seen"
 else
   fail "imgout of the running program wrote nothing"
 fi
