@@ -132,13 +132,22 @@ int assign_parameter(char* text, int length, int e) {
         rpar[0] = value;
         ipar[0] = round_to_int(value);
     }
-    set_parameter(command[0], ipar[0], rpar[0]);
-    if (scom(command[0], "background")) {
+    const auto read_colour = [](char* word, unsigned* packed) {
+        return get_colour_by_name(word, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  packed) != 0;
+    };
+    // a colour that cannot be read leaves the old one (its reader has said why)
+    const ParameterRow* row = find_parameter(command[0]);
+    if (row && row->kind == ParKind::Colour) {
         unsigned packed = 0;
-        if (get_colour_by_name(command[1], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, &packed))
-            par_back = static_cast<int>(packed);
+        if (!read_colour(command[1], &packed)) return 1;
+        set_parameter(command[0], static_cast<int>(packed), packed);
+        return 1;
     }
+    set_parameter(command[0], ipar[0], rpar[0]);
+    // a name that abbreviates another parameter as well as "background" sets both
+    unsigned packed = 0;
+    if (scom(command[0], "background") && read_colour(command[1], &packed)) par_back = static_cast<int>(packed);
     return 1;
 }
 }  // namespace

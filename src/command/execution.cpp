@@ -26,6 +26,17 @@
 #include "render/frame.h"
 #include "scripting/lua.h"
 
+namespace {
+// commands whose "?" is their own word, not a request for help: `mode ?` and `blink ?` print the state,
+// `helix ?` its usage, `lnknum ?` every pair's linking number
+bool answers_own_question(const std::string& names) {
+    const std::string primary = names.substr(0, names.find(','));
+    for (const char* own : {"mode", "blink", "helix", "lnknum"})
+        if (primary == own) return true;
+    return false;
+}
+}  // namespace
+
 bool commandDispatch::executeCallback(const char* name, char words[][command_word_size], int* ints, double* reals,
                                       unsigned char* types, int npar) {
     if (name[0] == '!') {
@@ -40,8 +51,7 @@ bool commandDispatch::executeCallback(const char* name, char words[][command_wor
     }
     // a line from outside runs only what its mark allows
     if (refused_from_outside(entry->second, words, ints, npar)) return true;
-    // `mode ?` and `blink ?` print the command's own state, so their "?" is not a request for help
-    if (npar == 1 && strcmp(words[1], "?") == 0 && strcmp(words[0], "mode") != 0 && strcmp(words[0], "blink") != 0) {
+    if (npar == 1 && strcmp(words[1], "?") == 0 && !answers_own_question(entry->second.names)) {
         showHelp(words[0]);
         return true;
     }

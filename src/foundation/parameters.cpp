@@ -684,6 +684,8 @@ int toggle_parameter(const char* name) {
 
 }  // namespace
 
+const ParameterRow* find_parameter(const char* name) { return find_row(name); }
+
 void set_parameter(const char* name, int ivalue, double rvalue) {
     const ParameterRow* row = find_row(name);
     if (row == nullptr) {

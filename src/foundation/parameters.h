@@ -38,6 +38,8 @@ void set_parameter(const char* name, int ivalue, double rvalue);
 int check_parameter(const char* name, const char* mode, int flag, double& value);
 // the same with the empty mode: the query of `if`, the decoder and the scripts (flag -1)
 int check_parameter(const char* name, int flag, double& value);
+// the row the name abbreviates (the one set_parameter would set), or nullptr
+const ParameterRow* find_parameter(const char* name);
 // gives every parameter of the table its default
 void initialize_parameters();
 

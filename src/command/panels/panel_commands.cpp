@@ -59,8 +59,10 @@ void panel_handler(char words[][command_word_size], int* ints, double* reals, un
     control_panel_command(words[1], words[2], words[3], words[4], ints[1], ints[2], ints[3], reals[1], npar);
 }
 
+// a message with only one button word (or none) is shown as an alert, not as the message itself
 void alert_handler(char words[][command_word_size], int*, double*, unsigned char*, int npar) {
-    alert_box(words[1], npar >= 2 ? words[2] : "", npar >= 3 ? words[3] : "");
+    if (npar >= 3) alert_box(words[1], words[2], words[3]);
+    else complain("!ALERT: %s", words[1]);
 }
 
 void ppp_handler(char[][command_word_size], int*, double*, unsigned char*, int) {

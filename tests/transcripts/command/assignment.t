@@ -1,4 +1,4 @@
-# named parameters set by assignment lines, plain and compound
+# named parameters set by assignment lines, plain and compound; a colour that cannot be read keeps the old one
 > cyl = 0.5
 > param sradius
 sradius = 0.500000
@@ -45,3 +45,16 @@ background = 0xff0000ff
 bgtrans = 0.500000
 > param background
 background = 0xff000000
+> background = navy
+> background = nosuchcolour
+ *** colour `nosuchcolour' not found
+> background
+0.000000 0.000000 0.501961
+rgb:0.000/0.000/0.502
+rgbi:0/0/128
+> param background
+background = 0xff800000
+> b = nosuchcolour
+ *** colour `nosuchcolour' not found
+> param background
+background = 0xff800000

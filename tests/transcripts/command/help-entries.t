@@ -1,5 +1,5 @@
-# "?" after a command word shows its entry of the shipped help file; through an alternate name the entry
-# of the primary name, and the other names
+# "?" after a command word, and `help` with the word, show its entry of the shipped help file and that entry
+# alone; through an alternate name the entry of the primary name, and the other names
 > imgout ?
 loading help...
 imgout [FILE [SQUISH]]
@@ -33,3 +33,13 @@ alexander scratch [NAME]
     Keep the files handed to the outside program under NAME (_ND-alex by default).
     For example: knot number 2; alex -1 prints 3.
 1 alternate name: alexander 
+> shm ?
+shm update, write, status, frequency [HZ], policy [N], info, ppppopen, close
+    The graphical side of the "-shm" twin: take the lines its parent posted; limits and reports.
+> help shm
+shm update, write, status, frequency [HZ], policy [N], info, ppppopen, close
+    The graphical side of the "-shm" twin: take the lines its parent posted; limits and reports.
+> determinant ?
+det
+    Print the knot's determinant, |Delta(-1)|.
+1 alternate name: det 

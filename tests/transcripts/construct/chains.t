@@ -61,6 +61,11 @@ open 0
 > helix 30 4 2 1
 > name
 helix 4.000000 2.000000 1.000000
+> helix ?
+Usage: helix NBEADS [RADIUS [RISE [NTURNS]]]
+       where RADIUS can be of the form INNERRADIUS/OUTERRADIUS
+       helix NBEADS ...
+       to recreate with the previous parameters except with NBEADS
 > helix ? x
 Usage: helix NBEADS [RADIUS [RISE [NTURNS]]]
        where RADIUS can be of the form INNERRADIUS/OUTERRADIUS

@@ -1,4 +1,5 @@
-# Linking numbers and writhe from the crossing signs: the pair, the table, the pair lines, the methods, refusals
+# Linking numbers and writhe from the crossing signs: the pair, the table, the pair lines (`lnknum ?` lists
+# them rather than showing help), the methods, refusals
 > torus 2 4
 Constructing 2-component torus link (2, 4)
 > lnknum 1 0
@@ -39,7 +40,7 @@ Constructing torus knot (2, 3)
    0:   -3
 total linking numbers are 0 (signed) and 0 (unsigned)
 writhe is -3
-> lnknum ?all
+> lnknum ?
 writhe is -3
 > line
 > lnknum

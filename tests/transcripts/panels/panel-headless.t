@@ -1,6 +1,7 @@
 # without the panel window `panel set` and `panel lastsubpanel` still record the choice and check their words
 # (a notice right after one of the same start is not repeated); the other options wait for the window;
-# `alert` reports, `ppp` is silent without graphics
+# `alert` reports its message with the buttons OK and another, and as an alert otherwise; `ppp` is silent
+# without graphics
 > panel set surf 2
 > panel set bogus
  *** Unknown control panel `bogus'
@@ -19,10 +20,14 @@
 > panel info
 > alert hello OK Cancel
  *** hello
+> alert hi1 OK
+ *** ALERT: hi1
 > alert hello
  *** ALERT: hello
 > alert hello OK OK
  *** ALERT: hello
-> alert !serious OK
+> alert hello Cancel OK
+ *** ALERT: hello
+> alert !serious OK Cancel
  *** serious
 > ppp

@@ -115,8 +115,8 @@ TEST(HelpText, HelpNameShowsWhatTheQuestionMarkShowsForEveryCommand) {
         if (name == primary) with_help++;
         const std::string& text = help->second;
         EXPECT_EQ(printed([&] { provide_help_on_function(name.c_str()); }), text) << "help " << name;
-        // `mode ?` and `blink ?` report the command's state instead
-        if (name == "mode" || name == "blink") continue;
+        // `mode ?` and `blink ?` report the command's state instead, `helix ?` its usage, `lnknum ?` the pairs
+        if (name == "mode" || name == "blink" || primary == "helix" || primary == "lnknum") continue;
         char words[command_word_limit][command_word_size] = {};
         snprintf(words[0], sizeof words[0], "%s", name.c_str());
         snprintf(words[1], sizeof words[1], "?");
