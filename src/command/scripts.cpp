@@ -79,12 +79,21 @@ void run_script_lines(FILE* f) {
     read_from_file = 0;
 }
 
+// Says it recorded only when every write and the close succeeded; a recording cut short (a full disk,
+// a file-size limit) is kept as far as it got, and said to be cut.
 void close_record_file() {
     if (!fp_record) return;
-    close_file(fp_record);
+    // cleared first: a complaint about the close goes to the console, not into the stream being closed
+    FILE* f = fp_record;
     fp_record = nullptr;
-    if (par_verbose)
-        output_it("recorded information in file `%s'\n", record_file_name ? record_file_name : "");
+    const bool written = !ferror(f);
+    const bool closed = close_file(f) == 1;
+    const char* name = record_file_name ? record_file_name : "";
+    if (!written || !closed) {
+        complain("!`%s' not written whole", name);
+        return;
+    }
+    if (par_verbose) output_it("recorded information in file `%s'\n", name);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
+#include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "render/draw.h"
 #include "render/frame.h"
@@ -13,15 +14,24 @@ namespace {
 constexpr unsigned quads_between_stop_looks = 256;
 unsigned quads_asked = 0;
 bool file_stopped = false;
+// the silence of the command that draws the file: a writer that silences its own drawing does not
+// silence the interrupt's notice with it
+int silent_at_begin = 0;
 }  // namespace
 
 void drawing_file_begins() {
     quads_asked = 0;
     file_stopped = false;
+    silent_at_begin = par_silent;
 }
 
 bool drawing_file_stopped() {
-    if (!file_stopped && quads_asked++ % quads_between_stop_looks == 0) file_stopped = stop_requested();
+    if (!file_stopped && quads_asked++ % quads_between_stop_looks == 0) {
+        const int silent = par_silent;
+        par_silent = silent_at_begin;
+        file_stopped = stop_requested();
+        par_silent = silent;
+    }
     return file_stopped;
 }
 

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 // A file drawn quad by quad stops at the interrupt: its quad writers ask drawing_file_stopped(), which
-// asks stop_requested() once in so many quads and then holds until the next file's drawing begins.
+// asks stop_requested() once in so many quads and then holds until the next file's drawing begins. It
+// asks as loudly as the command was when the drawing began, however the writer silences its drawing.
 void drawing_file_begins();
 bool drawing_file_stopped();
 // true when the interrupt stopped the file being drawn (asks nothing)

@@ -218,9 +218,9 @@ void output_knot_as_jvx(const char* file, int npar) {
     snprintf(faceset_postfix, sizeof faceset_postfix, "</f>");
     double P[3], Q[3];
     find_link_extent(Q, P);
+    drawing_file_begins();
     const int silent = par_silent;
     par_silent = 1;
-    drawing_file_begins();
     if (knot_drawing_mode & 0x1)
         for (int c = 0; c < number_of_components && !drawing_file_stopped(); c++) jvx_output_smooth(fp, c, P, Q);
     if (knot_drawing_mode & 0x6) {

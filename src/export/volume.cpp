@@ -345,7 +345,8 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
         if (check) continue;
         char name[20];
         snprintf(name, sizeof name, "%d", k + 1);
-        if (!write_bytes(name, slice.data(), plane)) break;
+        // the failure has named the slice; the run is not done
+        if (!write_bytes(name, slice.data(), plane)) return 0;
     }
     snprintf(output_buffer, sizeof output_buffer, "*\n\nDone.\n\nMaximum potential is %g", largest);
     output_it(output_buffer);

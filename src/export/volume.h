@@ -25,7 +25,7 @@ void save_mrc(const char* word, const char* value, int int_value, double real_va
 // `voxel` DIM N R
 void new_output_voxel_view(int dim, int n, int r);
 // `ovoxel` [DIM [FACTOR [check|scale]]]; returns the factor that maps the largest potential to 255
-// (0 when it is 0)
+// (0 when it is 0); a slice it cannot write ends it after the complaint, with no report and 0
 double output_voxel_view(int dim, const char* word, int nargs, double factor);
 // reads an MRC file, prints its header, writes its middle section to "section.pgm"; the three sizes
 // through the arguments; 1 on success

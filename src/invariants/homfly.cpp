@@ -135,7 +135,7 @@ void homfly_legacy_compute(const char* file) {
     }
     FILE* out = memory.crossings;
     if (!in_memory && (!open_file(file, "w", &out) || !out)) {
-        output_it("can't open temporary file `%s'", file);
+        output_it("can't open temporary file `%s'\n", file);
         return;
     }
     const int n = compute_homfly_xings();

@@ -226,7 +226,7 @@ int create_local_file(const char* file) {
 
 void setup_menus() {
     if (!doing_graphics || exhibit_mode || !(window_info[1].open || window_info[2].open)) return;
-    if (par_debug_mode) output_it("Initializing menus.");
+    if (par_debug_mode) output_it("Initializing menus.\n");
     GraphicsServices& g = graphics();
 
     const int layout = g.create_menu(layout_menu);

@@ -189,7 +189,7 @@ bool put_tangles_in_cube() {
     Tangle* t = first_tangle;
     for (int k = 0; k < 6; k++, t = t ? t->next : nullptr) {
         if (!t) {
-            output_it("This can't happen!!");
+            output_it("This can't happen!!\n");
             return false;
         }
         T[k] = t;

@@ -80,7 +80,7 @@ void save_CELT_section(FILE* f) {
     if (!firstcell) return;
     const int32_t tag = celtic_grid_tag;
     if (tag != celt_grid && tag != celt_Grid && tag != celt_AGrd && tag != celt_Mesh) {
-        output_it("unknown grid type");
+        output_it("unknown grid type\n");
         return;
     }
     fwrite("CELT", 1, 4, f);

@@ -71,7 +71,7 @@ int bad_turn() { return 0; }
 
 int celtic_xing(CelticCell* a, int side_a, CelticCell* b, int side_b) {
     if (a->xing[side_a] != b->xing[side_b]) {
-        output_it("celtic_xing(): inconsistent information.");
+        output_it("celtic_xing(): inconsistent information.\n");
         return 0;
     }
     KnotPathPoint* here = last_path ? last_path->last : nullptr;

@@ -2,7 +2,8 @@
 # What the writers do with the file they are told to write: a FIFO or a device is refused at once (no
 # writer blocks, the FIFO stays), a symbolic link is written through and stays a link, a write that fails
 # under a file-size limit keeps the old file and never says "written", and pdfout's names that the
-# converter would read as a pipe run nothing (they are written as plain names).
+# converter would read as a pipe run nothing (they are written as plain names). A FIFO as a volume's
+# slice file is named, and ovoxel says no "Done." after it.
 # usage: write_targets.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -52,6 +53,22 @@ said " *** \`zero-classes/0.news' is not a regular file"
 [ -L z-stl.stl ] && [ -L z-obj.obj ] || fail "a link to a device was replaced"
 not_said "written to file"
 not_said "saved"
+
+# ---- a FIFO where the first slice of ovoxel and voxel goes: each names it and stops, ovoxel with no "Done."
+rm -f console.txt
+mkfifo 1
+run <<'IN'
+torus 2 3 100
+ovoxel 40 1
+voxel 40 10 1
+echo still here
+IN
+said "still here"
+[ "$(grep -cF " *** \`1' is not a regular file" console.txt)" = 2 ] || fail "the slice FIFO was not named twice"
+not_said "Done."
+not_said "Writing file \`2'"
+[ -p 1 ] || fail "the slice FIFO is no longer a FIFO"
+rm -f 1
 
 # ---- links are written through: the link stays, its target gets the picture or the mesh
 mkdir real

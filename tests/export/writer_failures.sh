@@ -3,6 +3,7 @@
 # file-size limit (16 KiB) the old file stays whole, with "not written" and no success line and no
 # temporary left; in a folder nothing can be created in, even by root (/proc), open_file's complaint
 # and no success line.
+# A recording, written in place, says it was cut and not that it recorded.
 # usage: writer_failures.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -15,6 +16,7 @@ writers=(
   "mrcout|torus 2 3 1000;mrcout w01|w01.mrc|MRC data of size"
   "mrcout, PGM|torus 2 3 1000;mrcout w02.pgm|w02.pgm|PGM image written"
   "voxel|torus 2 3 1000;voxel 200 10 1|1|Writing file \`2'"
+  "ovoxel|torus 2 3 100;ovoxel 130 1|1|Done."
   "anout|torus 2 3 1000;anout w03|w03.anim|written to file"
   "bssdl, beads|torus 2 3 1000;bssdl w04|w04-b.sdl|Bead data written"
   "bssdl, sticks|torus 2 3 140;bssdl w05|w05-s.sdl|Stick data written"
@@ -92,6 +94,22 @@ for entry in "${writers[@]}"; do
   [ -n "$success" ] && grep -qF -- "$success" "chunk.$n" 2>/dev/null && fail "$what, no folder: said \"$success\""
   n=$((n + 1))
 done
+
+# ---- a recording is written in place, so past the limit it is cut: it says so and not that it recorded;
+# in a folder that takes no file it says it cannot open one, and closing records nothing
+record_lines=$'torus 2 3 100\nrecord w25\n# 1000 bead 1\nrecord\necho @@ end'
+rm -rf ./* ./.nd-save-*
+(
+  ulimit -f 16
+  exec timeout 100 "$program" -nographics <<<"$record_lines" 2>&1
+) | cat >record.txt
+grep -q '@@ end' record.txt || fail "record, limit: the run ended early"
+grep -qF " *** \`w25.txt' not written whole" record.txt || fail "record, limit: no \"\`w25.txt' not written whole\""
+grep -qF "recorded information in file" record.txt && fail "record, limit: said it recorded"
+[ "$(stat -c %s w25.txt)" = 16384 ] || fail "record, limit: w25.txt is $(stat -c %s w25.txt) bytes, not cut at the limit"
+timeout 100 "$program" -nographics <<<$'cd /proc\n'"$record_lines" >record.txt 2>&1
+grep -qF " *** can't open file \`w25.txt' for writing" record.txt || fail "record, no folder: no complaint"
+grep -qF "recorded information in file" record.txt && fail "record, no folder: said it recorded"
 
 if [ "$failures" != 0 ]; then
   printf '%s\n---- the run past the limit:\n' "$(cat console.txt)"

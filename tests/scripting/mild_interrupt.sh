@@ -3,8 +3,9 @@
 # run (go 100000000) stop with "interrupting mildly..." and the program answers the next typed line; scripts
 # run again only after reset; with the numbered command file of minterrupt waiting, the signal interrupts
 # nothing and the file is read before the next typed line. Long work stops too, the session kept: the
-# lattice walk, a DLA run, files drawn quad by quad (STL, POV-Ray: the old file stays), the wait for
-# the opener (whose process ends) and the reading of a constructor's lines.
+# lattice walk, a DLA run, files drawn quad by quad (STL, POV-Ray, JVX, whose drawing is silent but not
+# its notice: the old file stays), the wait for the opener (whose process ends) and the reading of a
+# constructor's lines.
 # usage: mild_interrupt.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -101,6 +102,7 @@ long_work=(
   "dla|unknot 2000 1; dla seed knot; unknot 3000 1; dla points knot|dla 100000000"
   "stl|unknot 20000 1|stlout old"
   "pov|unknot 20000 1|povray old"
+  "jvx|unknot 20000 1|jvxout old"
   "www||www example.org"
   "constructor||construct slow"
 )
@@ -108,6 +110,7 @@ long_work=(
 rm -f nd-int7.nds
 echo old >old.stl
 echo old >old.pov
+echo old >old.jvx
 notices=$(count 'interrupting mildly')
 for work_case in "${long_work[@]}"; do
   IFS='|' read -r marker setup line <<<"$work_case"
@@ -124,7 +127,7 @@ for work_case in "${long_work[@]}"; do
   wait_until "the line after $marker" 60 at_least 1 "answered-$marker\$" || fail "the line after $marker was not answered"
 done
 kill -0 "$pid" 2>/dev/null || fail "the hang-up during long work ended the program"
-for f in stl pov; do
+for f in stl pov jvx; do
   [ "$(cat old.$f)" = old ] || fail "the interrupted export replaced old.$f"
   grep -q "\`old.$f' not written" out || fail "the interrupted export of old.$f did not say so"
   grep -q "written to file \`old.$f'" out && fail "the interrupted export of old.$f claimed it written"

@@ -1,6 +1,9 @@
 # a homfly that runs past the status delay (made nothing here): the status is a notice of its own, shown
-# once, and the answer follows it whole in every form, in a capture and in a redirection, as for a quick run
+# once, and the answer follows it whole in every form, in a capture and in a redirection, as for a quick run.
+# The helper found first is one that waits a second (the working folder comes before the helpers' folder),
+# so that every run is still working when the program first looks.
 env: NODARIUM_STATUS_SECONDS=0
+> lua . s = io.open(os.getenv('NODARIUM_HOME') .. '/../tests/fixtures/slow-helper/homfly'):read('a') f = io.open('homfly', 'w') f:write(s) f:close() os.execute('chmod +x homfly')
 > torus 3 4
 Constructing torus knot (3, 4)
 > homfly

@@ -1,5 +1,6 @@
-# the HOMFLY polynomial by the legacy road: the crossing file, the three layouts, the unknot, a program
-# that answers nothing (the bad knot saved), and the options
+# the HOMFLY polynomial by the legacy road: the crossing file (and one it cannot write, a FIFO or a folder
+# that takes no file, whose complaint ends its line), the three layouts, the unknot, a program that
+# answers nothing (the bad knot saved), and the options
 > homfly legacy
 nothing loaded
 > torus 2 5
@@ -9,6 +10,14 @@ using legacy HOMFLY calculation
 > homfly cf.txt
 3L^4 + 2L^6 - 4M^2L^4 - M^2L^6 + M^4L^4
 crossing data written to file `cf.txt'
+> lua . os.execute('mkfifo w15.hf')
+> homfly w15.hf > said.txt
+ *** `w15.hf' is not a regular file
+can't open temporary file `w15.hf'
+> lua . io.write(io.open('said.txt'):read('a'), '|\n')
+ *** `w15.hf' is not a regular file
+can't open temporary file `w15.hf'
+|
 > lua . print(io.open('cf.txt'):read('a'))
 1
 
@@ -54,5 +63,9 @@ HOMFLY executable set to `nosuch'
 > unknot
 > homfly
 1
+> cd /proc
+> homfly w15.hf
+ *** can't open file `w15.hf'
+can't open temporary file `w15.hf'
 > homfly legacy
 not using legacy HOMFLY calculation
