@@ -51,8 +51,11 @@ void run_command_text(lua_State* L, const std::string& text) {
     if (text.find('\n') == std::string::npos) {
         run_line(text.c_str());
     } else {
-        for (const std::string& piece : explode("\n", text, false))
+        // many short lines run long without a Lua instruction between them: each asks first
+        for (const std::string& piece : explode("\n", text, false)) {
+            if (stop_requested()) break;
             run_line(lrtrim(piece, capture_white_space).c_str());
+        }
     }
     sendLineToLuaVM = console;
     if (luaStackCheck == 1) dumpLuaStack(L);
@@ -205,6 +208,8 @@ int timeND(lua_State* L) {
 }
 
 int sprintfND(lua_State* L) {
+    // the two slots it reads and pops are there even when a script gives fewer
+    if (lua_gettop(L) < 2) lua_settop(L, 2);
     const std::string value = argument_text(L, -1);
     const std::string format = argument_text(L, -2);
     lua_pop(L, 2);

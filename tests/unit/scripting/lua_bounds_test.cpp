@@ -233,6 +233,8 @@ const RunawayCase runaway_cases[] = {
      "!sprintfND takes a width and precision of at most 300: `%%.999999999f'"},
     {"sprintfND", "a width of 999999999", "lua . print(#sprintfND(string.char(37) .. '999999999d', 1))",
      "!sprintfND takes a width and precision of at most 300: `%%999999999d'"},
+    {"sprintfND", "too few arguments leave the stack whole", "lua . assert(sprintfND() == '' and #sprintfND('x') == 0)",
+     "!sprintfND needs a format with one conversion of d, i, e, f or g: `'"},
     {"string.format", "Lua's own: no width of three digits",
      "lua . string.format(string.char(37) .. '999d', 1)", "=!an error: "},
 };
