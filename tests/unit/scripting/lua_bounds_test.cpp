@@ -235,6 +235,9 @@ const RunawayCase runaway_cases[] = {
      "!sprintfND takes a width and precision of at most 300: `%%999999999d'"},
     {"sprintfND", "too few arguments leave the stack whole", "lua . assert(sprintfND() == '' and #sprintfND('x') == 0)",
      "!sprintfND needs a format with one conversion of d, i, e, f or g: `'"},
+    {"string.pack", "a size of two thousand million pads into the memory cap", "lua . string.pack('c2000000000', '')",
+     "!an error: %s may use at most 16 MiB of Lua memory"},
+    {"string.unpack", "Lua's own: no size past its data", "lua . string.unpack('c2000000000', '')", "=!an error: "},
     {"string.format", "Lua's own: no width of three digits",
      "lua . string.format(string.char(37) .. '999d', 1)", "=!an error: "},
 };
