@@ -128,7 +128,7 @@ int charged_insert(lua_State* L) {
         pos = luaL_checkinteger(L, 2);
         luaL_argcheck(L, static_cast<lua_Unsigned>(pos) - 1u < static_cast<lua_Unsigned>(e), 2,
                       "position out of bounds");
-        charge_lua_work(L, visits(range_count(pos + 1, e), visit_cost(L, 1)));
+        charge_lua_work(L, visits(range_count(luaL_intop(+, pos, 1), e), visit_cost(L, 1)));
         for (lua_Integer i = e; i > pos; i--) {
             lua_geti(L, 1, i - 1);
             lua_seti(L, 1, i);

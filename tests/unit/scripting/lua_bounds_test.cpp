@@ -329,6 +329,8 @@ TEST(OutsideBounds, TheChargedFunctionsGiveWhatTheLibraryGives) {
         "table.insert({1}, 5, 2)",
         "table.insert({}, 1, 2, 3)",
         "table.insert('x', 1)",
+        "local t = setmetatable({}, {__len = function() return math.maxinteger end}) "
+        "table.insert(t, math.maxinteger, 'v') return rawget(t, math.maxinteger)",
         "local t = {1, 2, 3} return table.remove(t, 1), table.remove(t), table.concat(t, ',')",
         "return table.remove({}), table.remove({}, 0), table.remove({5}, 2)",
         "table.remove({1}, 5)",
