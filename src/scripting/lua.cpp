@@ -18,6 +18,7 @@
 #include "foundation/strings.h"
 #include "foundation/version.h"
 #include "model/arrays.h"
+#include "scripting/lua_bounds.h"
 #include "scripting/lua_capture.h"
 #include "scripting/lua_functions.h"
 #include "scripting/lua_patterns.h"
@@ -267,11 +268,7 @@ void count_instructions(lua_State* L, lua_Debug*) {
     }
     budget.instructions += hook_step;
     if (!budget.out_of_instructions && budget.instructions < gated_lua_instructions) return;
-    budget.out_of_instructions = true;
-    lua_sethook(L, count_instructions, LUA_MASKCOUNT, 1);
-    lua_pushfstring(L, "%s may run at most %d Lua instructions", gated_source(),
-                    static_cast<int>(gated_lua_instructions));
-    lua_error(L);
+    raise_instructions_spent(L);
 }
 
 // the hook of every other interpreter: Lua stops when a stop is asked (a mild interrupt), and fails at
@@ -496,6 +493,8 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
         // a line from outside: only what its environment is given, and the budget counts its code from here
         open_outside_libraries(L);
         install_counting_patterns(L);
+        install_quick_empty_repeat(L);
+        install_charged_table_functions(L);
         register_script_functions(L);
         install_text_only_loading(L);
         install_outside_environment(L);
@@ -504,6 +503,7 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
         luaL_openlibs(L);
         install_program_functions(L);
         install_counting_patterns(L);
+        install_quick_empty_repeat(L);
         register_script_functions(L);
         install_text_only_loading(L);
         install_secure_guards(L);
@@ -544,10 +544,16 @@ void LuaVM::doString(const std::string& text) {
                  static_cast<int>(gated_lua_bytes >> 20));
         message = cap;
     }
-    snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");
-    complain(comment);
-    fputs(comment, stdout);
-    fflush(stdout);
+    // the error of a line from outside is told once, as its refusals are
+    if (budget) {
+        snprintf(comment, sizeof comment, "!an error: %s", message ? message : "(no message)");
+        complain(comment);
+    } else {
+        snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");
+        complain(comment);
+        fputs(comment, stdout);
+        fflush(stdout);
+    }
     lua_pop(L, 1);
 }
 

@@ -36,7 +36,8 @@ public:
     LuaVM(const LuaVM&) = delete;
     LuaVM& operator=(const LuaVM&) = delete;
 
-    // runs a chunk of text; an error is reported as "!an error: …" (complaint and standard output)
+    // runs a chunk of text; an error is reported as "!an error: …" (complaint and standard output; for a
+    // line from outside the complaint alone)
     void doString(const std::string& text);
     // runs NAME.lua found along the read path; an error is reported through CheckLua
     void doFile(const std::string& name);

@@ -3,6 +3,8 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "platform/child_process.h"
 #include "scripting/hand_tracking.h"
 #include "scripting/lua.h"
+#include "scripting/lua_bounds.h"
 #include "scripting/lua_capture.h"
 #include "scripting/lua_hooks.h"
 #include "workbench/scenery.h"
@@ -48,8 +51,11 @@ void run_command_text(lua_State* L, const std::string& text) {
     if (text.find('\n') == std::string::npos) {
         run_line(text.c_str());
     } else {
-        for (const std::string& piece : explode("\n", text, false))
+        // many short lines run long without a Lua instruction between them: each asks first
+        for (const std::string& piece : explode("\n", text, false)) {
+            if (stop_requested()) break;
             run_line(lrtrim(piece, capture_white_space).c_str());
+        }
     }
     sendLineToLuaVM = console;
     if (luaStackCheck == 1) dumpLuaStack(L);
@@ -97,17 +103,30 @@ int executeND_orig(lua_State* L) {
 int executeND(lua_State* L) {
     const int n = lua_gettop(L);
     if (n < 1 || n > 1022) return wrong_count(n, "executeND");
-    std::vector<std::string> replacements;
-    for (int k = 1; k < n; k++) {
-        if (lua_isstring(L, k)) {
-            replacements.push_back(argument_text(L, k));
-        } else {
-            snprintf(output_buffer, sizeof output_buffer, "argument #%d passed to executeND() is invalid", k);
-            complain(output_buffer);
-            replacements.push_back("INVALID" + std::to_string(k));
+    bool within = true;
+    {
+        std::vector<std::string> replacements;
+        for (int k = 1; k < n; k++) {
+            if (lua_isstring(L, k)) {
+                replacements.push_back(argument_text(L, k));
+            } else {
+                snprintf(output_buffer, sizeof output_buffer, "argument #%d passed to executeND() is invalid", k);
+                complain(output_buffer);
+                replacements.push_back("INVALID" + std::to_string(k));
+            }
+        }
+        // a value holding the next placeholders multiplies the text at each step: the budget bounds it
+        const uint64_t left = lua_work_left(L);
+        uint64_t work = left;
+        std::string text = argument_text(L, n);
+        within = replace_script_arguments_within(text, replacements, work);
+        if (within) {
+            charge_lua_work(L, left - work);
+            run_command_text(L, text);
         }
     }
-    run_command_text(L, replace_script_arguments(argument_text(L, n), replacements));
+    // the budget's error leaves by a long jump: the texts above are gone by then
+    if (!within) raise_instructions_spent(L);
     return 0;
 }
 
@@ -189,6 +208,8 @@ int timeND(lua_State* L) {
 }
 
 int sprintfND(lua_State* L) {
+    // the two slots it reads and pops are there even when a script gives fewer
+    if (lua_gettop(L) < 2) lua_settop(L, 2);
     const std::string value = argument_text(L, -1);
     const std::string format = argument_text(L, -2);
     lua_pop(L, 2);
@@ -196,6 +217,14 @@ int sprintfND(lua_State* L) {
     const char conversion = single_number_conversion(format.c_str());
     if (!conversion) {
         complain("!sprintfND needs a format with one conversion of d, i, e, f or g: `%s'", format.c_str());
+        lua_pushstring(L, "");
+        return 1;
+    }
+    // the C library writes a field of any width or precision whole before the buffer cuts it
+    if (number_conversion_field(format.c_str()) > sprintfND_widest_field) {
+        snprintf(text, sizeof text, "!sprintfND takes a width and precision of at most %d: `%%s'",
+                 sprintfND_widest_field);
+        complain(text, format.c_str());
         lua_pushstring(L, "");
         return 1;
     }
@@ -412,9 +441,36 @@ void register_script_functions(lua_State* L) {
 }
 
 std::string replace_script_arguments(std::string text, const std::vector<std::string>& replacements) {
-    for (size_t k = replacements.size(); k >= 1; k--)
-        findAndReplaceAll(text, "ARG" + std::to_string(k), replacements[k - 1]);
+    uint64_t work = UINT64_MAX;
+    replace_script_arguments_within(text, replacements, work);
     return text;
+}
+
+bool replace_script_arguments_within(std::string& text, const std::vector<std::string>& replacements,
+                                     uint64_t& work) {
+    for (size_t k = replacements.size(); k >= 1; k--) {
+        const std::string search = "ARG" + std::to_string(k);
+        const std::string& value = replacements[k - 1];
+        // the size of the result is known before it is built: the text is read and written once each
+        size_t count = 0;
+        for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + search.size()))
+            count++;
+        const uint64_t result = text.size() - count * search.size() + static_cast<uint64_t>(count) * value.size();
+        const uint64_t cost = text.size() + result;
+        if (cost > work) return false;
+        work -= cost;
+        if (count == 0) continue;
+        std::string replaced;
+        replaced.reserve(static_cast<size_t>(result));
+        size_t from = 0;
+        for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, from)) {
+            replaced.append(text, from, at - from).append(value);
+            from = at + search.size();
+        }
+        replaced.append(text, from, std::string::npos);
+        text.swap(replaced);
+    }
+    return true;
 }
 
 void push_parameter_word(lua_State* L, const std::string& word) {
@@ -440,6 +496,32 @@ std::string wildcard_regex(const std::string& pattern) {
     findAndReplaceAll(text, "??", std::string(klass) + "{2}");
     findAndReplaceAll(text, "?", klass);
     return text;
+}
+
+int number_conversion_field(const char* format) {
+    int widest = 0;
+    // the digits of a number, held at a value past any limit
+    const auto number = [](const char*& p) {
+        int value = 0;
+        for (; *p >= '0' && *p <= '9'; p++) value = value > 100000 ? value : value * 10 + (*p - '0');
+        return value;
+    };
+    for (const char* p = format; *p; p++) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            p++;
+            continue;
+        }
+        p++;
+        while (*p && strchr("-+ #0", *p)) p++;
+        widest = std::max(widest, number(p));
+        if (*p == '.') {
+            p++;
+            widest = std::max(widest, number(p));
+        }
+        if (!*p) break;
+    }
+    return widest;
 }
 
 char single_number_conversion(const char* format) {

@@ -2,6 +2,7 @@
 // runs command lines, captures their output and reads the program's state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ void register_script_functions(lua_State* L);
 
 // the text with "ARGk" replaced by replacements[k - 1], the highest k first (so ARG12 goes before ARG1)
 std::string replace_script_arguments(std::string text, const std::vector<std::string>& replacements);
+// the same in place, spending work (a unit for each byte read or written); false, with the text part done,
+// when the next step would spend more than is left
+bool replace_script_arguments_within(std::string& text, const std::vector<std::string>& replacements,
+                                     uint64_t& work);
 // the Lua value paramND gives for the third word of a `param` line: "on"/"true", "off"/"false",
 // a word holding "." a number, any other an integer
 void push_parameter_word(lua_State* L, const std::string& word);
@@ -20,5 +25,9 @@ std::string wildcard_regex(const std::string& pattern);
 // the conversion letter of a sprintfND format holding exactly one d, i, e, f or g conversion (with
 // flags, width and precision; "%%" elsewhere), or 0 for any other format
 char single_number_conversion(const char* format);
+// the widest width or precision a format's conversions ask for (0 when none asks)
+int number_conversion_field(const char* format);
+// the widest field sprintfND formats: its result is cut at 799 characters anyway
+constexpr int sprintfND_widest_field = 300;
 // the names of the script functions, in their order of registration
 extern const char* const script_function_names[20];

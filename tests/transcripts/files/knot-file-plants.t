@@ -38,38 +38,24 @@ sound command none
 nbeads = 4
 > load commloop.k
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
-
-!an error: a knot file's own command line may run at most 10000000 Lua instructions
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
-
-!an error: a knot file's own command line may run at most 10000000 Lua instructions
 knot loaded from `commloop.k'
 > param nbeads
 nbeads = 4
 > load commtwice.k
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
-
-!an error: a knot file's own command line may run at most 10000000 Lua instructions
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
-
-!an error: a knot file's own command line may run at most 10000000 Lua instructions
 knot loaded from `commtwice.k'
 > lua . x = 0 for i = 1, 5000 do x = x + 1 end print(x)
 5000
 > load commescape.k
  *** an error: [string "setmetatable({}, {__gc = function() while tru..."]:1: a knot file's own command line may not set finalizers
-
-!an error: [string "setmetatable({}, {__gc = function() while tru..."]:1: a knot file's own command line may not set finalizers
  *** an error: a knot file's own command line may run at most 10000000 Lua instructions
-
-!an error: a knot file's own command line may run at most 10000000 Lua instructions
 knot loaded from `commescape.k'
 > torus 2 3
 Constructing torus knot (2, 3)
 > load commmemory.k
  *** an error: a knot file's own command line may use at most 16 MiB of Lua memory
-
-!an error: a knot file's own command line may use at most 16 MiB of Lua memory
 knot loaded from `commmemory.k'
 > param nbeads
 nbeads = 4

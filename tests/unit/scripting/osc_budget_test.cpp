@@ -28,6 +28,8 @@ TEST(OscLines, RunawayLinesEndWhenTheirTimeIsUp) {
         "until unsafe nop",
         "lua . s = ('a'):rep(3000) print(s:find('.-.-.-.-.-.-.-b'))",
         "lua . s = ('a'):rep(3000) print(s:gsub('.-.-.-.-.-.-.-b', ''))",
+        // a million short lines, and not one Lua instruction between them
+        "lua . executeND_orig(('nop\\n'):rep(1000000))",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
