@@ -18,6 +18,12 @@ run
 wait_for_step 0 || { echo "FAIL: the set-up did not run: $(tail -5 "$work/err")"; exit 1; }
 find_window "Nodarium Control Panel"
 [ -n "$win" ] || { echo "FAIL: no control panel"; exit 1; }
+# a click before the panel's first frame can miss its buttons: wait for the tabs (the panel's colour and
+# the tab outlines in the label colour)
+xwd_pixels=$4
+tabs_drawn() { local h; h=$(cat); head -1 <<<"$h" | grep -q '(0,0,51)' && grep -q '(255,153,0)' <<<"$h"; }
+wait_for_pixels "$xwd_pixels" "Nodarium Control Panel" tabs_drawn ||
+  { echo "FAIL: the panel was not drawn: $wait_seen"; exit 1; }
 
 # the panel is 344 pixels for 160 units, 308.37 units high, origin at its lower left; the button is 24 by 10
 # units at (80, 252), so its middle is 92 units in and 51.37 units below the top
