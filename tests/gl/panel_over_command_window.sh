@@ -44,10 +44,12 @@ _panel_above() {
   echo "top: $top"
   [ "$top" = "$(printf '0x%x' "$panel_id")" ]
 }
-wait_until "the panel stacked above the Command Window" 20 _panel_above || fail "the Command Window is stacked above the panel"
+wait_until "the panel stacked above the Command Window" 20 _panel_above ||
+  fail "the Command Window is stacked above the panel"
 
 # the tab's middle on the screen: the panel is 160 units wide, counted up from its bottom edge
-read -r ux uy uw uh <<<"$(sed -n 's/^BUTTON CLK Fancy\/CLK Fancy at (\([0-9.]*\), \([0-9.]*\)), size (\([0-9.]*\), \([0-9.]*\)).*/\1 \2 \3 \4/p' NDput.log)"
+n='\([0-9.]*\)'
+read -r ux uy uw uh <<<"$(sed -n "s/^BUTTON CLK Fancy\/CLK Fancy at ($n, $n), size ($n, $n).*/\1 \2 \3 \4/p" NDput.log)"
 [ -n "${uh:-}" ] || fail "the panel lists no CLK Fancy tab: $(grep -c . NDput.log) lines"
 panel=$(window_place "$panel_id")
 command=$(window_place "$command_id")
@@ -60,7 +62,7 @@ inside_place "$command" "$cx" "$cy" || fail "the tab's middle $cx,$cy is not und
 xdotool mousemove "$cx" "$cy" click 1
 step 'panel info' || fail "the program did not run its step"
 grep -qx 'Current control panel is 262144, subpanel 2' NDput.log ||
-  fail "the click at $cx,$cy did not show the CLK panel's second page: $(grep '^Current control panel' NDput.log | tail -1)"
+  fail "the click at $cx,$cy did not show the CLK panel's second page: $(grep '^Current control' NDput.log | tail -1)"
 step_exit
 wait_for_exit "$pid" || fail "the program did not end"
 wait "$pid"
