@@ -38,9 +38,9 @@ grep -qx 'Current control panel is 262144, subpanel 1' NDput.log || fail "not on
 # the X server lists the root's children from the top of the stack down; the program raises the panel
 # once its windows are up
 _panel_above() {
-  local top
-  top=$(xwininfo -root -children | grep -oE '^ *0x[0-9a-f]+' | tr -d ' ' |
-    grep -m1 -xE "$(printf '0x%x|0x%x' "$panel_id" "$command_id")")
+  local stack top
+  stack=$(xwininfo -root -children | grep -oE '^ *0x[0-9a-f]+' | tr -d ' ')
+  top=$(printf '%s\n' "$stack" | grep -m1 -xE "$(printf '0x%x|0x%x' "$panel_id" "$command_id")")
   echo "top: $top"
   [ "$top" = "$(printf '0x%x' "$panel_id")" ]
 }
