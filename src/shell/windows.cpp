@@ -67,7 +67,85 @@ void run_unrecorded(const char* text) {
 }
 
 void install_close_callback() { graphics().set_close_callback(handle_close_window); }
+
+// the screen is large enough for windows that meet nowhere at start
+bool room_for_the_start_layout() { return xscreen >= start_layout_width && yscreen >= start_layout_height; }
+
+// a window's place as its record holds it
+WindowPlace place_of(int k) {
+    const WindowInfo& r = window_info[k];
+    return {r.x, r.y, r.width, r.height};
+}
+
+// the view window's place at start, when it has given way to the control panel
+WindowPlace view_place_at_start{0, 0, 0, 0};
+bool view_gave_way = false;
+
+// the Command Window could only go over the control panel: its first showing raises the panel above it,
+// since a window manager stacks a newly shown window on top
+bool panel_goes_over_command_window = false;
+
+void raise_control_panel() {
+    if (!window_open(1)) return;
+    graphics().set_window(window_info[1].id);
+    graphics().pop_window();
+}
+
+void show_command_window() {
+    if (panel_goes_over_command_window) {
+        panel_goes_over_command_window = false;
+        raise_control_panel();
+        graphics().set_window(window_info[2].id);
+    }
+    draw_monitor_window();
+}
 }  // namespace
+
+bool places_meet(const WindowPlace& a, const WindowPlace& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+WindowPlace command_window_place(WindowPlace planned, const std::vector<WindowPlace>& others, int screen_width,
+                                 int screen_height, bool* found) {
+    const WindowPlace fitted = place_within_screen(planned, screen_width, screen_height);
+    const auto is_free = [&](const WindowPlace& p) {
+        if (p.width < narrowest_start_command_window || p.x < 0 || p.y < 0) return false;
+        if (screen_width > 0 && p.x + p.width > screen_width) return false;
+        if (screen_height > 0 && p.y + p.height > screen_height) return false;
+        return std::none_of(others.begin(), others.end(), [&](const WindowPlace& o) { return places_meet(p, o); });
+    };
+    std::vector<WindowPlace> tries = {fitted};
+    WindowPlace cut = planned;
+    if (screen_width > 0) cut.width = std::min(cut.width, screen_width - cut.x);
+    tries.push_back(cut);
+    std::vector<int> below;
+    for (const WindowPlace& o : others)
+        if (places_meet(fitted, o)) below.push_back(o.y + o.height + start_window_gap);
+    std::sort(below.begin(), below.end());
+    for (int y : below) {
+        WindowPlace p = fitted;
+        p.y = y;
+        for (const WindowPlace& o : others)
+            if (places_meet(p, o) && o.x > p.x) p.width = std::min(p.width, o.x - start_window_gap - p.x);
+        tries.push_back(p);
+    }
+    for (const WindowPlace& p : tries) {
+        if (is_free(p)) {
+            if (found) *found = true;
+            return p;
+        }
+    }
+    if (found) *found = false;
+    return fitted;
+}
+
+WindowPlace view_place_beside_panel(WindowPlace view, WindowPlace panel) {
+    if (!places_meet(view, panel) || panel.x <= view.x) return view;
+    const int side = std::min(panel.x - start_window_gap - view.x, std::min(view.width, view.height));
+    if (side * 2 < std::min(view.width, view.height)) return view;
+    view.width = view.height = side;
+    return view;
+}
 
 std::stack<std::pair<int, int>> windowStateStack;
 
@@ -193,8 +271,18 @@ void open_other_windows() {
         open_control_panel(font_name, font_path, fscale, par_debug_mode, side_window_x);
         // the first showing built the Main panel from an empty list; showing it again makes its widgets visible
         set_control_panel_subpanel(1, 1);
+        if (room_for_the_start_layout() && !open_windows_in_a_root_window && window_open(0) && window_open(1)) {
+            const WindowPlace view = place_of(0);
+            const WindowPlace at = view_place_beside_panel(view, place_of(1));
+            if (at.width != view.width) {
+                view_place_at_start = at;
+                view_gave_way = true;
+                resize_window_aux(0, at.width, at.height, at.x, at.y);
+            }
+        }
     }
     if (use_monitor_window) open_monitor_window();
+    if (panel_goes_over_command_window) raise_control_panel();
     select_view_window();
     char key[40];
     snprintf(key, sizeof key, "%dx%d", graphics().screen_width(), graphics().screen_height());
@@ -232,15 +320,23 @@ void open_monitor_window() {
             w = 648;
             h = 126;
         }
-        // on a screen too small for the planned place (1024 by 768 and below) the window is moved, and
-        // narrowed, onto it
-        const WindowPlace at = place_within_screen({x, y, w, h}, xscreen, yscreen);
+        // on a screen too small for the planned place the window is moved, and narrowed, onto it; where the
+        // screen has room for all three, it takes a place that leaves the others uncovered
+        WindowPlace at = place_within_screen({x, y, w, h}, xscreen, yscreen);
+        if (room_for_the_start_layout()) {
+            std::vector<WindowPlace> others;
+            if (window_open(0)) others.push_back(view_gave_way ? view_place_at_start : place_of(0));
+            if (window_open(1)) others.push_back(place_of(1));
+            at = command_window_place({x, y, w, h}, others, xscreen, yscreen);
+        }
+        // where it must cover the control panel, the panel stays above it
+        panel_goes_over_command_window = window_open(1) && places_meet(at, place_of(1));
         g.init_display_mode(display_mode_double);
         g.init_window_geometry(at.x, at.y, at.width, at.height);
         cw.id = g.create_window(shm_mode ? "Nodarium Command Window (shared memory)" : "Nodarium Command Window");
     }
     install_close_callback();
-    g.set_display_callback(draw_monitor_window);
+    g.set_display_callback(show_command_window);
     window_picture_drawer[2] = draw_monitor_window;
     g.set_reshape_callback(gloot_monitor_window_reshape);
     g.set_keyboard_callback(monitor_window_keyboard_function);

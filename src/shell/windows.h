@@ -7,6 +7,7 @@
 #include <stack>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graphics/window_records.h"
 
@@ -91,6 +92,25 @@ void wintest();
 // close callback of every window: the window system has closed it; marks its record closed, and
 // without the view window ends the program
 void handle_close_window();
+// Places at start. On a screen of at least start_layout_width by start_layout_height no two windows meet:
+// a place that meets another gives way, kept start_window_gap pixels from the others.
+constexpr int start_layout_width = 1024, start_layout_height = 768;
+constexpr int start_window_gap = 8;
+// the narrowest Command Window given at start (the side layouts' width)
+constexpr int narrowest_start_command_window = 290;
+// two places overlap or touch
+bool places_meet(const WindowPlace& a, const WindowPlace& b);
+// the Command Window's place at start among the others' places: the first of its planned place moved onto
+// the screen, that place cut at the screen's edge instead of moved, and that place moved down just below
+// a window it meets (nearest first) and narrowed to end before the windows to its right, that lies within
+// the screen, is at least narrowest_start_command_window wide and meets no other; found (when given) tells
+// whether one did. Without one (a small screen) it is the planned place moved onto the screen.
+WindowPlace command_window_place(WindowPlace planned, const std::vector<WindowPlace>& others, int screen_width,
+                                 int screen_height, bool* found = nullptr);
+// the view window's place at start beside the control panel's: a view that meets the panel lying to its
+// right becomes the square that ends before it (it stays when that square would be smaller than half)
+WindowPlace view_place_beside_panel(WindowPlace view, WindowPlace panel);
+
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "shell/menus.h"
 #include "command/shell/menus_commands.h"
@@ -67,6 +68,67 @@ TEST(WindowPlaces, MovedAndNarrowedOntoTheScreen) {
         EXPECT_EQ(at.width, c.placed.width) << c.what;
         EXPECT_EQ(at.height, c.placed.height) << c.what;
     }
+}
+
+TEST(WindowPlaces, PlacesMeetWhenTheyOverlapOrTouch) {
+    const WindowPlace a{0, 0, 100, 100};
+    EXPECT_TRUE(places_meet(a, {50, 50, 100, 100}));
+    EXPECT_TRUE(places_meet(a, {100, 0, 10, 10})) << "side by side, no pixel between";
+    EXPECT_TRUE(places_meet(a, {20, 20, 10, 10})) << "one inside the other";
+    EXPECT_FALSE(places_meet(a, {101, 0, 10, 10}));
+    EXPECT_FALSE(places_meet(a, {0, 101, 10, 10}));
+}
+
+struct CommandPlaceCase {
+    const char* what;
+    WindowPlace planned;
+    std::vector<WindowPlace> others;  // the view window's place, then the control panel's
+    int screen_width, screen_height;
+    bool found;
+    WindowPlace placed;
+};
+const CommandPlaceCase command_place_cases[] = {
+    {"a free planned place stays", {813, 731, 616, 128}, {{4, 44, 800, 800}, {813, 15, 344, 663}}, 1440, 900, true,
+     {813, 731, 616, 128}},
+    {"moved onto the screen when that leaves the others free", {633, 600, 648, 126}, {{4, 44, 619, 619},
+     {633, 15, 283, 545}}, 1366, 768, true, {633, 600, 648, 126}},
+    {"cut at the screen's edge where moving onto it would cover the view", {633, 600, 648, 126},
+     {{4, 44, 619, 619}, {633, 15, 283, 545}}, 1024, 768, true, {633, 600, 391, 126}},
+    {"below the view, narrowed to end before the panel that reaches the bottom", {0, 565, 1271, 126},
+     {{0, 15, 645, 645}, {753, 0, 415, 800}}, 1280, 800, true, {0, 668, 745, 126}},
+    {"below both, nearest first, at its full width", {0, 789, 1271, 126}, {{0, 15, 826, 826}, {843, 15, 428, 825}},
+     1280, 1024, true, {0, 848, 1271, 126}},
+    {"without the panel: below the view at its full width", {0, 565, 1271, 126}, {{0, 15, 645, 645}}, 1280, 800,
+     true, {0, 668, 1271, 126}},
+    {"no room below: the planned place moved onto the screen", {633, 600, 648, 126},
+     {{4, 0, 619, 600}, {517, 15, 283, 545}}, 800, 600, false, {152, 474, 648, 126}},
+    {"never narrower than the side layouts' width", {0, 565, 1271, 126}, {{0, 15, 645, 645}, {290, 0, 415, 800}},
+     1280, 800, false, {0, 565, 1271, 126}},
+};
+
+TEST(WindowPlaces, TheCommandWindowLeavesTheOthersFree) {
+    for (const CommandPlaceCase& c : command_place_cases) {
+        bool found = !c.found;
+        const WindowPlace at = command_window_place(c.planned, c.others, c.screen_width, c.screen_height, &found);
+        EXPECT_EQ(found, c.found) << c.what;
+        EXPECT_EQ(at.x, c.placed.x) << c.what;
+        EXPECT_EQ(at.y, c.placed.y) << c.what;
+        EXPECT_EQ(at.width, c.placed.width) << c.what;
+        EXPECT_EQ(at.height, c.placed.height) << c.what;
+        if (!c.found) continue;
+        for (const WindowPlace& o : c.others) EXPECT_FALSE(places_meet(at, o)) << c.what;
+    }
+}
+
+TEST(WindowPlaces, TheViewGivesWayToThePanelOnItsRight) {
+    const WindowPlace shrunk = view_place_beside_panel({0, 15, 827, 827}, {711, 15, 361, 695});
+    EXPECT_EQ(shrunk.x, 0);
+    EXPECT_EQ(shrunk.y, 15);
+    EXPECT_EQ(shrunk.width, 703);
+    EXPECT_EQ(shrunk.height, 703);
+    EXPECT_EQ(view_place_beside_panel({4, 44, 800, 800}, {813, 15, 344, 663}).width, 800) << "apart already";
+    EXPECT_EQ(view_place_beside_panel({300, 15, 600, 600}, {100, 15, 300, 600}).width, 600) << "panel on its left";
+    EXPECT_EQ(view_place_beside_panel({0, 15, 800, 800}, {300, 15, 300, 600}).width, 800) << "less than half left";
 }
 
 TEST(WindowNames, UnknownNamesListTheChoices) {
