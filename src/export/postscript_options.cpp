@@ -13,6 +13,7 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/print_formats.h"
 #include "foundation/vectors.h"
 #include "invariants/extents.h"
 #include "invariants/names.h"
@@ -103,26 +104,7 @@ bool first_init = true;
 
 }  // namespace
 
-bool valid_coordinate_format(const char* text) {
-    int conversions = 0;
-    for (const char* p = text; *p; p++) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            p++;
-            continue;
-        }
-        p++;
-        while (*p && strchr("-+ #0", *p)) p++;
-        while (isdigit(static_cast<unsigned char>(*p))) p++;
-        if (*p == '.') {
-            p++;
-            while (isdigit(static_cast<unsigned char>(*p))) p++;
-        }
-        if (!*p || !strchr("feEgG", *p)) return false;
-        conversions++;
-    }
-    return conversions == 1;
-}
+bool valid_coordinate_format(const char* text) { return single_bounded_conversion(text, "feEgG"); }
 
 bool phantom_extent(double& xmin, double& ymin, double& xmax, double& ymax) {
     if (psfile_phantom_knot.empty()) return false;

@@ -24,6 +24,7 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/print_formats.h"
 #include "foundation/random.h"
 #include "foundation/registry.h"
 #include "foundation/run_flags.h"
@@ -227,24 +228,7 @@ std::string lookbackFile(int n) { return ring[((ring_index - 1 - n) % 10 + 10) %
 std::string dated_prefix() { return date_prefix; }
 std::string last_dated_name() { return last_dated; }
 
-bool is_single_real_format(const char* text) {
-    int conversions = 0;
-    for (const char* s = text; *s; s++) {
-        if (*s != '%') continue;
-        s++;
-        if (*s == '%') continue;
-        while (*s && strchr("-+ #0", *s)) s++;
-        while (isdigit(static_cast<unsigned char>(*s))) s++;
-        if (*s == '.') {
-            s++;
-            if (!isdigit(static_cast<unsigned char>(*s))) return false;
-            while (isdigit(static_cast<unsigned char>(*s))) s++;
-        }
-        if (!*s || !strchr("eEfFgG", *s)) return false;
-        conversions++;
-    }
-    return conversions == 1;
-}
+bool is_single_real_format(const char* text) { return single_bounded_conversion(text, "eEfFgG", true); }
 
 int output_newsud_coordinates(FILE* f) {
     if (output_newsud_coordinates_use_new) {

@@ -11,6 +11,7 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/print_formats.h"
 #include "foundation/registry.h"
 #include "foundation/text_helpers.h"
 #include "model/arrays.h"
@@ -20,23 +21,7 @@
 int knot_is_named = 0;
 char eps_letter = 'a';
 
-bool is_single_integer_format(const char* format) {
-    int conversions = 0;
-    for (const char* s = format; *s; s++) {
-        if (*s != '%') continue;
-        s++;
-        if (*s == '%') continue;
-        while (*s && strchr("-+ #0", *s)) s++;
-        while (*s >= '0' && *s <= '9') s++;
-        if (*s == '.') {
-            s++;
-            while (*s >= '0' && *s <= '9') s++;
-        }
-        if (!*s || !strchr("diouxX", *s)) return false;
-        conversions++;
-    }
-    return conversions == 1;
-}
+bool is_single_integer_format(const char* format) { return single_bounded_conversion(format, "diouxX"); }
 
 void name_the_knot_old(int number, int a, int b, int npar) {
     switch (npar) {

@@ -15,6 +15,7 @@
 #include "foundation/files.h"
 #include "foundation/line_runner.h"
 #include "foundation/parameters.h"
+#include "foundation/print_formats.h"
 #include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "model/component_selection.h"
@@ -214,16 +215,17 @@ int sprintfND(lua_State* L) {
     const std::string format = argument_text(L, -2);
     lua_pop(L, 2);
     char text[800];
-    const char conversion = single_number_conversion(format.c_str());
+    const FormatConversion found = single_conversion(format.c_str(), "dieEfFgG");
+    const char conversion = found.conversion;
     if (!conversion) {
         complain("!sprintfND needs a format with one conversion of d, i, e, f or g: `%s'", format.c_str());
         lua_pushstring(L, "");
         return 1;
     }
     // the C library writes a field of any width or precision whole before the buffer cuts it
-    if (number_conversion_field(format.c_str()) > sprintfND_widest_field) {
+    if (found.widest > format_widest_field) {
         snprintf(text, sizeof text, "!sprintfND takes a width and precision of at most %d: `%%s'",
-                 sprintfND_widest_field);
+                 format_widest_field);
         complain(text, format.c_str());
         lua_pushstring(L, "");
         return 1;
@@ -498,50 +500,3 @@ std::string wildcard_regex(const std::string& pattern) {
     return text;
 }
 
-int number_conversion_field(const char* format) {
-    int widest = 0;
-    // the digits of a number, held at a value past any limit
-    const auto number = [](const char*& p) {
-        int value = 0;
-        for (; *p >= '0' && *p <= '9'; p++) value = value > 100000 ? value : value * 10 + (*p - '0');
-        return value;
-    };
-    for (const char* p = format; *p; p++) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            p++;
-            continue;
-        }
-        p++;
-        while (*p && strchr("-+ #0", *p)) p++;
-        widest = std::max(widest, number(p));
-        if (*p == '.') {
-            p++;
-            widest = std::max(widest, number(p));
-        }
-        if (!*p) break;
-    }
-    return widest;
-}
-
-char single_number_conversion(const char* format) {
-    char found = 0;
-    for (const char* p = format; *p; p++) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            p++;
-            continue;
-        }
-        if (found) return 0;
-        p++;
-        while (*p && strchr("-+ #0", *p)) p++;
-        while (*p >= '0' && *p <= '9') p++;
-        if (*p == '.') {
-            p++;
-            while (*p >= '0' && *p <= '9') p++;
-        }
-        if (!*p || !strchr("dieEfFgG", *p)) return 0;
-        found = *p;
-    }
-    return found;
-}

@@ -22,12 +22,5 @@ bool replace_script_arguments_within(std::string& text, const std::vector<std::s
 void push_parameter_word(lua_State* L, const std::string& word);
 // the regular expression dirND makes of a wildcard pattern
 std::string wildcard_regex(const std::string& pattern);
-// the conversion letter of a sprintfND format holding exactly one d, i, e, f or g conversion (with
-// flags, width and precision; "%%" elsewhere), or 0 for any other format
-char single_number_conversion(const char* format);
-// the widest width or precision a format's conversions ask for (0 when none asks)
-int number_conversion_field(const char* format);
-// the widest field sprintfND formats: its result is cut at 799 characters anyway
-constexpr int sprintfND_widest_field = 300;
 // the names of the script functions, in their order of registration
 extern const char* const script_function_names[20];

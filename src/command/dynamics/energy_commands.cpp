@@ -9,32 +9,13 @@
 #include "foundation/console.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/print_formats.h"
 #include "foundation/registry.h"
 #include "invariants/acn.h"
 #include "invariants/data_recording.h"
 #include "invariants/geometry.h"
 
 namespace {
-// a report format holds exactly one real conversion, %[-+ #0]*[0-9]*(.[0-9]+)?[eEfFgG], besides "%%"
-bool one_real_conversion(const char* f) {
-    int conversions = 0;
-    for (const char* p = f; *p; p++) {
-        if (*p != '%') continue;
-        p++;
-        if (*p == '%') continue;
-        while (*p && strchr("-+ #0", *p)) p++;
-        while (*p >= '0' && *p <= '9') p++;
-        if (*p == '.') {
-            p++;
-            if (!(*p >= '0' && *p <= '9')) return false;
-            while (*p >= '0' && *p <= '9') p++;
-        }
-        if (!*p || !strchr("eEfFgG", *p)) return false;
-        conversions++;
-    }
-    return conversions == 1;
-}
-
 void report(double e) {
     char line[400];
     snprintf(line, sizeof line, energy_format, e);
@@ -121,7 +102,7 @@ void compute_knot_energy(const char* word1, const char* word2, int npar, const d
         if (select_model(npar >= 2 ? word2 : "", npar, reals)) report(pfun_knot_energy());
     } else if (npar >= 1 && scom(word1, "format")) {
         if (npar >= 2) {
-            if (one_real_conversion(word2)) {
+            if (single_bounded_conversion(word2, "eEfFgG", true)) {
                 snprintf(energy_format, sizeof energy_format, "%s", word2);
             } else {
                 char message[400];

@@ -63,6 +63,9 @@ energy format string set to >E=%.3f (%%)<
 > energy format "%5.1q"
  *** energy format `%5.1q' must hold exactly one real conversion such as %f
 energy format string set to >E=%.3f (%%)<
+> energy format "%.999999999f"
+ *** energy format `%.999999999f' must hold exactly one real conversion such as %f
+energy format string set to >E=%.3f (%%)<
 > energy format ab
  *** energy format `ab' must hold exactly one real conversion such as %f
 energy format string set to >E=%.3f (%%)<

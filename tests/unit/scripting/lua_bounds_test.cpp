@@ -409,20 +409,4 @@ TEST(ScriptArguments, TheWorkOfReplacingIsBoundedAsItGoes) {
     EXPECT_LE(text.size(), 10000000u);
 }
 
-TEST(ScriptFormats, TheWidestFieldIsTheLargerOfWidthAndPrecision) {
-    struct Case {
-        const char* format;
-        int widest;  // -1: past any limit (the count stops growing, it does not overflow)
-    };
-    const Case cases[] = {
-        {"%d", 0},       {"%5.2f", 5},       {"%.300f", 300},      {"%301d", 301},
-        {"%-+08.3e", 8}, {"100%% %12g", 12}, {"%%999d", 0},        {"%.999999999f", -1},
-        {"%99999999999999999999d", -1},      {"%5", 5},
-    };
-    for (const Case& c : cases) {
-        if (c.widest < 0) EXPECT_GT(number_conversion_field(c.format), 100000) << c.format;
-        else EXPECT_EQ(number_conversion_field(c.format), c.widest) << c.format;
-    }
-}
-
 }  // namespace

@@ -111,19 +111,6 @@ TEST(ScriptFilePatterns, WildcardsMatchWholeNamesAndOtherCharactersAreLiteral) {
     }
 }
 
-TEST(ScriptFormats, ExactlyOneNumberConversionIsAccepted) {
-    struct Case {
-        const char* format;
-        char conversion;
-    };
-    const Case cases[] = {
-        {"%5.2f", 'f'}, {"%d", 'd'},     {"%-+08i", 'i'}, {"%.3E", 'E'},   {"%g%%", 'g'},  {"100%% at %d", 'd'},
-        {"plain", 0},   {"%d %d", 0},    {"%s", 0},       {"%n", 0},       {"%*d", 0},     {"%5", 0},
-        {"%ld", 0},     {"%%", 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(single_number_conversion(c.format), c.conversion) << c.format;
-}
-
 TEST_F(Lua, SprintfFormatsOneValueAndRefusesOtherFormats) {
     EXPECT_EQ(run("a = sprintfND('%5.2f', '3.14159') b = sprintfND('%d', '42') c = sprintfND('%x%d', 1)"),
               " *** sprintfND needs a format with one conversion of d, i, e, f or g: `%x%d'\n");
