@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "homfly_wide_braid.h"
+
 namespace {
 
 constexpr double braid_rate = 3e7;
@@ -43,6 +45,13 @@ std::string duration_text(double s) {
 
 double sweep_seconds(const SweepPlan& plan) { return plan.work; }
 
+double braid_seconds(const BraidWord& word) {
+    if (word.strands > widest_braid) return wide_braid_seconds(word);
+    double terms = 1;
+    for (int f = 2; f <= word.strands; f++) terms *= f;
+    return terms * static_cast<double>(word.letters.size()) / braid_rate;
+}
+
 // doubling every eight crossings from 4 ms at 24, as on the torus knots T(p, p + 1) and the program's
 // drawings of closed braids; random diagrams of up to 80 crossings take a few milliseconds instead
 double skein_estimate(const GaussDiagram& diagram) {
@@ -67,12 +76,10 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     skein = false;
     for (size_t k = 0; k < n; k++) {
         std::vector<int> crossing_of;
-        if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_braid) {
+        if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_wide_braid) {
             r.road[k] = Road::braid;
             strands = std::max(strands, r.words[k].strands);
-            double terms = 1;
-            for (int f = 2; f <= r.words[k].strands; f++) terms *= f;
-            r.seconds += terms * static_cast<double>(r.words[k].letters.size()) / braid_rate;
+            r.seconds += braid_seconds(r.words[k]);
         } else if ((wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
                    r.plans[k].width <= widest_cut) {
             r.road[k] = Road::sweep;

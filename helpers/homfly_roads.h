@@ -44,8 +44,9 @@ struct RoadPlan {
 // simplify false plans the diagram as it is
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify = true);
 
-// the estimated seconds of a sweep by the plan, and of the skein engine on a diagram
+// the estimated seconds of a sweep by the plan, of a closed braid's road, and of the skein engine on a diagram
 double sweep_seconds(const SweepPlan& plan);
+double braid_seconds(const BraidWord& word);
 double skein_estimate(const GaussDiagram& diagram);
 
 // the polynomial by the plan's roads; false (and why) as the skein engine refuses a code
