@@ -76,12 +76,19 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     skein = false;
     for (size_t k = 0; k < n; k++) {
         std::vector<int> crossing_of;
-        if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_wide_braid) {
+        const bool braid = as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_wide_braid;
+        const double braid_s = braid ? braid_seconds(r.words[k]) : 0;
+        // a wide closed braid of few letters may sweep in a narrow cut, far quicker than its n! terms; the
+        // sweep's estimate is the less sure, so it is taken only when well under the braid's
+        const bool sweep_too = !braid || (r.words[k].strands > widest_braid && braid_s > simplify_seconds);
+        const bool swept_piece = sweep_too &&
+                                 (wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
+                                 r.plans[k].width <= widest_cut && (!braid || sweep_seconds(r.plans[k]) * narrow_unsure < braid_s);
+        if (braid && !swept_piece) {
             r.road[k] = Road::braid;
             strands = std::max(strands, r.words[k].strands);
-            r.seconds += braid_seconds(r.words[k]);
-        } else if ((wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
-                   r.plans[k].width <= widest_cut) {
+            r.seconds += braid_s;
+        } else if (swept_piece) {
             r.road[k] = Road::sweep;
             swept = true;
             width = std::max(width, r.plans[k].width);

@@ -384,13 +384,13 @@ HomflyPoly wide_braid_polynomial(const BraidWord& word, int threads) {
     return {};
 }
 
-// measured on 8-10 strands (bench/homfly_costs.cpp): a pass over the basis costs some pair_seconds per
-// pair and lane, the bound's pass in long doubles some bound_seconds a pair; the coefficients of these
-// closures take some bits_per_letter bits a letter
+// measured on 8-10 strands (bench/homfly_costs.cpp): a pass over the basis costs pair_seconds per pair
+// and lane (more as the basis outgrows the caches), the bound's pass in long doubles bound_seconds a
+// pair; the coefficients of positive words take some 0.6 bits a letter, words of both signs fewer
 namespace {
-constexpr double pair_seconds = 1.5e-9;
+double pair_seconds(int strands) { return strands <= 8 ? 1.1e-9 : strands == 9 ? 1.6e-9 : 2.4e-9; }
 constexpr double bound_seconds = 3e-9;
-constexpr double bits_per_letter = 0.7;
+constexpr double bits_per_letter = 0.6;
 }  // namespace
 
 double wide_braid_seconds(const BraidWord& word) {
@@ -399,10 +399,10 @@ double wide_braid_seconds(const BraidWord& word) {
     const double pairs = static_cast<double>(factorial(n)) / 2;
     // the trace's steps are some n²/2 letters' worth
     const double steps = letters + n * n / 2.0;
-    const int used = static_cast<int>(std::ceil((bits_per_letter * letters + n * n / 2.0 + 2) / 30.9));
+    const int used = static_cast<int>(std::ceil((bits_per_letter * letters + 4) / 30.99));
     const int points = static_cast<int>(letters) / 2 + 2;
     const int batches = (points * std::max(used, 1) + lanes - 1) / lanes;
     const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     const int rounds = (batches + threads - 1) / threads;
-    return steps * pairs * (bound_seconds + rounds * lanes * pair_seconds);
+    return steps * pairs * (bound_seconds + rounds * lanes * pair_seconds(n));
 }
