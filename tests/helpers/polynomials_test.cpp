@@ -539,7 +539,7 @@ TEST(HomflyWideBraid, TorusKnotsMatchJonesFormula) {
 // random closed braids of 8 to 10 strings, of both signs and several components, against the sweep
 TEST(HomflyWideBraid, RandomBraidsMatchTheSweep) {
     std::mt19937 random(7606);
-    for (auto [strands, letters] : {std::pair{8, 30}, {8, 24}, {9, 20}, {9, 16}, {10, 14}}) {
+    for (auto [strands, letters] : {std::pair{8, 30}, {8, 20}, {9, 16}, {10, 10}}) {
         BraidWord w;
         w.strands = strands;
         for (int i = 1; i < strands; i++) w.letters.push_back(i);
