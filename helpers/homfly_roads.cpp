@@ -1,7 +1,8 @@
 // homfly_roads.cpp — the choice of road per piece and its estimate.
 //
 // The estimates come from measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
-// (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second, the skein
+// (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second (past seven
+// strands, the wide road's passes: homfly_wide_braid.cpp), the skein
 // engine's from the crossings alone. They only need to be right within a few times: they choose between
 // roads whose costs differ by orders of magnitude, and tell the user roughly how long to wait. The skein
 // engine's is the least sure: diagrams that its bigon and loop removal simplifies (random ones) take
@@ -81,8 +82,9 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
         // a wide closed braid of few letters may sweep in a narrow cut, far quicker than its n! terms; the
         // sweep's estimate is the less sure, so it is taken only when well under the braid's
         const bool sweep_too = !braid || (r.words[k].strands > widest_braid && braid_s > simplify_seconds);
+        // (against a braid, the greedy plan alone: the wider search would cost more than it saves)
         const bool swept_piece = sweep_too &&
-                                 (wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
+                                 (wider && !braid ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
                                  r.plans[k].width <= widest_cut && (!braid || sweep_seconds(r.plans[k]) * narrow_unsure < braid_s);
         if (braid && !swept_piece) {
             r.road[k] = Road::braid;

@@ -1,5 +1,6 @@
 // homfly_roads.h — the helper's choice of road for each connected piece of a diagram: a closed braid of
-// few strands through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// up to ten strands through the Hecke algebra (homfly_braid.h, homfly_wide_braid.h; a wide one of few
+// letters is swept instead where the sweep is surely quicker), a diagram that a sweep cuts in few arcs through
 // the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
 // narrow roads' time is estimated from their plans before anything is computed, the skein engine's from
 // the crossings; where the narrow roads may take more than race_seconds and the skein engine is not

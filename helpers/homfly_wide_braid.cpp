@@ -28,16 +28,6 @@ namespace {
 
 constexpr int lanes = 8;  // (prime, point) pairs computed together, so that one pass over the basis serves eight
 
-// primes below 2^31: a sum of two residues fits in 32 bits
-constexpr uint32_t primes[] = {
-    2147483647, 2147483629, 2147483587, 2147483579, 2147483563, 2147483549, 2147483543, 2147483497,
-    2147483489, 2147483477, 2147483423, 2147483399, 2147483353, 2147483323, 2147483269, 2147483249,
-    2147483237, 2147483179, 2147483171, 2147483137, 2147483123, 2147483077, 2147483069, 2147483059,
-    2147483053, 2147483033, 2147483029, 2147482951, 2147482949, 2147482943, 2147482937, 2147482921,
-    2147482877, 2147482873, 2147482867, 2147482859, 2147482819, 2147482817, 2147482811, 2147482801,
-    2147482763, 2147482739, 2147482697, 2147482693, 2147482681, 2147482663, 2147482661, 2147482621};
-constexpr int prime_count = sizeof primes / sizeof primes[0];
-
 size_t factorial(int n) {
     size_t f = 1;
     for (int k = 2; k <= n; k++) f *= static_cast<size_t>(k);
@@ -53,6 +43,31 @@ uint32_t pow_mod(uint32_t a, uint64_t e, uint32_t p) {
 }
 uint32_t inverse_mod(uint32_t a, uint32_t p) { return pow_mod(a, p - 2, p); }
 uint32_t sub_mod(uint32_t a, uint32_t b, uint32_t p) { return a >= b ? a - b : a + (p - b); }
+
+// Miller and Rabin's test with the bases that decide it below 2^32
+bool is_prime(uint32_t n) {
+    if (n < 2 || n % 2 == 0) return n == 2;
+    uint32_t d = n - 1;
+    int s = 0;
+    for (; d % 2 == 0; d /= 2) s++;
+    for (uint32_t a : {2u, 7u, 61u}) {
+        if (a % n == 0) continue;
+        uint32_t x = pow_mod(a, d, n);
+        if (x == 1 || x == n - 1) continue;
+        bool composite = true;
+        for (int r = 1; r < s && composite; r++) composite = (x = mul_mod(x, x, n)) != n - 1;
+        if (composite) return false;
+    }
+    return true;
+}
+
+// the count largest primes below 2^31 (a sum of two residues fits in 32 bits), in falling order
+std::vector<uint32_t> primes_below_2_31(int count) {
+    std::vector<uint32_t> out;
+    for (uint32_t n = (1u << 31) - 1; static_cast<int>(out.size()) < count; n -= 2)
+        if (is_prime(n)) out.push_back(n);
+    return out;
+}
 
 // the permutation basis of s strands: each generator's pairs (short, long), and for the trace, the
 // number of the permutation that puts the last strand at place k and the rest as q does, for every q
@@ -280,8 +295,8 @@ HomflyPoly wide_braid_polynomial(const BraidWord& word, int threads) {
     long double bound = 0;
     for (long double b : trace_of(word, Majorant{}, levels)) bound += b;
     const long double bits = std::log2(2 * bound + 2) + 1e-6L;
-    int used = 0;
-    for (long double have = 0; have <= bits && used < prime_count; used++) have += std::log2(static_cast<long double>(primes[used]));
+    const int used = static_cast<int>(std::ceil(bits / 30.99L));  // each prime past 2^30.99
+    const std::vector<uint32_t> primes = primes_below_2_31(used);
 
     if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     const int powers = 2 * n - 1;

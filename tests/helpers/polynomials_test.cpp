@@ -528,6 +528,9 @@ TEST(HomflyWideBraid, TorusKnotsMatchJonesFormula) {
         EXPECT_TRUE(closed_braid_polynomial(torus_word(n, m)) == torus_jones_formula(n, m)) << "T(" << n << "," << m << ")";
     for (auto [n, m] : {std::pair{3, 7}, {5, 6}, {7, 9}, {8, 9}, {8, 11}})
         EXPECT_TRUE(wide_braid_polynomial(torus_word(n, m)) == torus_jones_formula(n, m)) << "T(" << n << "," << m << ")";
+    // coefficients of 26 and 28 digits, put together from several primes, against the exact algebra
+    for (auto [n, m] : {std::pair{4, 45}, {6, 25}})
+        EXPECT_TRUE(wide_braid_polynomial(torus_word(n, m)) == closed_braid_polynomial(torus_word(n, m))) << "T(" << n << "," << m << ")";
     // the helper reads the closed braid of eight strands and takes the wide road
     BraidWord read;
     std::vector<int> crossing_of;
