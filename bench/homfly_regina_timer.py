@@ -1,14 +1,15 @@
 # homfly_regina_timer.py — run by regina-python for bench/polynomials: writes the crossing file of every
-# diagram the HOMFLY benchmark compares into FOLDER and times Regina's homflyLM (default algorithm) on
-# it, and its treewidth algorithm, each in a child process given LIMIT seconds. One line per diagram on
-# standard output, tab-separated: family, name, crossing file, Regina's milliseconds (or "-" past the
-# limit), Regina's polynomial in the helper's spelling (either algorithm's), the treewidth algorithm's
-# milliseconds (or "-"). HOMFLY_BENCH_ROWS, when set, is a regular expression: only the diagrams whose
-# names it matches are timed.
+# diagram the HOMFLY benchmark compares into FOLDER and times Regina's homflyLM on it, by its default and
+# its treewidth algorithm, each in a child process given LIMIT seconds. One line per diagram on standard
+# output, tab-separated: family, name, crossing file, the default algorithm's milliseconds (or "-" past
+# the limit or when Regina fails, as out of memory), Regina's polynomial in the helper's spelling (either
+# algorithm's, or "-"), the treewidth algorithm's milliseconds (or "-"). HOMFLY_BENCH_ROWS, when set, is
+# a regular expression: only the diagrams whose names it matches are timed.
 #
 #   regina-python -q homfly_regina_timer.py SOURCE_ROOT FOLDER [LIMIT]
 import multiprocessing
 import os
+import queue
 import re
 import sys
 import time
@@ -41,7 +42,7 @@ def timed(code, algorithm, answer):
 
 
 def run(code, algorithm):
-    """(milliseconds, polynomial), or None past the limit"""
+    """(milliseconds, polynomial), or None past the limit or when the child fails (out of memory)"""
     answer = multiprocessing.Queue()
     child = multiprocessing.Process(target=timed, args=(code, algorithm, answer))
     child.start()
@@ -50,7 +51,10 @@ def run(code, algorithm):
         child.kill()
         child.join()
         return None
-    return answer.get()
+    try:
+        return answer.get(timeout=10)
+    except queue.Empty:
+        return None
 
 
 rows = re.compile(os.environ["HOMFLY_BENCH_ROWS"]) if os.environ.get("HOMFLY_BENCH_ROWS") else None

@@ -2,12 +2,12 @@
 //
 // The estimates come from measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
 // (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second (past seven
-// strands, the wide road's passes: homfly_wide_braid.cpp), the skein
-// engine's from the crossings alone. They only need to be right within a few times: they choose between
-// roads whose costs differ by orders of magnitude, and tell the user roughly how long to wait. The skein
-// engine's is the least sure: diagrams that its bigon and loop removal simplifies (random ones) take
-// milliseconds at any size here, braid-like ones double in time with every few crossings; so it is used
-// only to leave it out where it is surely far slower than the narrow roads, and the two race otherwise.
+// strands, the wide road's passes: homfly_wide_braid.cpp), the skein engine's from the crossings alone.
+// They only need to be right within a few times: they choose between roads whose costs differ by orders
+// of magnitude, and tell the user roughly how long to wait. The skein engine's is the least sure:
+// diagrams that its bigon and loop removal simplifies (random ones) take milliseconds at any size here,
+// braid-like ones double in time with every few crossings; so it is used only to leave it out where it
+// is surely far slower than the narrow roads, and the two race otherwise.
 #include "homfly_roads.h"
 
 #include <algorithm>
