@@ -277,13 +277,15 @@ void BM_homfly_beside_regina(benchmark::State& state) {
         if (timed) snprintf(computed, sizeof computed, "%.3f", best * 1000);
         char whole[32] = "-";
         if (answered) snprintf(whole, sizeof whole, "%.3f", best_run * 1000);
-        // the notice's estimate against the wait it foretells (the whole run, start-up included); under a
-        // twentieth of a second either way the two are not told apart
+        // the notice's estimate against the wait it foretells (the whole run, start-up included), an
+        // estimate under 0.01 s taken as the 0.01 s it says; under a twentieth of a second either way the
+        // two are not told apart
         char ratio[32] = "-";
         const bool estimated = plan.sound && std::any_of(plan.road.begin(), plan.road.end(), [](Road k) { return k != Road::skein; });
         if (answered && estimated) {
-            snprintf(ratio, sizeof ratio, "%.2f", best_run / std::max(plan.seconds, 1e-3));
-            if (std::max(best_run, plan.seconds) > 0.05 && (best_run > 5 * plan.seconds || plan.seconds > 5 * best_run)) {
+            const double said = std::max(plan.seconds, 0.01);
+            snprintf(ratio, sizeof ratio, "%.2f", best_run / said);
+            if (std::max(best_run, said) > 0.05 && (best_run > 5 * said || said > 5 * best_run)) {
                 same += std::string(same.empty() ? "" : ", ") + "the estimate is off more than 5 times";
                 ok = false;
             }
