@@ -1,5 +1,6 @@
 // The HOMFLY roads' estimates against their measured time: the program's random diagrams, drawings of
-// closed braids and torus knots and random polygons, torus braids and random closed braids. Each diagram
+// closed braids and torus knots and random polygons, torus braids and random closed braids, and the
+// wide closed braids' road on words of 8 to 10 strings. Each diagram
 // gets the helper's road line, whether it races, and the planning time; then a row for every plan the
 // planner's searches give (one start, five, all of them, and the wider search), the one it keeps marked.
 // The skein engine's rows run it in a child for at most skein_limit seconds, where it is not estimated
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -156,5 +158,36 @@ void BM_skein_estimates(benchmark::State& state) {
 
 }  // namespace
 
+// the wide closed braids' road: its estimate beside its time on torus braids and random words of 8 to
+// 10 strings, short and long (the time per basis pair and lane is the estimate's constant)
+void BM_wide_braid_estimates(benchmark::State& state) {
+    std::mt19937 random(76);
+    struct Word {
+        std::string name;
+        BraidWord word;
+    };
+    std::vector<Word> words;
+    for (int n = 8; n <= 10; n++) {
+        BraidWord torus;
+        torus.strands = n;
+        for (int q = 0; q < n + 1; q++)
+            for (int i = 1; i < n; i++) torus.letters.push_back(i);
+        words.push_back({"T(" + std::to_string(n) + "," + std::to_string(n + 1) + ")", torus});
+        for (int letters : {20, 100})
+            words.push_back({std::to_string(n) + " strings, " + std::to_string(letters) + " random letters", random_braid(n, letters, random)});
+    }
+    printf("%-32s %12s %12s %9s\n", "word", "estimate (s)", "took (s)", "took/est");
+    for (auto _ : state)
+        for (const Word& w : words) {
+            const double estimate = braid_seconds(w.word);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(closed_braid_polynomial(w.word));
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            printf("%-32s %12.3f %12.3f %9.2f\n", w.name.c_str(), estimate, took, took / estimate);
+            fflush(stdout);
+        }
+}
+
 BENCHMARK(BM_sweep_estimates)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_wide_braid_estimates)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_skein_estimates)->Iterations(1)->Unit(benchmark::kMillisecond);

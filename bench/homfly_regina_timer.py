@@ -1,12 +1,16 @@
 # homfly_regina_timer.py — run by regina-python for bench/polynomials: writes the crossing file of every
-# diagram the HOMFLY benchmark compares into FOLDER and times Regina's homflyLM (default algorithm) on
-# it, each in a child process given LIMIT seconds. One line per diagram on standard output, tab-separated:
-# family, name, crossing file, Regina's milliseconds (or "-" past the limit), Regina's polynomial in the
-# helper's spelling.
+# diagram the HOMFLY benchmark compares into FOLDER and times Regina's homflyLM on it, by its default and
+# its treewidth algorithm, each in a child process given LIMIT seconds. One line per diagram on standard
+# output, tab-separated: family, name, crossing file, the default algorithm's milliseconds (or "-" past
+# the limit or when Regina fails, as out of memory), Regina's polynomial in the helper's spelling (either
+# algorithm's, or "-"), the treewidth algorithm's milliseconds (or "-"). HOMFLY_BENCH_ROWS, when set, is
+# a regular expression: only the diagrams whose names it matches are timed.
 #
 #   regina-python -q homfly_regina_timer.py SOURCE_ROOT FOLDER [LIMIT]
 import multiprocessing
 import os
+import queue
+import re
 import sys
 import time
 
@@ -30,25 +34,38 @@ def spelt(poly):
     return s or "0"
 
 
-def timed(code, answer):
+def timed(code, algorithm, answer):
     link = regina.Link.fromPD(pd_code(code))
     start = time.perf_counter()
-    poly = link.homflyLM()
+    poly = link.homflyLM(algorithm)
     answer.put(((time.perf_counter() - start) * 1000, spelt(regina_terms(poly))))
 
 
-for k, (family, name, code) in enumerate(families(root, heavy=True)):
-    path = os.path.join(folder, f"diagram-{k}.txt")
-    with open(path, "w") as out:
-        out.write(code)
+def run(code, algorithm):
+    """(milliseconds, polynomial), or None past the limit or when the child fails (out of memory)"""
     answer = multiprocessing.Queue()
-    child = multiprocessing.Process(target=timed, args=(code, answer))
+    child = multiprocessing.Process(target=timed, args=(code, algorithm, answer))
     child.start()
     child.join(limit)
     if child.is_alive():
         child.kill()
         child.join()
-        print(f"{family}\t{name}\t{path}\t-\t-", flush=True)
+        return None
+    try:
+        return answer.get(timeout=10)
+    except queue.Empty:
+        return None
+
+
+rows = re.compile(os.environ["HOMFLY_BENCH_ROWS"]) if os.environ.get("HOMFLY_BENCH_ROWS") else None
+for k, (family, name, code) in enumerate(families(root, heavy=True)):
+    if rows and not rows.search(name):
         continue
-    ms, poly = answer.get()
-    print(f"{family}\t{name}\t{path}\t{ms:.3f}\t{poly}", flush=True)
+    path = os.path.join(folder, f"diagram-{k}.txt")
+    with open(path, "w") as out:
+        out.write(code)
+    default, treewidth = run(code, regina.ALG_DEFAULT), run(code, regina.ALG_TREEWIDTH)
+    poly = default[1] if default else treewidth[1] if treewidth else "-"
+    ms = f"{default[0]:.3f}" if default else "-"
+    tw = f"{treewidth[0]:.3f}" if treewidth else "-"
+    print(f"{family}\t{name}\t{path}\t{ms}\t{poly}\t{tw}", flush=True)

@@ -9,8 +9,9 @@
 // shows the helper's computation (the road choice and the polynomial, in this process; left out where
 // the helper races its roads against the skein engine, which only the program run does), the whole
 // helper run as a program (start-up and input included, given helper_limit seconds) and Regina's
-// homflyLM, and fails when the polynomials differ or the helper is slower than Regina where Regina
-// finishes in 60 s: the computation where it is timed, else the run.
+// homflyLM by its default and its treewidth algorithm, and fails when the polynomials differ, the helper
+// is slower than Regina where Regina finishes in 60 s (the computation where it is timed, else the run),
+// or the road's estimate is more than five times off the run's time.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -212,13 +213,16 @@ void BM_homfly_beside_regina(benchmark::State& state) {
     if (!regina) printf("Regina's Python module is not there (regina-python): the helper is timed alone\n");
     std::ifstream rows(table);
     std::string line;
-    printf("%-58s %-80s %12s %12s %12s  %s\n", "diagram", "road", "helper (ms)", "run (ms)", "Regina (ms)", "same polynomial");
+    printf("%-50s %-96s %12s %12s %7s %12s %12s  %s\n", "diagram", "road", "helper (ms)", "run (ms)", "took/est",
+           "Regina (ms)", "treewidth", "same polynomial");
     int row = 0;
+    std::vector<std::string> written;
     while (std::getline(rows, line)) {
         std::vector<std::string> f;
         std::stringstream split(line);
         for (std::string w; std::getline(split, w, '\t');) f.push_back(w);
-        if (f.size() < 5) continue;
+        if (f.size() < 6) continue;
+        written.push_back(f[2]);
         GaussDiagram d;
         if (!read_crossing_file(f[2], d)) {
             state.SkipWithError(("unreadable crossing file " + f[2]).c_str());
@@ -250,7 +254,9 @@ void BM_homfly_beside_regina(benchmark::State& state) {
         std::string first, text;
         std::getline(in, first);
         std::getline(in, text);
-        const bool finished = f[3] != "-";
+        const bool finished = f[4] != "-";
+        // Regina's quicker algorithm
+        const double regina_ms = std::min(f[3] == "-" ? 1e300 : std::stod(f[3]), f[5] == "-" ? 1e300 : std::stod(f[5]));
         const bool timed = !plan.race && answered;
         std::string same = finished ? "" : "(Regina past 60 s)";
         if (!answered) {
@@ -262,7 +268,7 @@ void BM_homfly_beside_regina(benchmark::State& state) {
         } else if (finished) {
             same = f[4] == text ? "yes" : "NO";
             ok = ok && f[4] == text;
-            if ((timed ? best : best_run) * 1000 > std::stod(f[3])) {
+            if ((timed ? best : best_run) * 1000 > regina_ms) {
                 same += ", but slower than Regina";
                 ok = false;
             }
@@ -271,19 +277,32 @@ void BM_homfly_beside_regina(benchmark::State& state) {
         if (timed) snprintf(computed, sizeof computed, "%.3f", best * 1000);
         char whole[32] = "-";
         if (answered) snprintf(whole, sizeof whole, "%.3f", best_run * 1000);
-        printf("%-58s %-80s %12s %12s %12s  %s\n", f[1].c_str(), road.c_str(), computed, whole,
-               finished ? f[3].c_str() : "over 60000", same.c_str());
+        // the notice's estimate against the wait it foretells (the whole run, start-up included), an
+        // estimate under 0.01 s taken as the 0.01 s it says; under a twentieth of a second either way the
+        // two are not told apart
+        char ratio[32] = "-";
+        const bool estimated = plan.sound && std::any_of(plan.road.begin(), plan.road.end(), [](Road k) { return k != Road::skein; });
+        if (answered && estimated) {
+            const double said = std::max(plan.seconds, 0.01);
+            snprintf(ratio, sizeof ratio, "%.2f", best_run / said);
+            if (std::max(best_run, said) > 0.05 && (best_run > 5 * said || said > 5 * best_run)) {
+                same += std::string(same.empty() ? "" : ", ") + "the estimate is off more than 5 times";
+                ok = false;
+            }
+        }
+        printf("%-50s %-96s %12s %12s %7s %12s %12s  %s\n", f[1].c_str(), road.c_str(), computed, whole, ratio,
+               f[3] == "-" ? "over 60000" : f[3].c_str(), f[5] == "-" ? "over 60000" : f[5].c_str(), same.c_str());
         fflush(stdout);
         row++;
     }
     fflush(stdout);
     std::remove(table.c_str());
     std::remove(empty.c_str());
-    for (int k = 0; k < row + 1; k++) std::remove((std::string(folder) + "/diagram-" + std::to_string(k) + ".txt").c_str());
+    for (const std::string& path : written) std::remove(path.c_str());
     std::remove((std::string(folder) + "/answer.txt").c_str());
     rmdir(folder);
     if (regina && row == 0) state.SkipWithError("Regina's timer gave no diagrams");
-    if (!ok) state.SkipWithError("a polynomial differs from Regina's, or the helper is slower");
+    if (!ok) state.SkipWithError("a polynomial differs from Regina's, the helper is slower, or an estimate is off");
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 // homfly_poly.h) is computed. The answer is "The polynomial is" and the polynomial on one line; a file
 // that is no diagram's gets the reason instead, and exit status 1.
 //
-// Three exact roads, chosen per connected piece of the diagram (homfly_roads.h): a closed braid of few
-// strands goes through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// Three exact roads, chosen per connected piece of the diagram (homfly_roads.h): a closed braid of up to
+// ten strands goes through the Hecke algebra (homfly_braid.h; past seven, by evaluation modulo primes:
+// homfly_wide_braid.h), a diagram that a sweep cuts in few arcs through
 // the skein module of a disc (homfly_sweep.h), both at a cost that grows with the crossings only
 // linearly; any other piece goes to the skein engine (homfly_poly.h). A diagram whose roads would take
 // more than a moment is first simplified (homfly_simplify.h), and the simplified one's roads taken when

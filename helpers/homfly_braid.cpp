@@ -16,6 +16,7 @@
 #include "homfly_braid.h"
 
 #include "homfly_terms.h"
+#include "homfly_wide_braid.h"
 
 #include <algorithm>
 #include <string>
@@ -216,7 +217,7 @@ bool as_closed_braid(const GaussDiagram& piece, BraidWord& word, std::vector<int
         if (e != e0) return false;
     }
     const int m = static_cast<int>(circles.size());
-    if (m > 9) return false;
+    if (m > widest_wide_braid) return false;
     // the circles must form a chain
     std::vector<std::vector<int>> next(static_cast<size_t>(m));
     for (size_t x = 0; x < nx; x++) {
@@ -320,6 +321,7 @@ bool as_closed_braid(const GaussDiagram& piece, BraidWord& word, std::vector<int
 
 HomflyPoly closed_braid_polynomial(const BraidWord& word) {
     const int n = word.strands;
+    if (n > widest_braid) return wide_braid_polynomial(word);
     std::vector<Perms> perms;
     std::vector<Pairs> pairs;
     for (int k = 0; k <= n; k++) {

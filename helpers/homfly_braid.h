@@ -27,7 +27,8 @@ GaussDiagram closed_braid_diagram(const BraidWord& word);
 // connected (one piece) and without circles apart.
 bool as_closed_braid(const GaussDiagram& piece, BraidWord& word, std::vector<int>& crossing_of);
 
-// the polynomial of a braid word's closure, through the Hecke algebra (strands at most 9)
+// the polynomial of a braid word's closure, through the Hecke algebra: exactly up to widest_braid
+// strands, by evaluation (homfly_wide_braid.h) past them
 HomflyPoly closed_braid_polynomial(const BraidWord& word);
 
 // a diagram split into its connected pieces, each with its crossings numbered from 0, and its circles apart
@@ -40,5 +41,6 @@ DiagramPieces pieces_of(const GaussDiagram& diagram);
 // the product of split pieces' polynomials: P(A ⊔ B) = δ P(A) P(B), δ = -(L + L^-1) / M
 HomflyPoly split_product(const HomflyPoly& a, const HomflyPoly& b);
 
-// the closed braids wider than this cost more in the Hecke algebra (n! terms) than the skein engine
+// the widest closed braid whose Hecke algebra is multiplied out with exact coefficients: past it the
+// n! terms' polynomials take gigabytes, and evaluation modulo primes takes over
 constexpr int widest_braid = 7;

@@ -1,17 +1,20 @@
 // homfly_roads.cpp — the choice of road per piece and its estimate.
 //
 // The estimates come from measured times (bench/homfly_costs.cpp): the sweep's per step of its plan
-// (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second, the skein
-// engine's from the crossings alone. They only need to be right within a few times: they choose between
-// roads whose costs differ by orders of magnitude, and tell the user roughly how long to wait. The skein
-// engine's is the least sure: diagrams that its bigon and loop removal simplifies (random ones) take
-// milliseconds at any size here, braid-like ones double in time with every few crossings; so it is used
-// only to leave it out where it is surely far slower than the narrow roads, and the two race otherwise.
+// (homfly_sweep.cpp), the Hecke algebra's some 3 · 10^7 basis terms times letters a second (past seven
+// strands, the wide road's passes: homfly_wide_braid.cpp), the skein engine's from the crossings alone.
+// They only need to be right within a few times: they choose between roads whose costs differ by orders
+// of magnitude, and tell the user roughly how long to wait. The skein engine's is the least sure:
+// diagrams that its bigon and loop removal simplifies (random ones) take milliseconds at any size here,
+// braid-like ones double in time with every few crossings; so it is used only to leave it out where it
+// is surely far slower than the narrow roads, and the two race otherwise.
 #include "homfly_roads.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "homfly_wide_braid.h"
 
 namespace {
 
@@ -43,6 +46,13 @@ std::string duration_text(double s) {
 
 double sweep_seconds(const SweepPlan& plan) { return plan.work; }
 
+double braid_seconds(const BraidWord& word) {
+    if (word.strands > widest_braid) return wide_braid_seconds(word);
+    double terms = 1;
+    for (int f = 2; f <= word.strands; f++) terms *= f;
+    return terms * static_cast<double>(word.letters.size()) / braid_rate;
+}
+
 // doubling every eight crossings from 4 ms at 24, as on the torus knots T(p, p + 1) and the program's
 // drawings of closed braids; random diagrams of up to 80 crossings take a few milliseconds instead
 double skein_estimate(const GaussDiagram& diagram) {
@@ -67,14 +77,20 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     skein = false;
     for (size_t k = 0; k < n; k++) {
         std::vector<int> crossing_of;
-        if (as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_braid) {
+        const bool braid = as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_wide_braid;
+        const double braid_s = braid ? braid_seconds(r.words[k]) : 0;
+        // a wide closed braid of few letters may sweep in a narrow cut, far quicker than its n! terms; the
+        // sweep's estimate is the less sure, so it is taken only when well under the braid's
+        const bool sweep_too = !braid || (r.words[k].strands > widest_braid && braid_s > simplify_seconds);
+        // (against a braid, the greedy plan alone: the wider search would cost more than it saves)
+        const bool swept_piece = sweep_too &&
+                                 (wider && !braid ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
+                                 r.plans[k].width <= widest_cut && (!braid || sweep_seconds(r.plans[k]) * narrow_unsure < braid_s);
+        if (braid && !swept_piece) {
             r.road[k] = Road::braid;
             strands = std::max(strands, r.words[k].strands);
-            double terms = 1;
-            for (int f = 2; f <= r.words[k].strands; f++) terms *= f;
-            r.seconds += terms * static_cast<double>(r.words[k].letters.size()) / braid_rate;
-        } else if ((wider ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
-                   r.plans[k].width <= widest_cut) {
+            r.seconds += braid_s;
+        } else if (swept_piece) {
             r.road[k] = Road::sweep;
             swept = true;
             width = std::max(width, r.plans[k].width);

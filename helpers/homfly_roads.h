@@ -1,5 +1,6 @@
 // homfly_roads.h — the helper's choice of road for each connected piece of a diagram: a closed braid of
-// few strands through the Hecke algebra (homfly_braid.h), a diagram that a sweep cuts in few arcs through
+// up to ten strands through the Hecke algebra (homfly_braid.h, homfly_wide_braid.h; a wide one of few
+// letters is swept instead where the sweep is surely quicker), a diagram that a sweep cuts in few arcs through
 // the skein module of a disc (homfly_sweep.h), any other through the skein engine (homfly_poly.h). The
 // narrow roads' time is estimated from their plans before anything is computed, the skein engine's from
 // the crossings; where the narrow roads may take more than race_seconds and the skein engine is not
@@ -44,8 +45,9 @@ struct RoadPlan {
 // simplify false plans the diagram as it is
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify = true);
 
-// the estimated seconds of a sweep by the plan, and of the skein engine on a diagram
+// the estimated seconds of a sweep by the plan, of a closed braid's road, and of the skein engine on a diagram
 double sweep_seconds(const SweepPlan& plan);
+double braid_seconds(const BraidWord& word);
 double skein_estimate(const GaussDiagram& diagram);
 
 // the polynomial by the plan's roads; false (and why) as the skein engine refuses a code

@@ -26,6 +26,7 @@
 #include "homfly_roads.h"
 #include "homfly_simplify.h"
 #include "homfly_sweep.h"
+#include "homfly_wide_braid.h"
 #include "support/crossing_files.h"
 #include "support/torus_braid_diagrams.h"
 #include "support/two_braid_diagrams.h"
@@ -440,6 +441,124 @@ HomflyPoly unsimplified_polynomial(const GaussDiagram& d, const std::string& fil
     return p;
 }
 
+// Jones' formula for the torus knots, in the Rosso-Jones form: with a, z = q - q^-1 (a P(L+) - a^-1 P(L-)
+// = z P(L0)), T(n, m) of the braid (σ1 … σn-1)^m is
+//   a^(m - nm) ([1] / [n]!) Σ_k (-1)^k q^(m(n-2k-1)) [n-1 k] Π_(j=1..n-k-1) (a q^j - a^-1 q^-j) Π_(i=1..k) (a q^-i - a^-1 q^i)
+// ([h] = q^h - q^-h, [n-1 k] the symmetric q-binomial, [n] the q-factorial: the sum over the hook
+// diagrams of n boxes of their quantum dimensions); the helper's variables are L = i a, M = -i z
+using AQ = std::map<std::pair<int, int>, long long>;  // (power of a, power of q) → coefficient
+
+AQ aq_times(const AQ& x, const AQ& y) {
+    AQ out;
+    for (const auto& [ex, cx] : x)
+        for (const auto& [ey, cy] : y) out[{ex.first + ey.first, ex.second + ey.second}] += cx * cy;
+    std::erase_if(out, [](const auto& t) { return t.second == 0; });
+    return out;
+}
+
+HomflyPoly torus_jones_formula(int n, int m) {
+    // the Gaussian binomials in x = q^2, by rows
+    std::vector<std::vector<std::vector<long long>>> gauss(static_cast<size_t>(n));
+    for (int r = 0; r < n; r++) {
+        gauss[static_cast<size_t>(r)].resize(static_cast<size_t>(r) + 1);
+        for (int k = 0; k <= r; k++) {
+            std::vector<long long>& g = gauss[static_cast<size_t>(r)][static_cast<size_t>(k)];
+            g.assign(static_cast<size_t>(k * (r - k)) + 1, 0);
+            if (k == 0 || k == r) {
+                g[0] = 1;
+                continue;
+            }
+            // G(r, k) = G(r-1, k-1) + x^k G(r-1, k)
+            const auto& a = gauss[static_cast<size_t>(r) - 1][static_cast<size_t>(k) - 1];
+            const auto& b = gauss[static_cast<size_t>(r) - 1][static_cast<size_t>(k)];
+            for (size_t t = 0; t < a.size(); t++) g[t] += a[t];
+            for (size_t t = 0; t < b.size(); t++) g[t + static_cast<size_t>(k)] += b[t];
+        }
+    }
+    AQ sum;
+    for (int k = 0; k < n; k++) {
+        AQ term;
+        const std::vector<long long>& g = gauss[static_cast<size_t>(n) - 1][static_cast<size_t>(k)];
+        for (size_t t = 0; t < g.size(); t++)
+            if (g[t]) term[{0, m * (n - 2 * k - 1) - k * (n - 1 - k) + 2 * static_cast<int>(t)}] = (k % 2 ? -1 : 1) * g[t];
+        for (int j = 1; j <= n - k - 1; j++) term = aq_times(term, {{{1, j}, 1}, {{-1, -j}, -1}});
+        for (int i = 1; i <= k; i++) term = aq_times(term, {{{1, -i}, 1}, {{-1, i}, -1}});
+        for (const auto& [e, c] : term) sum[e] += c;
+    }
+    // per power of a: divided by [n]! / [1] = [2] [3] … [n], then written in z from the top
+    std::map<int, std::map<int, __int128>> by_a;  // the writing in z passes 64 bits
+    for (const auto& [e, c] : sum)
+        if (c) by_a[e.first][e.second] = c;
+    HomflyPoly out;
+    for (auto& [alpha, rest] : by_a) {
+        std::map<int, __int128> quotient;
+        for (int h = 2; h <= n; h++) {
+            quotient.clear();
+            while (!rest.empty()) {
+                const auto [top, c] = *rest.rbegin();
+                quotient[top - h] += c;  // c q^(top-h) [h] = c q^top - c q^(top-2h)
+                rest.erase(top);
+                if ((rest[top - 2 * h] += c) == 0) rest.erase(top - 2 * h);
+            }
+            rest = quotient;
+        }
+        std::erase_if(quotient, [](const auto& t) { return t.second == 0; });
+        while (!quotient.empty()) {
+            const auto [d, c] = *quotient.rbegin();
+            EXPECT_GE(d, 0) << "T(" << n << "," << m << ") is no polynomial in z";
+            if (d < 0) return {};
+            // z^d = Σ_j C(d, j) (-1)^j q^(d-2j)
+            __int128 binom = 1;
+            for (int j = 0; j <= d; j++) {
+                if ((quotient[d - 2 * j] -= c * (j % 2 ? -binom : binom)) == 0) quotient.erase(d - 2 * j);
+                binom = binom * (d - j) / (j + 1);
+            }
+            // c a^α z^d = c i^(α+d) L^α M^d
+            const int exponent = alpha + m - n * m;
+            EXPECT_LT(c < 0 ? -c : c, __int128{1} << 62) << "T(" << n << "," << m << ")";
+            add_term(out, d, exponent, BigInt(static_cast<long>(c)), ((exponent + d) / 2) % 2 != 0);
+        }
+    }
+    return out;
+}
+
+TEST(HomflyWideBraid, TorusKnotsMatchJonesFormula) {
+    // the formula as written here against the exact Hecke algebra, then the wide road against it
+    for (auto [n, m] : {std::pair{2, 3}, {2, 7}, {3, 4}, {3, 5}, {4, 5}, {5, 7}})
+        EXPECT_TRUE(closed_braid_polynomial(torus_word(n, m)) == torus_jones_formula(n, m)) << "T(" << n << "," << m << ")";
+    for (auto [n, m] : {std::pair{3, 7}, {5, 6}, {7, 9}, {8, 9}, {8, 11}})
+        EXPECT_TRUE(wide_braid_polynomial(torus_word(n, m)) == torus_jones_formula(n, m)) << "T(" << n << "," << m << ")";
+    // coefficients of 26 and 28 digits, put together from several primes, against the exact algebra
+    for (auto [n, m] : {std::pair{4, 45}, {6, 25}})
+        EXPECT_TRUE(wide_braid_polynomial(torus_word(n, m)) == closed_braid_polynomial(torus_word(n, m))) << "T(" << n << "," << m << ")";
+    // the helper reads the closed braid of eight strands and takes the wide road
+    BraidWord read;
+    std::vector<int> crossing_of;
+    ASSERT_TRUE(as_closed_braid(torus_braid_gauss(8, 9), read, crossing_of));
+    EXPECT_EQ(read.strands, 8);
+    EXPECT_TRUE(closed_braid_polynomial(read) == torus_jones_formula(8, 9));
+}
+
+// random closed braids of 8 to 10 strings, of both signs and several components, against the sweep
+TEST(HomflyWideBraid, RandomBraidsMatchTheSweep) {
+    std::mt19937 random(7606);
+    for (auto [strands, letters] : {std::pair{8, 30}, {8, 20}, {9, 16}, {10, 10}}) {
+        BraidWord w;
+        w.strands = strands;
+        for (int i = 1; i < strands; i++) w.letters.push_back(i);
+        while (static_cast<int>(w.letters.size()) < letters) w.letters.push_back(static_cast<int>(random() % static_cast<unsigned>(strands - 1)) + 1);
+        for (int& g : w.letters)
+            if (random() % 3 == 0) g = -g;
+        std::shuffle(w.letters.begin(), w.letters.end(), random);
+        const GaussDiagram d = closed_braid_diagram(w);
+        SweepPlan plan;
+        ASSERT_TRUE(sweep_plan(d, plan));
+        const std::string what = std::to_string(strands) + " strings, " + std::to_string(letters) + " letters, " +
+                                 std::to_string(d.components.size()) + " components";
+        EXPECT_TRUE(wide_braid_polynomial(w) == sweep_polynomial(d, plan)) << what;
+    }
+}
+
 // the roads the helper takes, as it announces them, and the answer against the skein engine's on the whole
 TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     // a closed braid of three strands beside a piece that is none, and a circle
@@ -475,11 +594,11 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         EXPECT_EQ(std::regex_replace(line, estimate, ")"), c.line) << c.what;
         EXPECT_TRUE(got == want) << c.what;
     }
-    // a sweep estimated slow races the skein engine on the whole, and says so (planned as it is drawn:
-    // simplified, the drawing is the closed braid of 63 crossings, whose sweep takes under a second)
-    const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-8-9.txt"), false);
+    // a narrow road estimated slow races the skein engine on the whole, and says so (planned as it is
+    // drawn: simplified, the drawing of T(9,10) on ten strands is a closed braid of nine)
+    const RoadPlan slow = plan_roads(crossing_file(fixtures + "homfly-program-braids/torus-10-9.txt"), false);
     EXPECT_TRUE(slow.race);
-    EXPECT_TRUE(std::regex_match(slow.line, std::regex("99 crossings, narrow road \\(cut width 16, about [0-9.]+ s\\) and "
+    EXPECT_TRUE(std::regex_match(slow.line, std::regex("93 crossings, narrow road \\(closed braid, 10 strands, about [0-9.]+ s\\) and "
                                                        "skein road, the first to finish")))
         << slow.line;
     // diagrams whose plans would take long are simplified first, and say so; those whose plans are
@@ -491,7 +610,8 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
     };
     const Simplified simplified[] = {
         {"homfly-polygons/polygon-50.txt", true, "257 crossings, simplified to [0-9]+, narrow road \\(cut width [0-9]+, under 0\\.01 s\\)"},
-        {"homfly-program-braids/torus-8-9.txt", true, "99 crossings, simplified to 63, narrow road \\(cut width 16, about 0\\.[0-9]+ s\\)"},
+        {"homfly-program-braids/torus-10-9.txt", true, "93 crossings, simplified to 80, narrow road \\(closed braid, 9 strands, about [0-9.]+ s\\) and skein road, the first to finish"},
+        {"homfly-program-braids/torus-8-9.txt", false, "99 crossings, narrow road \\(closed braid, 8 strands, (under|about) 0\\.[0-9]+ s\\)"},
         {"homfly-program-braids/braid-74.txt", false, "74 crossings, narrow road \\(cut width 8, under 0\\.01 s\\)"},
         {"homfly-program-braids/torus-3-20.txt", false, "40 crossings, narrow road \\(closed braid, 3 strands, under 0\\.01 s\\)"},
     };

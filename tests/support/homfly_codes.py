@@ -183,6 +183,12 @@ def families(root, heavy):
     if heavy:
         for p, q in [(2, 81), (3, 20), (8, 9)]:
             out.append(("drawn", f"the program's T({p},{q})", open(os.path.join(drawn, f"torus-{p}-{q}.txt")).read()))
+        # `torus P Q 0` drawn on 8 to 11 strands (T(9,10) and T(9,11) both ways), and random closed braids of
+        # as many strings
+        for p, q in [(8, 11), (9, 10), (10, 9), (8, 13), (9, 11), (11, 9), (10, 11)]:
+            out.append(("drawn", f"the program's torus {p} {q} 0", open(os.path.join(drawn, f"torus-{p}-{q}.txt")).read()))
+        for strands in (8, 9, 10):
+            out.append(("braid", f"{strands} strands, 100 letters", random_braid(strands, 100, strands * 100)))
         # the program's random polygons of 40 and 50 beads (180 and 257 crossings)
         for beads in (40, 50):
             path = os.path.join(root, "tests", "fixtures", "homfly-polygons", f"polygon-{beads}.txt")
