@@ -134,19 +134,6 @@ GaussDiagram closed_braid_diagram(const BraidWord& word) {
     const int n = word.strands;
     d.sign.resize(word.letters.size());
     for (size_t k = 0; k < word.letters.size(); k++) d.sign[k] = word.letters[k] > 0 ? 1 : -1;
-    // where the strand that starts at position p is after the word
-    std::vector<int> after(static_cast<size_t>(n));
-    for (int p = 0; p < n; p++) {
-        int at = p;
-        for (int g : word.letters) {
-            const int i = std::abs(g) - 1;
-            if (at == i)
-                at = i + 1;
-            else if (at == i + 1)
-                at = i;
-        }
-        after[static_cast<size_t>(p)] = at;
-    }
     std::vector<char> done(static_cast<size_t>(n), 0);
     for (int start = 0; start < n; start++) {
         if (done[static_cast<size_t>(start)]) continue;
