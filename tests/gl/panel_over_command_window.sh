@@ -5,24 +5,9 @@
 # CLK panel that lies where the Command Window is reaches the panel and shows that page. Skipped without
 # Xvfb or xdotool.
 set -u
-program=$1
-root=$2
-for tool in Xvfb xdpyinfo xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "no $tool, skipped"; exit 77; }
-done
-. "$root/scripts/private-display.sh"
-. "$root/tests/support/wait.sh"
-. "$root/tests/support/program_steps.sh"
-. "$root/tests/support/window_places.sh"
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_private_display; rm -rf "$work"; }
+. "$(dirname "$0")/screen_driver.inc"
 start_private_display panel_over_command_window 800x600
 trap cleanup EXIT
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2 ALSOFT_DRIVERS=null
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 
 { echo 'panel set clk'; echo 'panel info'; steps_begin; } >setup.nds

@@ -8,21 +8,7 @@
 # window it meets or narrowed to end before the panel; a view that meets the panel on a tall narrow
 # screen is made smaller. Skipped without Xvfb or xdotool.
 set -u
-program=$1
-root=$2
-for tool in Xvfb xdpyinfo xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "no $tool, skipped"; exit 77; }
-done
-. "$root/scripts/private-display.sh"
-. "$root/tests/support/wait.sh"
-. "$root/tests/support/window_places.sh"
-
-work=$(mktemp -d)
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_private_display; rm -rf "$work"; }
-export HOME="$work" NODARIUM_HOME="$root/resources" TZ=UTC LC_ALL=C LP_NUM_THREADS=2 ALSOFT_DRIVERS=null
-export ASAN_OPTIONS=detect_leaks=0
-cd "$work"
+. "$(dirname "$0")/screen_driver.inc"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
