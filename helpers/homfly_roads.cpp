@@ -76,25 +76,30 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
     bool swept = false;
     skein = false;
     for (size_t k = 0; k < n; k++) {
+        const GaussDiagram& piece = r.split.pieces[k];
+        BraidWord& word = r.words[k];
+        SweepPlan& plan = r.plans[k];
         std::vector<int> crossing_of;
-        const bool braid = as_closed_braid(r.split.pieces[k], r.words[k], crossing_of) && r.words[k].strands <= widest_wide_braid;
-        const double braid_s = braid ? braid_seconds(r.words[k]) : 0;
+        const bool braid = as_closed_braid(piece, word, crossing_of) && word.strands <= widest_wide_braid;
+        const double braid_s = braid ? braid_seconds(word) : 0;
         // a wide closed braid of few letters may sweep in a narrow cut, far quicker than its n! terms; the
         // sweep's estimate is the less sure, so it is taken only when well under the braid's
-        const bool sweep_too = !braid || (r.words[k].strands > widest_braid && braid_s > simplify_seconds);
-        // (against a braid, the greedy plan alone: the wider search would cost more than it saves)
-        const bool swept_piece = sweep_too &&
-                                 (wider && !braid ? sweep_plan(r.split.pieces[k], r.plans[k]) : sweep_plan(r.split.pieces[k], r.plans[k], 400, 1e300)) &&
-                                 r.plans[k].width <= widest_cut && (!braid || sweep_seconds(r.plans[k]) * narrow_unsure < braid_s);
+        bool swept_piece = false;
+        if (!braid || (word.strands > widest_braid && braid_s > simplify_seconds)) {
+            // against a braid, the greedy plan alone: the wider search would cost more than it saves
+            const bool planned = wider && !braid ? sweep_plan(piece, plan) : sweep_plan(piece, plan, 400, 1e300);
+            swept_piece = planned && plan.width <= widest_cut &&
+                          (!braid || sweep_seconds(plan) * narrow_unsure < braid_s);
+        }
         if (braid && !swept_piece) {
             r.road[k] = Road::braid;
-            strands = std::max(strands, r.words[k].strands);
+            strands = std::max(strands, word.strands);
             r.seconds += braid_s;
         } else if (swept_piece) {
             r.road[k] = Road::sweep;
             swept = true;
-            width = std::max(width, r.plans[k].width);
-            r.seconds += sweep_seconds(r.plans[k]);
+            width = std::max(width, plan.width);
+            r.seconds += sweep_seconds(plan);
         } else {
             skein = true;
         }

@@ -28,6 +28,9 @@ namespace {
 
 constexpr int lanes = 8;  // (prime, point) pairs computed together, so that one pass over the basis serves eight
 
+// the threads a polynomial is computed on unless told: the processors, up to eight
+int default_threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+
 size_t factorial(int n) {
     size_t f = 1;
     for (int k = 2; k <= n; k++) f *= static_cast<size_t>(k);
@@ -298,7 +301,7 @@ HomflyPoly wide_braid_polynomial(const BraidWord& word, int threads) {
     const int used = static_cast<int>(std::ceil(bits / 30.99L));  // each prime past 2^30.99
     const std::vector<uint32_t> primes = primes_below_2_31(used);
 
-    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    if (threads <= 0) threads = default_threads();
     const int powers = 2 * n - 1;
     // Morton's degrees first; past a failed check, every degree the steps could reach
     const int reachable = letters + (n - 1) * (n - 2) / 2 + n - 1;
@@ -417,7 +420,7 @@ double wide_braid_seconds(const BraidWord& word) {
     const int used = static_cast<int>(std::ceil((bits_per_letter * letters + 4) / 30.99));
     const int points = static_cast<int>(letters) / 2 + 2;
     const int batches = (points * std::max(used, 1) + lanes - 1) / lanes;
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int threads = default_threads();
     const int rounds = (batches + threads - 1) / threads;
     return steps * pairs * (bound_seconds + rounds * lanes * pair_seconds(n));
 }

@@ -57,6 +57,8 @@ ReleaseInterpretersAtExit release_interpreters_at_exit;
 
 void complain_not_secure(const char* what) { complain("!secure mode: `%s' is not allowed", what); }
 
+const char* gated_source() { return gated_line_source ? gated_line_source : "a line from outside"; }
+
 namespace {
 
 // how a guard decides: always refused while secure, refused only for a file name (io.input, io.output),
@@ -231,9 +233,6 @@ void set_global_text(lua_State* L, const char* name, const std::string& text) {
     lua_pushstring(L, text.c_str());
     lua_setglobal(L, name);
 }
-
-// how the budget's complaints name the line
-const char* gated_source() { return gated_line_source ? gated_line_source : "a line from outside"; }
 
 // the allocator of a bounded interpreter: growth past the cap is refused, which Lua reports as an error
 void* bounded_allocate(void* ud, void* block, size_t old_size, size_t new_size) {
@@ -545,12 +544,9 @@ void LuaVM::doString(const std::string& text) {
         message = cap;
     }
     // the error of a line from outside is told once, as its refusals are
-    if (budget) {
-        snprintf(comment, sizeof comment, "!an error: %s", message ? message : "(no message)");
-        complain(comment);
-    } else {
-        snprintf(comment, sizeof comment, "!an error: %s\n", message ? message : "(no message)");
-        complain(comment);
+    snprintf(comment, sizeof comment, "!an error: %s%s", message ? message : "(no message)", budget ? "" : "\n");
+    complain(comment);
+    if (!budget) {
         fputs(comment, stdout);
         fflush(stdout);
     }

@@ -24,6 +24,8 @@ struct LuaBudget {
 // the limits of an interpreter made for a line under the gate
 constexpr long long gated_lua_instructions = 10000000;
 constexpr size_t gated_lua_bytes = 16u << 20;
+// how the budget's complaints name the line: its source, or "a line from outside"
+const char* gated_source();
 
 class LuaVM {
 public:

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/run_flags.h"
 #include "scripting/lua.h"
 
 namespace {
@@ -42,8 +41,7 @@ void raise_instructions_spent(lua_State* L) {
     // from here every instruction fails, so that no pcall in the script swallows the stop
     lua_Hook hook = lua_gethook(L);
     if (hook) lua_sethook(L, hook, LUA_MASKCOUNT, 1);
-    lua_pushfstring(L, "%s may run at most %d Lua instructions",
-                    gated_line_source ? gated_line_source : "a line from outside",
+    lua_pushfstring(L, "%s may run at most %d Lua instructions", gated_source(),
                     static_cast<int>(gated_lua_instructions));
     lua_error(L);
     abort();  // lua_error does not return

@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "foundation/registry.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
+#include "support/files.h"
 #include "support/printed.h"
 
 namespace {
@@ -22,27 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path resources = NODARIUM_SOURCE_RESOURCES;
 
-std::string whole_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // lines of a help text, split into entries at "---" lines, that begin an entry of another of the given names:
 // a block whose separator was lost runs on into the next, and "NAME ?" shows both
 std::vector<std::string> lines_beginning_another_entry(const std::string& text, const std::set<std::string>& names) {
     std::vector<std::string> found;
     std::string key;
     bool first = true;
-    for (const std::string& line : lines_of(text)) {
+    for (const std::string& line : explode("\n", text, false)) {
         if (line == "---") {
             first = true;
         } else if (first) {
@@ -73,13 +58,13 @@ std::string first_undrawable(const std::string& text) {
 // names and whatever else lies beside them), any help/ folder, and the help sections of shipped Lua files
 std::vector<fs::path> shipped_help_files() {
     std::set<fs::path> files = {resources / "doc" / "Help.txt"};
-    for (const std::string& line : lines_of(whole_file(resources / "basic" / "cpanel_help.nds")))
+    for (const std::string& line : explode("\n", read_all(resources / "basic" / "cpanel_help.nds"), false))
         if (line.rfind("help panel ", 0) == 0) files.insert(resources / line.substr(line.rfind(' ') + 1));
     for (const fs::path& folder : {resources / "doc" / "cpanel", resources / "help"})
         if (fs::is_directory(folder))
             for (const auto& entry : fs::directory_iterator(folder)) files.insert(entry.path());
     for (const auto& entry : fs::recursive_directory_iterator(resources))
-        if (entry.path().extension() == ".lua" && whole_file(entry.path()).find("BEGIN HELP") != std::string::npos)
+        if (entry.path().extension() == ".lua" && read_all(entry.path()).find("BEGIN HELP") != std::string::npos)
             files.insert(entry.path());
     return {files.begin(), files.end()};
 }
@@ -94,7 +79,7 @@ TEST(HelpEntries, ALostSeparatorAndAnUndrawableCharacterAreFound) {
 
 TEST(HelpEntries, NoEntryOfTheShippedHelpRunsIntoAnother) {
     commandDispatch::addDispatches();
-    const std::string text = whole_file(resources / "doc" / "Help.txt");
+    const std::string text = read_all(resources / "doc" / "Help.txt");
     // the entries' names and every primary command word, which an entry of its own would begin with
     std::set<std::string> names;
     for (const auto& [name, entry] : commandDispatch::callbacks) names.insert(explode(",", entry.names, false)[0]);
@@ -108,7 +93,7 @@ TEST(HelpEntries, EveryShippedHelpFileHoldsOnlyWhatTheBitmapFontsDraw) {
     ASSERT_GT(files.size(), 20u) << "the panels' help files were not found";
     for (const fs::path& file : files) {
         ASSERT_TRUE(fs::is_regular_file(file)) << file << " is named but not shipped";
-        std::string text = whole_file(file);
+        std::string text = read_all(file);
         // a Lua file shows only its help section
         if (file.extension() == ".lua") {
             const size_t begin = text.find('\n', text.find("BEGIN HELP")), end = text.find("END HELP", begin);
