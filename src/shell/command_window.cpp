@@ -1,6 +1,7 @@
 // command_window.cpp — the Command Window: its ring of lines, its drawing, its font and colours.
 #include "shell/command_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,57 @@ void show_input_line() {
     refresh_InputLine(InputLine, InputLine_cursor);
 }
 
+
+// The input line scrolls when the prompt and the typed line are wider than the window: it is drawn
+// input_line_shift pixels left of the margin, so the cursor block stays inside, at least
+// cursor_margin_cells cells from either edge. The shift holds while the cursor moves inside the view and
+// changes only as much as the cursor needs, as in a text field; a line that fits is not shifted at all.
+constexpr double text_margin = 9;
+constexpr double cursor_margin_cells = 2;
+double input_line_shift = 0;
+
+// where the scrolled input line and its cursor block are drawn (window x of its left edge)
+struct ScrolledInputLine {
+    bool scrolled = false;   // false: the line and its cursor are drawn from the margin, in cells
+    double cursor_x = 0;     // the cursor block's left edge
+    int first_character = 0; // the first character drawn (those left of the window are skipped)
+    double text_x = 0;       // where that character starts
+};
+
+// the scrolled drawing of the current input line for the current shift
+ScrolledInputLine scrolled_input_line() {
+    ScrolledInputLine view;
+    if (!input_line_shown || console_cursor_column < 0) return view;
+    const char* line = text_vector[console_line];
+    const BitmapFont font = console_fonts[console_font].font;
+    const auto advance_of = [font](char c) { return graphics().bitmap_width(font, static_cast<unsigned char>(c)); };
+    const double width = window_info[2].width;
+    const int length = static_cast<int>(strlen(line));
+    double line_end = text_margin;
+    for (int k = 0; k < length; k++) line_end += advance_of(line[k]);
+    if (line_end <= width && (console_cursor_column + 1) * console_advance <= width) return view;
+    view.scrolled = true;
+    // the cursor stands on the character after the prompt and the text before it, measured in the
+    // font's own widths so that it sits on that character in a proportional font too
+    const int under = std::min(std::max(console_cursor_column - 1, 0), length);
+    double x = text_margin;
+    for (int k = 0; k < under; k++) x += advance_of(line[k]);
+    const double cursor_left = x, cursor_right = x + console_advance, margin = cursor_margin_cells * console_advance;
+    double shift = input_line_shift;
+    if (cursor_left - shift < text_margin + margin) shift = cursor_left - text_margin - margin;
+    if (cursor_right - shift > width - margin) shift = cursor_right - (width - margin);
+    // no more blank past the line's end than a cursor there needs
+    shift = std::min(shift, std::max(line_end + console_advance, cursor_right) + margin - width);
+    input_line_shift = shift = std::max(shift, 0.0);
+    view.cursor_x = cursor_left - shift;
+    // bitmap text starts only at a raster position inside the window: skip what lies left of it
+    x = text_margin - shift;
+    int k = 0;
+    for (; k < length && x < 0; k++) x += advance_of(line[k]);
+    view.first_character = k;
+    view.text_x = x;
+    return view;
+}
 
 void redisplay_command_window() {
     if (!doing_graphics || !command_window_open()) return;
@@ -167,6 +219,8 @@ void refresh_InputLine(const char* text, int cursor) {
     snprintf(text_vector[console_line], console_line_bytes, "%s%s", program_prompt.c_str(), text);
     console_column = static_cast<int>(strlen(text_vector[console_line]));
     console_cursor_column = static_cast<int>(program_prompt.size()) + cursor + 1;
+    // the shift follows every edit, so the cursor's path decides it, not which edits one redraw shows
+    if (!scrolled_input_line().scrolled) input_line_shift = 0;
     redisplay_command_window();
 }
 
@@ -194,18 +248,27 @@ void draw_monitor_window() {
     g.clear(clear_colour_bit | clear_depth_bit);
     g.enable(GLCapability::lighting, false);
     g.enable(GLCapability::depth_test, false);
+    // a reshape or another font since the last edit moves the view of a long input line too
+    const ScrolledInputLine input = scrolled_input_line();
+    if (!input.scrolled) input_line_shift = 0;
     if (console_cursor_shown == 1 && console_cursor_column >= 0) {
         set_packed_colour(console_cursor_colour);
-        g.fill_rectangle(console_cursor_column * console_advance, 6, (console_cursor_column + 1) * console_advance,
-                         console_char_height + 6);
+        if (input.scrolled)
+            g.fill_rectangle(input.cursor_x, 6, input.cursor_x + console_advance, console_char_height + 6);
+        else
+            g.fill_rectangle(console_cursor_column * console_advance, 6,
+                             (console_cursor_column + 1) * console_advance, console_char_height + 6);
     }
     set_packed_colour(console_text_colour);
     const BitmapFont font = console_fonts[console_font].font;
     double y = 9;
     for (int i = 0; i < console_ring_lines; i++) {
         const char* line = text_vector[(console_line + i) % console_ring_lines];
-        if (line[0]) {
-            g.raster_position(9, y, 0);
+        if (i == 0 && input.scrolled) {
+            g.raster_position(input.text_x, y, 0);
+            draw_bitmap_string(font, line + input.first_character);
+        } else if (line[0]) {
+            g.raster_position(text_margin, y, 0);
             draw_bitmap_string(font, line);
         }
         if (y > window_info[2].height) break;

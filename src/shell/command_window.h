@@ -39,7 +39,8 @@ void make_new_line();
 void kill_graphical_input_line();
 // the current line is emptied for output (the sent line's echo): the input line is not shown until asked for
 void release_input_line();
-// the current line becomes prompt + text, with the cursor block after cursor characters
+// the current line becomes prompt + text, with the cursor block after cursor characters; when they are
+// wider than the window, the line is drawn shifted left so that the cursor stays in sight
 void refresh_InputLine(const char* text, int cursor);
 // every non-empty line, oldest first, each with a line end
 std::string get_monitor_window_text();
