@@ -34,8 +34,7 @@ orange='rgb(255,153,102)'
 extent() {
   local box w h x y dx=0 dy=0
   [ -n "${3:-}" ] && { dx=${3#*+}; dy=${dx#*+}; dx=${dx%%+*}; }
-  box=$(convert "$2" ${3:+-crop "$3" +repage} -fuzz 3% -fill black +opaque "$1" -fill white -opaque "$1" \
-    -format '%[fx:mean>0?1:0] %@' info:) || return 1
+  box=$(convert "$2" ${3:+-crop "$3" +repage} -fuzz 3% -fill black +opaque "$1" -format '%[fx:mean>0] %@' info:)
   [ "${box%% *}" = 1 ] || return 1
   box=${box#* }
   w=${box%%x*}; h=${box#*x}; h=${h%%+*}; x=${box#*+}; y=${x#*+}; x=${x%%+*}
@@ -79,7 +78,8 @@ for entry in "${cases[@]}"; do
     fail "$what: the lowest line is $hint_width pixels wide, not the hint"
   echo "$what: button $bx0,$by0 to $bx1,$by1; hint $hx0,$hy0 to $hx1,$hy1"
   # the two do not meet, with a pixel between them
-  if [ "$hx1" -ge $((bx0 - 1)) ] && [ "$hy1" -ge $((by0 - 1)) ]; then
+  if [ "$hx1" -ge $((bx0 - 1)) ] && [ "$hx0" -le $((bx1 + 1)) ] && [ "$hy1" -ge $((by0 - 1)) ] &&
+    [ "$hy0" -le $((by1 + 1)) ]; then
     fail "$what: the hint ($hx0,$hy0 to $hx1,$hy1) meets the button ($bx0,$by0 to $bx1,$by1)"
   fi
   case $where in
