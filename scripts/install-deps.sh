@@ -14,6 +14,9 @@ packages=(
   # the helper tests find the program's helper processes (pgrep, ps); the number test makes a
   # decimal-comma locale from the locales package's sources
   procps locales
+  # the log test fills a small tmpfs that it mounts in a namespace of its own (util-linux's unshare is
+  # essential; mount is not)
+  mount
   # the embedded scripting language; the clipboard test puts text on the X clipboard with xclip
   liblua5.4-dev xclip
   # the fuzz targets of `make fuzz`: clang with its libFuzzer and sanitizer runtimes

@@ -295,9 +295,16 @@ void close_everything() {
         output_it(output_buffer);
     }
     if (fp_log) {
-        fclose(fp_log);
+        // a log cut short by a full disc or a file-size limit is not called written: a failed write
+        // leaves the stream's error set, and the close reports the last buffered one
+        FILE* log = fp_log;
         fp_log = nullptr;
-        fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
+        const bool written = !ferror(log);
+        const bool closed = fclose(log) == 0;
+        if (written && closed)
+            fprintf(stderr, "\n\n *** Log file written to `NDput.log'\n\n");
+        else
+            fprintf(stderr, "\n\n *** `NDput.log' not written whole\n\n");
     }
     write_gui_pref_file();
     panel_save_settings(preferences_folder);

@@ -89,6 +89,13 @@ std::string find_on_execute_path(const char* file) {
     return comment;
 }
 
+// dlopen searches the system's library folders for a name without a slash, never the working folder:
+// a library the execute path found there ("." gives the bare name) is opened as the file it found
+void* open_found_library(const std::string& path) {
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    return dlopen(file.c_str(), RTLD_LAZY);
+}
+
 // ---- host functions handed to plug-ins
 
 double* start_component(int n) {
@@ -181,7 +188,7 @@ int load_plugin(const char* name) {
         empty_slot(*slot);
         return 0;
     }
-    slot->handle = dlopen(path.c_str(), RTLD_LAZY);
+    slot->handle = open_found_library(path);
     if (!slot->handle) {
         complain("!can't load library from `%s'", path.c_str());
         empty_slot(*slot);
@@ -218,7 +225,9 @@ bool unload_plugin(const char* name) {
 bool call_plugin(const char* name, const char* text) {
     PluginSlot* slot = find_slot(name);
     if (!slot) return false;
-    if (slot->callback) slot->callback(text);
+    // a copy of its own: the text is the decoder's word, which a command the callback sends overwrites
+    const std::string own(text);
+    if (slot->callback) slot->callback(own.c_str());
     return true;
 }
 
@@ -329,7 +338,7 @@ void plugin_genHH(const char* word, int n) {
             plugin_genHH_loaded = false;
             output_it("closing old plugin\n");
         }
-        genHH_handle = dlopen(path.c_str(), RTLD_LAZY);
+        genHH_handle = open_found_library(path);
         if (!genHH_handle) {
             complain("!can't open plugin `%s'", path.c_str());
             return;

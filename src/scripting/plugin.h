@@ -25,12 +25,13 @@ extern PluginSlot* plugin_slots;
 void ensure_plugin_slots();
 // grows the table to n slots (the libraries stay loaded); n above 108 is refused with a complaint
 void allocate_plugin_slots(int n);
-// loads lib<name>.so from the execute path, calls its init and finds its callback; 1 on success.
-// A half-loaded plug-in is removed again; refused in secure mode
+// loads lib<name>.so from where the execute path finds it, calls its init and finds its callback; 1 on
+// success. A half-loaded plug-in is removed again; refused in secure mode
 int load_plugin(const char* name);
 // empties the slot of that name ("closing old `%s' plugin"); false when there is none
 bool unload_plugin(const char* name);
-// hands the text to the callback of the named plug-in; false when there is none
+// hands a copy of the text, held for the call, to the callback of the named plug-in; false when there
+// is none
 bool call_plugin(const char* name, const char* text);
 // the host function of that name, or null after "!can't find function `%s'"
 nodarium_host_function get_function_pointer_by_name(const char* name);

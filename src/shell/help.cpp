@@ -24,8 +24,13 @@ int newness_level = 0;
 
 namespace {
 const char* const close_label = "close window";
+const char* const drag_hint = "(click and drag text)";
 constexpr BitmapFont help_font = BitmapFont::fixed_9x15;
 constexpr BitmapFont label_font = BitmapFont::helvetica_18;
+// the help font's glyphs reach 3 pixels below the baseline (a fourth for the raster's rounding)
+constexpr double help_font_descent = 4;
+// the room kept between the drag hint and the button
+constexpr double hint_gap = 5;
 
 std::vector<std::string> shown_lines;
 int help_window = 0;
@@ -37,6 +42,8 @@ double last_corner_distance = 1e30;
 // the button's box and label position, in window coordinates with the origin at the centre
 double box_ll[2] = {0, 0}, box_ur[2] = {0, 0}, label_at[2] = {0, 0};
 double top_limit = 0, bottom_limit = 0;
+// where the text stops for "More...." when not all of it fits, so that the hint below it clears the button
+double more_limit = 0;
 
 std::string trimmed(const char* line) {
     std::string s = line;
@@ -58,6 +65,13 @@ void layout_window() {
     box_ur[1] = label_at[1] + 20;
     top_limit = help_height / 2.0 + 10;
     bottom_limit = box_ur[1] + 17.5;
+    // The hint starts at the text's left edge, one line below "More....", so it can reach down to the
+    // button's top. In a window too narrow for it to end left of the button the text stops early enough
+    // for the hint to clear the button: "More...." takes the first line below the limit, at most a line
+    // lower, and the hint a line below that.
+    const double hint_right = -help_width / 2.0 + 5 + gloot_strwidth2(help_font, drag_hint);
+    const double hint_clear = box_ur[1] + hint_gap + help_font_descent + 2 * help_line_pitch;
+    more_limit = hint_right + hint_gap <= box_ll[0] ? bottom_limit : std::max(bottom_limit, hint_clear);
 }
 
 // the pointer in window coordinates (origin at the centre, y up)
@@ -83,10 +97,13 @@ void help_display() {
     g.colour(1, 1, 1, 1);
     const double left = -help_width / 2.0 + 5;
     double y = help_height / 2.0 - 15 + scroll_offset;
+    // a text that fits down to its last line needs no "More...." and no hint, so no room for them
+    const bool fits = y - (static_cast<double>(shown_lines.size()) - 1) * help_line_pitch >= bottom_limit;
+    const double limit = fits ? bottom_limit : more_limit;
     for (const std::string& line : shown_lines) {
-        if (y < bottom_limit) {
+        if (y < limit) {
             drawHelpText(left, y, 0, "More....");
-            drawHelpText(left, y - help_line_pitch, 0, "(click and drag text)");
+            drawHelpText(left, y - help_line_pitch, 0, drag_hint);
             break;
         }
         if (y <= top_limit) drawHelpText(left, y, 0, line.c_str());

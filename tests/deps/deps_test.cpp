@@ -456,6 +456,9 @@ const ProgramRow program_table[] = {
     {"chmod", "coreutils", Provided::by_base_system},
     {"dbus-daemon", "dbus-daemon", Provided::by_package},
     {"oscsend", "liblo-tools", Provided::by_package},
+    // the log test fills a small tmpfs that it mounts in a mount namespace of its own
+    {"unshare", "util-linux", Provided::by_base_system},
+    {"mount", "mount", Provided::by_package},
     // the diagram constructor's test builds its knots and facts in Regina
     {"regina-python", "regina-normal", Provided::by_package},
     // used only where it is there
