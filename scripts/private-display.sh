@@ -69,14 +69,15 @@ start_private_display() {
 # holds the root window's substructure redirection (every manager takes it), and for a manager that
 # follows the desktop conventions until it names its own window and publishes the usable area
 start_window_manager() {
-  local who=$1 manager=$2 up
+  local who=$1 manager=$2 up said
   if ! command -v "$manager" >/dev/null 2>&1; then
     echo "$who: $manager is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
   fi
+  said=$(mktemp)
   case "$manager" in
-    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
-    twm) twm >/dev/null 2>&1 & ;;
+    openbox) openbox --sm-disable >"$said" 2>&1 & ;;
+    twm) twm >"$said" 2>&1 & ;;
     *) echo "$who: no window manager called $manager" >&2; exit 1 ;;
   esac
   wm_pid=$!
@@ -87,10 +88,11 @@ start_window_manager() {
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || up=0
       xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= ' || up=0
     fi
-    [ "$up" = 1 ] && return 0
+    [ "$up" = 1 ] && { rm -f "$said"; return 0; }
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "$who: $manager did not come up on $DISPLAY" >&2
+  echo "$who: $manager did not come up on $DISPLAY: $(tail -3 "$said")" >&2
+  rm -f "$said"
   exit 1
 }

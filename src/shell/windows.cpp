@@ -148,22 +148,25 @@ WindowPlace opened_panel_place() {
     return at;
 }
 
-// moves the open windows to the frames found for them, where those are not the frames last asked for
-void arrange_start_places(bool command_opening) {
+// moves the open windows to the frames found for them, where those are not the frames last asked for;
+// which it moved, a bit for each window
+int arrange_start_places(bool command_opening) {
     const bool command = command_opening || window_open(2);
     const StartPlaces at = start_frames(start_plan, start_extents, start_area, room_for_the_start_layout(),
                                         window_open(1), command);
     const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
                                                        &StartPlaces::command};
+    int moved = 0;
     for (int k = 0; k <= 2; k++) {
         if (!window_open(k) || same_place(at.*member[k], start_at.*member[k])) continue;
         const WindowPlace in = inner_place(at.*member[k], start_extents[k]);
         resize_window_aux(k, in.width, in.height, in.x, in.y);
         start_asked[k] = in;
-        asked_since_measured[k] = false;
+        moved |= 1 << k;
     }
     start_at = at;
     start_arranged = true;
+    return moved;
 }
 
 // Under a window manager the frames are measured once it has framed the windows: where they differ
@@ -193,9 +196,9 @@ void measure_start_frames(int attempt) {
     }
     if (differ) {
         for (int k = 0; k <= 2; k++) start_extents[k] = measured[k];
-        arrange_start_places(false);
+        const int moved = arrange_start_places(false);
         for (int k = 0; k <= 2; k++) {
-            if (asked_since_measured[k]) continue;
+            if (!(moved & (1 << k))) continue;
             frame_when_asked[k] = frames[k];
             asked_since_measured[k] = true;
         }
@@ -207,12 +210,16 @@ void measure_start_frames(int attempt) {
         if (!window_open(k)) continue;
         const WindowPlace& want = start_at.*member[k];
         const WindowPlace& f = frames[k];
-        if (f.x == want.x && f.y == want.y) continue;
+        if (f.x == want.x && f.y == want.y) {
+            asked_since_measured[k] = false;
+            continue;
+        }
         // the last move is not served yet
         if (asked_since_measured[k] && f.x == frame_when_asked[k].x && f.y == frame_when_asked[k].y) {
             waiting = true;
             continue;
         }
+        asked_since_measured[k] = false;
         if (start_corrections[k] >= 3) continue;
         start_corrections[k]++;
         start_asked[k].x += want.x - f.x;
