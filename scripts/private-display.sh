@@ -48,7 +48,11 @@ start_private_display() {
     exit 1
   fi
   trap stop_private_display EXIT
-  Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  # a manager connects just after our check has closed the server's only connection: a server that
+  # reset then would refuse it for a moment
+  local keep=()
+  [ "$manager" = none ] || keep=(-noreset)
+  Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp "${keep[@]}" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     grep -q "@/tmp/.X11-unix/X$display_number\$" /proc/net/unix && break
