@@ -11,6 +11,9 @@ packages=(
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxinerama-dev
   # the drawing tests: a virtual X server and the tools that look at and drive its windows
   xvfb xauth x11-utils x11-apps xdotool binutils bc
+  # the start-layout tests run the windows under two window managers: openbox publishes its frames and
+  # the usable area, twm publishes neither
+  openbox twm
   # the helper tests find the program's helper processes (pgrep, ps); the number test makes a
   # decimal-comma locale from the locales package's sources
   procps locales

@@ -2,6 +2,7 @@
 #include "interact/selection_feedback_gl.h"
 #include "graphics/graphics_gl.h"
 #include "platform/clipboard_gl.h"
+#include "platform/window_frames_gl.h"
 #include "scene/shaders_gl.h"
 #include "app/startup.h"
 #include "workbench/dna.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     install_selection_feedback_gl();
     dna_draw_services.pie_slice = draw_pie_slice;
     install_clipboard_x();
+    install_window_frames_x();
     install_shaders_gl();
     return initND(argc, argv);
 }

@@ -77,9 +77,20 @@ WindowPlace place_of(int k) {
     return {r.x, r.y, r.width, r.height};
 }
 
-// the view window's place at start, when it has given way to the control panel
-WindowPlace view_place_at_start{0, 0, 0, 0};
-bool view_gave_way = false;
+// The start places: the windows' plans, the extents of their frames (none without a window manager, as
+// the manager announces them, then as measured once it has framed the windows), the usable area, and
+// the frames last asked for.
+StartPlaces start_plan;
+FrameExtents start_extents[3];
+ScreenArea start_area;
+StartPlaces start_at;
+bool start_arranged = false;
+// Where each window was last asked to go, and its frame when it was asked (a manager may put a frame
+// elsewhere than asked: its place is then corrected, three times at most, once the move has been served)
+WindowPlace start_asked[3];
+WindowPlace frame_when_asked[3];
+bool asked_since_measured[3];
+int start_corrections[3];
 
 // the Command Window could only go over the control panel: its first showing raises the panel above it,
 // since a window manager stacks a newly shown window on top
@@ -99,6 +110,129 @@ void show_command_window() {
     }
     draw_monitor_window();
 }
+
+bool same_extents(const FrameExtents& a, const FrameExtents& b) {
+    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+bool same_place(const WindowPlace& a, const WindowPlace& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// what the window manager, if one runs, announces of its frames and leaves usable of the screen
+void find_frames_and_area() {
+    start_area = {0, 0, xscreen, yscreen};
+    FrameExtents e;
+    if (!announced_frame_extents(&e)) e = {};
+    for (FrameExtents& k : start_extents) k = e;
+    ScreenArea a;
+    // a logical screen size given at start-up stands for the screen, bars and all
+    if ((xscreen_size_initial > 0 && yscreen_size_initial > 0) || !published_work_area(&a)) return;
+    const int x0 = std::max(a.x, 0), y0 = std::max(a.y, 0);
+    const int x1 = std::min(a.x + a.width, xscreen), y1 = std::min(a.y + a.height, yscreen);
+    if (x1 - x0 > 0 && y1 - y0 > 0) start_area = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// the Command Window's planned place for the screen
+WindowPlace command_window_plan() {
+    if (xscreen == 1440 && yscreen == 900) return {813, 731, 616, 128};
+    if (yscreen > 776) return {0, std::min(ymaxscreen - 234, command_window_y), std::min(xmaxscreen, 1279) - 8, 126};
+    return {633, 600, 648, 126};
+}
+
+// the control panel's place as it opened: its size, at its frame's corner once the manager has framed it
+WindowPlace opened_panel_place() {
+    WindowPlace at = place_of(1);
+    ScreenArea frame;
+    FrameExtents e;
+    if (measured_window_frame(window_info[1].id, &frame, &e)) at.x = frame.x, at.y = frame.y;
+    return at;
+}
+
+// moves the open windows to the frames found for them, where those are not the frames last asked for;
+// which it moved, a bit for each window
+int arrange_start_places(bool command_opening) {
+    const bool command = command_opening || window_open(2);
+    const StartPlaces at = start_frames(start_plan, start_extents, start_area, room_for_the_start_layout(),
+                                        window_open(1), command);
+    const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
+                                                       &StartPlaces::command};
+    int moved = 0;
+    for (int k = 0; k <= 2; k++) {
+        if (!window_open(k) || same_place(at.*member[k], start_at.*member[k])) continue;
+        const WindowPlace in = inner_place(at.*member[k], start_extents[k]);
+        resize_window_aux(k, in.width, in.height, in.x, in.y);
+        start_asked[k] = in;
+        moved |= 1 << k;
+    }
+    start_at = at;
+    start_arranged = true;
+    return moved;
+}
+
+// Under a window manager the frames are measured once it has framed the windows: where they differ
+// from those assumed (a manager that announces none), the windows are placed again; a frame that stands
+// elsewhere than asked is moved by the difference. Every 0.1 s for 5 s at most (a manager may leave a
+// window unframed).
+void measure_start_frames(int attempt) {
+    if (!start_arranged || !window_open(0)) return;
+    const auto again = [attempt] {
+        if (attempt < 50) graphics().add_timer(100, measure_start_frames, attempt + 1);
+    };
+    const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
+                                                       &StartPlaces::command};
+    FrameExtents measured[3];
+    WindowPlace frames[3];
+    bool differ = false;
+    for (int k = 0; k <= 2; k++) {
+        measured[k] = start_extents[k];
+        if (!window_open(k)) continue;
+        ScreenArea f;
+        FrameExtents e;
+        const bool framed = measured_window_frame(window_info[k].id, &f, &e);
+        if (!framed || e.left < 0 || e.right < 0 || e.top < 0 || e.bottom < 0) return again();
+        differ = differ || !same_extents(e, start_extents[k]);
+        measured[k] = e;
+        frames[k] = {f.x, f.y, f.width, f.height};
+    }
+    if (differ) {
+        for (int k = 0; k <= 2; k++) start_extents[k] = measured[k];
+        const int moved = arrange_start_places(false);
+        for (int k = 0; k <= 2; k++) {
+            if (!(moved & (1 << k))) continue;
+            frame_when_asked[k] = frames[k];
+            asked_since_measured[k] = true;
+        }
+        select_view_window();
+        return again();
+    }
+    bool waiting = false;
+    for (int k = 0; k <= 2; k++) {
+        if (!window_open(k)) continue;
+        const WindowPlace& want = start_at.*member[k];
+        const WindowPlace& f = frames[k];
+        if (f.x == want.x && f.y == want.y) {
+            asked_since_measured[k] = false;
+            continue;
+        }
+        // the last move is not served yet
+        if (asked_since_measured[k] && f.x == frame_when_asked[k].x && f.y == frame_when_asked[k].y) {
+            waiting = true;
+            continue;
+        }
+        asked_since_measured[k] = false;
+        if (start_corrections[k] >= 3) continue;
+        start_corrections[k]++;
+        start_asked[k].x += want.x - f.x;
+        start_asked[k].y += want.y - f.y;
+        frame_when_asked[k] = f;
+        asked_since_measured[k] = true;
+        graphics().set_window(window_info[k].id);
+        graphics().position_window(start_asked[k].x, start_asked[k].y);
+        waiting = true;
+    }
+    select_view_window();
+    if (waiting) again();
+}
 }  // namespace
 
 bool places_meet(const WindowPlace& a, const WindowPlace& b) {
@@ -106,10 +240,10 @@ bool places_meet(const WindowPlace& a, const WindowPlace& b) {
 }
 
 WindowPlace command_window_place(WindowPlace planned, const std::vector<WindowPlace>& others, int screen_width,
-                                 int screen_height, bool* found) {
+                                 int screen_height, bool* found, int narrowest) {
     const WindowPlace fitted = place_within_screen(planned, screen_width, screen_height);
     const auto is_free = [&](const WindowPlace& p) {
-        if (p.width < narrowest_start_command_window || p.x < 0 || p.y < 0) return false;
+        if (p.width < narrowest || p.x < 0 || p.y < 0) return false;
         if (screen_width > 0 && p.x + p.width > screen_width) return false;
         if (screen_height > 0 && p.y + p.height > screen_height) return false;
         return std::none_of(others.begin(), others.end(), [&](const WindowPlace& o) { return places_meet(p, o); });
@@ -145,6 +279,86 @@ WindowPlace view_place_beside_panel(WindowPlace view, WindowPlace panel) {
     if (side * 2 < std::min(view.width, view.height)) return view;
     view.width = view.height = side;
     return view;
+}
+
+WindowPlace framed_place(WindowPlace inner, const FrameExtents& e) {
+    return {inner.x, inner.y, inner.width + e.left + e.right, inner.height + e.top + e.bottom};
+}
+
+WindowPlace inner_place(WindowPlace frame, const FrameExtents& e) {
+    return {frame.x, frame.y, frame.width - e.left - e.right, frame.height - e.top - e.bottom};
+}
+
+WindowPlace place_within_area(WindowPlace place, const ScreenArea& area) {
+    place.x -= area.x;
+    place.y -= area.y;
+    place = place_within_screen(place, area.width, area.height);
+    place.x += area.x;
+    place.y += area.y;
+    return place;
+}
+
+namespace {
+// the frame of the view made square inside: the larger square its frame leaves
+WindowPlace square_view_frame(WindowPlace frame, const FrameExtents& e) {
+    const WindowPlace inner = inner_place(frame, e);
+    const int side = std::min(inner.width, inner.height);
+    return framed_place({frame.x, frame.y, side, side}, e);
+}
+
+// a place in the area's own coordinates, and back
+WindowPlace in_area(WindowPlace p, const ScreenArea& area) { return {p.x - area.x, p.y - area.y, p.width, p.height}; }
+WindowPlace on_screen(WindowPlace p, const ScreenArea& area) { return {p.x + area.x, p.y + area.y, p.width, p.height}; }
+}  // namespace
+
+StartPlaces start_frames(const StartPlaces& planned, const FrameExtents extents[3], const ScreenArea& area,
+                         bool room, bool panel_open, bool command_open) {
+    StartPlaces at;
+    at.view = place_within_area(framed_place(planned.view, extents[0]), area);
+    if (panel_open) {
+        WindowPlace inner = planned.panel;
+        const FrameExtents& e = extents[1];
+        const int room_width = area.width - e.left - e.right, room_height = area.height - e.top - e.bottom;
+        if (room && (inner.width > room_width || inner.height > room_height) && inner.width > 0 && inner.height > 0) {
+            const double k = std::min(static_cast<double>(room_width) / inner.width,
+                                      static_cast<double>(room_height) / inner.height);
+            inner.width = static_cast<int>(inner.width * k);
+            inner.height = static_cast<int>(inner.height * k);
+        }
+        at.panel = place_within_area(framed_place(inner, e), area);
+        if (room) {
+            const WindowPlace beside = view_place_beside_panel(at.view, at.panel);
+            if (beside.width != at.view.width) at.view = square_view_frame(beside, extents[0]);
+        }
+    }
+    if (!command_open) return at;
+    const FrameExtents& e = extents[2];
+    const WindowPlace plan = framed_place(planned.command, e);
+    at.command = place_within_area(plan, area);
+    if (!room) return at;
+    std::vector<WindowPlace> others = {in_area(at.view, area)};
+    if (panel_open) others.push_back(in_area(at.panel, area));
+    const int narrowest = readable_start_command_window + e.left + e.right;
+    bool found = false;
+    const WindowPlace free =
+        on_screen(command_window_place(in_area(plan, area), others, area.width, area.height, &found, narrowest), area);
+    if (found) {
+        at.command = free;
+        return at;
+    }
+    // a smaller view beats a Command Window too narrow to read: the lowest place, before the panel
+    WindowPlace low = at.command;
+    low.y = area.y + area.height - low.height;
+    if (panel_open && places_meet(low, at.panel) && at.panel.x > low.x)
+        low.width = std::min(low.width, at.panel.x - start_window_gap - low.x);
+    if (low.width < narrowest || (panel_open && places_meet(low, at.panel))) return at;
+    const FrameExtents& v = extents[0];
+    const WindowPlace view = inner_place(at.view, v);
+    const int side = std::min({view.width, view.height, low.y - start_window_gap - at.view.y - v.top - v.bottom});
+    if (side * 2 < std::min(view.width, view.height)) return at;
+    at.view = framed_place({at.view.x, at.view.y, side, side}, v);
+    at.command = low;
+    return at;
 }
 
 std::stack<std::pair<int, int>> windowStateStack;
@@ -228,8 +442,13 @@ void open_view_window(int) {
     side_window_x = view_window_auto_size + 108;
     command_window_y = view_window_auto_size + 175;
     debug_line("opening separate windows.\nopen_view_window : glutInitWindowPosition : ");
-    // on a screen too small for the planned place the window is moved, and narrowed, onto it
-    const WindowPlace at = place_within_screen({x, y, side, side}, xscreen, yscreen);
+    // on a screen too small for the planned place the window is moved, and narrowed, onto it; under a
+    // window manager its frame is moved into the usable area
+    find_frames_and_area();
+    start_plan.view = {x, y, side, side};
+    start_at.view = place_within_area(framed_place(start_plan.view, start_extents[0]), start_area);
+    const WindowPlace at = inner_place(start_at.view, start_extents[0]);
+    start_asked[0] = at;
     g.init_window_geometry(at.x, at.y, at.width, at.height);
     debug_line("open_view_window : glutCreateWindow");
     view.id = g.create_window(shm_mode ? "Nodarium Arena (shared memory)" : "Nodarium Arena");
@@ -271,18 +490,19 @@ void open_other_windows() {
         open_control_panel(font_name, font_path, fscale, par_debug_mode, side_window_x);
         // the first showing built the Main panel from an empty list; showing it again makes its widgets visible
         set_control_panel_subpanel(1, 1);
-        if (room_for_the_start_layout() && !open_windows_in_a_root_window && window_open(0) && window_open(1)) {
-            const WindowPlace view = place_of(0);
-            const WindowPlace at = view_place_beside_panel(view, place_of(1));
-            if (at.width != view.width) {
-                view_place_at_start = at;
-                view_gave_way = true;
-                resize_window_aux(0, at.width, at.height, at.x, at.y);
-            }
+    }
+    if (!open_windows_in_a_root_window && window_open(0)) {
+        if (window_open(1)) {
+            start_plan.panel = opened_panel_place();
+            start_at.panel = framed_place(start_plan.panel, start_extents[1]);
+            start_asked[1] = start_plan.panel;
         }
+        start_plan.command = command_window_plan();
+        arrange_start_places(use_monitor_window);
     }
     if (use_monitor_window) open_monitor_window();
     if (panel_goes_over_command_window) raise_control_panel();
+    if (start_arranged && window_manager_running()) graphics().add_timer(100, measure_start_frames, 0);
     select_view_window();
     char key[40];
     snprintf(key, sizeof key, "%dx%d", graphics().screen_width(), graphics().screen_height());
@@ -303,34 +523,15 @@ void open_monitor_window() {
         const int s = root_view_side(root.width);
         cw.id = g.create_sub_window(root.id, 0, s, std::min(root.width, 1271), std::min(root.height - s, 126));
     } else {
-        int x, y, w, h;
-        if (xscreen == 1440 && yscreen == 900) {
-            x = 813;
-            y = 731;
-            w = 616;
-            h = 128;
-        } else if (yscreen > 776) {
-            x = 0;
-            y = std::min(ymaxscreen - 234, command_window_y);
-            w = std::min(xmaxscreen, 1279) - 8;
-            h = 126;
-        } else {
-            x = 633;
-            y = 600;
-            w = 648;
-            h = 126;
+        // the place found at start, where the others stay uncovered on a screen with room for all three
+        if (!start_arranged) {
+            start_plan.command = command_window_plan();
+            arrange_start_places(true);
         }
-        // on a screen too small for the planned place the window is moved, and narrowed, onto it; where the
-        // screen has room for all three, it takes a place that leaves the others uncovered
-        WindowPlace at = place_within_screen({x, y, w, h}, xscreen, yscreen);
-        if (room_for_the_start_layout()) {
-            std::vector<WindowPlace> others;
-            if (window_open(0)) others.push_back(view_gave_way ? view_place_at_start : place_of(0));
-            if (window_open(1)) others.push_back(place_of(1));
-            at = command_window_place({x, y, w, h}, others, xscreen, yscreen);
-        }
+        const WindowPlace at = inner_place(start_at.command, start_extents[2]);
+        start_asked[2] = at;
         // where it must cover the control panel, the panel stays above it
-        panel_goes_over_command_window = window_open(1) && places_meet(at, place_of(1));
+        panel_goes_over_command_window = window_open(1) && places_meet(start_at.command, start_at.panel);
         g.init_display_mode(display_mode_double);
         g.init_window_geometry(at.x, at.y, at.width, at.height);
         cw.id = g.create_window(shm_mode ? "Nodarium Command Window (shared memory)" : "Nodarium Command Window");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/window_records.h"
+#include "platform/window_frames.h"
 
 // the background colour reset returns to, packed; 0 while stereo, anaglyph or VJ drawing is on
 extern int default_par_back;
@@ -93,23 +94,46 @@ void wintest();
 // without the view window ends the program
 void handle_close_window();
 // Places at start. On a screen of at least start_layout_width by start_layout_height no two windows meet:
-// a place that meets another gives way, kept start_window_gap pixels from the others.
+// a place that meets another gives way, kept start_window_gap pixels from the others. Under a window
+// manager the places are those of the windows' frames, within the usable area it leaves.
 constexpr int start_layout_width = 1024, start_layout_height = 768;
 constexpr int start_window_gap = 8;
-// the narrowest Command Window given at start (the side layouts' width)
+// the narrowest Command Window placed anywhere at start (the side layouts' width)
 constexpr int narrowest_start_command_window = 290;
+// the narrowest one given where the screen has room for the start layout: a line of commands stays readable
+constexpr int readable_start_command_window = 600;
 // two places overlap or touch
 bool places_meet(const WindowPlace& a, const WindowPlace& b);
 // the Command Window's place at start among the others' places: the first of its planned place moved onto
 // the screen, that place cut at the screen's edge instead of moved, and that place moved down just below
 // a window it meets (nearest first) and narrowed to end before the windows to its right, that lies within
-// the screen, is at least narrowest_start_command_window wide and meets no other; found (when given) tells
-// whether one did. Without one (a small screen) it is the planned place moved onto the screen.
+// the screen, is at least `narrowest` wide and meets no other; found (when given) tells whether one did.
+// Without one (a small screen) it is the planned place moved onto the screen.
 WindowPlace command_window_place(WindowPlace planned, const std::vector<WindowPlace>& others, int screen_width,
-                                 int screen_height, bool* found = nullptr);
+                                 int screen_height, bool* found = nullptr,
+                                 int narrowest = narrowest_start_command_window);
 // the view window's place at start beside the control panel's: a view that meets the panel lying to its
 // right becomes the square that ends before it (it stays when that square would be smaller than half)
 WindowPlace view_place_beside_panel(WindowPlace view, WindowPlace panel);
+
+// the frame around a window of that inner size whose frame's corner is at the place's corner (a window
+// manager puts a frame where the window was asked to go), and back
+WindowPlace framed_place(WindowPlace inner, const FrameExtents& e);
+WindowPlace inner_place(WindowPlace frame, const FrameExtents& e);
+// the place moved to lie within the area, first narrowed to it where it is larger
+WindowPlace place_within_area(WindowPlace place, const ScreenArea& area);
+// the three windows' places at start: planned (inner sizes at their frames' corners) or found (frames)
+struct StartPlaces {
+    WindowPlace view{0, 0, 0, 0}, panel{0, 0, 0, 0}, command{0, 0, 0, 0};
+};
+// The frames of the three windows at start, from their plans, the extents of their frames (view, panel,
+// Command Window) and the usable area. Each frame is moved into the area. With room for the start
+// layout, a panel larger than the area is made smaller at its own shape (its controls are laid out to
+// its size), the view gives way to the panel, and the Command Window takes a free place at least
+// readable_start_command_window wide (command_window_place); where there is none, it goes to the
+// bottom of the area, narrowed to end before the panel, and the view is made smaller to end above it.
+StartPlaces start_frames(const StartPlaces& planned, const FrameExtents extents[3], const ScreenArea& area,
+                         bool room, bool panel_open, bool command_open);
 
 // the view aspect form of `resize`: the size for A:B with the given side; false after a complaint
 bool aspect_size(int a, int b, int side, bool side_is_height, int* width, int* height);

@@ -435,6 +435,10 @@ const ProgramRow program_table[] = {
     {"xwininfo", "x11-utils", Provided::by_package},
     {"xwd", "x11-apps", Provided::by_package},
     {"xdotool", "xdotool", Provided::by_package},
+    {"xprop", "x11-utils", Provided::by_package},
+    // the window managers the start-layout tests run their windows under
+    {"openbox", "openbox", Provided::by_package},
+    {"twm", "twm", Provided::by_package},
     // the helper tests find the program's helper processes
     {"pgrep", "procps", Provided::by_package},
     {"ps", "procps", Provided::by_package},

@@ -4,9 +4,10 @@
 # Command Window lie within the screen, at the places below once the start (and a stock layout of the
 # screen size) has placed them, and on a screen of 1024x768 or more no two of them meet, not even at an
 # edge. The places are the planned ones where those fit: a place that sticks out of a small screen is
-# moved onto it, and one that would cover another window is cut at the screen's edge, moved below the
-# window it meets or narrowed to end before the panel; a view that meets the panel on a tall narrow
-# screen is made smaller. Skipped without Xvfb or xdotool.
+# moved onto it, and one that would cover another window is moved below the window it meets or narrowed
+# to end before the panel; a view that meets the panel on a tall narrow screen is made smaller, and so is
+# one that leaves no place for a Command Window 600 pixels wide. (tests/gl/start_frames.inc runs the same
+# rules under window managers.) Skipped without Xvfb or xdotool.
 set -u
 . "$(dirname "$0")/screen_driver.inc"
 failures=0
@@ -16,7 +17,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # the case shows
 screens=(
   "800x600 619x600+4+0 283x545+517+15 648x126+152+474 too small for all three: moved onto the screen"
-  "1024x768 619x619+4+44 283x545+633+15 391x126+633+600 the Command Window cut at the screen's edge"
+  "1024x768 590x590+4+44 283x545+633+15 648x126+376+642 the view made smaller for a Command Window wide enough to read"
   "1280x800 645x645+0+15 415x800+753+0 745x126+0+668 below the view, narrowed to end before the panel"
   "1280x1024 826x826+0+15 428x825+843+15 1271x126+0+848 below the view and the panel"
   "1440x900 800x800+4+44 344x663+813+15 616x128+813+731 the planned places and the stock layout stand"

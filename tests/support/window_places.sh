@@ -36,3 +36,27 @@ inside_place() {
   read -r w h x y <<<"$(place_fields "$1")"
   [ "$2" -ge "$x" ] && [ "$2" -lt $((x + w)) ] && [ "$3" -ge "$y" ] && [ "$3" -lt $((y + h)) ]
 }
+
+# window_frame_id ID — prints the id of the window's frame: its ancestor just below the root (a window
+# manager's frame; the window itself without a manager); fails when the server does not know the window
+window_frame_id() {
+  local w=$1 tree parent
+  while :; do
+    tree=$(xwininfo -tree -id "$w" 2>/dev/null) || return 1
+    parent=$(printf '%s\n' "$tree" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] && [ "$parent" != 0x0 ] || return 1
+    printf '%s\n' "$tree" | grep -q '^ *Parent window id: 0x[0-9a-f]* (the root window)' && break
+    w=$parent
+  done
+  printf '0x%x\n' "$w"
+}
+
+# window_frame ID — prints the place WxH+X+Y of the window's frame, the frame's own border included
+window_frame() {
+  local f
+  f=$(window_frame_id "$1") || return 1
+  xwininfo -id "$f" 2>/dev/null | awk -F: '
+    /Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+    /^ *Width:/ { w = $2 + 0 } /^ *Height:/ { h = $2 + 0 } /^ *Border width:/ { b = $2 + 0 }
+    END { printf "%dx%d+%d+%d\n", w + 2 * b, h + 2 * b, x, y }'
+}

@@ -1,5 +1,5 @@
-// Window arithmetic: the aspect forms of `resize`, the root arrangement's view square, the pop-up
-// menu's panel entries, and names of windows.
+// Window arithmetic: the aspect forms of `resize`, the root arrangement's view square, the start places
+// by the windows' frames, the pop-up menu's panel entries, and names of windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +129,70 @@ TEST(WindowPlaces, TheViewGivesWayToThePanelOnItsRight) {
     EXPECT_EQ(view_place_beside_panel({4, 44, 800, 800}, {813, 15, 344, 663}).width, 800) << "apart already";
     EXPECT_EQ(view_place_beside_panel({300, 15, 600, 600}, {100, 15, 300, 600}).width, 600) << "panel on its left";
     EXPECT_EQ(view_place_beside_panel({0, 15, 800, 800}, {300, 15, 300, 600}).width, 800) << "less than half left";
+}
+
+// the start plans of four screens (view, panel as it opens, Command Window) and the frames of two managers
+const StartPlaces plan_1024x768 = {{4, 44, 619, 619}, {633, 15, 283, 545}, {633, 600, 648, 126}};
+const StartPlaces plan_1280x800 = {{0, 15, 645, 645}, {753, 0, 415, 800}, {0, 565, 1271, 126}};
+const StartPlaces plan_1280x1024 = {{0, 15, 826, 826}, {843, 15, 428, 825}, {0, 789, 1271, 126}};
+const StartPlaces plan_1440x900 = {{4, 44, 800, 800}, {813, 15, 344, 663}, {813, 731, 616, 128}};
+const FrameExtents no_frame{}, title_bar{1, 1, 20, 5}, bordered{2, 2, 29, 2};
+
+struct StartFramesCase {
+    const char* what;
+    StartPlaces plan;
+    FrameExtents extents;
+    ScreenArea area;
+    bool room;
+    StartPlaces frames;
+};
+const StartFramesCase start_frames_cases[] = {
+    {"no manager: the view made smaller for a Command Window wide enough to read", plan_1024x768, no_frame,
+     {0, 0, 1024, 768}, true, {{4, 44, 590, 590}, {633, 15, 283, 545}, {376, 642, 648, 126}}},
+    {"no manager: the planned places stand", plan_1440x900, no_frame, {0, 0, 1440, 900}, true, plan_1440x900},
+    {"title bars: the panel made smaller at its shape, the Command Window below a smaller view, before the panel",
+     plan_1280x800, title_bar, {0, 0, 1280, 800}, true, {{0, 15, 603, 626}, {753, 0, 404, 800}, {0, 649, 745, 151}}},
+    {"title bars: below the panel, nearest first", plan_1280x1024, title_bar, {0, 0, 1280, 1024}, true,
+     {{0, 15, 828, 851}, {843, 15, 430, 850}, {0, 873, 1273, 151}}},
+    {"title bars: the planned places stand", plan_1440x900, title_bar, {0, 0, 1440, 900}, true,
+     {{4, 44, 802, 825}, {813, 15, 346, 688}, {813, 731, 618, 153}}},
+    {"borders: no room below the panel, so the view gives way", plan_1280x1024, bordered, {0, 0, 1280, 1024}, true,
+     {{0, 15, 817, 844}, {843, 15, 432, 856}, {0, 867, 835, 157}}},
+    {"borders: the view made smaller, the Command Window at the screen's bottom right", plan_1024x768, bordered,
+     {0, 0, 1024, 768}, true, {{4, 44, 532, 559}, {633, 15, 287, 576}, {372, 611, 652, 157}}},
+    {"a bar above and a dock below lie outside the usable area", plan_1280x800, title_bar, {0, 30, 1280, 730}, true,
+     {{0, 30, 548, 571}, {753, 30, 367, 730}, {0, 609, 745, 151}}},
+    {"a small screen: each frame moved into it, the Command Window over the panel", plan_1024x768, title_bar,
+     {0, 0, 800, 600}, false, {{4, 0, 621, 600}, {515, 15, 285, 570}, {150, 449, 650, 151}}},
+};
+
+TEST(WindowPlaces, StartFramesKeepTheirRules) {
+    for (const StartFramesCase& c : start_frames_cases) {
+        const FrameExtents e[3] = {c.extents, c.extents, c.extents};
+        const StartPlaces at = start_frames(c.plan, e, c.area, c.room, true, true);
+        const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
+                                                           &StartPlaces::command};
+        for (const auto m : member) {
+            const WindowPlace &got = at.*m, &want = c.frames.*m;
+            EXPECT_EQ(std::vector<int>({got.x, got.y, got.width, got.height}),
+                      std::vector<int>({want.x, want.y, want.width, want.height}))
+                << c.what;
+            const WindowPlace in_area = place_within_area(got, c.area);
+            EXPECT_TRUE(in_area.x == got.x && in_area.y == got.y && in_area.width == got.width &&
+                        in_area.height == got.height)
+                << c.what << ": a frame outside the area";
+        }
+        if (!c.room) continue;
+        EXPECT_FALSE(places_meet(at.view, at.panel)) << c.what;
+        EXPECT_FALSE(places_meet(at.view, at.command)) << c.what;
+        EXPECT_FALSE(places_meet(at.panel, at.command)) << c.what;
+        const WindowPlace view = inner_place(at.view, c.extents), panel = inner_place(at.panel, c.extents);
+        EXPECT_EQ(view.width, view.height) << c.what << ": the view stays square";
+        EXPECT_GE(inner_place(at.command, c.extents).width, readable_start_command_window) << c.what;
+        EXPECT_NEAR(static_cast<double>(panel.width) / panel.height,
+                    static_cast<double>(c.plan.panel.width) / c.plan.panel.height, 0.01)
+            << c.what << ": the panel keeps its shape";
+    }
 }
 
 TEST(WindowNames, UnknownNamesListTheChoices) {
