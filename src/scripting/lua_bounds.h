@@ -1,6 +1,7 @@
 // lua_bounds.h — library calls whose work no argument's size bounds (a repeat count, an index range, a length a
-// metatable gives) charge it to the instruction budget of a bounded interpreter before they start: the budget's
-// hook counts Lua instructions only, and one C call can loop for ever without any.
+// metatable gives) charge it to the instruction budget of a bounded interpreter before they start, as a quick
+// refusal: the budget's hook counts Lua instructions only, and one C call can loop for ever without any. What
+// bounds them in time is the asking for a stop that every loop of ours over what a script hands it does.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,8 @@ void charge_lua_work(lua_State* L, uint64_t units);
 // lua_steps_between_checks steps the counter asks stop_requested() (the running budget's clock and the
 // interrupt). What one step costs at most: one element read or write through an __index or __newindex
 // chain, which Lua cuts at 2000 tables, ending at most in one metamethod call, which is Lua code the hook
-// counts or a C function of the environment, itself bounded by its arguments or asking as it goes. So
+// counts or a C function of the environment, itself bounded by its arguments or asking as it goes (work
+// that grows with a text's length, as a comparison of two long strings, counts a step for every 4 KiB). So
 // between two asks lie at most a few million table look-ups: some tens of milliseconds.
 constexpr int lua_steps_between_checks = 1024;
 namespace lua_bounds_detail {
