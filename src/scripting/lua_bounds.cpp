@@ -228,6 +228,8 @@ void add_field(lua_State* L, luaL_Buffer* b, lua_Integer i) {
     luaL_addvalue(b);
 }
 
+// each element read is a step; the buffer's copying of the pieces is bounded by the memory cap, which the
+// result must fit
 int charged_concat(lua_State* L) {
     luaL_Buffer b;
     lua_Integer last = checked_length(L, 1, tab_r);

@@ -479,6 +479,14 @@ TEST(OutsideBounds, TheChargedFunctionsGiveWhatTheLibraryGives) {
         "table.sort({5, 4, 3, 2, 1}, function() return true end)",
         "local store = {3, 1, 2} local t = setmetatable({}, {__len = function() return #store end, "
         "__index = store, __newindex = store}) table.sort(t) return table.concat(store, ','), rawlen(t)",
+        // a table with a metatable of any kind is sorted through a stand-in, and so are its errors
+        "local t = setmetatable({3, 1, 2}, {__index = function() return 0 end}) table.sort(t) "
+        "return table.concat(t, ','), getmetatable(t) ~= nil",
+        "local t = setmetatable({3, 1, 2}, {}) table.sort(t, function(a, b) return a > b end) "
+        "return table.concat(t, ',')",
+        "table.sort(setmetatable({5, 4, 3, 2, 1}, {}), function() return true end)",
+        "table.sort(setmetatable({1, 'x'}, {}))",
+        "local t = {'b', 'a', ('c'):rep(10000), 'c'} table.sort(t) return t[1], t[2], t[3], #t[4]",
         "return ('ab'):rep(3, '-'), ('x'):rep(0), string.rep('', 5), string.rep('', 5, ''), ('x'):rep(-1, '')",
         "string.rep()",
         "string.rep('x', 'y')",
