@@ -181,10 +181,6 @@ double leading_real(const std::string& word) {
     return negative ? -value : value;
 }
 
-}  // namespace
-
-namespace {
-
 // explode, asking stopped() at each piece and every 4096 bytes; false when it said stop
 bool explode_asking(const std::string& delimiter, const std::string& source, bool (*stopped)(),
                     std::vector<std::string>& pieces) {
