@@ -181,44 +181,96 @@ double leading_real(const std::string& word) {
     return negative ? -value : value;
 }
 
+// explode, asking stopped() at each piece and every 4096 bytes; false when it said stop
+bool explode_asking(const std::string& delimiter, const std::string& source, bool (*stopped)(),
+                    std::vector<std::string>& pieces) {
+    if (delimiter.empty()) return true;
+    const size_t n = source.size();
+    const size_t d = delimiter.size();
+    size_t start = 0;
+    size_t i = 0;
+    while (i < n) {
+        if ((i & 4095) == 0 && stopped()) return false;
+        if (i + d <= n && source.compare(i, d, delimiter) == 0) {
+            if (i > start) {
+                if (stopped()) return false;
+                pieces.push_back(source.substr(start, i - start));
+            }
+            i += d;
+            start = i;
+        } else {
+            i++;
+        }
+    }
+    if (n > start) pieces.push_back(source.substr(start));
+    return true;
+}
+
+bool never_stopped() { return false; }
+
 }  // namespace
 
 std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter) {
-    const std::vector<std::string> things = explode(delimiter, items, true);
-    if (things.empty()) return "bad data t";
+    std::string choice;
+    thingWithProbabilities(items, std::move(weights), delimiter, never_stopped, choice);
+    return choice;
+}
+
+bool thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter,
+                            bool (*stopped)(), std::string& choice) {
+    std::vector<std::string> things;
+    if (!explode_asking(delimiter, items, stopped, things)) return false;
+    if (things.empty()) {
+        choice = "bad data t";
+        return true;
+    }
     if (weights.empty()) {
         std::string equal;
         for (size_t k = 0; k < things.size(); k++) {
+            if (stopped()) return false;
             if (k > 0) equal += delimiter;
             equal += '1';
         }
         weights.swap(equal);
     }
-    const std::vector<std::string> words = explode(delimiter, weights, true);
-    if (words.empty()) return "bad data p";
+    std::vector<std::string> words;
+    if (!explode_asking(delimiter, weights, stopped, words)) return false;
+    if (words.empty()) {
+        choice = "bad data p";
+        return true;
+    }
     std::vector<double> w;
     double sum = 0;
     for (const std::string& word : words) {
+        if (stopped()) return false;
         const double value = leading_real(word);
         // the negated test also refuses a weight that is not a number at all
-        if (!(value > 0)) return "non positive value";
+        if (!(value > 0)) {
+            choice = "non positive value";
+            return true;
+        }
         w.push_back(value);
         sum += value;
     }
     if (w.size() != things.size()) {
-        std::string mismatch = "size mismatch ";
-        mismatch += std::to_string(w.size());
-        mismatch += " != ";
-        mismatch += std::to_string(things.size());
-        return mismatch;
+        choice = "size mismatch ";
+        choice += std::to_string(w.size());
+        choice += " != ";
+        choice += std::to_string(things.size());
+        return true;
     }
     double r = rand_real(0, sum);
     for (size_t k = 0; k < w.size(); k++) {
-        if (w[k] > r) return things[k];
+        if (stopped()) return false;
+        if (w[k] > r) {
+            choice = things[k];
+            return true;
+        }
         r -= w[k];
     }
     // rounding can leave r just above the last weight
-    return things.back();
+    choice = things.back();
+    return true;
 }
 
 void output(const std::string& text) {

@@ -59,6 +59,10 @@ std::vector<std::string> sort_lexicographically1(std::vector<std::string> list);
 // (equal weights when weights is empty); on bad input one of the texts "bad data t", "bad data p",
 // "non positive value" or "size mismatch <weights> != <items>" instead
 std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter);
+// the same, asking stopped() as it goes (at each piece of either text and every few thousand bytes), for
+// callers whose texts may be long; false, with choice untouched, when it said stop
+bool thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter,
+                            bool (*stopped)(), std::string& choice);
 
 // console printers, every line through output_it
 // the text line by line, with "\n" between the lines (not after the last)

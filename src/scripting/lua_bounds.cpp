@@ -1,7 +1,8 @@
-// lua_bounds.cpp — library calls that charge their work to a bounded interpreter's budget before they start.
+// lua_bounds.cpp — library calls that charge their work to a bounded interpreter's budget before they start,
+// and the asking for a stop that every loop over what a script hands the program's C code does as it goes.
 // The table functions follow the library's own (their checks, messages and order of element reads and
-// writes); they only add the charge. Errors leave through lua_error (a long jump): nothing here owns a
-// destructor.
+// writes); they only add the charge and the asking. Errors leave through lua_error (a long jump): nothing
+// here owns a destructor.
 #include "scripting/lua_bounds.h"
 
 #include <lua.hpp>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/run_flags.h"
 #include "scripting/lua.h"
+#include "scripting/lua_patterns.h"
 
 namespace {
 
@@ -52,6 +55,34 @@ void charge_lua_work(lua_State* L, uint64_t units) {
     if (!budget) return;
     if (units > lua_work_left(L)) raise_instructions_spent(L);
     budget->instructions += static_cast<long long>(units);
+}
+
+namespace lua_bounds_detail {
+int countdown = lua_steps_between_checks;
+
+bool ask_for_a_stop() {
+    if (!stop_requested()) {
+        countdown = lua_steps_between_checks;
+        return false;
+    }
+    countdown = 1;  // while the stop holds, every step asks again
+    return true;
+}
+}  // namespace lua_bounds_detail
+
+void stop_lua_call(lua_State* L) {
+    // the hooks fail every instruction while the stop holds: set them to run at each one, here and in the
+    // main thread, which a coroutine's error returns to
+    lua_Hook hook = lua_gethook(L);
+    if (hook) lua_sethook(L, hook, LUA_MASKCOUNT, 1);
+    if (lua_checkstack(L, 1)) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+        lua_State* main = lua_tothread(L, -1);
+        lua_pop(L, 1);
+        if (main && main != L && (hook = lua_gethook(main)) != nullptr) lua_sethook(main, hook, LUA_MASKCOUNT, 1);
+    }
+    raise_lua_stop(L);
+    abort();  // lua_error does not return
 }
 
 namespace {
@@ -128,6 +159,7 @@ int charged_insert(lua_State* L) {
                       "position out of bounds");
         charge_lua_work(L, visits(range_count(luaL_intop(+, pos, 1), e), visit_cost(L, 1)));
         for (lua_Integer i = e; i > pos; i--) {
+            lua_loop_step(L);
             lua_geti(L, 1, i - 1);
             lua_seti(L, 1, i);
         }
@@ -148,6 +180,7 @@ int charged_remove(lua_State* L) {
     charge_lua_work(L, visits(range_count(pos, size), visit_cost(L, 1)));
     lua_geti(L, 1, pos);
     for (; pos < size; pos++) {
+        lua_loop_step(L);
         lua_geti(L, 1, pos + 1);
         lua_seti(L, 1, pos);
     }
@@ -170,11 +203,13 @@ int charged_move(lua_State* L) {
         charge_lua_work(L, visits(static_cast<uint64_t>(n), std::max(visit_cost(L, 1), visit_cost(L, tt))));
         if (t > e || t <= f || (tt != 1 && !lua_compare(L, 1, tt, LUA_OPEQ))) {
             for (lua_Integer i = 0; i < n; i++) {
+                lua_loop_step(L);
                 lua_geti(L, 1, f + i);
                 lua_seti(L, tt, t + i);
             }
         } else {
             for (lua_Integer i = n - 1; i >= 0; i--) {
+                lua_loop_step(L);
                 lua_geti(L, 1, f + i);
                 lua_seti(L, tt, t + i);
             }
@@ -185,6 +220,7 @@ int charged_move(lua_State* L) {
 }
 
 void add_field(lua_State* L, luaL_Buffer* b, lua_Integer i) {
+    lua_loop_step(L);
     lua_geti(L, 1, i);
     if (!lua_isstring(L, -1))
         luaL_error(L, "invalid value (%s) at index %I in table for 'concat'", luaL_typename(L, -1),
@@ -192,6 +228,8 @@ void add_field(lua_State* L, luaL_Buffer* b, lua_Integer i) {
     luaL_addvalue(b);
 }
 
+// each element read is a step; the buffer's copying of the pieces is bounded by the memory cap, which the
+// result must fit
 int charged_concat(lua_State* L) {
     luaL_Buffer b;
     lua_Integer last = checked_length(L, 1, tab_r);
@@ -218,7 +256,12 @@ int charged_unpack(lua_State* L) {
     if (n >= static_cast<unsigned int>(INT_MAX) || !lua_checkstack(L, static_cast<int>(++n)))
         return luaL_error(L, "too many results to unpack");
     charge_lua_work(L, visits(n, visit_cost(L, 1)));
-    for (; i < e; i++) lua_geti(L, 1, i);
+    // the stack has room for the n values, so for the stop's message while fewer are pushed
+    for (; i < e; i++) {
+        lua_loop_step(L);
+        lua_geti(L, 1, i);
+    }
+    lua_loop_step(L);
     lua_geti(L, 1, e);
     return static_cast<int>(n);
 }
@@ -231,12 +274,46 @@ int fixed_length(lua_State* L) {
     return 1;
 }
 
-// table.sort, charged n log n; upvalue 1 the library's own. The length is read once: a table with a __len
-// of its own is handed on as a stand-in whose length is the number charged and whose entries are the table's.
+// __index and __newindex of the stand-in: one step, then the element of the table (upvalue 1) as the
+// library would have read or written it
+int stepped_index(lua_State* L) {
+    lua_loop_step(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 2);
+    lua_gettable(L, -2);
+    return 1;
+}
+
+int stepped_newindex(lua_State* L) {
+    lua_loop_step(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, 3);
+    lua_settable(L, -3);
+    return 0;
+}
+
+// the order sort uses without a function of the script's, as one step, or more for long strings: Lua
+// compares strings byte by byte, and one comparison of two long ones is much work
+int stepped_less(lua_State* L) {
+    size_t a = 0, b = 0;
+    if (lua_type(L, 1) == LUA_TSTRING) lua_tolstring(L, 1, &a);
+    if (lua_type(L, 2) == LUA_TSTRING) lua_tolstring(L, 2, &b);
+    lua_loop_step(L, 1 + static_cast<int>(std::min<size_t>(a + b, size_t{1} << 30) >> 12));
+    lua_pushboolean(L, lua_compare(L, 1, 2, LUA_OPLT));
+    return 1;
+}
+
+// table.sort, charged n log n; upvalue 1 the library's own. A table with a metatable is handed on as a
+// stand-in whose entries are the table's, each read and write a step of the loop (a read may walk a chain of
+// __index tables where no hook reaches), and whose length is the number charged: the length is read once.
+// Without an order function of the script's, the comparisons are steps too.
 int charged_sort(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     const bool own_length = luaL_getmetafield(L, 1, "__len") != LUA_TNIL;
     if (own_length) lua_pop(L, 1);
+    const bool stand_in = lua_getmetatable(L, 1) != 0;
+    if (stand_in) lua_pop(L, 1);
     const lua_Integer n = own_length ? luaL_len(L, 1) : static_cast<lua_Integer>(lua_rawlen(L, 1));
     if (n > 1) {
         luaL_argcheck(L, n < INT_MAX, 1, "array too big");
@@ -246,18 +323,25 @@ int charged_sort(lua_State* L) {
         const uint64_t cost = lua_iscfunction(L, 2) ? called_visit : visit_cost(L, 1);
         charge_lua_work(L, visits(count * static_cast<uint64_t>(std::bit_width(count)), cost));
     }
-    if (own_length) {
-        lua_newtable(L);  // the stand-in
+    if (stand_in) {
+        lua_newtable(L);
         lua_createtable(L, 0, 3);
         lua_pushvalue(L, 1);
+        lua_pushcclosure(L, stepped_index, 1);
         lua_setfield(L, -2, "__index");
         lua_pushvalue(L, 1);
+        lua_pushcclosure(L, stepped_newindex, 1);
         lua_setfield(L, -2, "__newindex");
         lua_pushinteger(L, n);
         lua_pushcclosure(L, fixed_length, 1);
         lua_setfield(L, -2, "__len");
         lua_setmetatable(L, -2);
         lua_replace(L, 1);
+    }
+    if (lua_isnoneornil(L, 2)) {
+        lua_settop(L, 2);
+        lua_pushcfunction(L, stepped_less);
+        lua_replace(L, 2);
     }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);

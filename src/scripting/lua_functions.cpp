@@ -175,9 +175,20 @@ int mlcaptureND(lua_State* L) {
 int echoND(lua_State* L) {
     const int n = lua_gettop(L);
     if (n != 1) return wrong_count(n, "echoND");
-    std::string text = argument_text(L, 1);
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    for (const std::string& piece : explode("\n", text, false)) output_long_text(piece + "\n");
+    bool stopped = false;
+    {
+        std::string text = argument_text(L, 1);
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        // line by line as it goes: the text may hold millions
+        for (size_t from = 0; from != std::string::npos;) {
+            if ((stopped = lua_loop_stop_asked())) break;
+            const size_t end = text.find('\n', from);
+            output_long_text(text.substr(from, end == std::string::npos ? end : end - from) + "\n");
+            from = end == std::string::npos ? end : end + 1;
+        }
+    }
+    // the stop leaves by a long jump: the texts above are gone by then
+    if (stopped) stop_lua_call(L);
     return 0;
 }
 
@@ -291,6 +302,12 @@ int addComponentND(lua_State* L) {
         if (lua_istable(L, -1)) {
             const char* names[3] = {"x", "y", "z"};
             for (int k = 0; k < 3; k++) {
+                // a field may be read through a chain of tables: each read is a step
+                if (lua_loop_stop_asked()) {
+                    // a stopped call adds nothing
+                    pointKnot = Knot();
+                    stop_lua_call(L);
+                }
                 lua_getfield(L, -1, names[k]);
                 point[k] = lua_tonumber(L, -1);
                 lua_pop(L, 1);
@@ -314,6 +331,7 @@ int getComponentND(lua_State* L) {
     lua_newtable(L);
     double point[3];
     for (lua_Integer k = 1; getComponent(point); k++) {
+        lua_loop_step(L);
         lua_pushinteger(L, k);
         push_point(L, point);
         lua_settable(L, -3);
@@ -327,11 +345,19 @@ int chooseND(lua_State* L) {
         complain("!expecting 1, 2 or 3 arguments");
         return 0;
     }
-    const std::string items = argument_text(L, 1);
-    const std::string weights = n >= 2 ? argument_text(L, 2) : std::string();
-    std::string separator = n >= 3 ? argument_text(L, 3) : std::string();
-    if (separator.empty()) separator = items.find(',') != std::string::npos ? "," : " ";
-    lua_pushstring(L, thingWithProbabilities(items, weights, separator).c_str());
+    bool chosen = false;
+    {
+        const std::string items = argument_text(L, 1);
+        const std::string weights = n >= 2 ? argument_text(L, 2) : std::string();
+        std::string separator = n >= 3 ? argument_text(L, 3) : std::string();
+        if (separator.empty()) separator = items.find(',') != std::string::npos ? "," : " ";
+        // its texts may be long: it asks for a stop as it reads them
+        std::string choice;
+        chosen = thingWithProbabilities(items, weights, separator, [] { return lua_loop_stop_asked(); }, choice);
+        if (chosen) lua_pushstring(L, choice.c_str());
+    }
+    // the stop leaves by a long jump: the texts above are gone by then
+    if (!chosen) stop_lua_call(L);
     return 1;
 }
 

@@ -504,9 +504,15 @@ void add_s(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
     luaL_addlstring(b, news, l);
 }
 
+// what one look-up or call of a table or function replacement counts: a thousandth of the steps between asks
+constexpr ptrdiff_t replacement_steps = pattern_steps_between_checks >> 10;
+
 // false when the original text is kept (the replacement was false or nil)
 bool add_value(MatchState* ms, luaL_Buffer* b, const char* s, const char* e, int tr) {
     lua_State* L = ms->L;
+    // a look-up may walk a chain of __index tables, and a C function called for each match runs where no
+    // hook reaches: each is worth many steps of the matcher
+    if (tr == LUA_TFUNCTION || tr == LUA_TTABLE) count_steps(ms, replacement_steps);
     switch (tr) {
     case LUA_TFUNCTION: {
         lua_pushvalue(L, 3);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "command/decoder.h"
+#include "command/execution.h"
 #include "files/native_file.h"
 #include "foundation/files.h"
 #include "foundation/line_runner.h"
@@ -47,7 +48,12 @@ void run_line_under_gate(const char* text, const char* source) {
     file_writing_refused--;
     running_file_command_line--;
     // what Lua the line ran lived in an interpreter of its own, which goes with the outermost line
-    if (running_file_command_line == 0) close_gated_lua_vm();
+    if (running_file_command_line == 0) {
+        close_gated_lua_vm();
+        // the count is kept for the next line from outside of the same command; a line that no command
+        // runs (one from the network) leaves the next a budget of its own
+        if (execution_depth == 0) gated_lua_instructions_spent = 0;
+    }
     stop_outside_budget();
     gated_line_source = was_source;
     run_securely = was_secure;

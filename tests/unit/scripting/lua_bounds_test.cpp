@@ -1,12 +1,16 @@
 // One library call of a line from outside runs no longer than its budget: every C function the outside
 // interpreter is given is bounded by the size of its arguments or its result, or refuses, or charges its
-// work to the instruction budget before it starts. The charged functions give what the library gives.
+// work to the instruction budget before it starts; and every one whose loop walks what the script hands it
+// asks the clock as it goes, since one step of such a loop (an element read through a chain of tables) can
+// cost thousands of instructions' worth. The charged functions give what the library gives.
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -37,8 +41,17 @@ enum class Bound {
     charged,    // it charges its work to the instruction budget before it starts
 };
 
+// what a function is reviewed for: its bound, and whether a loop of the program's own C code in it walks a
+// table or a text the script hands it, and so asks the clock and the interrupt every few thousand steps
+struct Review {
+    Bound bound;
+    bool walks = false;
+    Review(Bound b, bool w = false) : bound(b), walks(w) {}
+};
+constexpr bool walking = true;
+
 // every function reviewed, and why it is bounded
-const std::map<std::string, Bound> reviewed = {
+const std::map<std::string, Review> reviewed = {
     {"assert", Bound::arguments},
     {"collectgarbage", Bound::arguments},  // only collect, step and look: at most one cycle of the capped heap
     {"error", Bound::arguments},
@@ -65,14 +78,14 @@ const std::map<std::string, Bound> reviewed = {
     {"tcaptureND", Bound::counted},
     {"lcaptureND", Bound::counted},
     {"mlcaptureND", Bound::counted},
-    {"echoND", Bound::arguments},
+    {"echoND", {Bound::arguments, walking}},  // line by line
     {"paramND", Bound::counted},
     {"timeND", Bound::arguments},
     {"sprintfND", Bound::arguments},  // a width or precision past 300 is refused
     {"sceneryND", Bound::refused},
-    {"addComponentND", Bound::arguments},
+    {"addComponentND", {Bound::arguments, walking}},  // each field read may walk a chain
     {"getComponentND", Bound::arguments},  // the beads of one component
-    {"chooseND", Bound::arguments},
+    {"chooseND", {Bound::arguments, walking}},
     {"mouseND", Bound::refused},
     {"keyboardND", Bound::refused},
     {"fingerTipsND", Bound::arguments},
@@ -82,7 +95,7 @@ const std::map<std::string, Bound> reviewed = {
     {"string.find", Bound::counted},  // the matcher's steps ask for a stop
     {"string.format", Bound::arguments},  // Lua takes widths and precisions of two digits at most
     {"string.gmatch", Bound::counted},
-    {"string.gsub", Bound::counted},
+    {"string.gsub", {Bound::counted, walking}},  // a table or function replacement for each match
     {"string.len", Bound::arguments},
     {"string.lower", Bound::arguments},
     {"string.match", Bound::counted},
@@ -93,13 +106,13 @@ const std::map<std::string, Bound> reviewed = {
     {"string.pack", Bound::result},  // sizes in its format pad the result
     {"string.packsize", Bound::arguments},
     {"string.unpack", Bound::arguments},  // each item reads its data, or its format
-    {"table.concat", Bound::charged},
-    {"table.insert", Bound::charged},  // the length may come from __len
-    {"table.move", Bound::charged},
+    {"table.concat", {Bound::charged, walking}},
+    {"table.insert", {Bound::charged, walking}},  // the length may come from __len
+    {"table.move", {Bound::charged, walking}},
     {"table.pack", Bound::arguments},
-    {"table.remove", Bound::charged},
-    {"table.sort", Bound::charged},
-    {"table.unpack", Bound::charged},  // besides Lua's own cap of the stack
+    {"table.remove", {Bound::charged, walking}},
+    {"table.sort", {Bound::charged, walking}},
+    {"table.unpack", {Bound::charged, walking}},  // besides Lua's own cap of the stack
     {"math.abs", Bound::arguments},
     {"math.acos", Bound::arguments},
     {"math.asin", Bound::arguments},
@@ -260,8 +273,8 @@ void expect_runaway_case(const RunawayCase& c, const std::vector<std::string>& s
 TEST(OutsideBounds, EveryChargedFunctionHasARunawayCase) {
     std::set<std::string> cased;
     for (const RunawayCase& c : runaway_cases) cased.insert(c.function);
-    for (const auto& [name, bound] : reviewed)
-        if (bound == Bound::charged) {
+    for (const auto& [name, review] : reviewed)
+        if (review.bound == Bound::charged) {
             EXPECT_TRUE(cased.count(name)) << name;
         }
     for (const char* name : {"string.rep", "sprintfND"}) EXPECT_TRUE(cased.count(name)) << name;
@@ -305,6 +318,114 @@ TEST_F(OutsideBoundsFromAKnotFile, TheLineStopsWithinItsBudgetTheKnotIsLoadedAnd
         EXPECT_EQ(printed([&] { run_line("param nbeads"); }), "nbeads = 4\n");
         EXPECT_TRUE(next.seen().empty());
     }
+}
+
+// A line whose one call walks a chain of 1990 __index tables (each element read some 2000 look-ups), or a
+// text of millions of pieces: in a few tens of milliseconds of setting up, far less work than the budget's
+// instructions, it hands a loop of the program's own C code hours of work or many seconds of it. Each names
+// the function whose loop must stop.
+struct ChainCase {
+    const char* function;
+    const char* what;
+    const char* line;
+};
+#define CHAIN "t={} for i=1,1990 do t=setmetatable({},{__index=t}) end "
+#define FILLED_CHAIN "t={} for i=1,5e5 do t[i]='x' end for i=1,1990 do t=setmetatable({},{__index=t}) end "
+const ChainCase chain_cases[] = {
+    {"table.concat", "5e5 strings through the chain",
+     "lua . " FILLED_CHAIN "print(#table.concat(t,'',1,5e5))"},
+    {"table.concat", "inside pcall, over and over: the next instruction fails",
+     "lua . " FILLED_CHAIN "for k=1,20 do pcall(table.concat,t,'',1,1e5) end"},
+    {"table.unpack", "4e5 values", "lua . " CHAIN "table.unpack(t,1,4e5)"},
+    {"table.move", "5e5 elements", "lua . " CHAIN "table.move(t,1,5e5,1,{})"},
+    {"table.insert", "at 1 of a length of 5e5",
+     "lua . " CHAIN "t=setmetatable({},{__index=t,__len=function() return 5e5 end}) table.insert(t,1,'x')"},
+    {"table.remove", "at 1 of a length of 5e5",
+     "lua . " CHAIN "t=setmetatable({},{__index=t,__len=function() return 5e5 end}) table.remove(t,1)"},
+    {"table.sort", "3e4 numbers read through the chain, written past it",
+     "lua . b={('x'):rep(3e4):byte(1,-1)} t=b for i=1,1990 do t=setmetatable({},{__index=t}) end "
+     "t=setmetatable({},{__index=t,__newindex=b,__len=function() return 3e4 end}) table.sort(t)"},
+    {"table.sort", "3000 texts of 4 MB compared", "lua . s=('x'):rep(4e6) t={} for i=1,3000 do t[i]=s end table.sort(t)"},
+    {"string.gsub", "a replacement table whose every look-up walks the chain",
+     "lua . " CHAIN "s=('x'):rep(1e6) print(#s:gsub('.',t))"},
+    {"addComponentND", "5e5 points whose every field walks the chain",
+     "lua . p={x=1,y=2,z=3} for i=1,1990 do p=setmetatable({},{__index=p}) end t={} for i=1,5e5 do t[i]=p end "
+     "addComponentND(t)"},
+    {"echoND", "four million lines", "lua . echoND(('x\\n'):rep(4e6))"},
+    {"chooseND", "four million items and weights", "lua . s=('a,'):rep(4e6) print(#chooseND(s,s))"},
+};
+#undef CHAIN
+#undef FILLED_CHAIN
+
+// the budget these cases run under, and the time its stop may take to come
+constexpr const char* chain_budget = "0.3";
+constexpr double chain_budget_seconds = 0.3, stop_within_seconds = 1.0;
+
+// runs each case under the small budget: the budget's complaint alone, once, within the budget and a
+// second; then check, with what it printed (the knot loaded, the next line run)
+template <class Run, class Check>
+void run_chain_cases(const char* source, Run run, Check check) {
+    // each begins with the knot of six beads made here (the maker prints, so it goes first)
+    setenv(outside_run_seconds_variable, chain_budget, 1);
+    char up[200];
+    snprintf(up, sizeof up, "!time is up: %s may run for %s seconds", source, chain_budget);
+    for (const ChainCase& c : chain_cases) {
+        SCOPED_TRACE(c.what);
+        knot_fixture::make_knot({knot_fixture::chain(6)}, 2000);
+        ComplaintCollector complaints;
+        const auto start = std::chrono::steady_clock::now();
+        const std::string out = printed([&] { run(c.line); });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(complaints.seen(), std::vector<std::string>{up}) << c.function;
+        EXPECT_LE(took.count(), chain_budget_seconds + stop_within_seconds) << c.function;
+        EXPECT_FALSE(stop_requested()) << "the budget went with the line";
+        check(out);
+    }
+    unsetenv(outside_run_seconds_variable);
+}
+
+TEST(OutsideBounds, EveryLoopThatWalksWhatTheScriptGivesHasAChainCase) {
+    std::set<std::string> cased;
+    for (const ChainCase& c : chain_cases) {
+        cased.insert(c.function);
+        const std::string line = c.line;
+        EXPECT_LE(line.size(), 180u) << c.what << ": a COMM line holds 180 characters";
+    }
+    for (const auto& [name, review] : reviewed)
+        if (review.walks) {
+            EXPECT_TRUE(cased.count(name)) << name;
+        }
+}
+
+TEST(OutsideBounds, AChainFromTheNetworkStopsWithinItsBudgetAndTheNextLineRuns) {
+    commandDispatch::addDispatches();
+    const int graphics = doing_graphics;
+    doing_graphics = 1;
+    run_chain_cases("a line from the network", [](const char* line) { OSC_callback_3(line); }, [](const std::string&) {
+        EXPECT_EQ(number_of_beads, 6) << "a stopped call adds nothing";
+        ComplaintCollector next;
+        EXPECT_EQ(printed([&] { OSC_callback_3("lua . print(6 * 7)"); }), "`lua . print(6 * 7)'\n42\n");
+        EXPECT_TRUE(next.seen().empty());
+    });
+    doing_graphics = graphics;
+}
+
+TEST_F(OutsideBoundsFromAKnotFile, AChainStopsWithinItsBudgetTheKnotIsLoadedAndTheNextLineRuns) {
+    using namespace knot_files;
+    run_chain_cases(
+        "a knot file's own command line",
+        [&](const char* line) {
+            put("chain.k", header + "COMM" + be32(static_cast<int32_t>(strlen(line))) + line + square_component() +
+                               "endf");
+            run_line("load chain.k");
+        },
+        [&](const std::string& out) {
+            EXPECT_NE(out.find("knot loaded from `chain.k'"), std::string::npos) << out.substr(0, 300);
+            EXPECT_EQ(number_of_beads, 4);
+            ComplaintCollector next;
+            EXPECT_EQ(printed([&] { run_line("param nbeads"); }), "nbeads = 4\n");
+            EXPECT_TRUE(next.seen().empty());
+        });
 }
 
 // what a chunk gives, as text: its results, or false and its error message
@@ -358,6 +479,14 @@ TEST(OutsideBounds, TheChargedFunctionsGiveWhatTheLibraryGives) {
         "table.sort({5, 4, 3, 2, 1}, function() return true end)",
         "local store = {3, 1, 2} local t = setmetatable({}, {__len = function() return #store end, "
         "__index = store, __newindex = store}) table.sort(t) return table.concat(store, ','), rawlen(t)",
+        // a table with a metatable of any kind is sorted through a stand-in, and so are its errors
+        "local t = setmetatable({3, 1, 2}, {__index = function() return 0 end}) table.sort(t) "
+        "return table.concat(t, ','), getmetatable(t) ~= nil",
+        "local t = setmetatable({3, 1, 2}, {}) table.sort(t, function(a, b) return a > b end) "
+        "return table.concat(t, ',')",
+        "table.sort(setmetatable({5, 4, 3, 2, 1}, {}), function() return true end)",
+        "table.sort(setmetatable({1, 'x'}, {}))",
+        "local t = {'b', 'a', ('c'):rep(10000), 'c'} table.sort(t) return t[1], t[2], t[3], #t[4]",
         "return ('ab'):rep(3, '-'), ('x'):rep(0), string.rep('', 5), string.rep('', 5, ''), ('x'):rep(-1, '')",
         "string.rep()",
         "string.rep('x', 'y')",

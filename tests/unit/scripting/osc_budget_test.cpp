@@ -1,5 +1,5 @@
 // A line from the network that would run for ever ends when its time is up, with one complaint, and each
-// line has a budget of its own; the gate is closed behind it.
+// line has a budget of its own, of time and of Lua instructions; the gate is closed behind it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,6 +46,20 @@ TEST(OscLines, RunawayLinesEndWhenTheirTimeIsUp) {
     main_looping = looping;
     doing_graphics = graphics;
     unsetenv(outside_run_seconds_variable);
+}
+
+TEST(OscLines, EachLineHasLuaInstructionsOfItsOwn) {
+    commandDispatch::addDispatches();
+    const int graphics = doing_graphics;
+    doing_graphics = 1;
+    // together past the ten million instructions a line may run, each well within them
+    for (const char* said : {"first", "second"}) {
+        const std::string line = std::string("lua . for i = 1, 6e6 do end print('") + said + "')";
+        ComplaintCollector complaints;
+        EXPECT_EQ(printed([&] { OSC_callback_3(line.c_str()); }), "`" + line + "'\n" + said + "\n");
+        EXPECT_TRUE(complaints.seen().empty()) << said << ": " << complaints.seen().front();
+    }
+    doing_graphics = graphics;
 }
 
 }  // namespace
