@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Long volume and JVX runs hear the hang-up signal: ovoxel (inside a slice), voxel (while it marks the
-# knot) and jvxout in each drawing mode (tubes, cylinders, beads) say "interrupting mildly..."
-# within a few seconds of the signal, print no line that only a whole run prints ("Done.", "Data written
-# to file", "Writing file"), keep the old file whole (a slice file is either its old self or a whole new
-# slice) and leave no temporary; the next typed line is answered. Each run would take minutes if it
-# did not stop. ovoxel's complaint about a slice it cannot write begins its own line after its marks.
+# Long volume, JVX and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel (while it
+# marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick SDL, the
+# line OBJ and the stick animation say "interrupting mildly..." within a few seconds of the signal, print
+# no line that only a whole run prints ("Done.", "Data written to file", "Writing file"), keep the old
+# file whole (a slice file is either its old self or a whole new slice) and leave no temporary; the next
+# typed line is answered. Without the stop each run takes from many seconds to minutes. ovoxel's
+# complaint about a slice it cannot write begins its own line after its marks.
 # usage: interrupted_runs.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -31,6 +32,9 @@ cases=(
   "jvxout tubes|allocate 200000;torus 2 3 100000;mode s|jvxout old|temporary|old.jvx|Data written"
   "jvxout cylinders|allocate 200000;torus 2 3 100000;mode c|jvxout old|temporary|old.jvx|Data written"
   "jvxout beads|allocate 200000;torus 2 3 100000;mode b|jvxout old|temporary|old.jvx|Data written"
+  "bssdl|allocate 1000000;torus 2 3 1000000|bssdl old|temporary|old-b.sdl|Bead data written"
+  "lobjout|allocate 1000000;torus 2 3 1000000|lobjout old|temporary|old.obj|line OBJ written"
+  "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
 )
 
 mkfifo in
@@ -41,7 +45,7 @@ echo old >reference
 notices=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r what setup line seen old whole <<<"$entry"
-  rm -f ./[0-9]* mydim old.*
+  rm -f ./[0-9]* mydim old.* old-*
   if [[ $old == *" slices" ]]; then
     for k in $(seq "${old% slices}"); do echo old >"$k"; done
     echo old >mydim
