@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Long volume, JVX and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel (while it
-# marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick SDL, the
-# line OBJ and the stick animation say "interrupting mildly..." within a few seconds of the signal, print
-# no line that only a whole run prints ("Done.", "Data written to file", "Writing file"), keep the old
-# file whole (a slice file is either its old self or a whole new slice) and leave no temporary; the next
-# typed line is answered. Without the stop each run takes from many seconds to minutes. ovoxel's
-# complaint about a slice it cannot write begins its own line after its marks.
+# Long volume, JVX, PostScript and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel
+# (while it marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick
+# SDL, the line OBJ, the stick animation and the PostScript picture (while it writes) say "interrupting
+# mildly..." within a few seconds of the signal, print no line that only a whole run prints ("Done.",
+# "Data written to file", "Writing file"), keep the old file whole (a slice file is either its old self or
+# a whole new slice) and leave no temporary; the next typed line is answered. Without the stop each run
+# takes from many seconds to minutes. ovoxel's complaint about a slice it cannot write begins its own
+# line after its marks.
 # usage: interrupted_runs.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -35,6 +36,7 @@ cases=(
   "bssdl|allocate 1000000;torus 2 3 1000000|bssdl old|temporary|old-b.sdl|Bead data written"
   "lobjout|allocate 1000000;torus 2 3 1000000|lobjout old|temporary|old.obj|line OBJ written"
   "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
+  "psout|allocate 1000000;torus 2 3 1000000|psout old|writing PostScript|old.eps|PostScript written"
 )
 
 mkfifo in
