@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Long volume, JVX, PostScript and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel
 # (while it marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick
-# SDL, the line OBJ, the stick animation and the PostScript picture (while it writes) say "interrupting
-# mildly..." within a few seconds of the signal, print no line that only a whole run prints ("Done.",
-# "Data written to file", "Writing file"), keep the old file whole (a slice file is either its old self or
-# a whole new slice) and leave no temporary; the next typed line is answered. Without the stop each run
-# takes from many seconds to minutes. ovoxel's complaint about a slice it cannot write begins its own
-# line after its marks.
+# SDL, the line OBJ, the stick animation and the PostScript pictures (of tubes and of cylinders, between
+# their passes and while they write) say "interrupting mildly..." within a few seconds of the signal,
+# print no line that only a whole run prints ("Done.", "Data written to file", "Writing file"), keep the
+# old file whole (a slice file is either its old self or a whole new slice) and leave no temporary; the
+# next typed line is answered. Without the stop each run takes from seconds to minutes. ovoxel's
+# complaint about a slice it cannot write begins its own line after its marks.
 # usage: interrupted_runs.sh PROGRAM SOURCE_ROOT
 set -u
 program=$1
@@ -21,7 +21,11 @@ trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$
 notice_seconds=3
 count() { grep -c -E -- "$1" out 2>/dev/null; }
 at_least() { [ "$(count "$2")" -ge "$1" ]; }
-temporary_exists() { compgen -G '.nd-save-*' >/dev/null; }
+temporary_exists() {
+  local f
+  for f in .nd-save-*; do [ -e "$f" ] && return 0; done
+  return 1
+}
 send() { printf '%s\n' "$@" >&7; }
 
 # what | setup lines (;-separated) | the long line | what it is seen running by (a line of its output, or
@@ -37,6 +41,7 @@ cases=(
   "lobjout|allocate 1000000;torus 2 3 1000000|lobjout old|temporary|old.obj|line OBJ written"
   "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
   "psout|allocate 1000000;torus 2 3 1000000|psout old|writing PostScript|old.eps|PostScript written"
+  "psout of cylinders|allocate 1000000;torus 2 3 1000000;mode c|psout old|Writing raw cylinders|old.eps|PostScript written"
 )
 
 mkfifo in
@@ -88,7 +93,7 @@ for entry in "${cases[@]}"; do
     cmp -s reference "$old" || fail "$what: the interrupted run replaced $old"
     grep -qF -- "\`$old' not written" <<<"$said" || fail "$what: did not say $old was not written"
   fi
-  temporary_exists && fail "$what: a temporary was left behind: $(ls -a .nd-save-*)"
+  temporary_exists && fail "$what: a temporary was left behind: $(echo .nd-save-*)"
 done
 kill -0 "$pid" 2>/dev/null || fail "a hang-up ended the program"
 send "exit"
