@@ -301,7 +301,8 @@ void exportOBJ(const char* argument) {
     exportOBJ(stream, false, mtl, mtl_name.c_str());
     mesh_to_file = false;
     bool written = close_drawn_file(stream, obj.c_str());
-    if (mtl && !written) abandon_file(mtl);
+    // an interrupted export keeps the old materials with the old mesh
+    if (mtl && drawing_file_interrupted()) abandon_file(mtl);
     else if (mtl && !close_file(mtl)) written = false;
     if (written) {
         snprintf(output_buffer, sizeof output_buffer, "OBJ exported to file `%s'\n", obj.c_str());
