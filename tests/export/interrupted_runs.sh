@@ -16,8 +16,9 @@ source "$root/tests/support/wait.sh"
 pid=
 trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# how long the notice may take after the signal: generous for a loaded machine and the sanitised build;
-# a run that does not hear the signal takes minutes
+# how long the notice may take after the signal: generous for a loaded machine and the sanitised build
+# (the JVX rows first fix the twist of 100,000 beads, under a second here); a run that does not hear the
+# signal goes on for seconds to minutes and prints its whole-run line
 notice_seconds=3
 count() { grep -c -E -- "$1" out 2>/dev/null; }
 at_least() { [ "$(count "$2")" -ge "$1" ]; }
