@@ -127,6 +127,8 @@ void end_quad_jvx() {
 
 void jvx_cylinder_out(int b, int c) {
     FILE* fp = jvx_stream;
+    // written by hand, not through the quad writers: each cylinder asks itself
+    if (drawing_file_stopped()) return;
     const int next = next_bead[b];
     double* p0 = location[b];
     double* p1 = location[next];
@@ -186,7 +188,7 @@ void jvx_output_beads(FILE* fp, const double P[3], const double Q[3]) {
                                      {8, 11, 10}, {2, 8, 4},  {6, 7, 11}, {2, 6, 8},  {1, 3, 7},
                                      {2, 1, 6},   {0, 5, 3},  {2, 0, 1},  {4, 10, 5}, {2, 4, 0}};
     const double yellow[3] = {1, 1, 0};
-    for (int b = 0; b < number_of_beads; b++) {
+    for (int b = 0; b < number_of_beads && !drawing_file_stopped(); b++) {
         fprintf(fp, "    <geometry name=\"Bead #%d\">\n", b);
         jvx_pointSet_head(fp, 12);
         for (const auto& v : icos_vert)

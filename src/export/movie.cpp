@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "files/native_bknot.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -347,7 +348,8 @@ void write_anim(FILE* out) {
         double origin[3] = {location[f.first][0], location[f.first][1], location[f.first][2]};
         const int last = f.closed ? f.last : f.last - 1;
         int sticks = 0;
-        for (int bead = f.first; bead <= last; bead++, sticks++) output_bead_as_anim(out, bead, c, frame, origin);
+        for (int bead = f.first; bead <= last && !drawing_file_stopped(); bead++, sticks++)
+            output_bead_as_anim(out, bead, c, frame, origin);
         for (int k = 0; k < sticks; k++) fprintf(out, "end\n");
     }
     if (group) fprintf(out, "end\n");
@@ -358,7 +360,8 @@ void output_as_anim(const char* name, int npar) {
     if (!ends_in(".anim", file.c_str())) file += ".anim";
     FILE* f = nullptr;
     if (!open_file(file.c_str(), "w", &f)) return;
+    drawing_file_begins();
     write_anim(f);
-    if (!close_file(f)) return;
+    if (!close_drawn_file(f, file.c_str())) return;
     output_it("Data written to file `%s'.\n", file.c_str());
 }

@@ -51,5 +51,6 @@ void play(const std::string& name, bool backwards);
 
 // the current knot as a stick animation into name (".anim" appended); "test" without a word
 void output_as_anim(const char* name, int npar);
-// the stick animation of the current knot to an open stream
+// the stick animation of the current knot to an open stream; stops at the interrupt once a file's drawing
+// began (drawing_file_begins)
 void write_anim(FILE* out);

@@ -296,14 +296,15 @@ void lobjout(const char* word1, int npar) {
     if (!open_file(name, "w", &stream)) return;
     fprintf(stream, "# %s\n", nodarium_web_address);
     fprintf(stream, "o %s\n", knot_name && knot_name[0] ? knot_name : name);
-    for (int b = 0; b < number_of_beads; b++)
+    drawing_file_begins();
+    for (int b = 0; b < number_of_beads && !drawing_file_stopped(); b++)
         fprintf(stream, "v %f %f %f\n", location[b][0], location[b][1], location[b][2]);
     for (int c = 0; c < number_of_components; c++) {
         const FilamentC& l = links[c];
-        for (int b = l.first; b < l.last; b++) fprintf(stream, "l %d %d\n", b + 1, b + 2);
+        for (int b = l.first; b < l.last && !drawing_file_stopped(); b++) fprintf(stream, "l %d %d\n", b + 1, b + 2);
         if (l.closed && l.last > l.first) fprintf(stream, "l %d %d\n", l.last + 1, l.first + 1);
     }
-    if (!close_file(stream)) return;
+    if (!close_drawn_file(stream, name)) return;
     snprintf(output_buffer, sizeof output_buffer, "line OBJ written to `%s'\n", name);
     output_it(output_buffer);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "foundation/complain.h"
 #include "foundation/console.h"
 #include "foundation/files.h"
@@ -151,6 +152,12 @@ void writeEndcapFills(FILE* stream, int nseg, int b, int quads, const std::vecto
         fprintf(stream, "f %d %d %d\n", triangles[t - 1] + b, triangles[t - 2] + b, triangles[t - 3] + b);
 }
 
+namespace {
+// set while the mesh goes to a file, which the interrupt stops; the scenery's mesh in memory is made whole
+bool mesh_to_file = false;
+bool mesh_stopped() { return mesh_to_file && drawing_file_stopped(); }
+}  // namespace
+
 void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
     if (number_of_components < 1) {
         output_it("nothing to export\n");
@@ -162,7 +169,7 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
     all_points.clear();
     records.clear();
     int offset = 0;
-    for (int c = 0; c < number_of_components; c++) {
+    for (int c = 0; c < number_of_components && !mesh_stopped(); c++) {
         FilamentC& f = links[c];
         quad_points.clear();
         quad_first_ring.clear();
@@ -224,8 +231,9 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
     if (mtl) fprintf(stream, "mtllib %s\n", mtl_name);
     const int points = static_cast<int>(all_points.size() / 3);
     if (plain) fprintf(stream, "%d\n", points);
-    for (int p = 0; p < points; p++) write_point(stream, plain, &all_points[3 * static_cast<size_t>(p)], scale);
-    for (size_t c = 0; c < records.size(); c++) {
+    for (int p = 0; p < points && !mesh_stopped(); p++)
+        write_point(stream, plain, &all_points[3 * static_cast<size_t>(p)], scale);
+    for (size_t c = 0; c < records.size() && !mesh_stopped(); c++) {
         const ComponentRecord& r = records[c];
         const int b = base + r.offset, n = r.nseg, Q = r.quads;
         fprintf(stream, "# component nseg = %d, ncur = %d, twist = %f, nbeads = %d, closed = %d\n", n, r.ncur,
@@ -242,7 +250,7 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
         if (Q == 0 || n < 1) continue;
         if (!r.closed) writeEndcapFills(stream, n, b, Q, r.cap);
         const int lowest = base, highest = base + points - 1;
-        for (int q = 0; q < Q; q++) {
+        for (int q = 0; q < Q && !mesh_stopped(); q++) {
             const int ring = q / n, j = q % n, j1 = (j + 1) % n;
             int f[4] = {b + ring * n + j, b + ring * n + j1, b + (ring + 1) * n + j1, b + (ring + 1) * n + j};
             if (r.shares_first_ring && ring == Q / n - 1) {
@@ -288,9 +296,14 @@ void exportOBJ(const char* argument) {
         par_silent = silent;
         return;
     }
+    drawing_file_begins();
+    mesh_to_file = true;
     exportOBJ(stream, false, mtl, mtl_name.c_str());
-    bool written = close_file(stream);
-    if (mtl && !close_file(mtl)) written = false;
+    mesh_to_file = false;
+    bool written = close_drawn_file(stream, obj.c_str());
+    // an interrupted export keeps the old materials with the old mesh
+    if (mtl && drawing_file_interrupted()) abandon_file(mtl);
+    else if (mtl && !close_file(mtl)) written = false;
     if (written) {
         snprintf(output_buffer, sizeof output_buffer, "OBJ exported to file `%s'\n", obj.c_str());
         output_it(output_buffer);

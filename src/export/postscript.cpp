@@ -20,6 +20,7 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
 #include "invariants/crossing_finder.h"
@@ -71,6 +72,14 @@ void new_method(const char* file, const char* style, const char* text, int npar)
     nd_xoffset = nd_yoffset = ps_xcen = ps_ycen = 0;
     set_ps_view_frame();
 
+    // between its passes and while it writes the patches the picture hears the interrupt; the picture
+    // is then abandoned (the old file kept)
+    drawing_file_begins();
+    const auto stopped = [&name] {
+        if (!stop_requested()) return false;
+        complain("!`%s' not written", name);
+        return true;
+    };
     output_it("finding scale factors -- ");
     DrawingStyleGuard style_guard;
     if (!string_mode) {
@@ -82,6 +91,7 @@ void new_method(const char* file, const char* style, const char* text, int npar)
         psout_nfragments = psout_draw_beads(nullptr, nullptr, nullptr);
     }
     output_it("done  ");
+    if (stopped()) return;
 
     const double margin = mode >= 40 && mode <= 49 ? par_sradius / 2 : par_psout_margin / 2;
     if (!ps_fit_extent(margin, "!x or y range is zero.",
@@ -108,6 +118,10 @@ void new_method(const char* file, const char* style, const char* text, int npar)
     }
     output_it("done  ");
     style_guard.restore();
+    if (stopped()) {
+        psout_buffer = nullptr;
+        return;
+    }
 
     std::vector<int> order;
     if (par_psp_sort) {
@@ -119,6 +133,10 @@ void new_method(const char* file, const char* style, const char* text, int npar)
         for (int k = 0; k < psout_nfragments; k++) order[static_cast<size_t>(k)] = k;
     }
     output_it("done.\nwriting PostScript ");
+    if (stopped()) {
+        psout_buffer = nullptr;
+        return;
+    }
 
     set_psfile_boundingbox();
     output_PostScript_header(name, style, text, out, round_to_long(ps_llx), round_to_long(ps_lly),
@@ -147,6 +165,11 @@ void new_method(const char* file, const char* style, const char* text, int npar)
     if (ps_background_mask & 1) {
         if (string_mode) do_ps_beads_new(out, psout_buffer, order);
         else do_ps_patches_new(out, psout_buffer, order);
+    }
+    if (drawing_file_interrupted()) {
+        complain("!`%s' not written", name);
+        psout_buffer = nullptr;
+        return;
     }
     if (psfile_output_knot_name) psfile_write_knot_name(out, ps_llx, ps_lly, ps_urx);
     if (outputTangleHolders) do_outputTangleHolders(out);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/drawn_file.h"
 #include "export/postscript_file.h"
 #include "export/postscript_frames.h"
 #include "export/postscript_options.h"
@@ -14,6 +15,7 @@
 #include "foundation/console.h"
 #include "foundation/files.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
@@ -121,7 +123,8 @@ void xxx_output_beads_and_cylinders() {
     if (only_beads()) return;
     if (ps_printing) output_it("Done!\nWriting raw cylinders ... ");
     if (par_graph_mode) {
-        for (int i = 0; i < number_of_beads; i++)
+        // every pair of beads: long for a large graph
+        for (int i = 0; i < number_of_beads && !drawing_file_stopped(); i++)
             for (int j = i + 1; j < number_of_beads; j++)
                 if (graph_adjacent(i, j)) xxx_aux_draw_cylinder(i, j, 0);
         return;
@@ -199,12 +202,23 @@ void PL_output(const char* file, double limit, int npar) {
     number_of_fragments = 0;
     psout_nfragments = psout_index = 0;
     ps_printing = 0;
+    // the passes and the writing hear the interrupt; the picture is then abandoned (the old file kept)
+    drawing_file_begins();
+    const auto stopped = [&name] {
+        if (!drawing_file_interrupted() && !stop_requested()) return false;
+        bead_keys = nullptr;
+        psout_buffer = nullptr;
+        complain("!`%s' not written", name);
+        return true;
+    };
     xxx_output_beads_and_cylinders();
+    if (stopped()) return;
     std::vector<psoutFragment> fragments(static_cast<size_t>(psout_nfragments), psoutFragment{});
     psout_buffer = fragments.data();
     ps_printing = 1;
     xxx_output_beads_and_cylinders();
     ps_printing = 0;
+    if (stopped()) return;
     bead_keys = nullptr;
     psout_buffer = nullptr;
 
@@ -222,6 +236,7 @@ void PL_output(const char* file, double limit, int npar) {
         for (int k = 0; k < psout_nfragments; k++) order.push_back(k);
     }
     for (int k : order) {
+        if (drawing_file_stopped()) break;
         const psoutFragment& f = fragments[static_cast<size_t>(k)];
         if (f.kind == 2) fprintf(out, "%.2f %.2f bd%d", f.a[0], f.a[1], f.component);
         else
@@ -230,6 +245,7 @@ void PL_output(const char* file, double limit, int npar) {
         if (par_psout_z_info) fprintf(out, " %% Zpos %f\n", f.key);
         else fputc('\n', out);
     }
+    if (stopped()) return;
     do_ps_clip_frame(out, 1);
     fprintf(out, "%% End data\n");
     fprintf(out, par_badepsf ? "grestore %% showpage\n" : "grestore showpage\n");

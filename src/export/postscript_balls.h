@@ -10,7 +10,8 @@ extern int number_of_fragments;
 
 // writes the ball-and-stick picture; limit is the subdivision limit given as psout's second argument
 void PL_output(const char* file, double limit, int npar);
-// counts (ps_printing 0) or stores the fragments of every bead and cylinder
+// counts (ps_printing 0) or stores the fragments of every bead and cylinder; a graph's pairs of beads
+// stop at the interrupt once a file's drawing began (drawing_file_begins)
 void xxx_output_beads_and_cylinders();
 // one bead and one cylinder (the steps of the above, kept as separate functions)
 void xxx_output_bead(int bead, int component);

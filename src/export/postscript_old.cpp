@@ -349,7 +349,13 @@ void output_knot_as_PostScript_old(const char* file, const char* style, const ch
         if (mode == 30)
             for (const psoutFragment& r : records)
                 if (r.component >= 0) par_Npoly = r.polygon;
+        drawing_file_begins();
         do_ps_patches_new(out, records.data(), order);
+        // the interrupt stopped the patches: the picture is abandoned, the old file kept
+        if (drawing_file_interrupted()) {
+            complain("!`%s' not written", name);
+            return;
+        }
     }
     fprintf(out, "%% End data\n\n");
     fprintf(out, par_badepsf ? "\n\n%% showpage\n\n" : "\n\nshowpage\n\n");

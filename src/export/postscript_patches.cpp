@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/drawn_file.h"
 #include "export/emission_writers.h"
 #include "export/postscript_options.h"
 #include "foundation/colours.h"
@@ -304,6 +305,7 @@ void do_ps_patches_new(FILE* out, const psoutFragment* buffer, const std::vector
     std::string line;
     int count = 0;
     for (int k : order) {
+        if (drawing_file_stopped()) break;
         const psoutFragment& f = buffer[k];
         if (f.component < 0) {
             ps_write_marker(out, f);

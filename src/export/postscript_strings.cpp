@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "export/drawn_file.h"
 #include "export/postscript_options.h"
 #include "foundation/console.h"
 #include "foundation/parameters.h"
@@ -82,6 +83,7 @@ void string_piece_points(const double P1[2], const double P2[2], const double P3
 void do_ps_beads_new(FILE* out, const psoutFragment* buffer, const std::vector<int>& order) {
     int count = 0;
     for (int k : order) {
+        if (drawing_file_stopped()) break;
         const psoutFragment& f = buffer[k];
         if (f.component < 0) {
             ps_write_marker(out, f);

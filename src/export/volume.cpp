@@ -16,6 +16,7 @@
 #include "foundation/files.h"
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
+#include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
 #include "foundation/version.h"
@@ -39,9 +40,35 @@ struct MrcRecord {
     float origin[3] = {0, 0, 0};
 } record;
 
+// The long loops here ask stop_requested() once in so many steps of work (a sample, a marked cell, a
+// potential term), so that the interrupt reaches them inside a slice as well as between slices.
+class StopLooks {
+  public:
+    // true once a look found the stop asked; counts steps of work until the next look
+    bool after(long steps) {
+        if (stopped) return true;
+        work += steps;
+        return work >= steps_between_looks && look();
+    }
+    // looks now
+    bool look() {
+        work = 0;
+        if (!stopped) stopped = stop_requested();
+        return stopped;
+    }
+    bool stopped = false;
+
+  private:
+    static constexpr long steps_between_looks = 4096;
+    long work = 0;
+};
+
+// Marks the knot; with looks, stops when a look finds the stop asked (false: the grid is marked in part).
+// The lattice engine's marking has no looks: its grid must be whole.
 template <typename Byte>
-void scan(Byte* grid, int dim, int n, int r, Byte value, double scale) {
-    if (number_of_components <= 0 || n < 1) return;
+bool scan(Byte* grid, int dim, int n, int r, Byte value, double scale, StopLooks* looks = nullptr) {
+    if (number_of_components <= 0 || n < 1) return true;
+    const long row = 2L * r + 1;
     const int half = dim / 2;
     int last[3] = {-1, -1, -1};
     auto clamp = [dim](int i) { return std::min(std::max(i, 2), dim - 3); };
@@ -59,11 +86,17 @@ void scan(Byte* grid, int dim, int n, int r, Byte value, double scale) {
                 int cell[3];
                 for (int i = 0; i < 3; i++) cell[i] = clamp(round_to_long(p[i] + s * (q[i] - p[i]) / n) + half);
                 if (r < 0) continue;
-                if (cell[0] == last[0] && cell[1] == last[1] && cell[2] == last[2]) continue;
+                if (cell[0] == last[0] && cell[1] == last[1] && cell[2] == last[2]) {
+                    if (looks && looks->after(1)) return false;
+                    continue;
+                }
+                if (looks && looks->after(1)) return false;
                 std::copy(cell, cell + 3, last);
                 for (int z = cell[2] - r; z <= cell[2] + r; z++) {
                     if (z < 0 || z >= dim) continue;
                     for (int y = cell[1] - r; y <= cell[1] + r; y++) {
+                        // a wide cube is long work of its own
+                        if (looks && looks->after(row)) return false;
                         if (y < 0 || y >= dim) continue;
                         for (int x = cell[0] - r; x <= cell[0] + r; x++) {
                             if (x < 0 || x >= dim) continue;
@@ -72,9 +105,61 @@ void scan(Byte* grid, int dim, int n, int r, Byte value, double scale) {
                     }
                 }
             }
+            if (r < 0 && looks && looks->after(n)) return false;
         }
     }
+    return true;
 }
+
+// ovoxel's progress marks stand on standard output without a line end until the run's last line: a
+// complaint or the interrupt's notice meanwhile begins a line of its own
+bool marks_on_line = false;
+int marking_runs = 0;  // the runs under way (auto scale runs a check run inside its own)
+void (*observer_before_marks)(const char*) = nullptr;
+
+void end_marks_line() {
+    if (!marks_on_line) return;
+    marks_on_line = false;
+    fputc('\n', stdout);
+    fflush(stdout);
+}
+
+void end_marks_line_for(const char* complaint) {
+    end_marks_line();
+    if (observer_before_marks) observer_before_marks(complaint);
+}
+
+// the marks of one run, from its first to its last line
+class ProgressMarks {
+  public:
+    ProgressMarks() {
+        if (marking_runs++ > 0) return;
+        observer_before_marks = complaint_observer;
+        complaint_observer = end_marks_line_for;
+    }
+    ~ProgressMarks() {
+        end_marks_line();
+        if (--marking_runs == 0) complaint_observer = observer_before_marks;
+    }
+    ProgressMarks(const ProgressMarks&) = delete;
+    ProgressMarks& operator=(const ProgressMarks&) = delete;
+    void mark(int k) {
+        printf("*%d", k);
+        fflush(stdout);
+        marks_on_line = true;
+    }
+    // the run's closing text ends the line itself
+    void closing() { marks_on_line = false; }
+    // a look at the stop, after which the interrupt's notice begins its own line
+    bool stopped(StopLooks& looks, long steps) {
+        if (mild_interrupt_unreported) end_marks_line();
+        return looks.after(steps);
+    }
+    bool stopped(StopLooks& looks) {
+        if (mild_interrupt_unreported) end_marks_line();
+        return looks.look();
+    }
+};
 
 bool side_in_range(int n) {
     if (n >= min_side && n <= max_side) return true;
@@ -254,16 +339,34 @@ void save_mrc(const char* word, const char* value, int int_value, double real_va
         scale = room / extent;
         output_it("knot larger than the grid: scaled to %g voxels per unit to fit\n", scale);
     }
-    voxel_scan_knot(grid.data(), size, 33, round_to_long(par_radius_cylinder), mrc_max_value, scale);
+    StopLooks looks;
+    const size_t plane = static_cast<size_t>(size) * size;
+    // the interrupt leaves the old file as it was
+    const auto abandon = [&] {
+        abandon_file(f);
+        complain("!`%s' not written", name);
+    };
+    if (!scan(grid.data(), size, 33, round_to_long(par_radius_cylinder), mrc_max_value, scale, &looks) ||
+        looks.look()) {
+        abandon();
+        return;
+    }
     if (pgm) {
         voxel_squish(grid.data(), size, mrc_squish_multiplier);
         fprintf(f, "P5\n%d %d\n255\n", size, size);
-        fwrite(grid.data(), 1, static_cast<size_t>(size) * size, f);
+        fwrite(grid.data(), 1, plane, f);
         if (!close_file(f)) return;
         snprintf(output_buffer, sizeof output_buffer, "PGM image written to file `%s'\n", name);
     } else {
         write_mrc_header(f, size, name, voxel_statistics(grid));
-        fwrite(grid.data(), 1, cells, f);
+        // a map of up to a gigabyte is written section by section, each a look at the stop
+        for (int z = 0; z < size; z++) {
+            if (looks.look()) {
+                abandon();
+                return;
+            }
+            fwrite(grid.data() + z * plane, 1, plane, f);
+        }
         if (!close_file(f)) return;
         snprintf(output_buffer, sizeof output_buffer, "MRC data of size %dx%dx%d written to file `%s'\n", size, size,
                  size, name);
@@ -281,12 +384,15 @@ void new_output_voxel_view(int dim, int n, int r) {
         complain("Can't get memory!");
         return;
     }
-    voxel_scan_knot(grid.data(), dim, n, r, static_cast<unsigned char>(255), (dim - 10) / 10.0);
+    StopLooks looks;
+    if (!scan(grid.data(), dim, n, r, static_cast<unsigned char>(255), (dim - 10) / 10.0, &looks) || looks.look())
+        return;
     FILE* f = nullptr;
     if (!open_file("mydim", "w", &f)) return;
     fprintf(f, "%d %d %d\n", dim, dim, dim);
     if (!close_file(f)) return;
     for (int k = 1; k <= dim; k++) {
+        if (looks.look()) return;
         char name[20];
         snprintf(name, sizeof name, "%d", k);
         snprintf(output_buffer, sizeof output_buffer, "Writing file `%d'.\n", k);
@@ -315,6 +421,8 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
     if (nargs >= 3 && !check && scom(word, "scale")) {
         output_it("Using auto scale. \n");
         factor = output_voxel_view(dim, "check", 3, factor);
+        // an interrupted check has said so; there is no scale to use
+        if (stop_requested()) return 0;
         snprintf(output_buffer, sizeof output_buffer, "Found scale of %g\n", factor);
         output_it(output_buffer);
     } else if (check) {
@@ -326,9 +434,13 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
     const size_t plane = static_cast<size_t>(dim) * dim;
     std::vector<unsigned char> slice(check ? 0 : plane);
     double largest = 0;
+    ProgressMarks marks;
+    StopLooks looks;
+    // a cell costs a potential term a bead
+    const long cell_steps = std::max(number_of_beads, 1);
     for (int k = 0; k < dim; k++) {
-        printf("*%d", k);
-        fflush(stdout);
+        if (marks.stopped(looks)) return 0;
+        marks.mark(k);
         const double z = -E + k * step;
         for (int x = 0; x < dim; x++)
             for (int y = 0; y < dim; y++) {
@@ -336,6 +448,8 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
                 double v = 0;
                 for (int b = 0; b < number_of_beads; b++) v += potential(point, location[b]);
                 largest = std::max(largest, v);
+                // the slice in hand is dropped: the file of its name stays as it was
+                if (marks.stopped(looks, cell_steps)) return 0;
                 if (check) continue;
                 double scaled = v * factor;
                 if (!(scaled == scaled)) scaled = 0;
@@ -348,6 +462,7 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
         // the failure has named the slice; the run is not done
         if (!write_bytes(name, slice.data(), plane)) return 0;
     }
+    marks.closing();
     snprintf(output_buffer, sizeof output_buffer, "*\n\nDone.\n\nMaximum potential is %g", largest);
     output_it(output_buffer);
     if (largest == 0) {

@@ -40,7 +40,8 @@ void report_mild_interrupt() {
     if (!mild_interrupt_unreported) return;
     mild_interrupt_unreported = 0;
     interrupt_hold_told = true;
-    output_it("interrupting mildly...\n\n");
+    // beside the answer of whatever it stops, never part of it: a script's capture does not take it
+    output_notice("interrupting mildly...\n\n");
 }
 
 void typed_line_begins() { interrupt_hold_told = false; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # homfly_helper_ends.sh PROGRAM SOURCE_ROOT killed|hangup — the HOMFLY helper of a long legacy `homfly`
 # ends with the program: killed with SIGKILL, the program leaves no helper running a moment later
-# (killed). The hang-up signal stops the helper while the program answers its next line (hangup; a
-# build without the program's handler of that signal skips it).
+# (killed). The hang-up signal stops the helper while the program answers its next line, and on the
+# normal road (the scripts) shows its notice and no answer's heading (hangup; a build without the
+# program's handler of that signal skips it).
 set -u
 program=$1
 root=$2
@@ -25,7 +26,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 helper_of() { pgrep -P "$1" -x homfly; }
 ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
-# a knot wide enough that its polynomial takes minutes: the program sits waiting for the helper.
+# a knot wide enough that its polynomial takes minutes: the program sits waiting for the helper, which
+# the legacy road runs at once and the normal road (road "normal") through its scripts.
 # The program reads the lines from a pipe kept open (descriptor 3), so that it does not end on its own.
 start_long_homfly() {
   mkfifo "lines$1"
@@ -33,7 +35,11 @@ start_long_homfly() {
   pid=$!
   started+=("$pid")
   exec 3>"lines$1"
-  printf 'torus 9 10 0\nhomfly legacy\nhomfly\n' >&3
+  if [ "${2:-legacy}" = normal ]; then
+    printf 'torus 9 10 0\nhomfly\n' >&3
+  else
+    printf 'torus 9 10 0\nhomfly legacy\nhomfly\n' >&3
+  fi
   wait_until "the homfly helper of the program" 120 helper_of "$pid" || return 1
   helper=$wait_seen
   started+=("$helper")
@@ -67,6 +73,19 @@ hangup)
     grep -q "stopped by the interrupt" out2 || fail "no complaint about the stop: $(tail -3 out2)"
   else
     fail "no helper started: $(tail -3 out2)"
+  fi
+  # through the scripts: the notice shows, and no heading stands without its answer
+  if start_long_homfly 3 normal; then
+    kill -HUP "$pid"
+    wait_until "the notice of the normal road" 30 grep -q 'interrupting mildly\.\.\.' out3 ||
+      fail "the interrupted normal road showed no notice: $(tail -3 out3)"
+    printf 'echo still-answering\nexit\n' >&3
+    exec 3>&-
+    wait_until "the program to answer after the normal road's stop" 60 grep -q still-answering out3 ||
+      fail "no answer after the normal road's stop: $(tail -3 out3)"
+    grep -q 'HOMFLY polynomial' out3 && fail "the interrupted road printed its heading: $(grep 'HOMFLY polynomial' out3)"
+  else
+    fail "no helper started on the normal road: $(tail -3 out3)"
   fi
   ;;
 *)

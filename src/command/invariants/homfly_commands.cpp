@@ -9,19 +9,31 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/registry.h"
+#include "foundation/run_flags.h"
 #include "invariants/crossings.h"
 #include "invariants/homfly.h"
 #include "model/arrays.h"
 #include "scripting/lua.h"
+#include "scripting/lua_capture.h"
 
 namespace {
-// the normal road: the settings script, then the variant's script, in the interpreter "ktools"
+// the normal road: the settings script, then the variant's script, in the interpreter "ktools". The
+// scripts print a heading before the answer they read; a stop (the interrupt) leaves them no answer to
+// read, so what they print is held until they end and shown only when nothing stopped them.
 void flypmoth_30May2023(const char* variant) {
-    lua_doFile(knot_tool_script("ktoolsSettings"), "ktools");
     const char* script = strcmp(variant, "mm") == 0 ? "ND-flypmoth-mm"
                          : strcmp(variant, "az") == 0 ? "ND-flypmoth-az"
                                                       : "ND-flypmoth";
+    // a held interrupt says so here, where no capture takes the complaint
+    if (stop_requested()) return;
+    CaptureRecord held;
+    open_capture(&held);
+    lua_doFile(knot_tool_script("ktoolsSettings"), "ktools");
     lua_doFile(knot_tool_script(script), "ktools");
+    close_capture();
+    if (stop_requested()) return;
+    for (const std::string& line : held.lines) output_long_text(line);
+    if (!held.pending.empty()) output_long_text(held.pending);
 }
 
 void HOMFLY_polynomial(const char* w1, const char* w2, const char* w3, int npar) {

@@ -1,5 +1,6 @@
 // Voxel volumes: the marking of a knot (cubes, clamping, nothing for a negative half-side, both byte
-// forms alike), the z-projection, and the MRC reader on our own files, short files and bad modes.
+// forms alike), the z-projection, the MRC reader on our own files, short files and bad modes, and every
+// volume writer under a held interrupt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "export/volume.h"
 #include "foundation/files.h"
+#include "foundation/run_flags.h"
 #include "support/complaints.h"
 #include "support/files.h"
 #include "support/knot_fixture.h"
@@ -168,6 +170,58 @@ TEST_F(MrcFiles, PotentialSlicesCheckWritesNothingAndScaleMapsTheLargestTo255) {
     }
     EXPECT_GE(largest, 254);
     EXPECT_FALSE(fs::exists("11"));
+}
+
+
+// Under a held mild interrupt every volume writer stops at its first look: the notice, no line of a whole
+// run, the old file as it was and no temporary left.
+TEST_F(MrcFiles, AHeldInterruptStopsEveryWriterAndKeepsTheOldFile) {
+    knot_fixture::make_knot({knot_fixture::circle(40, 2)});
+    struct Case {
+        const char* line;
+        const char* file;       // the old file that must stay
+        const char* not_said;   // what only a whole run says
+        bool says_not_written;  // an open file is abandoned, and says so
+    } cases[] = {
+        {"mrcout old", "old.mrc", "written to file", true},
+        {"mrcout old.pgm", "old.pgm", "written to file", true},
+        {"voxel 20 10 1", "mydim", "Writing file", false},
+        {"ovoxel 20 1", "1", "Done.", false},
+        {"ovoxel 20 1 scale", "1", "Found scale", false},
+    };
+    for (const Case& c : cases) {
+        write_file(c.file, "old");
+        reading_not_interrupted = 0;
+        mild_interrupt_unreported = 1;
+        ComplaintCollector seen;
+        const std::string said = knot_fixture::run(c.line);
+        reading_not_interrupted = 1;
+        mild_interrupt_unreported = 0;
+        EXPECT_NE(said.find("interrupting mildly...\n"), std::string::npos) << c.line << "\n" << said;
+        EXPECT_EQ(said.find(c.not_said), std::string::npos) << c.line << "\n" << said;
+        EXPECT_EQ(read_all(c.file), "old") << c.line;
+        EXPECT_EQ(std::find(seen.seen().begin(), seen.seen().end(), std::string("!`") + c.file + "' not written") !=
+                      seen.seen().end(),
+                  c.says_not_written)
+            << c.line << "\n" << said;
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_NE(entry.path().filename().string().rfind(".nd-save-", 0), 0u) << c.line << ": " << entry.path();
+    }
+}
+
+// ovoxel's marks stand without a line end; a complaint that follows them begins its own line (and the
+// collector installed before still sees it); once the run is over a complaint gets no empty line
+TEST_F(MrcFiles, AComplaintAfterTheProgressMarksBeginsItsOwnLine) {
+    knot_fixture::make_knot({knot_fixture::circle(12, 2)});
+    fs::create_directory("3");
+    ComplaintCollector seen;
+    const std::string said = knot_fixture::run("ovoxel 6 1");
+    EXPECT_NE(said.find("*0*1*2\n *** "), std::string::npos) << said;
+    EXPECT_EQ(said.find("Done."), std::string::npos) << said;
+    EXPECT_FALSE(seen.seen().empty());
+    fs::remove("3");
+    EXPECT_NE(knot_fixture::run("ovoxel 6 1").find("*0*1*2*3*4*5*\n\nDone."), std::string::npos);
+    EXPECT_EQ(knot_fixture::run("mrcout -size 4"), " *** size must be from 5 to 1022\n");
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Long volume, JVX, PostScript and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel
+# (while it marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick
+# SDL, the line OBJ, the stick animation and the PostScript pictures (of tubes and of cylinders, between
+# their passes and while they write) say "interrupting mildly..." within a few seconds of the signal,
+# print no line that only a whole run prints ("Done.", "Data written to file", "Writing file"), keep the
+# old file whole (a slice file is either its old self or a whole new slice) and leave no temporary; the
+# next typed line is answered. Without the stop each run takes from seconds to minutes. ovoxel's
+# complaint about a slice it cannot write begins its own line after its marks.
+# usage: interrupted_runs.sh PROGRAM SOURCE_ROOT
+set -u
+program=$1
+root=$2
+source "$root/tests/support/check_script.sh"
+source "$root/tests/support/wait.sh"
+pid=
+trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# how long the notice may take after the signal: generous for a loaded machine and the sanitised build
+# (the JVX rows first fix the twist of 100,000 beads, under a second here); a run that does not hear the
+# signal goes on for seconds to minutes and prints its whole-run line
+notice_seconds=3
+count() { grep -c -E -- "$1" out 2>/dev/null; }
+at_least() { [ "$(count "$2")" -ge "$1" ]; }
+temporary_exists() {
+  local f
+  for f in .nd-save-*; do [ -e "$f" ] && return 0; done
+  return 1
+}
+send() { printf '%s\n' "$@" >&7; }
+
+# what | setup lines (;-separated) | the long line | what it is seen running by (a line of its output, or
+# "temporary" for its file's temporary) | the old files (N slices: 1 .. N, else one name) | the words of a
+# whole run
+cases=(
+  "ovoxel|torus 2 3 3000|ovoxel 120 1|^\*0|120 slices|Done\."
+  "voxel|torus 2 3 3000|voxel 100 3000000 1|long-voxel\$|100 slices|Writing file"
+  "jvxout tubes|allocate 200000;torus 2 3 100000;mode s|jvxout old|temporary|old.jvx|Data written"
+  "jvxout cylinders|allocate 200000;torus 2 3 100000;mode c|jvxout old|temporary|old.jvx|Data written"
+  "jvxout beads|allocate 200000;torus 2 3 100000;mode b|jvxout old|temporary|old.jvx|Data written"
+  "bssdl|allocate 1000000;torus 2 3 1000000|bssdl old|temporary|old-b.sdl|Bead data written"
+  "lobjout|allocate 1000000;torus 2 3 1000000|lobjout old|temporary|old.obj|line OBJ written"
+  "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
+  "psout|allocate 1000000;torus 2 3 1000000|psout old|writing PostScript|old.eps|PostScript written"
+  "psout of cylinders|allocate 1000000;torus 2 3 1000000;mode c|psout old|Writing raw cylinders|old.eps|PostScript written"
+)
+
+mkfifo in
+"$program" -nographics <in >out 2>&1 &
+pid=$!
+exec 7>in
+echo old >reference
+notices=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r what setup line seen old whole <<<"$entry"
+  rm -f ./[0-9]* mydim old.* old-*
+  if [[ $old == *" slices" ]]; then
+    for k in $(seq "${old% slices}"); do echo old >"$k"; done
+    echo old >mydim
+  else
+    echo old >"$old"
+  fi
+  send "reset"
+  tr ';' '\n' <<<"$setup" >&7
+  from=$(($(wc -l <out) + 1))
+  tr ';' '\n' <<<"echo long-$what;$line" >&7
+  if [ "$seen" = temporary ]; then
+    wait_until "$what to write its temporary" 60 temporary_exists || fail "$what never began to write: $(tail -3 out)"
+  else
+    wait_until "$what to run" 60 at_least 1 "$seen" || fail "$what never began: $(tail -3 out)"
+  fi
+  kill -HUP "$pid"
+  signalled=$(wait_now)
+  notices=$((notices + 1))
+  if wait_until "the notice of $what" 60 at_least "$notices" 'interrupting mildly\.\.\.'; then
+    wait_past "$signalled" "$notice_seconds" &&
+      fail "$what: the notice came more than $notice_seconds s after the signal"
+  else
+    fail "$what: no notice after the signal"
+  fi
+  send "echo answered-$what"
+  wait_until "the line after $what" 60 at_least 1 "answered-$what\$" || fail "$what: the next line was not answered"
+  said=$(tail -n "+$from" out)
+  grep -qE -- "$whole" <<<"$said" && fail "$what: said \"$whole\" though interrupted"
+  grep -qE -- '[0-9]interrupting' <<<"$said" && fail "$what: the notice follows the progress marks on their line"
+  if [[ $old == *" slices" ]]; then
+    size=$(awk '{ print $2 * $2 }' <<<"$line")
+    for k in $(seq "${old% slices}"); do
+      cmp -s reference "$k" || [ "$(stat -c %s "$k")" = "$size" ] || fail "$what: slice $k is neither old nor whole"
+    done
+    cmp -s reference "${old% slices}" || fail "$what: the last slice was written though interrupted"
+    cmp -s reference mydim || fail "$what: mydim was written though interrupted"
+  else
+    cmp -s reference "$old" || fail "$what: the interrupted run replaced $old"
+    grep -qF -- "\`$old' not written" <<<"$said" || fail "$what: did not say $old was not written"
+  fi
+  temporary_exists && fail "$what: a temporary was left behind: $(echo .nd-save-*)"
+done
+kill -0 "$pid" 2>/dev/null || fail "a hang-up ended the program"
+send "exit"
+exec 7>&-
+wait "$pid"
+pid=
+
+# a slice that cannot be written: the complaint begins its own line after the marks
+mkfifo 3
+"$program" -nographics >marks.txt 2>&1 <<<$'torus 2 3 20\novoxel 6 1\necho after'
+grep -qx -- "\*0\*1\*2" marks.txt || fail "the marks do not end their line before the complaint: $(grep -F '*0' marks.txt)"
+grep -qx -- " \*\*\* \`3' is not a regular file" marks.txt || fail "the complaint is not on its own line"
+grep -q 'Done\.' marks.txt && fail "ovoxel said Done. though a slice was not written"
+grep -q 'after$' marks.txt || fail "the line after ovoxel was not answered"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- output:"
+  tail -30 out
+  exit 1
+fi
+echo "every interrupted run stopped and kept its files"
