@@ -201,8 +201,6 @@ private:
         // a lone under passage left alone would be no diagram's (and is none: a closed curve meets
         // another an even number of times)
         if (run == len - 1 && crossed.empty() && in_run_[static_cast<size_t>(at(start).crossing)] != stamp_) return 0;
-        const int saving = run - static_cast<int>(crossed.size());
-        if (!out) return saving;
         std::vector<int> put(m_.tail.size(), -1);  // edge → the new crossing on it
         const int kept = static_cast<int>(d_.sign.size()) - run;
         for (size_t k = 0; k < crossed.size(); k++) {
@@ -210,6 +208,8 @@ private:
             if (put[e] >= 0) return 0;  // a shortest path crosses no edge twice
             put[e] = kept + static_cast<int>(k);
         }
+        const int saving = run - static_cast<int>(crossed.size());
+        if (!out) return saving;
         std::vector<int> id(d_.sign.size(), -1);
         *out = GaussDiagram{};
         for (size_t x = 0; x < d_.sign.size(); x++)
