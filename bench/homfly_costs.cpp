@@ -1,6 +1,6 @@
 // The HOMFLY roads' estimates against their measured time: the program's random diagrams, drawings of
-// closed braids and torus knots and random polygons, torus braids and random closed braids, and the
-// wide closed braids' road on words of 8 to 10 strings. Each diagram
+// closed braids (some as the helper simplifies them) and torus knots and random polygons, torus braids
+// and random closed braids, and the wide closed braids' road on words of 8 to 10 strings. Each diagram
 // gets the helper's road line, whether it races, and the planning time; then a row for every plan the
 // planner's searches give (one start, five, all of them, and the wider search), the one it keeps marked.
 // The skein engine's rows run it in a child for at most skein_limit seconds, where it is not estimated
@@ -56,6 +56,17 @@ std::vector<Row> rows() {
                           "homfly-polygons/polygon-40", "homfly-polygons/polygon-50"}) {
         Row r{f, {}};
         if (read_crossing_file(fixtures + f + ".txt", r.diagram)) out.push_back(r);
+    }
+    // the program's drawings of 9- and 10-string closed braids as the helper simplifies them: braid-like
+    // diagrams that keep nearly all their tangles at cuts of 14 to 16
+    for (const char* f : {"homfly-program-braids/strings-9-drawn", "homfly-program-braids/strings-10-turned",
+                          "homfly-program-braids/word-1-turned", "homfly-program-braids/word-1-mirror-turned",
+                          "homfly-program-braids/word-2-drawn", "homfly-program-braids/word-2-turned"}) {
+        Row r{std::string(f) + ", simplified", {}};
+        if (read_crossing_file(fixtures + f + ".txt", r.diagram)) {
+            r.diagram = simplified_diagram(r.diagram);
+            out.push_back(r);
+        }
     }
     for (const auto& [p, q] : {std::pair{5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}})
         out.push_back({"T(" + std::to_string(p) + "," + std::to_string(q) + ") braid", torus_braid_gauss(p, q)});

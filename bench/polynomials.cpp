@@ -11,7 +11,9 @@
 // helper run as a program (start-up and input included, given helper_limit seconds) and Regina's
 // homflyLM by its default and its treewidth algorithm, and fails when the polynomials differ, the helper
 // is slower than Regina where Regina finishes in 60 s (the computation where it is timed, else the run),
-// or the road's estimate is more than five times off the run's time.
+// or the road's estimate is more than five times off the run's time. The program's drawings of closed
+// braids of 8 to 10 strings come as drawn and turned; two of them beside the drawings of their mirror
+// images, and a drawing and its mirror's that take more than twice as long as each other fail too.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -217,6 +219,7 @@ void BM_homfly_beside_regina(benchmark::State& state) {
            "Regina (ms)", "treewidth", "same polynomial");
     int row = 0;
     std::vector<std::string> written;
+    std::map<std::string, double> took;  // the whole run's time by diagram, where it answered
     while (std::getline(rows, line)) {
         std::vector<std::string> f;
         std::stringstream split(line);
@@ -273,6 +276,7 @@ void BM_homfly_beside_regina(benchmark::State& state) {
                 ok = false;
             }
         }
+        if (answered) took[f[1]] = best_run;
         char computed[32] = "-";
         if (timed) snprintf(computed, sizeof computed, "%.3f", best * 1000);
         char whole[32] = "-";
@@ -295,6 +299,23 @@ void BM_homfly_beside_regina(benchmark::State& state) {
         fflush(stdout);
         row++;
     }
+    // a diagram and its mirror image's: the runs within twice of each other (under a twentieth of a second
+    // either way not told apart)
+    bool mirrored_rows = false;
+    for (const auto& [name, seconds] : took) {
+        const size_t at = name.find(" mirrored");
+        if (at == std::string::npos) continue;
+        const std::string original = name.substr(0, at) + name.substr(at + 9);
+        const auto other = took.find(original);
+        if (other == took.end()) continue;
+        if (!mirrored_rows) printf("\n%-50s %12s %12s %9s\n", "drawing and its mirror image's", "run (ms)", "mirror (ms)", "ratio");
+        mirrored_rows = true;
+        const double ratio = std::max(seconds, other->second) / std::min(seconds, other->second);
+        const bool apart = std::max(seconds, other->second) > 0.05 && ratio > 2;
+        printf("%-50s %12.3f %12.3f %9.2f%s\n", original.c_str(), other->second * 1000, seconds * 1000, ratio,
+               apart ? "  more than twice apart" : "");
+        ok = ok && !apart;
+    }
     fflush(stdout);
     std::remove(table.c_str());
     std::remove(empty.c_str());
@@ -302,7 +323,9 @@ void BM_homfly_beside_regina(benchmark::State& state) {
     std::remove((std::string(folder) + "/answer.txt").c_str());
     rmdir(folder);
     if (regina && row == 0) state.SkipWithError("Regina's timer gave no diagrams");
-    if (!ok) state.SkipWithError("a polynomial differs from Regina's, the helper is slower, or an estimate is off");
+    if (!ok)
+        state.SkipWithError("a polynomial differs from Regina's, the helper is slower, an estimate is off, or a mirror image "
+                            "takes more than twice as long");
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ namespace {
 
 constexpr double braid_rate = 3e7;
 
-// the sweep's estimate is within some five times of its time on most plans, and twenty under at worst
-// (homfly_sweep.cpp), so the narrow roads race the skein engine once theirs might pass race_seconds,
+// the sweep's estimate is within some three times under on the braid-like plans that keep all their
+// tangles, and over, up to twenty times, on those that keep few (homfly_sweep.cpp); so the narrow
+// roads race the skein engine once theirs might pass race_seconds,
 // unless the skein engine's is more than skein_margin times theirs: that one may be far too high (random
 // diagrams), but on the braid-like diagrams that are its slowest it is at most some thirty times too low
 constexpr double narrow_unsure = 10;
@@ -120,8 +121,9 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
 
 // A plan that will not take a moment (but for closed braids that will not take long) is planned again
 // for the simplified diagram, and the quicker one taken. A piece for the skein engine makes a plan the
-// slower (its estimate is the least sure), and of two plans with one, the one of fewer crossings is taken. The greedy plan comes first: the wider search, which takes a third
-// of a second on a random polygon of 50 beads, is spent only on the diagram that is kept.
+// slower (its estimate is the least sure), and of two plans with one, the one of fewer crossings is
+// taken. The greedy plan comes first: the wider search, which takes a third of a second on a random
+// polygon of 50 beads, is spent only on the diagram that is kept.
 RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
     const std::string crossings = std::to_string(diagram.sign.size()) + " crossings, ";
     bool skein = false;
@@ -134,8 +136,9 @@ RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
         bool simple_skein = true;
         RoadPlan s;
         if (simple.sign.size() < diagram.sign.size()) s = plan_of(simple, simple_skein);
-        // a simplified plan of a moment is the quicker; any other is weighed against the whole search
-        if (simple_skein || s.seconds > simplify_seconds) r = plan_of(diagram, skein);
+        // a simplified plan that will not take longer than the whole search is the quicker; any other is
+        // weighed against it
+        if (simple_skein || s.seconds > whole_search_seconds) r = plan_of(diagram, skein);
         if (s.sound && (simple_skein ? skein : skein || s.seconds < r.seconds)) {
             s.simplified = true;
             s.simple = std::move(simple);

@@ -26,6 +26,9 @@ constexpr double race_seconds = 1.0;
 // simplified (homfly_simplify.h, milliseconds at most) and the simplified diagram's plan taken when it
 // is estimated quicker; closed braids are simplified only where they would race the skein engine
 constexpr double simplify_seconds = 0.01;
+// a simplified plan estimated under this is taken without the wider search of the whole diagram's
+// plans, which takes a tenth or more of a second on a diagram of a few hundred crossings
+constexpr double whole_search_seconds = 0.2;
 
 enum class Road { braid, sweep, skein };
 

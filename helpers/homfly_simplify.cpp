@@ -13,6 +13,10 @@
 // there gives. Understrands are the same seen from below: the mirror's overstrands. A curl is taken out; a
 // component without under (or over) passages lies above (or below) all else and is lifted off as a
 // circle apart. Reidemeister II bigons are overstrands of two crossings whose path crosses nothing.
+// Each move is the rerouting, over or under, that saves the most crossings, the first along the
+// components among equals: a rule that looks at overstrands and understrands alike, so that a diagram
+// and its mirror image go the same way (taking every overstrand first sent the two to different local
+// minima, one of them often a slower road).
 //
 // Each connected piece is simplified on its own (the pieces of a split diagram are drawn apart, so a
 // face of one tells nothing about where the other lies), and a piece a move splits is split further.
@@ -101,9 +105,14 @@ public:
 
     bool planar() const { return planar_; }
 
-    // the diagram with the first overstrand that a shorter path redraws rerouted; false when none is
-    bool improved(GaussDiagram& out) {
-        if (!planar_) return false;
+    // the overstrand whose shortest path saves the most crossings, the first in the order of components
+    // and passages among equals: its saving, component and start (0 and none when no path is shorter)
+    struct Best {
+        int saving = 0, component = -1, start = -1, run = 0;
+    };
+    Best best() {
+        Best b;
+        if (!planar_) return b;
         for (size_t c = 0; c < d_.components.size(); c++) {
             const auto& comp = d_.components[c];
             const int len = static_cast<int>(comp.size());
@@ -115,16 +124,26 @@ public:
                 const int start = unders[k];
                 const int end = unders[(k + 1) % unders.size()];
                 const int run = start == end ? len - 1 : (end - start - 1 + len) % len;
-                if (run > 0 && rerouted(static_cast<int>(c), start, run, out)) return true;
+                if (run <= b.saving) continue;  // it cannot save more than it has
+                const int saving = run > 0 ? rerouted(static_cast<int>(c), start, run, nullptr) : 0;
+                if (saving > b.saving) b = {saving, static_cast<int>(c), start, run};
             }
         }
-        return false;
+        return b;
+    }
+
+    // the diagram with that overstrand rerouted
+    GaussDiagram rerouted(const Best& b) {
+        GaussDiagram out;
+        rerouted(b.component, b.start, b.run, &out);
+        return out;
     }
 
 private:
-    // the run of `run` over passages after under passage `start` of component c redrawn, when a path
-    // through fewer edges joins its ends (a component's only under passage begins and ends its run)
-    bool rerouted(int c, int start, int run, GaussDiagram& out) {
+    // the crossings saved by redrawing the run of `run` over passages after under passage `start` of
+    // component c along a path through fewer edges between its ends, 0 when there is none (a component's
+    // only under passage begins and ends its run); out, if given, hears the redrawn diagram
+    int rerouted(int c, int start, int run, GaussDiagram* out) {
         const auto& comp = d_.components[static_cast<size_t>(c)];
         const int len = static_cast<int>(comp.size());
         const auto at = [&](int i) { return comp[static_cast<size_t>((i % len + len) % len)]; };
@@ -169,7 +188,7 @@ private:
                     queue.push_back(g);
             }
         }
-        if (found < 0) return false;
+        if (found < 0) return 0;
         // the edges the path crosses, in order, and the sign of each new crossing: the rerouted strand
         // over, crossing an edge from its left face to its right is positive (over direction × under
         // direction points up)
@@ -181,26 +200,28 @@ private:
         }
         // a lone under passage left alone would be no diagram's (and is none: a closed curve meets
         // another an even number of times)
-        if (run == len - 1 && crossed.empty() && in_run_[static_cast<size_t>(at(start).crossing)] != stamp_) return false;
+        if (run == len - 1 && crossed.empty() && in_run_[static_cast<size_t>(at(start).crossing)] != stamp_) return 0;
         std::vector<int> put(m_.tail.size(), -1);  // edge → the new crossing on it
         const int kept = static_cast<int>(d_.sign.size()) - run;
         for (size_t k = 0; k < crossed.size(); k++) {
             const size_t e = static_cast<size_t>(crossed[crossed.size() - 1 - k].first);
-            if (put[e] >= 0) return false;  // a shortest path crosses no edge twice
+            if (put[e] >= 0) return 0;  // a shortest path crosses no edge twice
             put[e] = kept + static_cast<int>(k);
         }
+        const int saving = run - static_cast<int>(crossed.size());
+        if (!out) return saving;
         std::vector<int> id(d_.sign.size(), -1);
-        out = GaussDiagram{};
+        *out = GaussDiagram{};
         for (size_t x = 0; x < d_.sign.size(); x++)
             if (in_run_[x] != stamp_) {
-                id[x] = static_cast<int>(out.sign.size());
-                out.sign.push_back(d_.sign[x]);
+                id[x] = static_cast<int>(out->sign.size());
+                out->sign.push_back(d_.sign[x]);
             }
-        for (size_t k = crossed.size(); k-- > 0;) out.sign.push_back(crossed[k].second);
+        for (size_t k = crossed.size(); k-- > 0;) out->sign.push_back(crossed[k].second);
         int e = 0;
         for (size_t cc = 0; cc < d_.components.size(); cc++) {
-            out.components.emplace_back();
-            auto& to = out.components.back();
+            out->components.emplace_back();
+            auto& to = out->components.back();
             const auto& from = d_.components[cc];
             for (size_t i = 0; i < from.size(); i++, e++) {
                 const Passage& p = from[i];
@@ -210,7 +231,7 @@ private:
                     for (size_t k = 0; k < crossed.size(); k++) to.push_back({kept + static_cast<int>(k), true});
             }
         }
-        return true;
+        return saving;
     }
 
     const GaussDiagram d_;
@@ -251,13 +272,19 @@ GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
             resplit(p);
             continue;
         }
-        GaussDiagram next;
-        if (Rerouter(p).improved(next)) {
-            resplit(next);
+        // the overstrand or understrand that saves the most, the first along the components among equals
+        // (an understrand is the mirror's overstrand): the same choice for a diagram and its mirror, so a
+        // diagram and its mirror simplify alike
+        Rerouter above(p), below(mirrored(p));
+        const Rerouter::Best over = above.best(), under = below.best();
+        const bool take_under = under.saving > over.saving ||
+                                (under.saving == over.saving && std::pair{under.component, under.start} < std::pair{over.component, over.start});
+        if (over.saving > 0 && !take_under) {
+            resplit(above.rerouted(over));
             continue;
         }
-        if (Rerouter(mirrored(p)).improved(next)) {
-            resplit(mirrored(next));
+        if (under.saving > 0) {
+            resplit(mirrored(below.rerouted(under)));
             continue;
         }
         done.push_back(std::move(p));

@@ -134,22 +134,26 @@ std::vector<Point> joined(const Map& m, const std::vector<Point>& boundary, int 
     return out;
 }
 
-// The estimated seconds of a step whose boundary has 2k points after it, as fitted to sweeps timed step
-// by step (bench/homfly_costs.cpp). It starts from at most k! basis tangles: the matchings of the
-// in-points to the out-points that some smoothing of the crossings inside connects, which reach k! at
-// nearly every step measured. The reduction keeps fewer, at wide cuts often a hundredth or less, and no
-// count cheaper than the sweep foretells how many (the sweep's own count without the coefficients takes
-// longer than the sweep). The fit, (k!)^0.9 tangles of a microsecond each and 20 µs a step, is within
-// five times on most plans measured; at worst some thirty times over (greedy plans of random polygons)
-// and twenty under (the program's T(8,9) drawing, random 8-string braids). A tangle costs about the same
-// at any width and any crossing absorbed. The constants are for eight threads: the wide steps' threads
-// make the program's 8-string braid drawing, a 50-bead polygon and T(8,9) drawing sweep 2 to 4 times
-// faster than one thread does, less than the tangles' count is unsure by, so the fit leaves them in its
-// constants (a machine of fewer threads takes longer on wide sweeps).
+// The estimated seconds of a step whose boundary has 2k points after it, as fitted to sweeps timed
+// step by step (bench/homfly_costs.cpp). It starts from at most k! basis tangles: the matchings of the
+// in-points to the out-points that some smoothing of the crossings inside connects. How many the
+// reduction keeps depends on the drawing: across a braid, nearly all k! a few steps into the wide part
+// (the Hecke algebra's basis fills), on random polygons swept whole a hundredth or less; no count
+// cheaper than the sweep foretells it (the sweep's own count without the coefficients takes longer than
+// the sweep), and neither the cut's width nor the pattern of in- and out-points along it tells the two
+// apart. Each tangle costs a few microseconds at any width and any crossing absorbed. So the estimate
+// takes all k! tangles at 4 µs each, and 50 µs a step: within three times either way on the program's
+// drawings of closed braids of 8 to 10 strings as the helper simplifies them and on random closed
+// braids, the race beside the skein engine included; over on what keeps few tangles, up to twenty
+// times on positive torus braids (whose tangles stay few until the word stops being reduced; they take
+// the closed braid's road) and more on random polygons swept whole (which the helper simplifies
+// first). An estimate of (k!)^0.9 tangles fits the polygons but comes 15 to 37 times under on the
+// braids' drawings at a cut of 16, and a hundred times under at 20. The constants are for eight
+// threads (a machine of fewer threads takes longer on wide sweeps).
 double step_work(int points) {
     double tangles = 1;
     for (int f = 2; f <= points / 2; f++) tangles *= f;
-    return 1.04e-6 * std::pow(tangles, 0.9) + 2.1e-5;
+    return 4e-6 * tangles + 5e-5;
 }
 
 // the greedy plan from one crossing; rule 0 takes the longest waiting among equal crossings, rule 1 the
@@ -657,11 +661,11 @@ bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts, doub
             if (!found || p.work < plan.work) plan = std::move(p);
             found = true;
         }
-    // a plan estimated at a twentieth of a second or more (which may well take ten times that) is worth a
-    // wider search (which takes a tenth or two): greedy plans with ties broken at random, and a beam; the
-    // best of all is kept, and on some diagrams it is far better (the program's drawing of an 8-string
-    // braid, 282 crossings: 2.8 s against 0.75 s estimated, 15 s against 1.8 s taken; a random 8-string
-    // braid of 120 letters: 0.75 s against 0.15 s taken)
+    // a plan estimated at a fifth of a second or more (which may take a second) is worth a wider search
+    // (which takes a tenth or two, as long as such a plan may take where its estimate is high): greedy
+    // plans with ties broken at random, and a beam; the best of all is kept, and on some diagrams it is
+    // far better (the program's drawing of an 8-string braid, 282 crossings: 15 s taken against 1.8 s; a
+    // random 8-string braid of 120 letters: 0.75 s against 0.15 s)
     if (found && plan.work > wider_search_from) {
         for (int k = 0; k < 1000; k++) {
             SweepPlan p;

@@ -23,7 +23,7 @@ struct SweepPlan {
 // the one of least work kept; where that is more than wider_search_from seconds, also greedy orders with ties
 // broken at random and a beam of partial orders. False when the code is no planar diagram's, or no
 // order found keeps the absorbed part a disc. Curls are left out of the plan (they change nothing).
-bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400, double wider_search_from = 0.05);
+bool sweep_plan(const GaussDiagram& piece, SweepPlan& plan, int max_starts = 400, double wider_search_from = 0.2);
 
 // what a step of the sweep held and cost: the boundary's points after it, the basis tangles it started
 // from, the tangle diagrams its reduction remembered, the threads it shared them among, its wall time

@@ -579,7 +579,7 @@ TEST(HomflyNarrowRoad, ChoosesTheRoadPerPiece) {
         {"T(2,5)", torus_gauss(5), "5 crossings, narrow road (closed braid, 2 strands)"},
         {"a braid beside a piece that is none", mixed, "12 crossings, narrow road (closed braid, 3 strands; cut width 4)"},
         {"a closed braid of eight strands", wide, "14 crossings, narrow road (cut width 4)"},
-        {"a random diagram", crossing_file(fixtures + "homfly-random/random-69.txt"), "69 crossings, narrow road (cut width 12)"},
+        {"a random diagram", crossing_file(fixtures + "homfly-random/random-59.txt"), "59 crossings, narrow road (cut width 8)"},
         {"a code no planar diagram has", {{{{0, true}, {1, false}, {0, false}, {1, true}}}, {1, -1}}, "2 crossings, skein road"},
         {"two circles", {{{}, {}}, {}}, "0 crossings, no crossings"},
     };
@@ -948,6 +948,55 @@ TEST(HomflySimplify, TheLargestPolygonAnswersWhateverItsOrder) {
         HomflyPoly got;
         ASSERT_TRUE(homfly_by_roads(e, got, why, [](const std::string&) {})) << why;
         EXPECT_TRUE(got == (below ? mirror(want) : want)) << (below ? "the mirror" : "shuffled");
+    }
+}
+
+// the diagram seen from below: every crossing changed
+GaussDiagram seen_from_below(GaussDiagram d) {
+    for (auto& comp : d.components)
+        for (Passage& p : comp) p.over = !p.over;
+    for (int& sign : d.sign) sign = -sign;
+    return d;
+}
+
+// a word as the `braid` command spells it: A is the first generator, a its inverse
+BraidWord spelt_braid(int strands, const std::string& letters) {
+    BraidWord w{strands, {}};
+    for (char c : letters) w.letters.push_back(isupper(static_cast<unsigned char>(c)) ? c - 'A' + 1 : -(c - 'a' + 1));
+    return w;
+}
+
+// a diagram and its mirror image simplify alike: as many crossings, and the mirror image's polynomial
+// (L turned to L^-1) where it is computed here (the others' roads take long in this build). Taking
+// every overstrand before any understrand, the simplifier left most of these a few crossings apart from
+// their mirror images, and a slow road for one of the two.
+TEST(HomflySimplify, AMirrorImageSimplifiesAlike) {
+    struct Case {
+        std::string what;
+        GaussDiagram diagram;
+        bool polynomial;
+    };
+    const std::string drawn = fixtures + "homfly-program-braids/";
+    const std::vector<Case> cases = {
+        {"a 10-string word with few changes", closed_braid_diagram(spelt_braid(10, "ABCDEFGHIABCDEFGHIABCEEFGHIABGDEFDHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHI")), false},
+        {"a 10-string word of both signs", closed_braid_diagram(spelt_braid(10, "abcdeFghabcdefghfBcdefghabcdefdhabcdefghabcdefghabcdeFghabcdefgbabcdefghAbcDefghI")), false},
+        {"the program's drawing of the first, turned", crossing_file(drawn + "word-1-turned.txt"), false},
+        {"the program's drawing of the second", crossing_file(drawn + "word-2-drawn.txt"), false},
+        {"the program's drawing of a 9-string braid", crossing_file(drawn + "strings-9-drawn.txt"), true},
+        {"the program's drawing of an 8-string braid", crossing_file(drawn + "braid-282.txt"), true},
+        {"a random polygon of 50 beads", crossing_file(fixtures + "homfly-polygons/polygon-50.txt"), true},
+        {"a random diagram", crossing_file(fixtures + "homfly-random/random-76.txt"), true},
+    };
+    for (const Case& c : cases) {
+        const GaussDiagram s = simplified_diagram(c.diagram), t = simplified_diagram(seen_from_below(c.diagram));
+        EXPECT_LT(s.sign.size(), c.diagram.sign.size()) << c.what;
+        EXPECT_EQ(s.sign.size(), t.sign.size()) << c.what;
+        if (!c.polynomial) continue;
+        HomflyPoly p, q;
+        std::string why;
+        ASSERT_TRUE(roads_polynomial(s, plan_roads(s, false), p, why)) << c.what << ": " << why;
+        ASSERT_TRUE(roads_polynomial(t, plan_roads(t, false), q, why)) << c.what << ": " << why;
+        EXPECT_TRUE(q == mirror(p)) << c.what;
     }
 }
 

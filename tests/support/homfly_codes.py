@@ -189,6 +189,24 @@ def families(root, heavy):
             out.append(("drawn", f"the program's torus {p} {q} 0", open(os.path.join(drawn, f"torus-{p}-{q}.txt")).read()))
         for strands in (8, 9, 10):
             out.append(("braid", f"{strands} strands, 100 letters", random_braid(strands, 100, strands * 100)))
+        # the program's drawings of closed braids of 8, 9 and 10 strings, as drawn and turned (`about y 90`):
+        # words of 70, 80 and 90 letters, one in ten inverted,
+        #   8: DGaDDGgBAAFFADFBFEFABGCCDFCCbDABCAaEeEfAFFDgFfEFAGFBFGBGDDfEEEAGBEECaF
+        #   9: EEFFCDhBDAdGEFDCEBAAGFECHHCGEEFCDAEdFFBBCADBDDeADFFGFEBDhCCGEGCGHFBEDECHBHBCHFCF
+        #   10: GHDDCIGGDFFDDECCFAEFBGBGHEFbHIBIHgGFEEGHHAADCdeGGCGIGGGFHIAEDAEDDDFCCAGcEGCHAICDCbDFEiFEFH
+        # and two 10-string words whose wide sweeps took far longer than foretold, each beside the drawing
+        # of its mirror image (the same letters in the other case), which must take about as long:
+        #   1: ABCDEFGHIABCDEFGHIABCEEFGHIABGDEFDHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHIABCDEFGHI
+        #   2: abcdeFghabcdefghfBcdefghabcdefdhabcdefghabcdefghabcdeFghabcdefgbabcdefghAbcDefghI
+        for strands in (8, 9, 10):
+            for view in ("drawn", "turned"):
+                out.append(("drawn", f"the program's {strands}-string braid, {view}",
+                            open(os.path.join(drawn, f"strings-{strands}-{view}.txt")).read()))
+        for word in (1, 2):
+            for mirror in ("", "mirror-"):
+                for view in ("drawn", "turned"):
+                    name = f"the program's word {word}{' mirrored' if mirror else ''}, {view}"
+                    out.append(("drawn", name, open(os.path.join(drawn, f"word-{word}-{mirror}{view}.txt")).read()))
         # the program's random polygons of 40 and 50 beads (180 and 257 crossings)
         for beads in (40, 50):
             path = os.path.join(root, "tests", "fixtures", "homfly-polygons", f"polygon-{beads}.txt")
