@@ -355,6 +355,8 @@ const ChainCase chain_cases[] = {
      "addComponentND(t)"},
     {"echoND", "four million lines", "lua . echoND(('x\\n'):rep(4e6))"},
     {"chooseND", "four million items and weights", "lua . s=('a,'):rep(4e6) print(#chooseND(s,s))"},
+    {"chooseND", "a delimiter of three million bytes compared at every place",
+     "lua . print(chooseND(('a'):rep(5e6),'',('a'):rep(3e6)..'b'))"},
     {"<", "texts of 7.5 million zero bytes compared, four times a turn",
      "lua . local a=('\\0'):rep(7.5e6) local b=a..'y' for i=1,1e9 do local c=b<a or b<a or b<a or b<a end"},
     {"<=", "the same, at most",
