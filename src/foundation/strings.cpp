@@ -161,8 +161,8 @@ namespace {
 
 // the leading number of a word as atof reads it (decimal, or hexadecimal after "0x"), 0 when there is
 // none; read in the C locale whatever the program's locale
-double leading_real(const std::string& word) {
-    const char* p = word.c_str();
+double leading_real(std::string_view word) {
+    const char* p = word.data();
     const char* last = p + word.size();
     while (p < last && isspace(static_cast<unsigned char>(*p))) p++;
     bool negative = false;
@@ -181,20 +181,28 @@ double leading_real(const std::string& word) {
     return negative ? -value : value;
 }
 
-// explode, asking stopped() at each piece and every 4096 bytes; false when it said stop
-bool explode_asking(const std::string& delimiter, const std::string& source, bool (*stopped)(),
-                    std::vector<std::string>& pieces) {
+// Hands each non-empty piece of source between delimiters to each(piece), which returns false to end the
+// walk early. Nothing is copied, so a text of millions of pieces costs no memory of its own. It asks
+// stopped() at each piece but the last and for every 4 KiB of bytes compared with the delimiter (each place
+// compares up to the delimiter's length); false when it said stop.
+template <class Each>
+bool for_each_piece(std::string_view delimiter, std::string_view source, bool (*stopped)(), Each each) {
     if (delimiter.empty()) return true;
     const size_t n = source.size();
     const size_t d = delimiter.size();
     size_t start = 0;
     size_t i = 0;
+    size_t compared = 4096;  // so that it asks before it starts
     while (i < n) {
-        if ((i & 4095) == 0 && stopped()) return false;
+        if (compared >= 4096) {
+            if (stopped()) return false;
+            compared = 0;
+        }
+        compared += std::min(d, n - i);
         if (i + d <= n && source.compare(i, d, delimiter) == 0) {
             if (i > start) {
                 if (stopped()) return false;
-                pieces.push_back(source.substr(start, i - start));
+                if (!each(source.substr(start, i - start))) return true;
             }
             i += d;
             start = i;
@@ -202,7 +210,7 @@ bool explode_asking(const std::string& delimiter, const std::string& source, boo
             i++;
         }
     }
-    if (n > start) pieces.push_back(source.substr(start));
+    if (n > start) each(source.substr(start));
     return true;
 }
 
@@ -212,65 +220,108 @@ bool never_stopped() { return false; }
 
 std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter) {
     std::string choice;
-    thingWithProbabilities(items, std::move(weights), delimiter, never_stopped, choice);
+    thingWithProbabilities(items, std::string_view(weights), delimiter, never_stopped, choice);
     return choice;
 }
 
-bool thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter,
+// The texts are walked again for each question (how many items, the weights' sum, which one the draw
+// falls on, that item's text) instead of being split into lists: the lists of a long text would be many
+// times its size.
+bool thingWithProbabilities(std::string_view items, std::string_view weights, std::string_view delimiter,
                             bool (*stopped)(), std::string& choice) {
-    std::vector<std::string> things;
-    if (!explode_asking(delimiter, items, stopped, things)) return false;
-    if (things.empty()) {
+    size_t count = 0;
+    if (!for_each_piece(delimiter, items, stopped, [&](std::string_view) {
+            count++;
+            return true;
+        })) return false;
+    if (count == 0) {
         choice = "bad data t";
         return true;
     }
-    if (weights.empty()) {
-        std::string equal;
-        for (size_t k = 0; k < things.size(); k++) {
+    // Without weights, each item weighs 1: the weights are the text of as many 1s as items. Its pieces are
+    // those 1s unless the delimiter holds a 1 itself; only then is the text made (no longer than the items,
+    // whose pieces are at least one byte apart).
+    std::string equal;
+    const bool all_ones = weights.empty() && delimiter.find('1') == std::string_view::npos;
+    if (weights.empty() && !all_ones) {
+        for (size_t k = 0; k < count; k++) {
             if (stopped()) return false;
             if (k > 0) equal += delimiter;
             equal += '1';
         }
-        weights.swap(equal);
+        weights = equal;
     }
-    std::vector<std::string> words;
-    if (!explode_asking(delimiter, weights, stopped, words)) return false;
-    if (words.empty()) {
+    size_t words = 0;
+    bool non_positive = false;
+    double sum = 0;
+    if (all_ones) {
+        for (; words < count; words++) {
+            if (stopped()) return false;
+            sum += 1.0;
+        }
+    } else {
+        const bool read = for_each_piece(delimiter, weights, stopped, [&](std::string_view word) {
+            const double value = leading_real(word);
+            words++;
+            // the negated test also refuses a weight that is not a number at all
+            if (!(value > 0)) {
+                non_positive = true;
+                return false;
+            }
+            sum += value;
+            return true;
+        });
+        if (!read) return false;
+    }
+    if (words == 0) {
         choice = "bad data p";
         return true;
     }
-    std::vector<double> w;
-    double sum = 0;
-    for (const std::string& word : words) {
-        if (stopped()) return false;
-        const double value = leading_real(word);
-        // the negated test also refuses a weight that is not a number at all
-        if (!(value > 0)) {
-            choice = "non positive value";
-            return true;
-        }
-        w.push_back(value);
-        sum += value;
-    }
-    if (w.size() != things.size()) {
-        choice = "size mismatch ";
-        choice += std::to_string(w.size());
-        choice += " != ";
-        choice += std::to_string(things.size());
+    if (non_positive) {
+        choice = "non positive value";
         return true;
     }
-    double r = rand_real(0, sum);
-    for (size_t k = 0; k < w.size(); k++) {
-        if (stopped()) return false;
-        if (w[k] > r) {
-            choice = things[k];
-            return true;
-        }
-        r -= w[k];
+    if (words != count) {
+        choice = "size mismatch ";
+        choice += std::to_string(words);
+        choice += " != ";
+        choice += std::to_string(count);
+        return true;
     }
-    // rounding can leave r just above the last weight
-    choice = things.back();
-    return true;
+    // the draw falls on the first item whose weight passes what is left of it; rounding can leave it just
+    // above the last weight, which then takes it
+    double r = rand_real(0, sum);
+    size_t chosen = count - 1;
+    if (all_ones) {
+        for (size_t k = 0; k < count; k++) {
+            if (stopped()) return false;
+            if (1.0 > r) {
+                chosen = k;
+                break;
+            }
+            r -= 1.0;
+        }
+    } else {
+        size_t k = 0;
+        const bool drawn = for_each_piece(delimiter, weights, stopped, [&](std::string_view word) {
+            const double w = leading_real(word);
+            if (w > r) {
+                chosen = k;
+                return false;
+            }
+            r -= w;
+            k++;
+            return true;
+        });
+        if (!drawn) return false;
+    }
+    size_t k = 0;
+    const bool found = for_each_piece(delimiter, items, stopped, [&](std::string_view item) {
+        if (k++ < chosen) return true;
+        choice.assign(item);
+        return false;
+    });
+    return found;
 }
 
 void output(const std::string& text) {

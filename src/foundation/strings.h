@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,9 +60,10 @@ std::vector<std::string> sort_lexicographically1(std::vector<std::string> list);
 // (equal weights when weights is empty); on bad input one of the texts "bad data t", "bad data p",
 // "non positive value" or "size mismatch <weights> != <items>" instead
 std::string thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter);
-// the same, asking stopped() as it goes (at each piece of either text and every few thousand bytes), for
-// callers whose texts may be long; false, with choice untouched, when it said stop
-bool thingWithProbabilities(const std::string& items, std::string weights, const std::string& delimiter,
+// the same, asking stopped() as it goes (at each piece of either text and every few thousand bytes
+// compared), for callers whose texts may be long; it keeps no copy of a piece but the chosen one; false,
+// with choice untouched, when it said stop
+bool thingWithProbabilities(std::string_view items, std::string_view weights, std::string_view delimiter,
                             bool (*stopped)(), std::string& choice);
 
 // console printers, every line through output_it

@@ -253,10 +253,11 @@ void* bounded_allocate(void* ud, void* block, size_t old_size, size_t new_size) 
     return moved;
 }
 
+// the user's interpreters hear a stop every this many instructions (a bounded one: outside_hook_step)
 constexpr int hook_step = 1000;
 
-// the instruction budget: once it is spent, every further instruction fails again, so that no pcall in
-// the script can swallow the stop
+// the instruction budget, counted and the clock asked every outside_hook_step instructions: once it is
+// spent, every further instruction fails again, so that no pcall in the script can swallow the stop
 void count_instructions(lua_State* L, lua_Debug*) {
     void* ud = nullptr;
     lua_getallocf(L, &ud);
@@ -265,7 +266,7 @@ void count_instructions(lua_State* L, lua_Debug*) {
         lua_sethook(L, count_instructions, LUA_MASKCOUNT, 1);
         raise_lua_stop(L);
     }
-    budget.instructions += hook_step;
+    budget.instructions += outside_hook_step;
     if (!budget.out_of_instructions && budget.instructions < gated_lua_instructions) return;
     raise_instructions_spent(L);
 }
@@ -497,7 +498,7 @@ LuaVM::LuaVM(const std::string& vm_name, bool bounded)
         register_script_functions(L);
         install_text_only_loading(L);
         install_outside_environment(L);
-        lua_sethook(L, count_instructions, LUA_MASKCOUNT, hook_step);
+        lua_sethook(L, count_instructions, LUA_MASKCOUNT, outside_hook_step);
     } else {
         luaL_openlibs(L);
         install_program_functions(L);

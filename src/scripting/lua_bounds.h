@@ -28,6 +28,21 @@ void charge_lua_work(lua_State* L, uint64_t units);
 // that grows with a text's length, as a comparison of two long strings, counts a step for every 4 KiB). So
 // between two asks lie at most a few million table look-ups: some tens of milliseconds.
 constexpr int lua_steps_between_checks = 1024;
+
+// What bounds one Lua instruction of a bounded interpreter: the bytes it may touch, which the memory cap
+// (gated_lua_bytes) bounds. A comparison of two strings (<, <=, and == of two of one length) reads both,
+// at most 16 MiB together; where they hold zero bytes the library compares piece by piece between them,
+// some 10 ns a byte in a sanitized build on a busy machine: up to about 100 ms for the longest. A
+// concatenation of many operands writes one result within the cap; a call or a return copies at most the
+// stack, itself within the cap; a library function called on a long string (a case change, a numeric
+// string read as a number) or a full collection of the capped heap reads or writes within the cap too, at
+// a few ns a byte. So every instruction ends within about 100 ms, and comparing, the worst, takes two
+// instructions at least (the test and its jump): the budget's hook asks the clock every outside_hook_step
+// instructions, so that at most eight such comparisons, under a second, lie between two asks (every 1000,
+// it was up to a minute). Tight loops run a fifth to a third slower than with an ask every 1000
+// (bench/lua_hooks.cpp): the hook's count makes Lua trace every instruction anyway, and each ask is one
+// reading of the clock; and a line from outside runs at most gated_lua_instructions.
+constexpr int outside_hook_step = 16;
 namespace lua_bounds_detail {
 extern int countdown;
 bool ask_for_a_stop();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <string_view>
 
 #include "foundation/complain.h"
 #include "foundation/console.h"
@@ -38,12 +39,16 @@ int wrong_count(int count, const char* function) {
     return 0;
 }
 
-// the argument as text by Lua's own conversion (a number becomes its text); "" when it has none
-std::string argument_text(lua_State* L, int index) {
+// the argument as text by Lua's own conversion (a number becomes its text, there on the stack), as it
+// lies on the stack: valid while the argument stays there; "" when it has none
+std::string_view argument_view(lua_State* L, int index) {
     size_t length = 0;
     const char* text = lua_isstring(L, index) ? lua_tolstring(L, index, &length) : nullptr;
-    return text ? std::string(text, length) : std::string();
+    return text ? std::string_view(text, length) : std::string_view();
 }
+
+// the same, copied
+std::string argument_text(lua_State* L, int index) { return std::string(argument_view(L, index)); }
 
 // runs command text line by line, without history, also while the console is in Lua mode
 void run_command_text(lua_State* L, const std::string& text) {
@@ -347,10 +352,12 @@ int chooseND(lua_State* L) {
     }
     bool chosen = false;
     {
-        const std::string items = argument_text(L, 1);
-        const std::string weights = n >= 2 ? argument_text(L, 2) : std::string();
-        std::string separator = n >= 3 ? argument_text(L, 3) : std::string();
-        if (separator.empty()) separator = items.find(',') != std::string::npos ? "," : " ";
+        // the texts are read where they lie on the stack: a long one, copied and split into pieces, would
+        // be many times its size outside the interpreter's memory cap
+        const std::string_view items = argument_view(L, 1);
+        const std::string_view weights = n >= 2 ? argument_view(L, 2) : std::string_view();
+        std::string_view separator = n >= 3 ? argument_view(L, 3) : std::string_view();
+        if (separator.empty()) separator = items.find(',') != std::string_view::npos ? "," : " ";
         // its texts may be long: it asks for a stop as it reads them
         std::string choice;
         chosen = thingWithProbabilities(items, weights, separator, [] { return lua_loop_stop_asked(); }, choice);

@@ -2,10 +2,12 @@
 // listings, whole-file reads, sorting and the list printers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -275,6 +277,45 @@ TEST(Strings, WeightedChoiceFollowsTheWeights) {
     EXPECT_EQ(thingWithProbabilities("only", "0x10", ","), "only");
     EXPECT_EQ(thingWithProbabilities("only", "0x.8p1", ","), "only");
     EXPECT_EQ(thingWithProbabilities("only", " 2kg", ","), "only");
+    // equal weights are the 1s joined by the delimiter, read as any weights are
+    EXPECT_EQ(thingWithProbabilities("a11b", "", "11"), "bad data p");
+    EXPECT_EQ(thingWithProbabilities("a11b", "", "1"), "bad data p");
+}
+
+// the heap in use: the sanitizer's count where it runs, else the C library's
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+size_t heap_in_use() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+size_t heap_peak = 0;
+bool note_heap() {
+    heap_peak = std::max(heap_peak, heap_in_use());
+    return false;
+}
+
+TEST(Strings, AWeightedChoiceOverMillionsOfPiecesKeepsNoCopyOfThem) {
+    // four million items and as many weights, 8 MB each: split into lists, some 250 MB
+    std::string items, weights;
+    for (int k = 0; k < 4000000; k++) {
+        items += "a,";
+        weights += k % 2 ? "1," : "2,";
+    }
+    items.back() = 'b';
+    struct Case {
+        const char* what;
+        const std::string& weights;
+    };
+    const std::string none;
+    for (const Case& c : {Case{"given weights", weights}, Case{"equal weights", none}}) {
+        heap_peak = 0;
+        const size_t before = heap_in_use();
+        std::string choice;
+        ASSERT_TRUE(thingWithProbabilities(items, c.weights, ",", note_heap, choice)) << c.what;
+        EXPECT_TRUE(choice == "a" || choice == "b") << c.what << ": " << choice;
+        EXPECT_LE(heap_peak, before + (64u << 10)) << c.what;
+    }
 }
 
 TEST(Strings, Printers) {

@@ -323,7 +323,9 @@ TEST_F(OutsideBoundsFromAKnotFile, TheLineStopsWithinItsBudgetTheKnotIsLoadedAnd
 // A line whose one call walks a chain of 1990 __index tables (each element read some 2000 look-ups), or a
 // text of millions of pieces: in a few tens of milliseconds of setting up, far less work than the budget's
 // instructions, it hands a loop of the program's own C code hours of work or many seconds of it. Each names
-// the function whose loop must stop.
+// the function whose loop must stop; or the instruction, or the call, each of which does as much work as
+// the memory cap allows (texts of zero bytes compared piece by piece, a full collection of the heap), so
+// that a thousand of them are tens of seconds.
 struct ChainCase {
     const char* function;
     const char* what;
@@ -353,6 +355,14 @@ const ChainCase chain_cases[] = {
      "addComponentND(t)"},
     {"echoND", "four million lines", "lua . echoND(('x\\n'):rep(4e6))"},
     {"chooseND", "four million items and weights", "lua . s=('a,'):rep(4e6) print(#chooseND(s,s))"},
+    {"chooseND", "a delimiter of three million bytes compared at every place",
+     "lua . print(chooseND(('a'):rep(5e6),'',('a'):rep(3e6)..'b'))"},
+    {"<", "texts of 7.5 million zero bytes compared, four times a turn",
+     "lua . local a=('\\0'):rep(7.5e6) local b=a..'y' for i=1,1e9 do local c=b<a or b<a or b<a or b<a end"},
+    {"<=", "the same, at most",
+     "lua . local a=('\\0'):rep(7.5e6) local b=a..'y' for i=1,1e9 do local c=b<=a or b<=a or b<=a end"},
+    {"collectgarbage", "full collections of a heap of 2e5 tables",
+     "lua . t={} for i=1,2e5 do t[i]={} end for i=1,1e9 do collectgarbage() collectgarbage() collectgarbage() end"},
 };
 #undef CHAIN
 #undef FILLED_CHAIN
