@@ -43,6 +43,8 @@ cases=(
   "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
   "psout|allocate 1000000;torus 2 3 1000000|psout old|writing PostScript|old.eps|PostScript written"
   "psout of cylinders|allocate 1000000;torus 2 3 1000000;mode c|psout old|Writing raw cylinders|old.eps|PostScript written"
+  "export of the mesh|allocate 1000000;torus 2 3 1000000|export old|temporary|old.obj|OBJ exported"
+  "objout|allocate 1000000;torus 2 3 1000000|objout old|writing vertices|old.obj|data written"
 )
 
 mkfifo in
@@ -83,6 +85,10 @@ for entry in "${cases[@]}"; do
   said=$(tail -n "+$from" out)
   grep -qE -- "$whole" <<<"$said" && fail "$what: said \"$whole\" though interrupted"
   grep -qE -- '[0-9]interrupting' <<<"$said" && fail "$what: the notice follows the progress marks on their line"
+  # after progress text without a line end ("writing vertices: "), the notice and the complaint begin
+  # their own lines
+  grep -qxE -- '(Nodarium> )*interrupting mildly\.\.\.' <<<"$said" ||
+    fail "$what: the notice does not stand on its own line"
   if [[ $old == *" slices" ]]; then
     size=$(awk '{ print $2 * $2 }' <<<"$line")
     for k in $(seq "${old% slices}"); do
@@ -92,7 +98,7 @@ for entry in "${cases[@]}"; do
     cmp -s reference mydim || fail "$what: mydim was written though interrupted"
   else
     cmp -s reference "$old" || fail "$what: the interrupted run replaced $old"
-    grep -qF -- "\`$old' not written" <<<"$said" || fail "$what: did not say $old was not written"
+    grep -qxF -- " *** \`$old' not written" <<<"$said" || fail "$what: did not say on a line of its own that $old was not written"
   fi
   temporary_exists && fail "$what: a temporary was left behind: $(echo .nd-save-*)"
 done
