@@ -10,35 +10,41 @@
 #include "render/frame.h"
 
 namespace {
-// quads between two looks at stop_requested(): a look may read the clock
-constexpr unsigned quads_between_stop_looks = 256;
-unsigned quads_asked = 0;
-bool file_stopped = false;
 // the silence of the command that draws the file: a writer that silences its own drawing does not
 // silence the interrupt's notice with it
 int silent_at_begin = 0;
+
+// the looks of the file being drawn, asked as loudly as the command was when the drawing began
+class FileLooks : public StopLooks {
+  public:
+    // quads between two looks (a quad is one short write)
+    FileLooks() : StopLooks(256) {}
+
+  protected:
+    bool ask() override {
+        const int silent = par_silent;
+        par_silent = silent_at_begin;
+        const bool stopped = StopLooks::ask();
+        par_silent = silent;
+        return stopped;
+    }
+};
+FileLooks file_looks;
 }  // namespace
 
 void drawing_file_begins() {
-    quads_asked = 0;
-    file_stopped = false;
+    file_looks.restart();
     silent_at_begin = par_silent;
 }
 
-bool drawing_file_stopped() {
-    if (!file_stopped && quads_asked++ % quads_between_stop_looks == 0) {
-        const int silent = par_silent;
-        par_silent = silent_at_begin;
-        file_stopped = stop_requested();
-        par_silent = silent;
-    }
-    return file_stopped;
-}
+StopLooks& drawing_file_looks() { return file_looks; }
 
-bool drawing_file_interrupted() { return file_stopped; }
+bool drawing_file_stopped(long steps) { return file_looks.after(steps); }
+
+bool drawing_file_interrupted() { return file_looks.stopped(); }
 
 bool close_drawn_file(FILE* stream, const char* name) {
-    if (!file_stopped) return close_file(stream);
+    if (!file_looks.stopped()) return close_file(stream);
     abandon_file(stream);
     complain("!`%s' not written", name);
     return false;

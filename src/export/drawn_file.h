@@ -4,11 +4,16 @@
 
 #include <cstdio>
 
+#include "foundation/run_flags.h"
+
 // A file drawn quad by quad stops at the interrupt: its quad writers ask drawing_file_stopped(), which
-// asks stop_requested() once in so many quads and then holds until the next file's drawing begins. It
-// asks as loudly as the command was when the drawing began, however the writer silences its drawing.
+// counts the steps (quads) into the file's stop looks; they ask stop_requested() once in so many quads and
+// then hold until the next file's drawing begins. They ask as loudly as the command was when the drawing
+// began, however the writer silences its drawing.
 void drawing_file_begins();
-bool drawing_file_stopped();
+bool drawing_file_stopped(long steps = 1);
+// the file's stop looks, for long work that builds what the file is to hold
+StopLooks& drawing_file_looks();
 // true when the interrupt stopped the file being drawn (asks nothing)
 bool drawing_file_interrupted();
 // closes a drawn file's stream: close_file, or, when the interrupt stopped the file, the stream abandoned

@@ -14,13 +14,15 @@
 
 int total_number_of_things = 0;
 
-void fix_twist_if_smart(int flag) {
-    if (!par_smart) return;
+bool fix_twist_if_smart(int flag) {
+    if (!par_smart) return true;
     const int aligned = par_twist_for_Alias;
     output_it("Fixing the twist (set `smart = false' if you don't want this).\n");
     if (flag) par_twist_for_Alias = 1;
-    fix_twist(0.0, 0);
+    StopLooks looks;
+    const bool whole = fix_twist(0.0, 0, looks);
     par_twist_for_Alias = aligned;
+    return whole;
 }
 
 void export_progress(int k, int step) {

@@ -9,8 +9,10 @@
 // the number of quads the running export expects; only the progress display reads it
 extern int total_number_of_things;
 
-// with `smart` on: says so, fixes the twist of every closed component (flag set: aligned for export)
-void fix_twist_if_smart(int flag);
+// with `smart` on: says so, fixes the twist of every closed component (flag set: aligned for export);
+// the fix hears the interrupt (false: stopped, the component it was measuring unchanged). A writer
+// that goes on regardless meets the held stop at its file's first look.
+bool fix_twist_if_smart(int flag);
 // a writer's progress: quad k (counted from 0) shows k + 1 of total_number_of_things when k is a
 // multiple of step; with a display at most four times a second, so the Command Window keeps up
 void export_progress(int k, int step = 102);

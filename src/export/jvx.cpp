@@ -211,7 +211,11 @@ void output_knot_as_jvx(const char* file, int npar) {
     name_with_extension(name, sizeof name, npar >= 1 ? file : "knot", ".jvx");
     FILE* fp;
     if (!open_file(name, "w", &fp)) return;
-    fix_twist_if_smart(1);
+    if (!fix_twist_if_smart(1)) {
+        abandon_file(fp);
+        complain("!`%s' not written", name);
+        return;
+    }
     jvx_header(fp, name);
     save_restore_drawing_function(0);
     snprintf(pointset_prefix, sizeof pointset_prefix, "<p>");

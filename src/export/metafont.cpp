@@ -114,6 +114,8 @@ void output_metafont(int code, const char* word, bool word_is_number, const char
     else
         fputc('\n', f);
     letter_file = f;
+    // "Finding crossings ... " stands open: a complaint of the search begins its own line
+    ProgressLine progress;
     const int made = calculate_bridges(name, 2, LetterWriter{metafont_output_bead, metafont_output});
     letter_file = nullptr;
     fputs("endchar;\n\n", f);

@@ -201,6 +201,8 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     quad_corners.clear();
     fp_output = stream;
     fputs("\ng\n", stream);
+    // the passes' progress stands open: a complaint or the notice begins its own line
+    ProgressLine progress;
     output_it("writing vertices: ");
     drawing_file_begins();
     draw_everything();
@@ -208,8 +210,11 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     // the counter is read, then raised: a run's first file holds group 00
     fprintf(stream, "\ng knot%02d\n", obj_group_counter++);
     set_drawing_functions(broken ? "bwavefront-2" : "wavefront-2");
-    output_it("\nwriting polygons: ");
-    draw_everything();
+    // an interrupted first pass leaves nothing for the second
+    if (!drawing_file_interrupted()) {
+        output_it("\nwriting polygons: ");
+        draw_everything();
+    }
     fp_output = nullptr;
     shared_corners = false;
     corner_numbers.clear();

@@ -179,7 +179,8 @@ void exportOBJ(FILE* stream, bool plain, FILE* mtl, const char* mtl_name) {
         current = ComponentRecord();
         current.nseg = f.nseg >= 2 ? f.nseg : par_nseg;
         quad_count = 0;
-        drawFilamentC(&f);
+        // a file's mesh is built with the file's stop looks: a stopped build leaves nothing to write
+        if (!drawFilamentC(&f, mesh_to_file ? &drawing_file_looks() : nullptr)) break;
         // every component's part begins with its first ring: the reported one of an open tube, the
         // first quads' first corners of a closed one
         const std::vector<double>& ring = ring_reported ? reported_ring : quad_first_ring;

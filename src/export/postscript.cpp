@@ -49,7 +49,9 @@ void fix_twist_when_smart() {
     if (!par_smart) return;
     output_it("Fixing the twist (set `smart = false' if you don't want this).\n");
     const int alias = par_twist_for_Alias;
-    fix_twist(0.0, 0);
+    // an interrupted fix is heard at the pass's end
+    StopLooks looks;
+    fix_twist(0.0, 0, looks);
     par_twist_for_Alias = alias;
 }
 
@@ -80,6 +82,8 @@ void new_method(const char* file, const char* style, const char* text, int npar)
         complain("!`%s' not written", name);
         return true;
     };
+    // the passes' progress stands on one line: a complaint or the notice begins its own
+    ProgressLine progress;
     output_it("finding scale factors -- ");
     DrawingStyleGuard style_guard;
     if (!string_mode) {

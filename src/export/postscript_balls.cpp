@@ -148,6 +148,8 @@ void PL_output(const char* file, double limit, int npar) {
     }
     PictureFile picture;
     if (!picture.open(name)) return;
+    // the passes' progress stands on one line: a complaint or the notice begins its own
+    ProgressLine progress;
     FILE* out = picture.stream;
     set_ps_view_frame();
 

@@ -210,6 +210,8 @@ struct Scratch {
 }  // namespace
 
 void output_knot_as_PostScript_old(const char* file, const char* style, const char* text) {
+    // the passes' progress stands on one line: a complaint or the notice begins its own
+    ProgressLine progress;
     Scratch scratch;
     unique_file_name(scratch.name);
     scratch.stream = open_for_replacing(scratch.name, "w");

@@ -11,6 +11,7 @@
 #include "foundation/keywords.h"
 #include "foundation/parameters.h"
 #include "foundation/random.h"
+#include "foundation/run_flags.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vectors.h"
 #include "model/arrays.h"
@@ -18,6 +19,9 @@
 
 namespace {
 FILE* out = nullptr;
+// the looks of the file being written, a step a bead (null: the map is written whole)
+StopLooks* file_looks = nullptr;
+bool stopped() { return file_looks && file_looks->after(); }
 int brushes = 0, entities = 0;
 // the texture of every face while the bns output writes; null: chosen by the face's normal
 const char* fixed_texture = nullptr;
@@ -146,13 +150,13 @@ void output_bns() {
         for (int c = 0; c < number_of_components; c++) {
             const FilamentC& k = links[c];
             const int stop = k.closed ? k.last : k.last - 1;
-            for (int b = k.first; b <= stop; b++) output_cylinder(b);
+            for (int b = k.first; b <= stop && !stopped(); b++) output_cylinder(b);
         }
     }
     if (knot_drawing_mode != 2) {
         fixed_texture = qmap_settings.bead;
         for (int c = 0; c < number_of_components; c++)
-            for (int b = links[c].first; b <= links[c].last; b++) output_bead_as_brush(b);
+            for (int b = links[c].first; b <= links[c].last && !stopped(); b++) output_bead_as_brush(b);
     }
     fixed_texture = nullptr;
 }
@@ -183,7 +187,7 @@ void output_slabs() {
     for (int c = 0; c < number_of_components; c++) {
         const FilamentC& k = links[c];
         const int stop = k.closed ? k.last : k.last - 1;
-        for (int b = k.first; b <= stop; b++) slabs_aux(b);
+        for (int b = k.first; b <= stop && !stopped(); b++) slabs_aux(b);
     }
 }
 
@@ -234,7 +238,7 @@ void output_span() {
         }
         const int count = p.last - p.first + 1;
         const int boxes = p.closed ? count : count - 1;
-        for (int k = 0; k < boxes; k++) {
+        for (int k = 0; k < boxes && !stopped(); k++) {
             const int a = p.first + k, b = q.first + k;
             const bool near_flat = !p.closed && k == 0, far_flat = !p.closed && k == boxes - 1;
             output_box(a, b, next_bead[b], next_bead[a], far_flat, near_flat);
@@ -252,7 +256,7 @@ void output_414(const char* mode) {
         else
             fprintf(out, "texture comp%d\n", c);
         const int stop = k.closed ? k.last : k.last - 1;
-        for (int b = k.first; b <= stop; b++) {
+        for (int b = k.first; b <= stop && !stopped(); b++) {
             const int n = next_bead[b];
             if (c_like)
                 fprintf(out, "  wall (%f, %f, %f, %f);\n", location[b][0], location[b][1], location[n][0],
@@ -328,6 +332,9 @@ void qmap_output(const char* mode, const char* file, int nargs) {
     FILE* f = nullptr;
     if (!open_file(name, "w", &f)) return;
     qmap_begin(f);
+    // a long map hears the interrupt bead by bead; the old file then stays
+    StopLooks looks(1024);
+    file_looks = &looks;
     if (strncmp(mode, "414", 3) == 0) {
         output_414(mode);
     } else {
@@ -343,6 +350,12 @@ void qmap_output(const char* mode, const char* file, int nargs) {
         tail();
     }
     out = nullptr;
+    file_looks = nullptr;
+    if (looks.stopped()) {
+        abandon_file(f);
+        complain("!`%s' not written", name);
+        return;
+    }
     if (!close_file(f)) return;
     snprintf(output_buffer, sizeof output_buffer, "QMAP output (%d brushes, %d entities) written to file `%s'.\n",
              brushes, entities, name);

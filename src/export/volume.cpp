@@ -40,28 +40,8 @@ struct MrcRecord {
     float origin[3] = {0, 0, 0};
 } record;
 
-// The long loops here ask stop_requested() once in so many steps of work (a sample, a marked cell, a
-// potential term), so that the interrupt reaches them inside a slice as well as between slices.
-class StopLooks {
-  public:
-    // true once a look found the stop asked; counts steps of work until the next look
-    bool after(long steps) {
-        if (stopped) return true;
-        work += steps;
-        return work >= steps_between_looks && look();
-    }
-    // looks now
-    bool look() {
-        work = 0;
-        if (!stopped) stopped = stop_requested();
-        return stopped;
-    }
-    bool stopped = false;
-
-  private:
-    static constexpr long steps_between_looks = 4096;
-    long work = 0;
-};
+// The long loops here count their steps of work (a sample, a marked cell, a potential term) into stop
+// looks, so that the interrupt reaches them inside a slice as well as between slices.
 
 // Marks the knot; with looks, stops when a look finds the stop asked (false: the grid is marked in part).
 // The lattice engine's marking has no looks: its grid must be whole.
@@ -113,52 +93,22 @@ bool scan(Byte* grid, int dim, int n, int r, Byte value, double scale, StopLooks
 
 // ovoxel's progress marks stand on standard output without a line end until the run's last line: a
 // complaint or the interrupt's notice meanwhile begins a line of its own
-bool marks_on_line = false;
-int marking_runs = 0;  // the runs under way (auto scale runs a check run inside its own)
-void (*observer_before_marks)(const char*) = nullptr;
-
-void end_marks_line() {
-    if (!marks_on_line) return;
-    marks_on_line = false;
-    fputc('\n', stdout);
-    fflush(stdout);
-}
-
-void end_marks_line_for(const char* complaint) {
-    end_marks_line();
-    if (observer_before_marks) observer_before_marks(complaint);
-}
-
-// the marks of one run, from its first to its last line
 class ProgressMarks {
   public:
-    ProgressMarks() {
-        if (marking_runs++ > 0) return;
-        observer_before_marks = complaint_observer;
-        complaint_observer = end_marks_line_for;
-    }
-    ~ProgressMarks() {
-        end_marks_line();
-        if (--marking_runs == 0) complaint_observer = observer_before_marks;
-    }
+    ProgressMarks() = default;
+    ~ProgressMarks() { line.end_standard_output_line(); }
     ProgressMarks(const ProgressMarks&) = delete;
     ProgressMarks& operator=(const ProgressMarks&) = delete;
     void mark(int k) {
-        printf("*%d", k);
-        fflush(stdout);
-        marks_on_line = true;
+        char text[24];
+        snprintf(text, sizeof text, "*%d", k);
+        line.put_on_standard_output(text);
     }
     // the run's closing text ends the line itself
-    void closing() { marks_on_line = false; }
-    // a look at the stop, after which the interrupt's notice begins its own line
-    bool stopped(StopLooks& looks, long steps) {
-        if (mild_interrupt_unreported) end_marks_line();
-        return looks.after(steps);
-    }
-    bool stopped(StopLooks& looks) {
-        if (mild_interrupt_unreported) end_marks_line();
-        return looks.look();
-    }
+    void closing() { line.closed(); }
+
+  private:
+    ProgressLine line;
 };
 
 bool side_in_range(int n) {
@@ -439,7 +389,7 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
     // a cell costs a potential term a bead
     const long cell_steps = std::max(number_of_beads, 1);
     for (int k = 0; k < dim; k++) {
-        if (marks.stopped(looks)) return 0;
+        if (looks.look()) return 0;
         marks.mark(k);
         const double z = -E + k * step;
         for (int x = 0; x < dim; x++)
@@ -449,7 +399,7 @@ double output_voxel_view(int dim, const char* word, int nargs, double factor) {
                 for (int b = 0; b < number_of_beads; b++) v += potential(point, location[b]);
                 largest = std::max(largest, v);
                 // the slice in hand is dropped: the file of its name stays as it was
-                if (marks.stopped(looks, cell_steps)) return 0;
+                if (looks.after(cell_steps)) return 0;
                 if (check) continue;
                 double scaled = v * factor;
                 if (!(scaled == scaled)) scaled = 0;

@@ -42,6 +42,8 @@ void complain(const char* text) {
     const bool error = text[0] == '!';
     if (par_debug_mode == 64387) fprintf(stderr, "Error: %s\n", text);
     if (!repeat || error) {
+        // a complaint begins its own line after a run's progress text
+        end_progress_line();
         output_it(" *** ");
         // the string form splits a long complaint (bad_complain can build 800 bytes) instead of refusing it
         output_it(std::string(error ? text + 1 : text));

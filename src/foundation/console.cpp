@@ -20,8 +20,18 @@ char output_buffer[scratch_text_size];
 char oi_comment[oi_comment_size];
 
 namespace {
+// the progress lines being held, and whether the text last shown, or last put on standard output,
+// left its line open while one was held
+int progress_lines = 0;
+bool shown_line_open = false;
+bool standard_output_line_open = false;
+
 // the log, then the Command Window or standard output: where every shown text goes
 void show_text(const char* text, size_t length) {
+    if (progress_lines && length) {
+        shown_line_open = text[length - 1] != '\n';
+        if (!doing_graphics) standard_output_line_open = shown_line_open;
+    }
     if (fp_log) fputs(text, fp_log);
     if (doing_graphics) {
         write_to_window(text);
@@ -52,6 +62,7 @@ void output_notice(const char* text) {
     if (length >= static_cast<size_t>(output_it_limit)) return;
     if (fp_record) fputs(text, fp_record);
     if (par_silent || super_silent) return;
+    end_progress_line();
     show_text(text, length);
 }
 
@@ -135,4 +146,41 @@ void print_formatted(const char* format, ...) {
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
     output_it(text);
+}
+
+ProgressLine::ProgressLine() { progress_lines++; }
+
+ProgressLine::~ProgressLine() {
+    if (--progress_lines > 0) return;
+    progress_lines = 0;
+    shown_line_open = standard_output_line_open = false;
+}
+
+void ProgressLine::put_on_standard_output(const char* text) {
+    fputs(text, stdout);
+    fflush(stdout);
+    const size_t length = strlen(text);
+    if (length) standard_output_line_open = text[length - 1] != '\n';
+}
+
+void ProgressLine::closed() { shown_line_open = standard_output_line_open = false; }
+
+void ProgressLine::end_standard_output_line() {
+    if (!standard_output_line_open) return;
+    standard_output_line_open = false;
+    fputc('\n', stdout);
+    fflush(stdout);
+}
+
+void end_progress_line() {
+    if (!progress_lines || par_silent || super_silent) return;
+    if (shown_line_open) {
+        shown_line_open = false;
+        output_it("\n");
+    }
+    if (standard_output_line_open) {
+        standard_output_line_open = false;
+        fputc('\n', stdout);
+        fflush(stdout);
+    }
 }

@@ -65,6 +65,27 @@ void output_it(const char* format, int integer);
 // the three coordinates as "%f %f %f", no line end; the format is not used
 void output_it(const char* format, const double v[3]);
 
+// A progress line: text a long run shows without a line end while it works (marks, "writing vertices: ").
+// While a run holds one, the console follows whether the last text shown left its line open; a complaint
+// or a notice that comes meanwhile ends the line first, so that it begins a line of its own. What is
+// printed when no such text stands open is unchanged. Runs may nest (they share the one line).
+class ProgressLine {
+  public:
+    ProgressLine();
+    ~ProgressLine();
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+    // progress text put straight on standard output, shown even when the console is silenced
+    void put_on_standard_output(const char* text);
+    // the run's own closing text ends the line: nothing stands open
+    void closed();
+    // ends a line left open on standard output, however silenced the console is
+    void end_standard_output_line();
+};
+// ends the open progress line with a line end; nothing when none stands open or the console is silenced
+// (the text to come is not shown either)
+void end_progress_line();
+
 // prints a text of any length: split at line ends, then at 398 characters
 void output_long_text(const std::string& text);
 // prints the text with the white space at both ends removed, then a newline, through output_it

@@ -94,6 +94,14 @@ bool stop_requested() {
     return outside_budget.passed();
 }
 
+bool StopLooks::look() {
+    work = 0;
+    if (!stopped_) stopped_ = ask();
+    return stopped_;
+}
+
+bool StopLooks::ask() { return stop_requested(); }
+
 bool charge_outside_memory(size_t bytes) {
     Budget& b = outside_budget;
     if (!b.set) return true;

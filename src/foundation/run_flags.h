@@ -36,6 +36,38 @@ extern int reading_not_interrupted;
 // Loops that may run long (repeats, relaxation runs, generators, helpers being waited for, script readers,
 // Lua) ask it each step. The first to ask after a mild interrupt prints "interrupting mildly...".
 bool stop_requested();
+// Long work counts its steps (a sample, a quad, a bead) and asks stop_requested() once in every so many: a
+// look may read the clock, a step costs a compare. The first step looks; once a look found the stop asked,
+// every later step says so without asking again.
+class StopLooks {
+  public:
+    explicit StopLooks(long steps_between_looks = 4096) : between(steps_between_looks), work(steps_between_looks) {}
+    virtual ~StopLooks() = default;
+    StopLooks(const StopLooks&) = delete;
+    StopLooks& operator=(const StopLooks&) = delete;
+    // counts steps of work; looks when enough have passed since the last look; true once stopped
+    bool after(long steps = 1) {
+        if (stopped_) return true;
+        work += steps;
+        return work >= between && look();
+    }
+    // looks now
+    bool look();
+    bool stopped() const { return stopped_; }
+    // counts afresh for new work: not stopped, and the next step looks
+    void restart() {
+        work = between;
+        stopped_ = false;
+    }
+
+  protected:
+    // the question a look asks: stop_requested()
+    virtual bool ask();
+
+  private:
+    long between, work;
+    bool stopped_ = false;
+};
 // set by the hang-up signal's handler when it cleared reading_not_interrupted; the normal flow prints the
 // notice and clears it (report_mild_interrupt)
 extern volatile sig_atomic_t mild_interrupt_unreported;

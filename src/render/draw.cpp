@@ -59,6 +59,8 @@ double current_spectrum_hincr = 360;
 double texture_uinc = 0, texture_vinc = 0;
 double current_line_width = 1.0;
 
+StopLooks* smooth_tubes_stop = nullptr;
+
 namespace {
 bool hidden(int c) { return (links[c].flags & 2) != 0; }
 
@@ -119,8 +121,13 @@ void draw_smooth_tubes() {
         }
         if (drawing_head_of_knot && f.first + drawing_head_limit < end) end = f.first + drawing_head_limit;
         for (int b = start; b <= end; b++) {
+            if (smooth_tubes_stop && smooth_tubes_stop->after(par_ncur)) break;
             cylinder_being_drawn_now = b;
             fast_draw_curved_cylinder(location[b], location[prev_bead[b]], location[next_bead[b]]);
+        }
+        if (smooth_tubes_stop && smooth_tubes_stop->stopped()) {
+            glsl_set(0);
+            break;
         }
         if (f.closed) {
             if (end == f.last) closeup_fast_draw_curved_cylinder();

@@ -275,8 +275,8 @@ void drawTubeSetFirstRingCallback(TubeFirstRingFunction f) { first_ring_fn = f; 
 
 void bigPointCallback(TubeBigPointFunction, TubeTriadFunction) {}
 
-void drawFilamentC(FilamentC* c) {
-    if (!c || (c->flags & 2)) return;
+bool drawFilamentC(FilamentC* c, StopLooks* stop) {
+    if (!c || (c->flags & 2)) return true;
     if (par_debug_mode >= 4) output_it("\ndraw\n");
     if (!this_curve_seg) initialize_cos_sin_cyl();
 
@@ -326,10 +326,13 @@ void drawFilamentC(FilamentC* c) {
         to = prev_bead[c->last];
         g.cap(0, *c, s);
     }
-    for (int p = from; p <= to; p++)
+    const long quads_a_bead = static_cast<long>(s) * g.m;
+    for (int p = from; p <= to; p++) {
+        if (stop && stop->after(quads_a_bead)) return false;
         BeadPath(location[p], location[prev_bead[p]], location[next_bead[p]]).each(s, [&g](const double* B) {
             g.ring(B);
         });
+    }
     if (c->closed) {
         const double first_point[3] = {g.very_first[0], g.very_first[1], g.very_first[2]};
         const double first_centre[3] = {g.first_ring_centre[0], g.first_ring_centre[1], g.first_ring_centre[2]};
@@ -344,6 +347,7 @@ void drawFilamentC(FilamentC* c) {
                  g.rings);
         output_it(output_buffer);
     }
+    return true;
 }
 
 void draw_mesh_tubes() {

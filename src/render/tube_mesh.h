@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "foundation/run_flags.h"
 #include "model/arrays.h"
 
 // the output callbacks; any may be null
@@ -27,8 +28,10 @@ void drawTubeSetPfuns(TubeStartFunction start, TubeEmitFunction begin_quad, Tube
 void drawTubeSetFirstRingCallback(TubeFirstRingFunction f);
 // accepts the drawing's debug callbacks and does nothing with them
 void bigPointCallback(TubeBigPointFunction f, TubeTriadFunction g);
-// the mesh of one component; nothing for a hidden one
-void drawFilamentC(FilamentC* c);
+// the mesh of one component; nothing for a hidden one. With stop looks (an export's), the quads built
+// are counted into them bead by bead and the mesh ends part way once they find the stop asked (false);
+// the drawing passes none and is always built whole.
+bool drawFilamentC(FilamentC* c, StopLooks* stop = nullptr);
 
 // the debug marks at a ring centre: a white point labelled n, and the frame a, b, c in red, green, blue
 void drawBigPoint(double* p, int n);

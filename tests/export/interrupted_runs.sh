@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Long volume, JVX, PostScript and per-bead runs hear the hang-up signal: ovoxel (inside a slice), voxel
-# (while it marks the knot), jvxout in each drawing mode (tubes, cylinders, beads), the bead and stick
-# SDL, the line OBJ, the stick animation and the PostScript pictures (of tubes and of cylinders, between
-# their passes and while they write) say "interrupting mildly..." within a few seconds of the signal,
+# Long volume, JVX, PostScript, mesh and per-bead runs hear the hang-up signal: ovoxel (inside a slice),
+# voxel (while it marks the knot), jvxout in each drawing mode (tubes, cylinders, beads) and while it
+# fixes the twist, the bead and stick SDL, the line OBJ, the stick animation, the PostScript pictures (of
+# tubes and of cylinders, between their passes and while they write), the OBJ mesh (while it builds
+# the mesh, and objout while it writes) and the level map (bead by bead) say "interrupting mildly..." within a second and a half of the
+# signal, on a line of its own after progress text, as the complaint that the file was not written is,
 # print no line that only a whole run prints ("Done.", "Data written to file", "Writing file"), keep the
 # old file whole (a slice file is either its old self or a whole new slice) and leave no temporary; the
 # next typed line is answered. Without the stop each run takes from seconds to minutes. ovoxel's
@@ -16,10 +18,12 @@ source "$root/tests/support/wait.sh"
 pid=
 trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# how long the notice may take after the signal: generous for a loaded machine and the sanitised build
-# (the JVX rows first fix the twist of 100,000 beads, under a second here); a run that does not hear the
-# signal goes on for seconds to minutes and prints its whole-run line
-notice_seconds=3
+# how long the notice may take after the signal, measured from the signal to the moment it is seen (the
+# poll adds up to a tenth of a second): here it comes within a quarter of a second, and the bound leaves
+# room for a loaded machine and the sanitised build; a run that does not hear the signal goes on for
+# seconds to minutes (the twist fix of a million beads alone about 9 s, the mesh of a million beads
+# about 43 s) and prints its whole-run line
+notice_seconds=1.5
 count() { grep -c -E -- "$1" out 2>/dev/null; }
 at_least() { [ "$(count "$2")" -ge "$1" ]; }
 temporary_exists() {
@@ -38,11 +42,16 @@ cases=(
   "jvxout tubes|allocate 200000;torus 2 3 100000;mode s|jvxout old|temporary|old.jvx|Data written"
   "jvxout cylinders|allocate 200000;torus 2 3 100000;mode c|jvxout old|temporary|old.jvx|Data written"
   "jvxout beads|allocate 200000;torus 2 3 100000;mode b|jvxout old|temporary|old.jvx|Data written"
+  "the twist fix of jvxout|allocate 1000000;torus 2 3 1000000|jvxout old|temporary|old.jvx|Data written"
   "bssdl|allocate 1000000;torus 2 3 1000000|bssdl old|temporary|old-b.sdl|Bead data written"
   "lobjout|allocate 1000000;torus 2 3 1000000|lobjout old|temporary|old.obj|line OBJ written"
   "anout|allocate 1000000;torus 2 3 1000000|anout old|temporary|old.anim|Data written"
   "psout|allocate 1000000;torus 2 3 1000000|psout old|writing PostScript|old.eps|PostScript written"
   "psout of cylinders|allocate 1000000;torus 2 3 1000000;mode c|psout old|Writing raw cylinders|old.eps|PostScript written"
+  "export of the mesh|allocate 1000000;torus 2 3 1000000|export old|temporary|old.obj|OBJ exported"
+  "objout|allocate 1000000;torus 2 3 1000000|objout old|writing vertices|old.obj|data written"
+  "qmap of beads and sticks|allocate 1000000;torus 2 3 1000000|qmap bns old|temporary|old.map|QMAP output"
+  "qmap of slabs|allocate 1000000;torus 2 3 1000000|qmap slabs old|temporary|old.map|QMAP output"
 )
 
 mkfifo in
@@ -83,6 +92,10 @@ for entry in "${cases[@]}"; do
   said=$(tail -n "+$from" out)
   grep -qE -- "$whole" <<<"$said" && fail "$what: said \"$whole\" though interrupted"
   grep -qE -- '[0-9]interrupting' <<<"$said" && fail "$what: the notice follows the progress marks on their line"
+  # after progress text without a line end ("writing vertices: "), the notice and the complaint begin
+  # their own lines
+  grep -qxE -- '(Nodarium> )*interrupting mildly\.\.\.' <<<"$said" ||
+    fail "$what: the notice does not stand on its own line"
   if [[ $old == *" slices" ]]; then
     size=$(awk '{ print $2 * $2 }' <<<"$line")
     for k in $(seq "${old% slices}"); do
@@ -92,7 +105,7 @@ for entry in "${cases[@]}"; do
     cmp -s reference mydim || fail "$what: mydim was written though interrupted"
   else
     cmp -s reference "$old" || fail "$what: the interrupted run replaced $old"
-    grep -qF -- "\`$old' not written" <<<"$said" || fail "$what: did not say $old was not written"
+    grep -qxF -- " *** \`$old' not written" <<<"$said" || fail "$what: did not say on a line of its own that $old was not written"
   fi
   temporary_exists && fail "$what: a temporary was left behind: $(echo .nd-save-*)"
 done

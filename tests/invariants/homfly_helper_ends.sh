@@ -2,8 +2,9 @@
 # homfly_helper_ends.sh PROGRAM SOURCE_ROOT killed|hangup — the HOMFLY helper of a long legacy `homfly`
 # ends with the program: killed with SIGKILL, the program leaves no helper running a moment later
 # (killed). The hang-up signal stops the helper while the program answers its next line, and on the
-# normal road (the scripts) shows its notice and no answer's heading (hangup; a build without the
-# program's handler of that signal skips it).
+# normal road (the scripts) shows its notice and no answer's heading, nor does `identify`, which runs
+# the same scripts, name the knot from the answer it did not get (hangup; a build without the program's
+# handler of that signal skips it).
 set -u
 program=$1
 root=$2
@@ -27,7 +28,8 @@ helper_of() { pgrep -P "$1" -x homfly; }
 ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
 # a knot wide enough that its polynomial takes minutes: the program sits waiting for the helper, which
-# the legacy road runs at once and the normal road (road "normal") through its scripts.
+# the legacy road runs at once, the normal road (road "normal") through its scripts, and `identify` (road
+# "identify") through the scripts that name the knot.
 # The program reads the lines from a pipe kept open (descriptor 3), so that it does not end on its own.
 start_long_homfly() {
   mkfifo "lines$1"
@@ -37,6 +39,8 @@ start_long_homfly() {
   exec 3>"lines$1"
   if [ "${2:-legacy}" = normal ]; then
     printf 'torus 9 10 0\nhomfly\n' >&3
+  elif [ "${2:-}" = identify ]; then
+    printf 'torus 9 10 0\nidentify\n' >&3
   else
     printf 'torus 9 10 0\nhomfly legacy\nhomfly\n' >&3
   fi
@@ -86,6 +90,21 @@ hangup)
     grep -q 'HOMFLY polynomial' out3 && fail "the interrupted road printed its heading: $(grep 'HOMFLY polynomial' out3)"
   else
     fail "no helper started on the normal road: $(tail -3 out3)"
+  fi
+  # identify: the notice, and no name (nor "not a knot of the table") read from the missing answer
+  if start_long_homfly 4 identify; then
+    kill -HUP "$pid"
+    wait_until "the notice of identify" 30 grep -q 'interrupting mildly\.\.\.' out4 ||
+      fail "the interrupted identify showed no notice: $(tail -3 out4)"
+    printf 'echo still-answering\nexit\n' >&3
+    exec 3>&-
+    wait_until "the program to answer after identify's stop" 60 grep -q still-answering out4 ||
+      fail "no answer after identify's stop: $(tail -3 out4)"
+    said=$(sed -n '/interrupting mildly/,/still-answering/p' out4 | grep -v -e 'interrupting mildly' -e still-answering \
+      -e '^[[:space:]]*$' -e '^ \*\*\* ')
+    [ -n "$said" ] && fail "the interrupted identify named the knot: $said"
+  else
+    fail "no helper started under identify: $(tail -3 out4)"
   fi
   ;;
 *)

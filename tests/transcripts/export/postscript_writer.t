@@ -25,13 +25,15 @@ PostScript written to file `unsorted.EPS'.
 > psmode = 7
 > psout unknown
 finding scale factors -- done  writing raw data -- done  sorting -- done.
-writing PostScript  *** Unknown psmode.
+writing PostScript 
+ *** Unknown psmode.
 - 0% 	- 4% 	- 7% 	- 11% 	- 14% 	- 18% 	- 21% 	- 25% 	- 28% 	- 32% 	- 35% 	- 39% 	- 42% 	- 46% 	- 50% 	- Done.
 PostScript written to file `unknown.eps'.
 > psmode = 46
 > psout nopieces
 finding scale factors -- done  writing raw data -- done  sorting -- done.
-writing PostScript  *** Unknown psmode.
+writing PostScript 
+ *** Unknown psmode.
 - Done.
 PostScript written to file `nopieces.eps'.
 > psmode = 0
