@@ -13,10 +13,13 @@
 // there gives. Understrands are the same seen from below: the mirror's overstrands. A curl is taken out; a
 // component without under (or over) passages lies above (or below) all else and is lifted off as a
 // circle apart. Reidemeister II bigons are overstrands of two crossings whose path crosses nothing.
-// Each move is the rerouting, over or under, that saves the most crossings, the first along the
-// components among equals: a rule that looks at overstrands and understrands alike, so that a diagram
-// and its mirror image go the same way (taking every overstrand first sent the two to different local
-// minima, one of them often a slower road).
+// The moves are greedy and stop at a local minimum, which depends on the order they are taken in: the
+// simplification follows three rules (the rerouting, over or under, that saves the most; the first
+// overstrand that saves any, then understrands; the first understrand, then overstrands) and keeps the
+// diagram with the fewest crossings. The set of rules is its own mirror image, so a diagram and its
+// mirror image reach the same number of crossings; any one rule alone sent some diagrams, or their
+// mirrors, to a minimum with a strand more and a road many times slower. The rules cost a few
+// milliseconds each on hundreds of crossings.
 //
 // Each connected piece is simplified on its own (the pieces of a split diagram are drawn apart, so a
 // face of one tells nothing about where the other lies), and a piece a move splits is split further.
@@ -106,11 +109,12 @@ public:
     bool planar() const { return planar_; }
 
     // the overstrand whose shortest path saves the most crossings, the first in the order of components
-    // and passages among equals: its saving, component and start (0 and none when no path is shorter)
+    // and passages among equals (with first_saving, the first that saves any): its saving, component and
+    // start (0 and none when no path is shorter)
     struct Best {
         int saving = 0, component = -1, start = -1, run = 0;
     };
-    Best best() {
+    Best best(bool first_saving = false) {
         Best b;
         if (!planar_) return b;
         for (size_t c = 0; c < d_.components.size(); c++) {
@@ -127,6 +131,7 @@ public:
                 if (run <= b.saving) continue;  // it cannot save more than it has
                 const int saving = run > 0 ? rerouted(static_cast<int>(c), start, run, nullptr) : 0;
                 if (saving > b.saving) b = {saving, static_cast<int>(c), start, run};
+                if (first_saving && b.saving > 0) return b;
             }
         }
         return b;
@@ -243,16 +248,12 @@ private:
     int stamp_ = 0;
 };
 
-}  // namespace
 
-GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
-    if (!sound_diagram(diagram)) return diagram;
-    const DiagramPieces split = pieces_of(diagram);
-    for (const GaussDiagram& piece : split.pieces) {
-        const GaussDiagram d = without_curls(piece);
-        Map m;
-        if (!d.sign.empty() && !map_of(d, m)) return diagram;
-    }
+// the order in which the moves are taken
+enum class MoveRule { most_saving, overstrands_first, understrands_first };
+
+// the diagram simplified, its pieces' moves taken by the one rule; the pieces are sound planar diagrams
+GaussDiagram simplified_by(const DiagramPieces& split, MoveRule rule) {
     int circles = split.circles;
     std::vector<GaussDiagram> todo = split.pieces, done;
     // a piece that a move splits, or that loses components, is split again and its pieces go on
@@ -272,18 +273,30 @@ GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
             resplit(p);
             continue;
         }
-        // the overstrand or understrand that saves the most, the first along the components among equals
-        // (an understrand is the mirror's overstrand): the same choice for a diagram and its mirror, so a
-        // diagram and its mirror simplify alike
+        // an understrand is the mirror's overstrand
         Rerouter above(p), below(mirrored(p));
-        const Rerouter::Best over = above.best(), under = below.best();
-        const bool take_under = under.saving > over.saving ||
-                                (under.saving == over.saving && std::pair{under.component, under.start} < std::pair{over.component, over.start});
-        if (over.saving > 0 && !take_under) {
+        bool take_under = false;
+        Rerouter::Best over, under;
+        if (rule == MoveRule::most_saving) {
+            // the first along the components among equals, over before under
+            over = above.best();
+            under = below.best();
+            take_under = under.saving > over.saving ||
+                         (under.saving == over.saving && std::pair{under.component, under.start} < std::pair{over.component, over.start});
+        } else if (rule == MoveRule::overstrands_first) {
+            over = above.best(true);
+            if (over.saving == 0) under = below.best(true);
+            take_under = over.saving == 0;
+        } else {
+            under = below.best(true);
+            if (under.saving == 0) over = above.best(true);
+            take_under = under.saving > 0;
+        }
+        if (!take_under && over.saving > 0) {
             resplit(above.rerouted(over));
             continue;
         }
-        if (under.saving > 0) {
+        if (take_under && under.saving > 0) {
             resplit(mirrored(below.rerouted(under)));
             continue;
         }
@@ -300,4 +313,25 @@ GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
     }
     out.components.resize(out.components.size() + static_cast<size_t>(circles));
     return out;
+}
+
+}  // namespace
+
+GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
+    if (!sound_diagram(diagram)) return diagram;
+    const DiagramPieces split = pieces_of(diagram);
+    for (const GaussDiagram& piece : split.pieces) {
+        const GaussDiagram d = without_curls(piece);
+        Map m;
+        if (!d.sign.empty() && !map_of(d, m)) return diagram;
+    }
+    // the fewest crossings; among equals the first rule's
+    GaussDiagram fewest;
+    bool any = false;
+    for (MoveRule rule : {MoveRule::most_saving, MoveRule::overstrands_first, MoveRule::understrands_first}) {
+        GaussDiagram d = simplified_by(split, rule);
+        if (!any || d.sign.size() < fewest.sign.size()) fewest = std::move(d);
+        any = true;
+    }
+    return fewest;
 }
