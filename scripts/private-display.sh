@@ -36,32 +36,44 @@ start_private_display() {
       exit 1
     fi
   done
-  for _ in $(seq 50); do
-    n=$((100 + RANDOM % 900))
-    if ! display_in_use "$n"; then
-      display_number=$n
-      break
-    fi
-  done
-  if [ -z "$display_number" ]; then
-    echo "$who: no free X display number" >&2
-    exit 1
-  fi
   trap stop_private_display EXIT
   # a manager connects just after our check has closed the server's only connection: a server that
   # reset then would refuse it for a moment
   local keep=()
   [ "$manager" = none ] || keep=(-noreset)
-  Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp "${keep[@]}" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    grep -q "@/tmp/.X11-unix/X$display_number\$" /proc/net/unix && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+  # Two scripts starting at once can pick the same free number: the server that loses the race ends,
+  # and its script would reach the winner's. The server we reach must be ours: the lock file of its
+  # display names our server's pid; otherwise we try another number.
+  local attempt ours=""
+  for attempt in $(seq 20); do
+    display_number=""
+    for _ in $(seq 50); do
+      n=$((100 + RANDOM % 900))
+      if ! display_in_use "$n"; then
+        display_number=$n
+        break
+      fi
+    done
+    if [ -z "$display_number" ]; then
+      echo "$who: no free X display number" >&2
+      exit 1
+    fi
+    Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp "${keep[@]}" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+      grep -q "@/tmp/.X11-unix/X$display_number\$" /proc/net/unix && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$display_number-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+      xdpyinfo -display ":$display_number" 2>/dev/null | grep -q "dimensions: *$size pixels"; then
+      ours=1
+      break
+    fi
+    stop_private_display
   done
-  # the server we reach must be ours
-  if ! xdpyinfo -display ":$display_number" 2>/dev/null | grep -q "dimensions: *$size pixels"; then
-    echo "$who: Xvfb did not start on :$display_number" >&2
+  if [ -z "$ours" ]; then
+    echo "$who: Xvfb did not start on a display of its own" >&2
     exit 1
   fi
   export DISPLAY=":$display_number"
