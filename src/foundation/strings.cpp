@@ -255,10 +255,8 @@ bool thingWithProbabilities(std::string_view items, std::string_view weights, st
     bool non_positive = false;
     double sum = 0;
     if (all_ones) {
-        for (; words < count; words++) {
-            if (stopped()) return false;
-            sum += 1.0;
-        }
+        words = count;
+        sum = static_cast<double>(count);
     } else {
         const bool read = for_each_piece(delimiter, weights, stopped, [&](std::string_view word) {
             const double value = leading_real(word);
@@ -293,14 +291,8 @@ bool thingWithProbabilities(std::string_view items, std::string_view weights, st
     double r = rand_real(0, sum);
     size_t chosen = count - 1;
     if (all_ones) {
-        for (size_t k = 0; k < count; k++) {
-            if (stopped()) return false;
-            if (1.0 > r) {
-                chosen = k;
-                break;
-            }
-            r -= 1.0;
-        }
+        // taking 1 off a draw below 2^53 is exact: the item is the draw's whole part
+        chosen = std::min(static_cast<size_t>(r), count - 1);
     } else {
         size_t k = 0;
         const bool drawn = for_each_piece(delimiter, weights, stopped, [&](std::string_view word) {

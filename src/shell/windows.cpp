@@ -111,6 +111,10 @@ void show_command_window() {
     draw_monitor_window();
 }
 
+// the place of window k (view, panel, Command Window) in a StartPlaces
+const WindowPlace StartPlaces::*const start_member[3] = {&StartPlaces::view, &StartPlaces::panel,
+                                                         &StartPlaces::command};
+
 bool same_extents(const FrameExtents& a, const FrameExtents& b) {
     return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
 }
@@ -154,12 +158,10 @@ int arrange_start_places(bool command_opening) {
     const bool command = command_opening || window_open(2);
     const StartPlaces at = start_frames(start_plan, start_extents, start_area, room_for_the_start_layout(),
                                         window_open(1), command);
-    const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
-                                                       &StartPlaces::command};
     int moved = 0;
     for (int k = 0; k <= 2; k++) {
-        if (!window_open(k) || same_place(at.*member[k], start_at.*member[k])) continue;
-        const WindowPlace in = inner_place(at.*member[k], start_extents[k]);
+        if (!window_open(k) || same_place(at.*start_member[k], start_at.*start_member[k])) continue;
+        const WindowPlace in = inner_place(at.*start_member[k], start_extents[k]);
         resize_window_aux(k, in.width, in.height, in.x, in.y);
         start_asked[k] = in;
         moved |= 1 << k;
@@ -178,8 +180,6 @@ void measure_start_frames(int attempt) {
     const auto again = [attempt] {
         if (attempt < 50) graphics().add_timer(100, measure_start_frames, attempt + 1);
     };
-    const WindowPlace StartPlaces::*const member[3] = {&StartPlaces::view, &StartPlaces::panel,
-                                                       &StartPlaces::command};
     FrameExtents measured[3];
     WindowPlace frames[3];
     bool differ = false;
@@ -208,7 +208,7 @@ void measure_start_frames(int attempt) {
     bool waiting = false;
     for (int k = 0; k <= 2; k++) {
         if (!window_open(k)) continue;
-        const WindowPlace& want = start_at.*member[k];
+        const WindowPlace& want = start_at.*start_member[k];
         const WindowPlace& f = frames[k];
         if (f.x == want.x && f.y == want.y) {
             asked_since_measured[k] = false;
@@ -289,27 +289,22 @@ WindowPlace inner_place(WindowPlace frame, const FrameExtents& e) {
     return {frame.x, frame.y, frame.width - e.left - e.right, frame.height - e.top - e.bottom};
 }
 
-WindowPlace place_within_area(WindowPlace place, const ScreenArea& area) {
-    place.x -= area.x;
-    place.y -= area.y;
-    place = place_within_screen(place, area.width, area.height);
-    place.x += area.x;
-    place.y += area.y;
-    return place;
-}
-
 namespace {
+// a place in the area's own coordinates, and back
+WindowPlace in_area(WindowPlace p, const ScreenArea& area) { return {p.x - area.x, p.y - area.y, p.width, p.height}; }
+WindowPlace on_screen(WindowPlace p, const ScreenArea& area) { return {p.x + area.x, p.y + area.y, p.width, p.height}; }
+
 // the frame of the view made square inside: the larger square its frame leaves
 WindowPlace square_view_frame(WindowPlace frame, const FrameExtents& e) {
     const WindowPlace inner = inner_place(frame, e);
     const int side = std::min(inner.width, inner.height);
     return framed_place({frame.x, frame.y, side, side}, e);
 }
-
-// a place in the area's own coordinates, and back
-WindowPlace in_area(WindowPlace p, const ScreenArea& area) { return {p.x - area.x, p.y - area.y, p.width, p.height}; }
-WindowPlace on_screen(WindowPlace p, const ScreenArea& area) { return {p.x + area.x, p.y + area.y, p.width, p.height}; }
 }  // namespace
+
+WindowPlace place_within_area(WindowPlace place, const ScreenArea& area) {
+    return on_screen(place_within_screen(in_area(place, area), area.width, area.height), area);
+}
 
 StartPlaces start_frames(const StartPlaces& planned, const FrameExtents extents[3], const ScreenArea& area,
                          bool room, bool panel_open, bool command_open) {
