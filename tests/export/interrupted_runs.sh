@@ -141,6 +141,11 @@ for entry in "${cases[@]}"; do
   temporary_exists && fail "$what: a temporary was left behind: $(echo .nd-save-*)"
 done
 kill -0 "$pid" 2>/dev/null || fail "a hang-up ended the program"
+# a surface patch written after an interrupted file is whole: the stop of the file before it is not its own
+send "reset" "unknot 40" "splane 0 20" "spin" "spsdl k" "echo spun-written"
+wait_until "the spun patch" 60 at_least 1 'spun-written$' || fail "the spun patch was not written"
+[ "$(grep -c "cv((" k.sdl 2>/dev/null)" = $((21 * (30 + 3))) ] ||
+  fail "the spun patch after an interrupted file is not whole: $(grep -c "cv((" k.sdl 2>/dev/null) control vertices"
 send "exit"
 exec 7>&-
 wait "$pid"
