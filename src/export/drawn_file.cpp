@@ -50,6 +50,15 @@ bool close_drawn_file(FILE* stream, const char* name) {
     return false;
 }
 
+FileDrawingStop::FileDrawingStop() : before(knot_drawing_stop) { knot_drawing_stop = &file_looks; }
+
+FileDrawingStop::~FileDrawingStop() { knot_drawing_stop = before; }
+
+void draw_file_scene() {
+    FileDrawingStop stop;
+    draw_everything();
+}
+
 void draw_into(FILE* stream, const char* style) {
     save_restore_drawing_function(0);
     set_drawing_functions(style);
@@ -66,7 +75,7 @@ bool done_drawing(FILE* stream, const char* name) {
 
 bool draw_everything_into(FILE* stream, const char* style, const char* name) {
     draw_into(stream, style);
-    draw_everything();
+    draw_file_scene();
     return done_drawing(stream, name);
 }
 

@@ -20,13 +20,30 @@ bool drawing_file_interrupted();
 // (the old file kept) with "!`NAME' not written"; false when not written
 bool close_drawn_file(FILE* stream, const char* name);
 
+// While one lives, the knot's drawing itself (not only its quad writers) looks at the file's stop looks:
+// an interrupted file's drawing ends there instead of building, unwritten, the rest of its tube or beads.
+// The view's drawing is never looked at, so a held interrupt leaves what it draws whole.
+class FileDrawingStop {
+  public:
+    FileDrawingStop();
+    ~FileDrawingStop();
+    FileDrawingStop(const FileDrawingStop&) = delete;
+    FileDrawingStop& operator=(const FileDrawingStop&) = delete;
+
+  private:
+    StopLooks* before;
+};
+// draws the whole scene (draw_everything) for the file being drawn, ending at its interrupt
+void draw_file_scene();
+
 // sets the drawing functions of style (set_drawing_functions) aside the view's and points the output at
 // stream; the file's drawing begins
 void draw_into(FILE* stream, const char* style);
 // ends the output: closes stream (close_drawn_file) and brings the view's drawing functions back; false
 // when the file was not written (closing said so)
 bool done_drawing(FILE* stream, const char* name);
-// draws the whole scene into stream with the style, then ends the output; false when not written
+// draws the whole scene into stream with the style (draw_file_scene), then ends the output; false when
+// not written
 bool draw_everything_into(FILE* stream, const char* style, const char* name);
 // "Data written to file `NAME'."
 void report_written(const char* name);

@@ -94,7 +94,7 @@ bool open_with_head(const char* name, const char* head, FILE** stream, bool open
 }
 
 void write_knots(FILE* fp, const int* knots, int count) {
-    for (int p = 0; p < count; p++) {
+    for (int p = 0; p < count && !drawing_file_stopped(); p++) {
         if (p > 0) fputc(',', fp);
         if (p > 0 && p % 8 == 7) fputs("\n               ", fp);
         fprintf(fp, " %d.0", knots[p]);
@@ -141,6 +141,8 @@ int init_NURBS_sphere(int nu, int nv, double** out, FILE* fp) {
     nurbs_nu = nu;
     nurbs_nv = nv;
     fp_output = fp;
+    // the mesh's writers stop at the interrupt: a new file, not the last one stopped
+    drawing_file_begins();
     if (par_debug_mode) {
         snprintf(output_buffer, sizeof output_buffer, "Number of CVs in U is %d, in V is %d.\n", nu, nv);
         output_it(output_buffer);
@@ -431,7 +433,9 @@ void polygon_export(bool faces, const char* word1, const char* word2, int npar) 
         copy_file_to_output(nodarium_resource_directory, "PolygonDXF", stream);
     }
     fp_output = stream;
-    draw_everything();
+    // the quads' progress stands open: a complaint or the notice begins its own line
+    ProgressLine progress;
+    draw_file_scene();
     fputs(faces ? "ENDSEC\n  0\nEOF\n\n" : "ENDSEC\n  0\nEOF\n", stream);
     if (!done_drawing(stream, name)) return;
     snprintf(output_buffer, sizeof output_buffer, "-\nData written to file `%s'.\n", name);
@@ -476,7 +480,7 @@ void output_knot_as_NURBS(const char* file, const char* patch, const char* shade
     draw_into(stream, "NURBS");
     init_NURBS_Bezier();
     // the head's counts and closure are known once the tube is drawn
-    draw_everything();
+    draw_file_scene();
     if (!links[0].closed) finish_NURBS_open_tube();
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
@@ -498,7 +502,7 @@ void output_knot_as_dxf(const char* file, int ufudge, int vfudge, int npar) {
     if (!open_with_head(name, "Header.dxf", &stream, open)) return;
     draw_into(stream, "NURBS");
     init_NURBS_Bezier();
-    draw_everything();
+    draw_file_scene();
     if (open) finish_NURBS_open_tube();
     if (ufudge == 0 && vfudge == 0) close_dxf();
     else close_Alias_Sketch_dxf(ufudge, vfudge);
@@ -540,7 +544,7 @@ void output_knot_as_Bezier_Patches(const char* word1, const int* ints, int npar)
     nurbs_povray = 1;
     draw_into(stream, "NURBS");
     init_NURBS_Bezier();
-    draw_everything();
+    draw_file_scene();
     close_Bezier();
     if (!done_drawing(stream, name)) return;
     snprintf(output_buffer, sizeof output_buffer, "data written to file `%s'\n", name);
@@ -585,7 +589,10 @@ void output_knot_as_path(int dxf, const char* file, const char* word2, int start
     const int drawing = par_drawing, mode = knot_drawing_mode;
     par_drawing = 1;
     if (knot_drawing_mode != 512) knot_drawing_mode = 1;
-    draw_knot();
+    {
+        FileDrawingStop stop;
+        draw_knot();
+    }
     par_drawing = drawing;
     knot_drawing_mode = mode;
     if (dxf) fputs(end_of_mesh, stream);

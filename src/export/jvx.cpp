@@ -94,7 +94,7 @@ void jvx_output_smooth(FILE* fp, int c, const double P[3], const double Q[3]) {
         set_drawing_functions("nothing");
         pfun_end_quad = count_quad;
         counted_quads = 0;
-        draw_everything();
+        draw_file_scene();
         total = counted_quads;
     }
     total_number_of_things = total;
@@ -106,12 +106,12 @@ void jvx_output_smooth(FILE* fp, int c, const double P[3], const double Q[3]) {
     fputs("<p>0.0 0.0 0.0</p>\n", fp);
     fp_output = fp;
     set_drawing_functions("wavefront-1");
-    draw_everything();
+    draw_file_scene();
     if (open) wavefront_pass1_end_open_tube();
     jvx_pointSet_tail(fp);
     jvx_faceSet_head(fp, total);
     set_drawing_functions("wavefront-2");
-    draw_everything();
+    draw_file_scene();
     fp_output = nullptr;
     jvx_faceSet_tail(fp, links[c].colour, P, Q);
     fputs("    </geometry>\n", fp);

@@ -192,7 +192,7 @@ void output_knot_to_STL(const char* file, const char*, int npar, double scale, d
     }
     fp_output = stream;
     drawing_file_begins();
-    draw_everything();
+    draw_file_scene();
     fp_output = nullptr;
     if (drawing_file_interrupted()) {
         close_drawn_file(stream, name);

@@ -205,7 +205,7 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     ProgressLine progress;
     output_it("writing vertices: ");
     drawing_file_begins();
-    draw_everything();
+    draw_file_scene();
     if (!broken && !shared_corners && !links[0].closed) wavefront_pass1_end_open_tube();
     // the counter is read, then raised: a run's first file holds group 00
     fprintf(stream, "\ng knot%02d\n", obj_group_counter++);
@@ -213,7 +213,7 @@ int output_knot_to_wavefront_single_component(const char* word1, const char* wor
     // an interrupted first pass leaves nothing for the second
     if (!drawing_file_interrupted()) {
         output_it("\nwriting polygons: ");
-        draw_everything();
+        draw_file_scene();
     }
     fp_output = nullptr;
     shared_corners = false;
@@ -367,7 +367,7 @@ void output_knot_to_Alias(const char* word1, const char* word2, const char* word
     set_drawing_functions("alias");
     fp_output = stream;
     drawing_file_begins();
-    draw_everything();
+    draw_file_scene();
     fp_output = nullptr;
     const int faces = par_npoly;
     const bool written = close_drawn_file(stream, definition);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "export/drawn_file.h"
 #include "export/dxf.h"
 #include "export/export_pattern.h"
 #include "export/postscript_driver.h"
@@ -57,7 +58,7 @@ void output_spun_knot_as_dxf(const char* name, const char* option, int npar) {
     }
     if (cv) close_dxf();
     fp_output = nullptr;
-    if (!close_file(f)) return;
+    if (!close_drawn_file(f, file)) return;
     print_formatted("Data written to file `%s'.\n", file);
 }
 
@@ -93,7 +94,7 @@ int output_spun_knot_as_NURBS(const char* name, const char* patch, const char* s
     output_NURBS_header(patch_name, shader_name);
     close_NURBS(patch_name);
     fp_output = nullptr;
-    if (!close_file(f)) return 0;
+    if (!close_drawn_file(f, file)) return 0;
     print_formatted("Data written to file `%s'.\n", file);
     return 1;
 }

@@ -97,6 +97,7 @@ void draw_the_beads_fancy(int c) {
     if (drawing_head_of_knot && links[c].first + drawing_head_limit + 1 < last)
         last = links[c].first + drawing_head_limit + 1;
     for (int b = links[c].first; b <= last; b++) {
+        if (knot_drawing_stop && knot_drawing_stop->after()) return;
         // while sketching, beads above the sketching plane look nearer, those below farther
         const double f = sketching_knot ? (location[b][2] > 0 ? 1.1 : 1 / 1.1) : 1.0;
         bead_at(location[b], par_bradius * f);

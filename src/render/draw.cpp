@@ -59,7 +59,7 @@ double current_spectrum_hincr = 360;
 double texture_uinc = 0, texture_vinc = 0;
 double current_line_width = 1.0;
 
-StopLooks* smooth_tubes_stop = nullptr;
+StopLooks* knot_drawing_stop = nullptr;
 
 namespace {
 bool hidden(int c) { return (links[c].flags & 2) != 0; }
@@ -121,11 +121,11 @@ void draw_smooth_tubes() {
         }
         if (drawing_head_of_knot && f.first + drawing_head_limit < end) end = f.first + drawing_head_limit;
         for (int b = start; b <= end; b++) {
-            if (smooth_tubes_stop && smooth_tubes_stop->after(par_ncur)) break;
+            if (knot_drawing_stop && knot_drawing_stop->after(par_ncur)) break;
             cylinder_being_drawn_now = b;
             fast_draw_curved_cylinder(location[b], location[prev_bead[b]], location[next_bead[b]]);
         }
-        if (smooth_tubes_stop && smooth_tubes_stop->stopped()) {
+        if (knot_drawing_stop && knot_drawing_stop->stopped()) {
             glsl_set(0);
             break;
         }
@@ -149,6 +149,7 @@ void draw_frenet_tubes() {
         initialize_fancy_drawing((f.last - f.first + 1) * par_ncur);
         int b = f.first;
         for (int k = 0; k < f.last - f.first + 4; k++) {
+            if (knot_drawing_stop && knot_drawing_stop->after(par_ncur)) return;
             cylinder_being_drawn_now = b;
             frenet_draw_curved_cylinder(location[b], location[prev_bead[b]], location[next_bead[b]]);
             b = next_bead[b];
@@ -170,6 +171,7 @@ void draw_cylinders() {
         int end = f.closed ? f.last : prev_bead[f.last];
         if (drawing_head_of_knot && f.first + drawing_head_limit < end) end = f.first + drawing_head_limit;
         for (int b = f.first; b <= end; b++) {
+            if (knot_drawing_stop && knot_drawing_stop->after(par_nseg)) break;
             cylinder_being_drawn_now = b;
             if (knot_drawing_mode & 0x2)
                 draw_cylinder(location[b], location[next_bead[b]], par_cradius);
@@ -177,6 +179,7 @@ void draw_cylinders() {
                 draw_bevelled_cylinder(location[prev_bead[b]], location[b], location[next_bead[b]],
                                        location[next_bead[next_bead[b]]], par_cradius);
         }
+        if (knot_drawing_stop && knot_drawing_stop->stopped()) break;
     }
     radius_cylinder_last_draw_cylinders = par_cradius;
 }

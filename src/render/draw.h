@@ -114,10 +114,10 @@ extern int cylinder_being_drawn_now;
 extern int drawing_head_limit;
 // the range of components drawn as smooth tubes
 extern int component_draw_lower_limit, component_draw_upper_limit;
-// while set, the smooth tubes count the rings they build into these stop looks bead by bead and end their
-// drawing once the looks find the stop asked (the twist fix of an export sets them); the view never sets
-// them, so what it draws is whole
-extern StopLooks* smooth_tubes_stop;
+// while set, the knot's drawing counts its steps into these stop looks bead by bead (a tube's rings, a
+// cylinder's quads, a bead) and ends once the looks find the stop asked: a file's drawing and the twist fix
+// of an export set them; the view never does, so what it draws is whole
+extern StopLooks* knot_drawing_stop;
 // program time at the start of the last drawing
 extern double draw_knot_start_T;
 // the hue span of the spectrum colouring: 360 closed, the open-hue span open

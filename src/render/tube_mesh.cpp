@@ -361,7 +361,7 @@ void draw_mesh_tubes() {
         if (par_smooth_tubes_colouring_mode == 1) bind_material(smoothtube_slot);
         else if (par_smooth_tubes_colouring_mode == 2 || par_smooth_tubes_colouring_mode == 4)
             new_set_material_rgb("smoothtubes", f.colour[0], f.colour[1], f.colour[2], "", 4);
-        drawFilamentC(&links[c]);
+        if (!drawFilamentC(&links[c], knot_drawing_stop)) break;
     }
     char text[200];
     if (graphics().gl_error(text, sizeof text)) {

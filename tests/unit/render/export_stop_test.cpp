@@ -1,11 +1,13 @@
-// The stop looks that only an export hands the tube builder and the twist fix: under a held interrupt the
-// drawing's mesh and the plain twist fix are still whole, while with looks the mesh ends part way and the
-// twist fix leaves the component's twist as it was. And the looks themselves: the first step looks, then
-// one look in so many steps, and a found stop holds until restarted.
+// The stop looks that only an export hands the tube builder, the twist fix and the knot's drawing: under a
+// held interrupt the drawing's mesh, the plain twist fix and the view's drawing in every style are still
+// whole, while with looks the mesh ends part way, the twist fix leaves the component's twist as it was and
+// a file's drawing ends soon after it begins. And the looks themselves: the first step looks, then one look
+// in so many steps, and a found stop holds until restarted.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "export/drawn_file.h"
 #include "foundation/parameters.h"
 #include "foundation/run_flags.h"
 #include "model/arrays.h"
@@ -76,7 +78,49 @@ TEST_F(ExportStop, ThePlainTwistFixIsWholeUnderAHeldInterruptWhileAnExportsLeave
     EXPECT_FALSE(fix_twist(0, 1, looks));
     EXPECT_EQ(links[0].twist, 7);
     // the view's drawing is no longer looked at
-    EXPECT_EQ(smooth_tubes_stop, nullptr);
+    EXPECT_EQ(knot_drawing_stop, nullptr);
+}
+
+struct DrawingStyleCase {
+    const char* what;
+    int mode;
+};
+const DrawingStyleCase drawing_styles[] = {
+    {"smooth tubes", 0x1},
+    {"cylinders", 0x2},
+    {"bevelled cylinders", 0x4},
+    {"beads and sticks", 0x2 | 0x10},
+    {"Frenet tubes", 0x200},
+};
+
+TEST_F(ExportStop, AFilesDrawingEndsUnderAHeldInterruptWhileTheViewsDrawingBeforeAndAfterIsWhole) {
+    knot_fixture::make_knot({knot_fixture::circle(4000)}, 4000);
+    links[0].flags = 0;
+    for (const DrawingStyleCase& style : drawing_styles) {
+        SCOPED_TRACE(style.what);
+        knot_drawing_mode = style.mode;
+        set_drawing_functions("nothing");
+        pfun_end_quad = count_quad;
+        HeldInterrupt held;
+        quads = 0;
+        draw_knot();
+        const int whole = quads;
+        ASSERT_GT(whole, 4000);
+        drawing_file_begins();
+        quads = 0;
+        {
+            FileDrawingStop stop;
+            draw_knot();
+        }
+        EXPECT_TRUE(drawing_file_interrupted());
+        EXPECT_LT(quads, whole / 20);
+        // the view's drawing is no longer looked at
+        EXPECT_EQ(knot_drawing_stop, nullptr);
+        quads = 0;
+        draw_knot();
+        EXPECT_EQ(quads, whole);
+    }
+    drawing_file_begins();
 }
 
 // looks that count their questions and answer as told
