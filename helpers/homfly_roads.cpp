@@ -63,8 +63,10 @@ double skein_estimate(const GaussDiagram& diagram) {
 namespace {
 
 // the roads for a diagram as it is; skein tells whether a piece goes to the skein engine. Without the
-// wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway)
-RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
+// wider search, sweeps are planned by the greedy rules alone (a plan of little work gets no more anyway);
+// braids_only takes a closed braid's road without a sweep's plan to weigh it against (the quick weighing
+// of the simplifier's diagrams, where the sweep plans would cost more than the rest)
+RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true, bool braids_only = false) {
     RoadPlan r;
     r.sound = sound_diagram(diagram);
     if (!r.sound) return r;
@@ -86,7 +88,7 @@ RoadPlan plan_of(const GaussDiagram& diagram, bool& skein, bool wider = true) {
         // a wide closed braid of few letters may sweep in a narrow cut, far quicker than its n! terms; the
         // sweep's estimate is the less sure, so it is taken only when well under the braid's
         bool swept_piece = false;
-        if (!braid || (word.strands > widest_braid && braid_s > simplify_seconds)) {
+        if (!braid || (!braids_only && word.strands > widest_braid && braid_s > simplify_seconds)) {
             // against a braid, the greedy plan alone: the wider search would cost more than it saves
             const bool planned = wider && !braid ? sweep_plan(piece, plan) : sweep_plan(piece, plan, 400, 1e300);
             swept_piece = planned && plan.width <= widest_cut &&
@@ -132,7 +134,12 @@ RoadPlan plan_roads(const GaussDiagram& diagram, bool simplify) {
     // braids are made for, and its cost is foretold exactly
     const bool braids = r.sound && std::all_of(r.road.begin(), r.road.end(), [](Road k) { return k == Road::braid; });
     if (r.sound && simplify && (skein || (r.seconds > simplify_seconds && (!braids || r.race)))) {
-        GaussDiagram simple = simplified_diagram(diagram);
+        // the simplified diagrams weighed by their plans' time, a piece for the skein engine by its estimate
+        GaussDiagram simple = simplified_diagram(diagram, [](const GaussDiagram& d) {
+            bool to_skein = false;
+            const RoadPlan p = plan_of(d, to_skein, false, true);
+            return p.seconds + (to_skein ? skein_estimate(d) : 0);
+        });
         bool simple_skein = true;
         RoadPlan s;
         if (simple.sign.size() < diagram.sign.size()) s = plan_of(simple, simple_skein);

@@ -19,13 +19,18 @@
 // diagram with the fewest crossings. The set of rules is its own mirror image, so a diagram and its
 // mirror image reach the same number of crossings; any one rule alone sent some diagrams, or their
 // mirrors, to a minimum with a strand more and a road many times slower. The rules cost a few
-// milliseconds each on hundreds of crossings.
+// milliseconds each on hundreds of crossings. Where the roads' time is known (homfly_simplify.h), orders
+// drawn at random follow: each move is drawn from all that save crossings, over and under alike, in the
+// order of their starts along the components, so a mirror image draws the mirror moves.
 //
 // Each connected piece is simplified on its own (the pieces of a split diagram are drawn apart, so a
 // face of one tells nothing about where the other lies), and a piece a move splits is split further.
 #include "homfly_simplify.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -116,7 +121,39 @@ public:
     };
     Best best(bool first_saving = false) {
         Best b;
-        if (!planar_) return b;
+        each_run([&](int c, int start, int run) {
+            if (run <= b.saving) return false;  // it cannot save more than it has
+            const int saving = rerouted(c, start, run, nullptr);
+            if (saving > b.saving) b = {saving, c, start, run};
+            return first_saving && b.saving > 0;
+        });
+        return b;
+    }
+
+    // every overstrand whose shortest path saves crossings, in the order of components and passages
+    std::vector<Best> all_saving() {
+        std::vector<Best> found;
+        each_run([&](int c, int start, int run) {
+            const int saving = rerouted(c, start, run, nullptr);
+            if (saving > 0) found.push_back({saving, c, start, run});
+            return false;
+        });
+        return found;
+    }
+
+    // the diagram with that overstrand rerouted
+    GaussDiagram rerouted(const Best& b) {
+        GaussDiagram out;
+        rerouted(b.component, b.start, b.run, &out);
+        return out;
+    }
+
+private:
+    // each overstrand of some passages as (component, the under passage it follows, its passages), in the
+    // order of components and passages, until visit answers true
+    template <class Visit>
+    void each_run(Visit visit) {
+        if (!planar_) return;
         for (size_t c = 0; c < d_.components.size(); c++) {
             const auto& comp = d_.components[c];
             const int len = static_cast<int>(comp.size());
@@ -128,23 +165,11 @@ public:
                 const int start = unders[k];
                 const int end = unders[(k + 1) % unders.size()];
                 const int run = start == end ? len - 1 : (end - start - 1 + len) % len;
-                if (run <= b.saving) continue;  // it cannot save more than it has
-                const int saving = run > 0 ? rerouted(static_cast<int>(c), start, run, nullptr) : 0;
-                if (saving > b.saving) b = {saving, static_cast<int>(c), start, run};
-                if (first_saving && b.saving > 0) return b;
+                if (run > 0 && visit(static_cast<int>(c), start, run)) return;
             }
         }
-        return b;
     }
 
-    // the diagram with that overstrand rerouted
-    GaussDiagram rerouted(const Best& b) {
-        GaussDiagram out;
-        rerouted(b.component, b.start, b.run, &out);
-        return out;
-    }
-
-private:
     // the crossings saved by redrawing the run of `run` over passages after under passage `start` of
     // component c along a path through fewer edges between its ends, 0 when there is none (a component's
     // only under passage begins and ends its run); out, if given, hears the redrawn diagram
@@ -250,10 +275,24 @@ private:
 
 
 // the order in which the moves are taken
-enum class MoveRule { most_saving, overstrands_first, understrands_first };
+enum class MoveRule { most_saving, overstrands_first, understrands_first, drawn_at_random };
+
+// the draws of drawn_at_random: a fixed sequence for each order, so that a diagram always simplifies alike
+class Draws {
+public:
+    explicit Draws(std::uint64_t order) : state_(order * 0x9e3779b97f4a7c15ULL + 1) {}
+    size_t below(size_t n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<size_t>((state_ >> 33) % n);
+    }
+
+private:
+    std::uint64_t state_;
+};
 
 // the diagram simplified, its pieces' moves taken by the one rule; the pieces are sound planar diagrams
-GaussDiagram simplified_by(const DiagramPieces& split, MoveRule rule) {
+GaussDiagram simplified_by(const DiagramPieces& split, MoveRule rule, std::uint64_t order = 0) {
+    Draws draws(order);
     int circles = split.circles;
     std::vector<GaussDiagram> todo = split.pieces, done;
     // a piece that a move splits, or that loses components, is split again and its pieces go on
@@ -277,7 +316,22 @@ GaussDiagram simplified_by(const DiagramPieces& split, MoveRule rule) {
         Rerouter above(p), below(mirrored(p));
         bool take_under = false;
         Rerouter::Best over, under;
-        if (rule == MoveRule::most_saving) {
+        if (rule == MoveRule::drawn_at_random) {
+            // any saving move, over or under, drawn from the order of their starts along the components:
+            // an understrand starts where an overstrand cannot (after an over passage), so the mirror
+            // image draws the mirror move
+            std::vector<Rerouter::Best> overs = above.all_saving(), unders = below.all_saving();
+            if (!overs.empty() || !unders.empty()) {
+                const auto starts = [](const Rerouter::Best& b) { return std::pair{b.component, b.start}; };
+                std::vector<std::pair<Rerouter::Best, bool>> moves;
+                for (const Rerouter::Best& b : overs) moves.emplace_back(b, false);
+                for (const Rerouter::Best& b : unders) moves.emplace_back(b, true);
+                std::sort(moves.begin(), moves.end(), [&](const auto& a, const auto& b) { return starts(a.first) < starts(b.first); });
+                const auto& [move, under_move] = moves[draws.below(moves.size())];
+                (under_move ? under : over) = move;
+                take_under = under_move;
+            }
+        } else if (rule == MoveRule::most_saving) {
             // the first along the components among equals, over before under
             over = above.best();
             under = below.best();
@@ -317,21 +371,67 @@ GaussDiagram simplified_by(const DiagramPieces& split, MoveRule rule) {
 
 }  // namespace
 
-GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
-    if (!sound_diagram(diagram)) return diagram;
-    const DiagramPieces split = pieces_of(diagram);
+namespace {
+
+// the diagram's pieces, when each is a planar diagram the moves can work on
+bool simplifiable(const GaussDiagram& diagram, DiagramPieces& split) {
+    if (!sound_diagram(diagram)) return false;
+    split = pieces_of(diagram);
     for (const GaussDiagram& piece : split.pieces) {
         const GaussDiagram d = without_curls(piece);
         Map m;
-        if (!d.sign.empty() && !map_of(d, m)) return diagram;
+        if (!d.sign.empty() && !map_of(d, m)) return false;
     }
+    return true;
+}
+
+constexpr MoveRule fixed_rules[] = {MoveRule::most_saving, MoveRule::overstrands_first, MoveRule::understrands_first};
+
+// the seconds one order of moves takes on a diagram of n crossings, measured on the program's drawings
+// and random polygons of 200 to 350 crossings (each move weighs every strand by a search of the faces)
+double order_seconds(size_t n) { return 3.5e-10 * static_cast<double>(n) * static_cast<double>(n) * static_cast<double>(n); }
+
+}  // namespace
+
+GaussDiagram simplified_diagram(const GaussDiagram& diagram) {
+    DiagramPieces split;
+    if (!simplifiable(diagram, split)) return diagram;
     // the fewest crossings; among equals the first rule's
     GaussDiagram fewest;
     bool any = false;
-    for (MoveRule rule : {MoveRule::most_saving, MoveRule::overstrands_first, MoveRule::understrands_first}) {
+    for (MoveRule rule : fixed_rules) {
         GaussDiagram d = simplified_by(split, rule);
         if (!any || d.sign.size() < fewest.sign.size()) fewest = std::move(d);
         any = true;
     }
     return fewest;
+}
+
+GaussDiagram simplified_diagram(const GaussDiagram& diagram, const std::function<double(const GaussDiagram&)>& seconds) {
+    DiagramPieces split;
+    if (!simplifiable(diagram, split)) return diagram;
+    GaussDiagram quickest;
+    double least = 0, spent = 0;
+    const double each = order_seconds(diagram.sign.size());
+    // the least time; among equals the fewer crossings, then the earlier order. Many orders reach the same
+    // diagram, which is weighed once (planning a wide braid's road takes milliseconds)
+    std::set<std::vector<int>> weighed;
+    const auto weigh = [&](GaussDiagram d) {
+        spent += each;
+        std::vector<int> code = d.sign;
+        for (const auto& comp : d.components) {
+            code.push_back(-2);
+            for (const Passage& p : comp) code.push_back(p.over ? p.crossing : ~p.crossing);
+        }
+        if (!weighed.insert(std::move(code)).second) return;
+        const double s = seconds(d);
+        if (weighed.size() == 1 || s < least || (s == least && d.sign.size() < quickest.sign.size())) {
+            least = s;
+            quickest = std::move(d);
+        }
+    };
+    for (MoveRule rule : fixed_rules) weigh(simplified_by(split, rule));
+    for (std::uint64_t order = 1; order <= most_drawn_orders && spent * order_share < least; order++)
+        weigh(simplified_by(split, MoveRule::drawn_at_random, order));
+    return quickest;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/console.h"
@@ -132,12 +133,12 @@ constexpr int zknown_names = 93;
 constexpr double unknown_z = 108.0;
 
 struct ZTable {
-    char names[zknown_names][5];
+    std::string names[zknown_names];
     // one row of 93 values per length; only the values below are known to this build
     double values[zknown_lengths][zknown_names];
     ZTable() {
         int k = 0;
-        auto add = [&](const char* name) { snprintf(names[k++], 5, "%s", name); };
+        auto add = [&](const char* name) { names[k++] = name; };
         add("0_1");
         add("3_1");
         add("4_1");
@@ -171,7 +172,7 @@ struct ZTable {
     void set(int length, const char* name, double z) { values[length_index(length)][name_index(name)] = z; }
     int name_index(const char* name) const {
         for (int i = 0; i < zknown_names; i++)
-            if (strcmp(names[i], name) == 0) return i;
+            if (names[i] == name) return i;
         return -1;
     }
     static int length_index(int length) {

@@ -1000,6 +1000,26 @@ TEST(HomflySimplify, AMirrorImageSimplifiesAlike) {
     }
 }
 
+// the program draws a closed braid with the strands behind passing under those in front, its mirror image
+// too: the two drawings are not each other's mirror images, and the fixed orders of moves left one of each
+// pair below a strand wider (or no closed braid at all) and a road ten times slower than the other's.
+// One case per word and view, each its own test (a word's plans take seconds in this build).
+class HomflyMirrorDrawings : public testing::TestWithParam<const char*> {};
+
+TEST_P(HomflyMirrorDrawings, TakeAlike) {
+    const std::string drawn = fixtures + "homfly-program-braids/";
+    const std::string word = GetParam(), view = word.substr(word.find('-', 5)), name = word.substr(0, word.find('-', 5));
+    const RoadPlan plan = plan_roads(crossing_file(drawn + word + ".txt"));
+    const RoadPlan mirror = plan_roads(crossing_file(drawn + name + "-mirror" + view + ".txt"));
+    ASSERT_TRUE(plan.simplified && mirror.simplified) << word;
+    EXPECT_LE(plan.seconds, 2 * mirror.seconds) << plan.line << " against " << mirror.line;
+    EXPECT_LE(mirror.seconds, 2 * plan.seconds) << mirror.line << " against " << plan.line;
+    EXPECT_LT(std::max(plan.seconds, mirror.seconds), 1.0) << plan.line << "; " << mirror.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(HomflySimplify, HomflyMirrorDrawings,
+                         testing::Values("word-1-drawn", "word-1-turned", "word-2-drawn", "word-2-turned"));
+
 std::string coefficients(const fmpz_poly_t p) {
     char* c = fmpz_poly_get_str(p);
     std::string s = c;
