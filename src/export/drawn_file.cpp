@@ -50,9 +50,7 @@ bool close_drawn_file(FILE* stream, const char* name) {
     return false;
 }
 
-FileDrawingStop::FileDrawingStop() : before(knot_drawing_stop) { knot_drawing_stop = &file_looks; }
-
-FileDrawingStop::~FileDrawingStop() { knot_drawing_stop = before; }
+FileDrawingStop::FileDrawingStop() : KnotDrawingLooks(&file_looks) {}
 
 void draw_file_scene() {
     FileDrawingStop stop;

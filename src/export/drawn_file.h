@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundation/run_flags.h"
+#include "render/draw.h"
 
 // A file drawn quad by quad stops at the interrupt: its quad writers ask drawing_file_stopped(), which
 // counts the steps (quads) into the file's stop looks; they ask stop_requested() once in so many quads and
@@ -23,15 +24,9 @@ bool close_drawn_file(FILE* stream, const char* name);
 // While one lives, the knot's drawing itself (not only its quad writers) looks at the file's stop looks:
 // an interrupted file's drawing ends there instead of building, unwritten, the rest of its tube or beads.
 // The view's drawing is never looked at, so a held interrupt leaves what it draws whole.
-class FileDrawingStop {
+class FileDrawingStop : KnotDrawingLooks {
   public:
     FileDrawingStop();
-    ~FileDrawingStop();
-    FileDrawingStop(const FileDrawingStop&) = delete;
-    FileDrawingStop& operator=(const FileDrawingStop&) = delete;
-
-  private:
-    StopLooks* before;
 };
 // draws the whole scene (draw_everything) for the file being drawn, ending at its interrupt
 void draw_file_scene();

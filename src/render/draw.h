@@ -118,6 +118,17 @@ extern int component_draw_lower_limit, component_draw_upper_limit;
 // cylinder's quads, a bead) and ends once the looks find the stop asked: a file's drawing and the twist fix
 // of an export set them; the view never does, so what it draws is whole
 extern StopLooks* knot_drawing_stop;
+// points knot_drawing_stop at looks while it lives, and back at what it was after
+class KnotDrawingLooks {
+  public:
+    explicit KnotDrawingLooks(StopLooks* looks) : before_(knot_drawing_stop) { knot_drawing_stop = looks; }
+    ~KnotDrawingLooks() { knot_drawing_stop = before_; }
+    KnotDrawingLooks(const KnotDrawingLooks&) = delete;
+    KnotDrawingLooks& operator=(const KnotDrawingLooks&) = delete;
+
+  private:
+    StopLooks* before_;
+};
 // program time at the start of the last drawing
 extern double draw_knot_start_T;
 // the hue span of the spectrum colouring: 360 closed, the open-hue span open

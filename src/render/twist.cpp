@@ -16,8 +16,7 @@ bool fix_twist_looking(double angle, int set, StopLooks* stop) {
     save_restore_drawing_function(0);
     set_drawing_functions("nothing");
     par_individual_twist = 0;
-    StopLooks* const drawing_stop = knot_drawing_stop;
-    knot_drawing_stop = stop;
+    const KnotDrawingLooks looks(stop);
     bool whole = true;
     for (int c = 0; c < number_of_components && whole; c++) {
         if (!links[c].closed) continue;
@@ -35,7 +34,6 @@ bool fix_twist_looking(double angle, int set, StopLooks* stop) {
         par_twisting_angle = t0 + par_best_twisting_angle_test;
         links[c].twist = par_twisting_angle;
     }
-    knot_drawing_stop = drawing_stop;
     component_draw_lower_limit = 0;
     component_draw_upper_limit = 1000000000;
     save_restore_drawing_function(1);

@@ -19,6 +19,7 @@ program=$1
 root=$2
 source "$root/tests/support/check_script.sh"
 source "$root/tests/support/wait.sh"
+source "$root/tests/support/piped_run.sh"
 pid=
 trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -29,8 +30,6 @@ trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$
 # seconds to minutes (the twist fix of a million beads alone about 9 s, the mesh of a million beads
 # about 43 s) and prints its whole-run line
 notice_seconds=1.5
-count() { grep -c -E -- "$1" out 2>/dev/null; }
-at_least() { [ "$(count "$2")" -ge "$1" ]; }
 # the row's own output (from line $from on) holds a line matching
 said_since() { tail -n "+$from" out | grep -q -E -- "$1"; }
 temporary_exists() {
@@ -38,7 +37,6 @@ temporary_exists() {
   for f in .nd-save-*; do [ -e "$f" ] && return 0; done
   return 1
 }
-send() { printf '%s\n' "$@" >&7; }
 
 # what | setup lines (;-separated) | the long line | what it is seen running by (a line of its output, or
 # "temporary" for its file's temporary) | the old files (N slices: 1 .. N, else one name) | the words of a

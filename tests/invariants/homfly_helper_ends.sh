@@ -49,6 +49,20 @@ start_long_homfly() {
   started+=("$helper")
 }
 
+# interrupted N ROAD WHAT — run N of the long computation on ROAD, hung up: the notice shows and the next
+# line is answered (WHAT names the run in failures); false when no helper started
+interrupted() {
+  local out=out$1 what=$3
+  start_long_homfly "$1" "$2" || { fail "no helper started under $what: $(tail -3 "$out")"; return 1; }
+  kill -HUP "$pid"
+  wait_until "the notice of $what" 30 grep -q 'interrupting mildly\.\.\.' "$out" ||
+    fail "the interrupted $what showed no notice: $(tail -3 "$out")"
+  printf 'echo still-answering\nexit\n' >&3
+  exec 3>&-
+  wait_until "the program to answer after the stop of $what" 60 grep -q still-answering "$out" ||
+    fail "no answer after the stop of $what: $(tail -3 "$out")"
+}
+
 case $case in
 killed)
   # its helper ends with it
@@ -79,32 +93,14 @@ hangup)
     fail "no helper started: $(tail -3 out2)"
   fi
   # through the scripts: the notice shows, and no heading stands without its answer
-  if start_long_homfly 3 normal; then
-    kill -HUP "$pid"
-    wait_until "the notice of the normal road" 30 grep -q 'interrupting mildly\.\.\.' out3 ||
-      fail "the interrupted normal road showed no notice: $(tail -3 out3)"
-    printf 'echo still-answering\nexit\n' >&3
-    exec 3>&-
-    wait_until "the program to answer after the normal road's stop" 60 grep -q still-answering out3 ||
-      fail "no answer after the normal road's stop: $(tail -3 out3)"
+  if interrupted 3 normal "the normal road"; then
     grep -q 'HOMFLY polynomial' out3 && fail "the interrupted road printed its heading: $(grep 'HOMFLY polynomial' out3)"
-  else
-    fail "no helper started on the normal road: $(tail -3 out3)"
   fi
   # identify: the notice, and no name (nor "not a knot of the table") read from the missing answer
-  if start_long_homfly 4 identify; then
-    kill -HUP "$pid"
-    wait_until "the notice of identify" 30 grep -q 'interrupting mildly\.\.\.' out4 ||
-      fail "the interrupted identify showed no notice: $(tail -3 out4)"
-    printf 'echo still-answering\nexit\n' >&3
-    exec 3>&-
-    wait_until "the program to answer after identify's stop" 60 grep -q still-answering out4 ||
-      fail "no answer after identify's stop: $(tail -3 out4)"
+  if interrupted 4 identify identify; then
     said=$(sed -n '/interrupting mildly/,/still-answering/p' out4 | grep -v -e 'interrupting mildly' -e still-answering \
       -e '^[[:space:]]*$' -e '^ \*\*\* ')
     [ -n "$said" ] && fail "the interrupted identify named the knot: $said"
-  else
-    fail "no helper started under identify: $(tail -3 out4)"
   fi
   ;;
 *)

@@ -7,26 +7,11 @@
 set -u
 program=$1
 root=$2
-work=$(mktemp -d)
+source "$root/tests/support/check_script.sh"
+source "$root/tests/support/wait.sh"
+source "$root/tests/support/piped_run.sh"
 pid=
-cleanup() {
-  exec 7>&- 2>/dev/null
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work" || exit 1
-export NODARIUM_HOME="$root/resources" HOME="$work" TZ=UTC LC_ALL=C
-# shellcheck source=../support/wait.sh
-. "$root/tests/support/wait.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-count() { grep -c -E -- "$1" out 2>/dev/null; }
-at_least() { [ "$(count "$2")" -ge "$1" ]; }
-send() { printf '%s\n' "$@" >&7; }
+trap 'exec 7>&- 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # knot_file NAME LINE — a knot file whose command line comes before its one component of four beads
 knot_file() {
